@@ -1,0 +1,38 @@
+# Shared helpers for the per-folder libraries and test programs.
+set(OMBRIN_LIBRARIES "" CACHE INTERNAL "")
+
+set(OMBRIN_PCH_HEADERS
+  <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QHash>
+  <QtCore/QVariant> <QtCore/QDateTime> <QtCore/QJsonObject> <QtCore/QJsonArray> <QtCore/QJsonDocument>
+  <QtCore/QPointer> <QtCore/QTimer> <optional> <memory> <functional> <vector>)
+
+# ombrin_library(<folder> DEPS <targets...>)
+# One static library from every source under src/<folder>, except main.cpp and shell/ (the program).
+function(ombrin_library folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
+  list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$|/shell/")
+  set(target ombrin_${folder})
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  target_precompile_headers(${target} PRIVATE ${OMBRIN_PCH_HEADERS})
+  set(OMBRIN_LIBRARIES "${OMBRIN_LIBRARIES};${target}" CACHE INTERNAL "")
+endfunction()
+
+# ombrin_test(<folder> DEPS <targets...>)
+# One test program per tests/<folder>. Suites named Real* need real services (keyring, PulseAudio):
+# they are registered as a separate CTest test labelled "service" so they can be run alone.
+function(ombrin_test folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  set(target test_${folder})
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE ombrin_test_support ${ARG_DEPS})
+  target_precompile_headers(${target} PRIVATE ${OMBRIN_PCH_HEADERS} <gtest/gtest.h>)
+  add_test(NAME ${folder} COMMAND ${target} --gtest_filter=-Real*)
+  add_test(NAME ${folder}_real COMMAND ${target} --gtest_filter=Real*)
+  set_tests_properties(${folder} PROPERTIES LABELS "unit;${folder}" TIMEOUT 600)
+  set_tests_properties(${folder}_real PROPERTIES LABELS "service;${folder}" TIMEOUT 600)
+endfunction()

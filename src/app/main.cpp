@@ -1,0 +1,47 @@
+#include "app/shell/main_window.h"
+
+#include "platform/app_info.h"
+#include "platform/fonts.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTimer>
+
+using namespace ombrin;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(AppInfo::name());
+    QApplication::setApplicationDisplayName(AppInfo::displayName());
+    QApplication::setApplicationVersion(AppInfo::shortVersion());
+    QApplication::setOrganizationDomain(QStringLiteral("tessarine.app"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QCommandLineOption shotsOption(QStringLiteral("shots"), QStringLiteral("Render the screens to PNG files in <dir> and quit."),
+                                   QStringLiteral("dir"));
+    QCommandLineOption quitOption(QStringLiteral("quit-after"), QStringLiteral("Quit after <ms> milliseconds."),
+                                  QStringLiteral("ms"));
+    parser.addOption(shotsOption);
+    parser.addOption(quitOption);
+    parser.process(app);
+
+    Fonts::load();
+    QApplication::setFont(Fonts::jakarta(13));
+
+    MainWindow window;
+    if (parser.isSet(shotsOption)) {
+        const QString dir = parser.value(shotsOption);
+        QDir().mkpath(dir);
+        window.resize(1100, 720);
+        const bool ok = window.grab().save(dir + QStringLiteral("/main_window.png"));
+        return ok ? 0 : 1;
+    }
+    window.show();
+    if (parser.isSet(quitOption))
+        QTimer::singleShot(parser.value(quitOption).toInt(), &app, &QApplication::quit);
+    return app.exec();
+}

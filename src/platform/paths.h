@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace ombrin {
+
+// Where the program keeps its files. XDG locations, all re-rooted under $OMBRIN_HOME when it is set
+// (tests and demos use that to get a private home).
+class Paths
+{
+public:
+    static constexpr const char *appGroupIdentifier = "group.com.tessarine.app";
+
+    // $XDG_DATA_HOME/Ombrin/Documents, created on demand.
+    static QString documentsDir();
+    static QString recordingsDir();   // Documents/Recordings
+    static QString importsDir();      // Documents/Imports
+    // $XDG_DATA_HOME/group.com.tessarine.app: the store and the shared preferences.
+    static QString appGroupDir();
+    // The store's folder inside the app-group container.
+    static QString applicationSupportDir();
+    // $XDG_CONFIG_HOME/Ombrin: the standard preferences.
+    static QString configDir();
+    // A private (0700) folder for temporary exports, under $XDG_RUNTIME_DIR or the temp dir.
+    static QString temporaryExportDir();
+
+    static QString dataHome();
+    static QString configHome();
+
+private:
+    static QString ensureDir(const QString &path, bool privateMode = false);
+};
+
+} // namespace ombrin

@@ -1,0 +1,362 @@
+#include "platform/preferences.h"
+
+#include "platform/paths.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutexLocker>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <map>
+
+namespace ombrin {
+
+namespace {
+
+QMutex sharedMutex;
+std::unique_ptr<Preferences> sharedStandard;
+std::map<QString, std::unique_ptr<Preferences>> sharedSuites;
+
+struct FileStamp
+{
+    qint64 size = -1;
+    qint64 inode = 0;
+    qint64 mtimeNs = 0;
+};
+
+FileStamp stampOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {static_cast<qint64>(st.st_size), static_cast<qint64>(st.st_ino),
+            static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+const char *kindName(PreferenceValue::Kind kind)
+{
+    switch (kind) {
+    case PreferenceValue::Kind::Bool: return "bool";
+    case PreferenceValue::Kind::Integer: return "integer";
+    case PreferenceValue::Kind::Double: return "double";
+    case PreferenceValue::Kind::Text: return "text";
+    case PreferenceValue::Kind::TextList: return "textList";
+    case PreferenceValue::Kind::Dictionary: return "dictionary";
+    case PreferenceValue::Kind::Data: return "data";
+    case PreferenceValue::Kind::Absent: break;
+    }
+    return "absent";
+}
+
+QJsonObject encode(const PreferenceValue &v)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("type"), QLatin1String(kindName(v.kind)));
+    QJsonValue payload;
+    switch (v.kind) {
+    case PreferenceValue::Kind::Bool: payload = std::get<bool>(v.value); break;
+    // Integers travel as decimal text: JSON numbers are doubles and would lose digits past 2^53.
+    case PreferenceValue::Kind::Integer: payload = QString::number(std::get<qint64>(v.value)); break;
+    case PreferenceValue::Kind::Double: {
+        const double d = std::get<double>(v.value);
+        payload = std::isfinite(d) ? QJsonValue(d) : QJsonValue(QString::number(d));
+        break;
+    }
+    case PreferenceValue::Kind::Text: payload = std::get<QString>(v.value); break;
+    case PreferenceValue::Kind::TextList: payload = QJsonArray::fromStringList(std::get<QStringList>(v.value)); break;
+    case PreferenceValue::Kind::Dictionary: payload = QJsonObject::fromVariantMap(std::get<QVariantMap>(v.value)); break;
+    case PreferenceValue::Kind::Data:
+        payload = QString::fromLatin1(std::get<QByteArray>(v.value).toBase64());
+        break;
+    case PreferenceValue::Kind::Absent: break;
+    }
+    o.insert(QStringLiteral("value"), payload);
+    return o;
+}
+
+PreferenceValue decode(const QJsonObject &o)
+{
+    const QString type = o.value(QStringLiteral("type")).toString();
+    const QJsonValue v = o.value(QStringLiteral("value"));
+    if (type == QLatin1String("bool") && v.isBool())
+        return PreferenceValue::fromBool(v.toBool());
+    if (type == QLatin1String("integer") && v.isString()) {
+        bool ok = false;
+        const qint64 n = v.toString().toLongLong(&ok);
+        return ok ? PreferenceValue::fromInteger(n) : PreferenceValue{};
+    }
+    if (type == QLatin1String("double")) {
+        if (v.isDouble())
+            return PreferenceValue::fromDouble(v.toDouble());
+        bool ok = false;
+        const double d = v.toString().toDouble(&ok);
+        return ok ? PreferenceValue::fromDouble(d) : PreferenceValue{};
+    }
+    if (type == QLatin1String("text") && v.isString())
+        return PreferenceValue::fromText(v.toString());
+    if (type == QLatin1String("textList") && v.isArray()) {
+        QStringList list;
+        for (const QJsonValue &item : v.toArray())
+            list.append(item.toString());
+        return PreferenceValue::fromTextList(list);
+    }
+    if (type == QLatin1String("dictionary") && v.isObject())
+        return PreferenceValue::fromDictionary(v.toObject().toVariantMap());
+    if (type == QLatin1String("data") && v.isString())
+        return PreferenceValue::fromData(QByteArray::fromBase64(v.toString().toLatin1()));
+    return {};
+}
+
+} // namespace
+
+Preferences::Preferences(const QString &filePath, QObject *parent)
+    : QObject(parent)
+    , m_path(filePath)
+{
+    QMutexLocker lock(&m_mutex);
+    loadLocked();
+}
+
+Preferences::~Preferences() = default;
+
+Preferences &Preferences::standard()
+{
+    QMutexLocker lock(&sharedMutex);
+    if (!sharedStandard)
+        sharedStandard = std::make_unique<Preferences>(Paths::configDir() + QStringLiteral("/preferences.json"));
+    return *sharedStandard;
+}
+
+Preferences &Preferences::suite(const QString &name)
+{
+    QMutexLocker lock(&sharedMutex);
+    auto &slot = sharedSuites[name];
+    if (!slot) {
+        const QString dir = name == QLatin1String(appGroupSuite) ? Paths::appGroupDir() : Paths::configDir();
+        slot = std::make_unique<Preferences>(dir + QLatin1Char('/') + name + QStringLiteral(".preferences.json"));
+    }
+    return *slot;
+}
+
+void Preferences::resetShared()
+{
+    QMutexLocker lock(&sharedMutex);
+    sharedStandard.reset();
+    sharedSuites.clear();
+}
+
+void Preferences::loadLocked() const
+{
+    const FileStamp stamp = stampOf(m_path);
+    m_values.clear();
+    m_loadedSize = stamp.size;
+    m_loadedModified = QDateTime::fromMSecsSinceEpoch(stamp.mtimeNs / 1000000);
+    m_loadedInode = stamp.inode;
+    m_loadedMtimeNs = stamp.mtimeNs;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    if (!doc.isObject()) {
+        qWarning("Preferences: %s does not decode (%s); starting empty",
+                 qPrintable(m_path), qPrintable(error.errorString()));
+        return;
+    }
+    const QJsonObject root = doc.object();
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const PreferenceValue v = decode(it.value().toObject());
+        if (!v.isAbsent())
+            m_values.insert(it.key(), v);
+    }
+}
+
+void Preferences::refreshIfChangedLocked() const
+{
+    const FileStamp stamp = stampOf(m_path);
+    if (stamp.size != m_loadedSize || stamp.inode != m_loadedInode || stamp.mtimeNs != m_loadedMtimeNs)
+        loadLocked();
+}
+
+bool Preferences::writeLocked()
+{
+    QJsonObject root;
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        root.insert(it.key(), encode(it.value()));
+    QSaveFile file(m_path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        ok = file.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) >= 0 && file.commit();
+    }
+    if (!ok)
+        qWarning("Preferences: could not write %s", qPrintable(m_path));
+    m_lastWriteOk = ok;
+    const FileStamp stamp = stampOf(m_path);
+    m_loadedSize = stamp.size;
+    m_loadedInode = stamp.inode;
+    m_loadedMtimeNs = stamp.mtimeNs;
+    return ok;
+}
+
+PreferenceValue Preferences::value(const QString &key) const
+{
+    QMutexLocker lock(&m_mutex);
+    refreshIfChangedLocked();
+    return m_values.value(key);
+}
+
+bool Preferences::contains(const QString &key) const { return !value(key).isAbsent(); }
+
+QStringList Preferences::keys() const
+{
+    QMutexLocker lock(&m_mutex);
+    refreshIfChangedLocked();
+    return m_values.keys();
+}
+
+template<typename T>
+static std::optional<T> typed(const PreferenceValue &v, PreferenceValue::Kind kind)
+{
+    if (v.kind != kind)
+        return std::nullopt;
+    return std::get<T>(v.value);
+}
+
+std::optional<bool> Preferences::boolValue(const QString &key) const
+{
+    return typed<bool>(value(key), PreferenceValue::Kind::Bool);
+}
+std::optional<qint64> Preferences::integerValue(const QString &key) const
+{
+    return typed<qint64>(value(key), PreferenceValue::Kind::Integer);
+}
+std::optional<double> Preferences::doubleValue(const QString &key) const
+{
+    return typed<double>(value(key), PreferenceValue::Kind::Double);
+}
+std::optional<QString> Preferences::string(const QString &key) const
+{
+    return typed<QString>(value(key), PreferenceValue::Kind::Text);
+}
+std::optional<QStringList> Preferences::stringList(const QString &key) const
+{
+    return typed<QStringList>(value(key), PreferenceValue::Kind::TextList);
+}
+std::optional<QVariantMap> Preferences::dictionary(const QString &key) const
+{
+    return typed<QVariantMap>(value(key), PreferenceValue::Kind::Dictionary);
+}
+std::optional<QByteArray> Preferences::data(const QString &key) const
+{
+    return typed<QByteArray>(value(key), PreferenceValue::Kind::Data);
+}
+
+bool Preferences::boolFor(const QString &key) const
+{
+    const PreferenceValue v = value(key);
+    switch (v.kind) {
+    case PreferenceValue::Kind::Bool: return std::get<bool>(v.value);
+    case PreferenceValue::Kind::Integer: return std::get<qint64>(v.value) != 0;
+    case PreferenceValue::Kind::Double: return std::get<double>(v.value) != 0.0;
+    case PreferenceValue::Kind::Text: {
+        const QString s = std::get<QString>(v.value).trimmed().toLower();
+        return s == QLatin1String("true") || s == QLatin1String("yes") || s.toLongLong() != 0;
+    }
+    default: return false;
+    }
+}
+
+qint64 Preferences::integerFor(const QString &key) const
+{
+    const PreferenceValue v = value(key);
+    switch (v.kind) {
+    case PreferenceValue::Kind::Bool: return std::get<bool>(v.value) ? 1 : 0;
+    case PreferenceValue::Kind::Integer: return std::get<qint64>(v.value);
+    case PreferenceValue::Kind::Double: {
+        const double d = std::get<double>(v.value);
+        // Out of range or not a number: no integer.
+        if (!std::isfinite(d) || std::fabs(d) >= 9.2e18)
+            return 0;
+        return static_cast<qint64>(d);
+    }
+    case PreferenceValue::Kind::Text: return std::get<QString>(v.value).trimmed().toLongLong();
+    default: return 0;
+    }
+}
+
+double Preferences::doubleFor(const QString &key) const
+{
+    const PreferenceValue v = value(key);
+    switch (v.kind) {
+    case PreferenceValue::Kind::Bool: return std::get<bool>(v.value) ? 1.0 : 0.0;
+    case PreferenceValue::Kind::Integer: return static_cast<double>(std::get<qint64>(v.value));
+    case PreferenceValue::Kind::Double: return std::get<double>(v.value);
+    case PreferenceValue::Kind::Text: return std::get<QString>(v.value).trimmed().toDouble();
+    default: return 0.0;
+    }
+}
+
+void Preferences::setValue(const QString &key, const PreferenceValue &v)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        refreshIfChangedLocked();
+        if (v.isAbsent()) {
+            if (!m_values.contains(key))
+                return;
+            m_values.remove(key);
+        } else {
+            m_values.insert(key, v);
+        }
+        writeLocked();
+    }
+    Q_EMIT changed(key);
+}
+
+void Preferences::remove(const QString &key) { setValue(key, PreferenceValue{}); }
+
+void Preferences::removeAll()
+{
+    QStringList removed;
+    {
+        QMutexLocker lock(&m_mutex);
+        refreshIfChangedLocked();
+        removed = m_values.keys();
+        m_values.clear();
+        writeLocked();
+    }
+    for (const QString &key : removed)
+        Q_EMIT changed(key);
+}
+
+void Preferences::reload()
+{
+    QStringList differing;
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto before = m_values;
+        loadLocked();
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (m_values.value(it.key()) != it.value())
+                differing.append(it.key());
+        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+            if (!before.contains(it.key()))
+                differing.append(it.key());
+    }
+    for (const QString &key : differing)
+        Q_EMIT changed(key);
+}
+
+bool Preferences::lastWriteSucceeded() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lastWriteOk;
+}
+
+} // namespace ombrin

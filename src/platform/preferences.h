@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace ombrin {
+
+// One stored preference value. The kinds are kept apart so that "holds a text", "holds true"
+// and "an integer, 0 when absent" can be answered exactly.
+struct PreferenceValue
+{
+    enum class Kind { Absent, Bool, Integer, Double, Text, TextList, Dictionary, Data };
+
+    Kind kind = Kind::Absent;
+    std::variant<std::monostate, bool, qint64, double, QString, QStringList, QVariantMap, QByteArray> value;
+
+    static PreferenceValue fromBool(bool v) { return {Kind::Bool, v}; }
+    static PreferenceValue fromInteger(qint64 v) { return {Kind::Integer, v}; }
+    static PreferenceValue fromDouble(double v) { return {Kind::Double, v}; }
+    static PreferenceValue fromText(const QString &v) { return {Kind::Text, v}; }
+    static PreferenceValue fromTextList(const QStringList &v) { return {Kind::TextList, v}; }
+    static PreferenceValue fromDictionary(const QVariantMap &v) { return {Kind::Dictionary, v}; }
+    static PreferenceValue fromData(const QByteArray &v) { return {Kind::Data, v}; }
+
+    bool isAbsent() const { return kind == Kind::Absent; }
+    bool operator==(const PreferenceValue &) const = default;
+};
+
+// A preference domain stored as one JSON file, written atomically with mode 0600.
+// Safe to call from any thread. Another process's writes are picked up on the next read.
+class Preferences : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Preferences(const QString &filePath, QObject *parent = nullptr);
+    ~Preferences() override;
+
+    // The standard preferences ($XDG_CONFIG_HOME/Ombrin/preferences.json).
+    static Preferences &standard();
+    // A named suite in the app-group container (the widget reads "group.com.tessarine.app").
+    static Preferences &suite(const QString &name);
+    static constexpr const char *appGroupSuite = "group.com.tessarine.app";
+    // Drops the shared instances so the next call re-reads from the current $OMBRIN_HOME (tests).
+    static void resetShared();
+
+    QString filePath() const { return m_path; }
+
+    PreferenceValue value(const QString &key) const;
+    bool contains(const QString &key) const;
+
+    // Typed readers. Each returns nothing (or the stated default) unless the stored kind matches.
+    std::optional<bool> boolValue(const QString &key) const;
+    std::optional<qint64> integerValue(const QString &key) const;
+    std::optional<double> doubleValue(const QString &key) const;
+    std::optional<QString> string(const QString &key) const;
+    std::optional<QStringList> stringList(const QString &key) const;
+    std::optional<QVariantMap> dictionary(const QString &key) const;
+    std::optional<QByteArray> data(const QString &key) const;
+
+    // Convenience readers with the usual conversions of a preferences store:
+    // bool: true for a true bool or a non-zero number, false when absent;
+    // integer: whole numbers, doubles truncated, bools as 0/1, numeric text; 0 when absent;
+    // double: numbers and numeric text; 0 when absent.
+    bool boolFor(const QString &key) const;
+    qint64 integerFor(const QString &key) const;
+    double doubleFor(const QString &key) const;
+    QString stringFor(const QString &key) const { return string(key).value_or(QString()); }
+
+    void setValue(const QString &key, const PreferenceValue &value);
+    void setBool(const QString &key, bool v) { setValue(key, PreferenceValue::fromBool(v)); }
+    void setInteger(const QString &key, qint64 v) { setValue(key, PreferenceValue::fromInteger(v)); }
+    void setDouble(const QString &key, double v) { setValue(key, PreferenceValue::fromDouble(v)); }
+    void setString(const QString &key, const QString &v) { setValue(key, PreferenceValue::fromText(v)); }
+    void setStringList(const QString &key, const QStringList &v) { setValue(key, PreferenceValue::fromTextList(v)); }
+    void setDictionary(const QString &key, const QVariantMap &v) { setValue(key, PreferenceValue::fromDictionary(v)); }
+    void setData(const QString &key, const QByteArray &v) { setValue(key, PreferenceValue::fromData(v)); }
+    void remove(const QString &key);
+    // Removes every key of this domain.
+    void removeAll();
+    QStringList keys() const;
+
+    // Re-reads the file now (another process may have written it).
+    void reload();
+    // False after the last write failed (disk full, no permission); the values stay in memory.
+    bool lastWriteSucceeded() const;
+
+Q_SIGNALS:
+    // Emitted after a key changed through this object, or after a reload found other values.
+    void changed(const QString &key);
+
+private:
+    void refreshIfChangedLocked() const;
+    void loadLocked() const;
+    bool writeLocked();
+
+    QString m_path;
+    mutable QMutex m_mutex;
+    mutable QHash<QString, PreferenceValue> m_values;
+    mutable QDateTime m_loadedModified;
+    mutable qint64 m_loadedSize = -1;
+    mutable qint64 m_loadedInode = 0;
+    mutable qint64 m_loadedMtimeNs = 0;
+    bool m_lastWriteOk = true;
+};
+
+} // namespace ombrin

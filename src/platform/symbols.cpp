@@ -1,0 +1,92 @@
+#include "platform/symbols.h"
+
+#include <QFile>
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace ombrin {
+
+namespace {
+
+// Symbol name -> lucide icon. Grows as screens need names.
+const QHash<QString, QString> &symbolTable()
+{
+    static const QHash<QString, QString> table = {
+        {QStringLiteral("mic"), QStringLiteral("mic")},
+        {QStringLiteral("mic.fill"), QStringLiteral("mic")},
+        {QStringLiteral("mic.slash"), QStringLiteral("mic-off")},
+        {QStringLiteral("stop.fill"), QStringLiteral("square")},
+        {QStringLiteral("pause.fill"), QStringLiteral("pause")},
+        {QStringLiteral("play.fill"), QStringLiteral("play")},
+        {QStringLiteral("xmark"), QStringLiteral("x")},
+        {QStringLiteral("checkmark"), QStringLiteral("check")},
+        {QStringLiteral("checkmark.circle.fill"), QStringLiteral("circle-check")},
+        {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("triangle-alert")},
+        {QStringLiteral("folder"), QStringLiteral("folder")},
+        {QStringLiteral("folder.fill"), QStringLiteral("folder")},
+        {QStringLiteral("doc.text"), QStringLiteral("file-text")},
+        {QStringLiteral("waveform"), QStringLiteral("audio-waveform")},
+        {QStringLiteral("sparkles"), QStringLiteral("sparkles")},
+        {QStringLiteral("gearshape"), QStringLiteral("settings")},
+        {QStringLiteral("house"), QStringLiteral("house")},
+        {QStringLiteral("magnifyingglass"), QStringLiteral("search")},
+        {QStringLiteral("plus"), QStringLiteral("plus")},
+        {QStringLiteral("trash"), QStringLiteral("trash-2")},
+        {QStringLiteral("square.and.arrow.up"), QStringLiteral("share")},
+        {QStringLiteral("person.2"), QStringLiteral("users")},
+        {QStringLiteral("link"), QStringLiteral("link")},
+        {QStringLiteral("video"), QStringLiteral("video")},
+        {QStringLiteral("music.note"), QStringLiteral("music")},
+        {QStringLiteral("arrow.up.circle"), QStringLiteral("circle-arrow-up")},
+        {QStringLiteral("text.bubble"), QStringLiteral("message-square-text")},
+        {QStringLiteral("person.wave.2"), QStringLiteral("audio-lines")},
+        {QStringLiteral("list.bullet"), QStringLiteral("list")},
+    };
+    return table;
+}
+
+QString resourcePath(const QString &lucide) { return QStringLiteral(":/icons/") + lucide + QStringLiteral(".svg"); }
+
+} // namespace
+
+QString Symbols::lucideName(const QString &symbolName)
+{
+    return symbolTable().value(symbolName, symbolName);
+}
+
+bool Symbols::exists(const QString &symbolName) { return QFile::exists(resourcePath(lucideName(symbolName))); }
+
+QByteArray Symbols::svg(const QString &symbolName, const QColor &color)
+{
+    QFile file(resourcePath(lucideName(symbolName)));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray data = file.readAll();
+    data.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
+    return data;
+}
+
+QPixmap Symbols::pixmap(const QString &symbolName, const QSize &size, const QColor &color, qreal devicePixelRatio)
+{
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(svg(symbolName, color));
+    if (renderer.isValid()) {
+        QPainter painter(&pixmap);
+        painter.setOpacity(color.alphaF());
+        renderer.render(&painter);
+    }
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+QIcon Symbols::icon(const QString &symbolName, const QColor &color)
+{
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64})
+        icon.addPixmap(pixmap(symbolName, QSize(side, side), color));
+    return icon;
+}
+
+} // namespace ombrin

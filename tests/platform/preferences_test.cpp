@@ -1,0 +1,149 @@
+#include "platform/preferences.h"
+
+#include "support/temp_home.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace ombrin;
+
+namespace {
+
+class PreferencesTest : public test::TempHomeTest
+{
+};
+
+TEST_F(PreferencesTest, EveryKindRoundTripsThroughTheFile)
+{
+    const QVariantMap dict{{QStringLiteral("a"), 1}, {QStringLiteral("b"), QStringLiteral("x")}};
+    const QByteArray raw("\x00\x01\xff binary", 11);
+    {
+        Preferences &prefs = Preferences::standard();
+        prefs.setBool(QStringLiteral("flag"), true);
+        prefs.setInteger(QStringLiteral("big"), 9007199254740993LL); // past 2^53: must not round
+        prefs.setDouble(QStringLiteral("ratio"), 0.25);
+        prefs.setString(QStringLiteral("name"), QStringLiteral("Zoë"));
+        prefs.setStringList(QStringLiteral("list"), {QStringLiteral("en"), QStringLiteral("de")});
+        prefs.setDictionary(QStringLiteral("dict"), dict);
+        prefs.setData(QStringLiteral("blob"), raw);
+    }
+    Preferences::resetShared();
+    Preferences &prefs = Preferences::standard();
+    EXPECT_EQ(prefs.boolValue(QStringLiteral("flag")), true);
+    EXPECT_EQ(prefs.integerValue(QStringLiteral("big")), 9007199254740993LL);
+    EXPECT_EQ(prefs.doubleValue(QStringLiteral("ratio")), 0.25);
+    EXPECT_EQ(prefs.string(QStringLiteral("name")), QStringLiteral("Zoë"));
+    EXPECT_EQ(prefs.stringList(QStringLiteral("list")), QStringList({QStringLiteral("en"), QStringLiteral("de")}));
+    EXPECT_EQ(prefs.dictionary(QStringLiteral("dict"))->value(QStringLiteral("b")), QStringLiteral("x"));
+    EXPECT_EQ(prefs.data(QStringLiteral("blob")), raw);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(prefs.filePath()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(PreferencesTest, KindsStayApartAndConvenienceReadersConvert)
+{
+    Preferences &prefs = Preferences::standard();
+    prefs.setString(QStringLiteral("count"), QStringLiteral("12"));
+    prefs.setDouble(QStringLiteral("seconds"), 3.9);
+    prefs.setInteger(QStringLiteral("one"), 1);
+
+    // A text is not an integer, and an integer is not a bool, to the exact readers.
+    EXPECT_FALSE(prefs.integerValue(QStringLiteral("count")).has_value());
+    EXPECT_FALSE(prefs.boolValue(QStringLiteral("one")).has_value());
+    EXPECT_FALSE(prefs.string(QStringLiteral("missing")).has_value());
+
+    struct Row { const char *key; qint64 integer; bool flag; };
+    const Row rows[] = {{"count", 12, true}, {"seconds", 3, true}, {"one", 1, true}, {"missing", 0, false}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(prefs.integerFor(QString::fromLatin1(row.key)), row.integer);
+        EXPECT_EQ(prefs.boolFor(QString::fromLatin1(row.key)), row.flag);
+    }
+    prefs.setDouble(QStringLiteral("huge"), 1e300);
+    EXPECT_EQ(prefs.integerFor(QStringLiteral("huge")), 0);
+}
+
+TEST_F(PreferencesTest, ChangesAreSignalledAndRemoveAllEmptiesTheDomain)
+{
+    Preferences &prefs = Preferences::standard();
+    QSignalSpy spy(&prefs, &Preferences::changed);
+    prefs.setBool(QStringLiteral("a"), true);
+    prefs.setBool(QStringLiteral("b"), false);
+    prefs.remove(QStringLiteral("missing")); // nothing changes, nothing is said
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("a"));
+
+    prefs.removeAll();
+    EXPECT_TRUE(prefs.keys().isEmpty());
+    Preferences::resetShared();
+    EXPECT_FALSE(Preferences::standard().contains(QStringLiteral("a")));
+}
+
+TEST_F(PreferencesTest, ASecondReaderSeesTheWritersValues)
+{
+    Preferences &writer = Preferences::suite(QString::fromLatin1(Preferences::appGroupSuite));
+    Preferences reader(writer.filePath());
+    EXPECT_FALSE(reader.contains(QStringLiteral("noteCount")));
+
+    writer.setInteger(QStringLiteral("noteCount"), 3);
+    writer.setString(QStringLiteral("lastNoteTitle"), QStringLiteral("Standup"));
+    EXPECT_EQ(reader.integerFor(QStringLiteral("noteCount")), 3);
+
+    QSignalSpy spy(&reader, &Preferences::changed);
+    writer.setInteger(QStringLiteral("noteCount"), 4);
+    reader.reload();
+    EXPECT_EQ(reader.integerFor(QStringLiteral("noteCount")), 4);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("noteCount"));
+}
+
+TEST_F(PreferencesTest, AWriterKilledMidWriteNeverLeavesAHalfFile)
+{
+    const QString path = home() + QStringLiteral("/killed.json");
+    const QString big(20000, QLatin1Char('x'));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Preferences prefs(path);
+        for (qint64 i = 0;; ++i) {
+            prefs.setString(QStringLiteral("payload"), big);
+            prefs.setInteger(QStringLiteral("counter"), i);
+        }
+    }
+    // Let it write for a while, then kill it wherever it is.
+    ::usleep(150 * 1000);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    Preferences prefs(path);
+    EXPECT_EQ(prefs.stringFor(QStringLiteral("payload")), big);
+    EXPECT_GE(prefs.integerFor(QStringLiteral("counter")), 0);
+}
+
+TEST_F(PreferencesTest, AFileThatDoesNotDecodeStartsEmpty)
+{
+    const QString path = home() + QStringLiteral("/broken.json");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{ not json");
+    file.close();
+    Preferences prefs(path);
+    EXPECT_TRUE(prefs.keys().isEmpty());
+    prefs.setBool(QStringLiteral("ok"), true);
+    EXPECT_TRUE(Preferences(path).boolFor(QStringLiteral("ok")));
+}
+
+} // namespace

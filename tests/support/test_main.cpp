@@ -1,0 +1,28 @@
+// The main() of every test program: a QApplication on the offscreen platform, a private home,
+// and an in-memory secret store unless a test installs another.
+#include "platform/preferences.h"
+#include "platform/secret_store.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("OMBRIN_HOME", home.path().toUtf8());
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessarine"));
+    ::testing::InitGoogleMock(&argc, argv);
+
+    ombrin::InMemorySecretStore secrets;
+    ombrin::SecretStore::setShared(&secrets);
+    const int rc = RUN_ALL_TESTS();
+    ombrin::SecretStore::setShared(nullptr);
+    ombrin::Preferences::resetShared();
+    return rc;
+}
