@@ -155,7 +155,6 @@ void Preferences::loadLocked() const
     const FileStamp stamp = stampOf(m_path);
     m_values.clear();
     m_loadedSize = stamp.size;
-    m_loadedModified = QDateTime::fromMSecsSinceEpoch(stamp.mtimeNs / 1000000);
     m_loadedInode = stamp.inode;
     m_loadedMtimeNs = stamp.mtimeNs;
     QFile file(m_path);

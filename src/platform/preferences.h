@@ -106,7 +106,6 @@ private:
     QString m_path;
     mutable QMutex m_mutex;
     mutable QHash<QString, PreferenceValue> m_values;
-    mutable QDateTime m_loadedModified;
     mutable qint64 m_loadedSize = -1;
     mutable qint64 m_loadedInode = 0;
     mutable qint64 m_loadedMtimeNs = 0;
