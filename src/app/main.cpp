@@ -1,3 +1,4 @@
+#include "app/screen_shots.h"
 #include "app/shell/main_window.h"
 
 #include "platform/app_info.h"
@@ -37,7 +38,15 @@ int main(int argc, char *argv[])
         const QString dir = parser.value(shotsOption);
         QDir().mkpath(dir);
         window.resize(1100, 720);
-        const bool ok = window.grab().save(dir + QStringLiteral("/main_window.png"));
+        bool ok = window.grab().save(dir + QStringLiteral("/main_window.png"));
+        // Every folder with screens adds them here.
+        registerAppShots();
+        const ScreenShots::Camera camera = ScreenShots::shared().renderAll(dir);
+        for (const QString &path : camera.written())
+            qInfo("shots: wrote %s", qPrintable(path));
+        for (const QString &path : camera.failed())
+            qWarning("shots: could not write %s", qPrintable(path));
+        ok = ok && camera.failed().isEmpty();
         return ok ? 0 : 1;
     }
     window.show();

@@ -42,6 +42,11 @@ const QHash<QString, QString> &symbolTable()
         {QStringLiteral("text.bubble"), QStringLiteral("message-square-text")},
         {QStringLiteral("person.wave.2"), QStringLiteral("audio-lines")},
         {QStringLiteral("list.bullet"), QStringLiteral("list")},
+        {QStringLiteral("calendar"), QStringLiteral("calendar")},
+        {QStringLiteral("clock"), QStringLiteral("clock")},
+        {QStringLiteral("pause.circle"), QStringLiteral("circle-pause")},
+        {QStringLiteral("info.circle"), QStringLiteral("info")},
+        {QStringLiteral("chevron.left"), QStringLiteral("chevron-left")},
     };
     return table;
 }
