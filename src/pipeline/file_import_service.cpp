@@ -1,0 +1,171 @@
+#include "pipeline/file_import_service.h"
+
+#include "platform/audio_transcoder.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+
+#include <charconv>
+
+namespace ombrin {
+
+AudioPrepError::AudioPrepError(Kind kind, qint64 bytes, const QString &message)
+    : std::runtime_error(describe(kind, bytes, message).toStdString())
+    , m_kind(kind)
+    , m_bytes(bytes)
+    , m_message(message)
+    , m_description(describe(kind, bytes, message))
+{
+}
+
+QString AudioPrepError::describe(Kind kind, qint64 bytes, const QString &message)
+{
+    switch (kind) {
+    case Kind::tooLarge: {
+        char number[64];
+        std::snprintf(number, sizeof number, "%.0f", static_cast<double>(bytes) / 1048576.0);
+        return QStringLiteral("The extracted audio is too large (%1 MB). The limit is 25 MB — try a shorter clip.")
+            .arg(QString::fromLatin1(number));
+    }
+    case Kind::extractionFailed:
+        return QStringLiteral("Couldn't extract audio from the video. ") + message;
+    case Kind::noAudioTrack:
+        return QStringLiteral("This video has no audio track to transcribe.");
+    }
+    return {};
+}
+
+FileImportError::FileImportError(const QString &description)
+    : std::runtime_error(description.toStdString())
+    , m_description(description)
+{
+}
+
+namespace {
+
+// Seconds since 1970 in the shortest form that reads back exactly, always with a fraction.
+QString timestampText(double seconds)
+{
+    char buf[64];
+    const auto result = std::to_chars(buf, buf + sizeof buf, seconds, std::chars_format::fixed);
+    QString text = QString::fromLatin1(buf, result.ptr - buf);
+    if (!text.contains(QLatin1Char('.')))
+        text += QStringLiteral(".0");
+    return text;
+}
+
+} // namespace
+
+FileImportService::FileImportService(std::optional<QString> importDirectory)
+    : m_importDirectory(std::move(importDirectory))
+{
+    if (m_importDirectory)
+        QDir().mkpath(*m_importDirectory);
+}
+
+FileImportService &FileImportService::shared()
+{
+    static FileImportService service;
+    return service;
+}
+
+QString FileImportService::importDirectory() const
+{
+    // The shared service follows $OMBRIN_HOME, which only tests change while running.
+    return m_importDirectory ? *m_importDirectory : Paths::importsDir();
+}
+
+const QStringList &FileImportService::audioTypes()
+{
+    static const QStringList types = [] {
+        const QString generic = QStringLiteral("audio/*");
+        QMimeDatabase db;
+        auto known = [&](const char *name) {
+            const QMimeType type = db.mimeTypeForName(QString::fromLatin1(name));
+            return type.isValid() ? type.name() : generic;
+        };
+        return QStringList{generic, QStringLiteral("audio/mp4"), QStringLiteral("audio/mpeg"), QStringLiteral("audio/wav"),
+                           known("audio/aac"), known("audio/x-m4a"), known("audio/flac")};
+    }();
+    return types;
+}
+
+const QStringList &FileImportService::videoTypes()
+{
+    static const QStringList types{QStringLiteral("video/*")};
+    return types;
+}
+
+const QStringList &FileImportService::passThroughExtensions()
+{
+    static const QStringList extensions{"m4a", "mp3", "wav", "aac", "flac", "ogg", "caf", "mpga", "mpeg", "webm"};
+    return extensions;
+}
+
+QString FileImportService::importFile(const QString &pickedPath) const
+{
+    const QString name = QFileInfo(pickedPath).fileName();
+    const QString target = QDir(importDirectory())
+                               .filePath(QStringLiteral("import_") + timestampText(Clock::shared().secondsSince1970())
+                                         + QLatin1Char('_') + name);
+    QFile source(pickedPath);
+    if (!source.exists())
+        throw FileImportError(QStringLiteral("The file “%1” couldn’t be opened because there is no such file.").arg(name));
+    if (QFile::exists(target))
+        throw FileImportError(
+            QStringLiteral("“%1” couldn’t be copied because an item with the same name already exists.").arg(name));
+    if (!source.copy(target)) {
+        const QString reason = source.errorString();
+        QFile::remove(target);
+        throw FileImportError(QStringLiteral("“%1” couldn’t be copied: %2").arg(name, reason));
+    }
+    return target;
+}
+
+QString FileImportService::exportName(const QString &sourcePath)
+{
+    QString stem = QFileInfo(sourcePath).completeBaseName();
+    if (!stem.startsWith(QStringLiteral("import_")))
+        stem.prepend(QStringLiteral("import_"));
+    return stem + QStringLiteral(".m4a");
+}
+
+void FileImportService::checkExportedFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.size() <= 0)
+        throw AudioPrepError::extractionFailed(QStringLiteral("Produced an empty audio file."));
+    if (info.size() > extractionLimitBytes) {
+        const qint64 size = info.size();
+        QFile::remove(path);
+        throw AudioPrepError::tooLarge(size);
+    }
+}
+
+QCoro::Task<QString> FileImportService::prepareForTranscription(QString path) const
+{
+    if (passThroughExtensions().contains(QFileInfo(path).suffix().toLower()))
+        co_return path;
+    const QString output = QDir(importDirectory()).filePath(exportName(path));
+    try {
+        co_await AudioTranscoder::toM4a(path, output);
+    } catch (const TranscodeError &e) {
+        switch (e.kind()) {
+        case TranscodeError::Kind::NoAudioTrack:
+            throw AudioPrepError::noAudioTrack();
+        case TranscodeError::Kind::Failed:
+            throw AudioPrepError::extractionFailed(e.description().isEmpty() ? QStringLiteral("Export failed.")
+                                                                              : e.description());
+        case TranscodeError::Kind::CannotOpen:
+            throw; // not media at all: the media library's own error
+        }
+    }
+    checkExportedFile(output);
+    co_return output;
+}
+
+} // namespace ombrin

@@ -1,0 +1,302 @@
+#include "platform/audio_transcoder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/audio_fifo.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+}
+
+#include <optional>
+#include <variant>
+
+namespace ombrin {
+
+TranscodeError::TranscodeError(Kind kind, const QString &description)
+    : std::runtime_error(description.toStdString())
+    , m_kind(kind)
+    , m_description(description)
+{
+}
+
+namespace {
+
+QString avError(int code)
+{
+    char buf[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, buf, sizeof buf);
+    return QString::fromUtf8(buf);
+}
+
+[[noreturn]] void fail(const QString &what, int code)
+{
+    throw TranscodeError(TranscodeError::Kind::Failed, what + QStringLiteral(" (") + avError(code) + QLatin1Char(')'));
+}
+
+// Owns every FFmpeg object of one conversion, so any throw cleans up.
+struct Conversion
+{
+    AVFormatContext *in = nullptr;
+    AVCodecContext *decoder = nullptr;
+    AVFormatContext *out = nullptr;
+    AVCodecContext *encoder = nullptr;
+    SwrContext *swr = nullptr;
+    AVAudioFifo *fifo = nullptr;
+    AVPacket *packet = av_packet_alloc();
+    AVFrame *decoded = av_frame_alloc();
+    AVFrame *toEncode = av_frame_alloc();
+    AVStream *outStream = nullptr;
+    int audioIndex = -1;
+    int64_t nextPts = 0;
+    int64_t samplesWritten = 0;
+    bool headerWritten = false;
+
+    ~Conversion()
+    {
+        if (out) {
+            if (out->pb)
+                avio_closep(&out->pb);
+            avformat_free_context(out);
+        }
+        avcodec_free_context(&encoder);
+        avcodec_free_context(&decoder);
+        avformat_close_input(&in);
+        swr_free(&swr);
+        if (fifo)
+            av_audio_fifo_free(fifo);
+        av_packet_free(&packet);
+        av_frame_free(&decoded);
+        av_frame_free(&toEncode);
+    }
+
+    void open(const QString &inputPath)
+    {
+        const QByteArray path = QFile::encodeName(inputPath);
+        int rc = avformat_open_input(&in, path.constData(), nullptr, nullptr);
+        if (rc < 0)
+            throw TranscodeError(TranscodeError::Kind::CannotOpen,
+                                 QStringLiteral("The file could not be opened as media (%1).").arg(avError(rc)));
+        rc = avformat_find_stream_info(in, nullptr);
+        if (rc < 0)
+            throw TranscodeError(TranscodeError::Kind::CannotOpen,
+                                 QStringLiteral("The file could not be read as media (%1).").arg(avError(rc)));
+        const AVCodec *codec = nullptr;
+        audioIndex = av_find_best_stream(in, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+        if (audioIndex == AVERROR_STREAM_NOT_FOUND)
+            throw TranscodeError(TranscodeError::Kind::NoAudioTrack, QStringLiteral("The file has no audio track."));
+        if (audioIndex < 0 || !codec)
+            throw TranscodeError(TranscodeError::Kind::Failed, QStringLiteral("The audio track cannot be decoded."));
+        decoder = avcodec_alloc_context3(codec);
+        if (!decoder)
+            fail(QStringLiteral("No decoder"), AVERROR(ENOMEM));
+        if ((rc = avcodec_parameters_to_context(decoder, in->streams[audioIndex]->codecpar)) < 0)
+            fail(QStringLiteral("Decoder set-up failed"), rc);
+        if ((rc = avcodec_open2(decoder, codec, nullptr)) < 0)
+            fail(QStringLiteral("Decoder set-up failed"), rc);
+    }
+
+    void create(const QString &outputPath)
+    {
+        const QByteArray path = QFile::encodeName(outputPath);
+        int rc = avformat_alloc_output_context2(&out, nullptr, "ipod", path.constData());
+        if (rc < 0 || !out)
+            fail(QStringLiteral("The M4A writer could not be created"), rc);
+        const AVCodec *codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
+        if (!codec)
+            fail(QStringLiteral("No AAC encoder"), AVERROR_ENCODER_NOT_FOUND);
+        encoder = avcodec_alloc_context3(codec);
+        encoder->sample_fmt = AV_SAMPLE_FMT_FLTP;
+        encoder->sample_rate = AudioTranscoder::sampleRate;
+        const AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
+        av_channel_layout_copy(&encoder->ch_layout, &mono);
+        encoder->bit_rate = AudioTranscoder::bitRate;
+        encoder->profile = FF_PROFILE_AAC_LOW;
+        encoder->time_base = AVRational{1, AudioTranscoder::sampleRate};
+        if (out->oformat->flags & AVFMT_GLOBALHEADER)
+            encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        if ((rc = avcodec_open2(encoder, codec, nullptr)) < 0)
+            fail(QStringLiteral("Encoder set-up failed"), rc);
+
+        outStream = avformat_new_stream(out, nullptr);
+        if (!outStream)
+            fail(QStringLiteral("The M4A writer could not be created"), AVERROR(ENOMEM));
+        outStream->time_base = encoder->time_base;
+        if ((rc = avcodec_parameters_from_context(outStream->codecpar, encoder)) < 0)
+            fail(QStringLiteral("Encoder set-up failed"), rc);
+        if ((rc = avio_open(&out->pb, path.constData(), AVIO_FLAG_WRITE)) < 0)
+            fail(QStringLiteral("The output file could not be written"), rc);
+        if ((rc = avformat_write_header(out, nullptr)) < 0)
+            fail(QStringLiteral("The output file could not be written"), rc);
+        headerWritten = true;
+
+        AVChannelLayout inLayout;
+        if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || decoder->ch_layout.nb_channels == 0)
+            av_channel_layout_default(&inLayout, std::max(1, decoder->ch_layout.nb_channels));
+        else
+            av_channel_layout_copy(&inLayout, &decoder->ch_layout);
+        rc = swr_alloc_set_opts2(&swr, &encoder->ch_layout, encoder->sample_fmt, encoder->sample_rate, &inLayout,
+                                 decoder->sample_fmt, decoder->sample_rate, 0, nullptr);
+        av_channel_layout_uninit(&inLayout);
+        if (rc < 0 || (rc = swr_init(swr)) < 0)
+            fail(QStringLiteral("Resampler set-up failed"), rc);
+        fifo = av_audio_fifo_alloc(encoder->sample_fmt, 1, encoder->frame_size * 4);
+        if (!fifo)
+            fail(QStringLiteral("Out of memory"), AVERROR(ENOMEM));
+    }
+
+    // Resamples one decoded frame (or, with null, what the resampler still holds) into the FIFO.
+    void resampleIntoFifo(const AVFrame *frame)
+    {
+        const int inSamples = frame ? frame->nb_samples : 0;
+        const int maxOut = swr_get_out_samples(swr, inSamples);
+        if (maxOut <= 0)
+            return;
+        if (av_audio_fifo_space(fifo) < maxOut && av_audio_fifo_realloc(fifo, av_audio_fifo_size(fifo) + maxOut) < 0)
+            fail(QStringLiteral("Out of memory"), AVERROR(ENOMEM));
+        uint8_t *buffer = nullptr;
+        int rc = av_samples_alloc(&buffer, nullptr, 1, maxOut, encoder->sample_fmt, 0);
+        if (rc < 0)
+            fail(QStringLiteral("Out of memory"), rc);
+        const int converted = swr_convert(swr, &buffer, maxOut, frame ? const_cast<const uint8_t **>(frame->extended_data) : nullptr,
+                                          inSamples);
+        if (converted > 0)
+            av_audio_fifo_write(fifo, reinterpret_cast<void **>(&buffer), converted);
+        av_freep(&buffer);
+        if (converted < 0)
+            fail(QStringLiteral("Resampling failed"), converted);
+    }
+
+    void drainEncoder()
+    {
+        for (;;) {
+            const int rc = avcodec_receive_packet(encoder, packet);
+            if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
+                return;
+            if (rc < 0)
+                fail(QStringLiteral("Encoding failed"), rc);
+            packet->stream_index = outStream->index;
+            av_packet_rescale_ts(packet, encoder->time_base, outStream->time_base);
+            const int wrc = av_interleaved_write_frame(out, packet);
+            if (wrc < 0)
+                fail(QStringLiteral("The output file could not be written"), wrc);
+        }
+    }
+
+    void encodeFromFifo(bool flushAll)
+    {
+        const int frameSize = encoder->frame_size;
+        while (av_audio_fifo_size(fifo) >= frameSize || (flushAll && av_audio_fifo_size(fifo) > 0)) {
+            const int n = std::min(frameSize, av_audio_fifo_size(fifo));
+            av_frame_unref(toEncode);
+            toEncode->nb_samples = n;
+            toEncode->format = encoder->sample_fmt;
+            toEncode->sample_rate = encoder->sample_rate;
+            av_channel_layout_copy(&toEncode->ch_layout, &encoder->ch_layout);
+            int rc = av_frame_get_buffer(toEncode, 0);
+            if (rc < 0)
+                fail(QStringLiteral("Out of memory"), rc);
+            av_audio_fifo_read(fifo, reinterpret_cast<void **>(toEncode->data), n);
+            toEncode->pts = nextPts;
+            nextPts += n;
+            samplesWritten += n;
+            if ((rc = avcodec_send_frame(encoder, toEncode)) < 0)
+                fail(QStringLiteral("Encoding failed"), rc);
+            drainEncoder();
+        }
+    }
+
+    void decodeAvailable()
+    {
+        for (;;) {
+            const int rc = avcodec_receive_frame(decoder, decoded);
+            if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
+                return;
+            if (rc < 0)
+                fail(QStringLiteral("Decoding failed"), rc);
+            resampleIntoFifo(decoded);
+            av_frame_unref(decoded);
+            encodeFromFifo(false);
+        }
+    }
+
+    void run()
+    {
+        for (;;) {
+            const int rc = av_read_frame(in, packet);
+            if (rc == AVERROR_EOF)
+                break;
+            if (rc < 0)
+                fail(QStringLiteral("Reading the file failed"), rc);
+            if (packet->stream_index == audioIndex) {
+                const int src = avcodec_send_packet(decoder, packet);
+                // A damaged packet is skipped, as players do; the rest of the track still converts.
+                if (src < 0 && src != AVERROR_INVALIDDATA && src != AVERROR(EAGAIN)) {
+                    av_packet_unref(packet);
+                    fail(QStringLiteral("Decoding failed"), src);
+                }
+                decodeAvailable();
+            }
+            av_packet_unref(packet);
+        }
+        avcodec_send_packet(decoder, nullptr);
+        decodeAvailable();
+        resampleIntoFifo(nullptr);
+        encodeFromFifo(true);
+        avcodec_send_frame(encoder, nullptr);
+        drainEncoder();
+        const int rc = av_write_trailer(out);
+        if (rc < 0)
+            fail(QStringLiteral("The output file could not be written"), rc);
+        avio_closep(&out->pb);
+    }
+};
+
+using Outcome = std::variant<TranscodeResult, TranscodeError>;
+
+Outcome convertCatching(const QString &inputPath, const QString &outputPath)
+{
+    try {
+        return AudioTranscoder::toM4aBlocking(inputPath, outputPath);
+    } catch (const TranscodeError &e) {
+        return e;
+    }
+}
+
+} // namespace
+
+TranscodeResult AudioTranscoder::toM4aBlocking(const QString &inputPath, const QString &outputPath)
+{
+    QFile::remove(outputPath);
+    try {
+        Conversion c;
+        c.open(inputPath);
+        c.create(outputPath);
+        c.run();
+        TranscodeResult result;
+        result.durationSeconds = static_cast<double>(c.samplesWritten) / sampleRate;
+        result.bytesWritten = QFileInfo(outputPath).size();
+        return result;
+    } catch (...) {
+        // A half-written file is worse than none.
+        QFile::remove(outputPath);
+        throw;
+    }
+}
+
+QCoro::Task<TranscodeResult> AudioTranscoder::toM4a(QString inputPath, QString outputPath)
+{
+    Outcome outcome = co_await QtConcurrent::run(&convertCatching, inputPath, outputPath);
+    if (auto *error = std::get_if<TranscodeError>(&outcome))
+        throw *error;
+    co_return std::get<TranscodeResult>(outcome);
+}
+
+} // namespace ombrin

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <stdexcept>
+
+namespace ombrin {
+
+// Why a conversion failed. The kinds are kept apart because callers word them differently:
+// a file that is not media at all, media without sound, and a conversion that broke.
+class TranscodeError : public std::runtime_error
+{
+public:
+    enum class Kind { CannotOpen, NoAudioTrack, Failed };
+
+    TranscodeError(Kind kind, const QString &description);
+    Kind kind() const { return m_kind; }
+    QString description() const { return m_description; }
+
+private:
+    Kind m_kind;
+    QString m_description;
+};
+
+struct TranscodeResult
+{
+    // Length of the written audio in seconds.
+    double durationSeconds = 0;
+    qint64 bytesWritten = 0;
+};
+
+// Converts the first audio track of any file FFmpeg reads into AAC-LC (44.1 kHz mono, 64 kbit/s)
+// in an .m4a container. The work runs on a worker thread; the GUI thread only awaits it.
+class AudioTranscoder
+{
+public:
+    static constexpr int sampleRate = 44100;
+    static constexpr int bitRate = 64000;
+
+    // Awaitable conversion; throws TranscodeError on the awaiting thread. Replaces outputPath.
+    static QCoro::Task<TranscodeResult> toM4a(QString inputPath, QString outputPath);
+    // The same, blocking the calling thread (the worker and the benchmarks use it).
+    static TranscodeResult toM4aBlocking(const QString &inputPath, const QString &outputPath);
+};
+
+} // namespace ombrin

@@ -1,0 +1,150 @@
+#include "pipeline/file_import_service.h"
+
+#include "platform/audio_transcoder.h"
+#include "platform/paths.h"
+
+#include "support/async.h"
+#include "support/media_files.h"
+#include "support/temp_home.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace ombrin;
+using namespace std::chrono_literals;
+using test::MediaFiles;
+
+class FileImportServiceTest : public test::VirtualTimeTest
+{
+protected:
+    QString picked(const QString &name) const { return outside.filePath(name); }
+    static void writeFile(const QString &path, const QByteArray &bytes = "x")
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QTemporaryDir outside;
+    FileImportService service;
+};
+
+TEST_F(FileImportServiceTest, AudioTypesAlwaysSevenAndVideoOne)
+{
+    EXPECT_EQ(FileImportService::audioTypes().size(), 7);
+    EXPECT_EQ(FileImportService::audioTypes().first(), "audio/*");
+    EXPECT_EQ(FileImportService::videoTypes(), QStringList{"video/*"});
+}
+
+TEST_F(FileImportServiceTest, CopiesUnderATimestampedName)
+{
+    writeFile(picked("Interview.mp3"), "abc");
+    clock().setNow(QDateTime::fromMSecsSinceEpoch(1765561200500, Qt::UTC));
+    const QString first = service.importFile(picked("Interview.mp3"));
+    EXPECT_EQ(QFileInfo(first).fileName(), "import_1765561200.5_Interview.mp3");
+    EXPECT_EQ(QFileInfo(first).absolutePath(), QFileInfo(Paths::importsDir()).absoluteFilePath());
+    QFile copy(first);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), "abc");
+
+    clock().advance(500ms);
+    EXPECT_EQ(QFileInfo(service.importFile(picked("Interview.mp3"))).fileName(), "import_1765561201.0_Interview.mp3");
+}
+
+TEST_F(FileImportServiceTest, CopyFailuresThrowAndLeaveNothing)
+{
+    EXPECT_THROW(service.importFile(picked("gone.mp3")), FileImportError);
+    writeFile(picked("a.mp3"));
+    service.importFile(picked("a.mp3"));
+    // Same instant, same name: refused rather than overwritten.
+    EXPECT_THROW(service.importFile(picked("a.mp3")), FileImportError);
+    EXPECT_EQ(QDir(Paths::importsDir()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(FileImportServiceTest, ExportNames)
+{
+    EXPECT_EQ(FileImportService::exportName("/x/import_1765561200.5_Clip.mov"), "import_1765561200.5_Clip.m4a");
+    EXPECT_EQ(FileImportService::exportName("/x/Talk.mkv"), "import_Talk.m4a");
+    EXPECT_EQ(FileImportService::exportName("/x/a.b.mov"), "import_a.b.m4a");
+    EXPECT_EQ(FileImportService::exportName("/x/memo"), "import_memo.m4a");
+}
+
+TEST_F(FileImportServiceTest, PassThroughExtensionsAreReturnedUnchecked)
+{
+    for (const char *name : {"Song.FLAC", "a.Mp3", "x.webm", "y.mpeg", "never-written.ogg"}) {
+        const QString path = picked(QString::fromLatin1(name));
+        EXPECT_EQ(test::await(service.prepareForTranscription(path)), path) << name;
+    }
+}
+
+TEST_F(FileImportServiceTest, VideoAndUnknownContainersAreExported)
+{
+    ASSERT_TRUE(MediaFiles::video(picked("Talk.mkv"), 2.0, true));
+    ASSERT_TRUE(MediaFiles::sine(picked("memo.wav"), 1.0));
+    ASSERT_TRUE(QFile::rename(picked("memo.wav"), picked("memo")));
+    for (const QString &source : {picked("Talk.mkv"), picked("memo")}) {
+        const QString out = test::await(service.prepareForTranscription(source));
+        EXPECT_EQ(QFileInfo(out).absolutePath(), QFileInfo(Paths::importsDir()).absoluteFilePath());
+        EXPECT_EQ(QFileInfo(out).fileName(), FileImportService::exportName(source));
+        EXPECT_EQ(MediaFiles::firstAudioStream(MediaFiles::probe(out)).value("codec_name").toString(), "aac");
+    }
+    // A second run replaces the first export.
+    const QString again = test::await(service.prepareForTranscription(picked("Talk.mkv")));
+    EXPECT_EQ(QFileInfo(again).fileName(), "import_Talk.m4a");
+}
+
+TEST_F(FileImportServiceTest, PreparationErrorsCarryTheirTexts)
+{
+    ASSERT_TRUE(MediaFiles::video(picked("silent.mov"), 1.0, false));
+    try {
+        test::await(service.prepareForTranscription(picked("silent.mov")));
+        ADD_FAILURE() << "a silent video must fail";
+    } catch (const AudioPrepError &e) {
+        EXPECT_EQ(e.kind(), AudioPrepError::Kind::noAudioTrack);
+        EXPECT_EQ(e.errorDescription(), "This video has no audio track to transcribe.");
+    }
+    ASSERT_TRUE(MediaFiles::notMedia(picked("doc.pdf")));
+    EXPECT_THROW(test::await(service.prepareForTranscription(picked("doc.pdf"))), TranscodeError);
+    EXPECT_TRUE(QDir(Paths::importsDir()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(FileImportServiceTest, SizeLimitOnExportedFiles)
+{
+    struct Row { qint64 size; const char *error; bool kept; };
+    const QList<Row> rows = {
+        {26214400, nullptr, true},
+        {26214401, "The extracted audio is too large (25 MB). The limit is 25 MB — try a shorter clip.", false},
+        {31457280, "The extracted audio is too large (30 MB). The limit is 25 MB — try a shorter clip.", false},
+        {0, "Couldn't extract audio from the video. Produced an empty audio file.", true},
+    };
+    for (const Row &row : rows) {
+        const QString path = picked("export.m4a");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(row.size));
+        f.close();
+        if (!row.error) {
+            EXPECT_NO_THROW(FileImportService::checkExportedFile(path));
+        } else {
+            try {
+                FileImportService::checkExportedFile(path);
+                ADD_FAILURE() << row.size;
+            } catch (const AudioPrepError &e) {
+                EXPECT_EQ(e.errorDescription(), QString::fromUtf8(row.error));
+            }
+        }
+        EXPECT_EQ(QFile::exists(path), row.kept) << row.size;
+        QFile::remove(path);
+    }
+    EXPECT_THROW(FileImportService::checkExportedFile(picked("never.m4a")), AudioPrepError);
+}
+
+TEST(AudioPrepErrorTest, Texts)
+{
+    EXPECT_EQ(AudioPrepError::extractionFailed("Export failed.").errorDescription(),
+              "Couldn't extract audio from the video. Export failed.");
+    EXPECT_EQ(QString::fromUtf8(AudioPrepError::noAudioTrack().what()), "This video has no audio track to transcribe.");
+}

@@ -1,0 +1,66 @@
+#include "support/media_files.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+
+namespace ombrin::test {
+
+bool MediaFiles::ffmpeg(const QStringList &arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), QStringList{"-y", "-loglevel", "error", "-nostdin"} + arguments);
+    if (!p.waitForFinished(120000))
+        return false;
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool MediaFiles::sine(const QString &path, double seconds, int sampleRate, int channels)
+{
+    return ffmpeg({"-f", "lavfi", "-i",
+                   QStringLiteral("sine=frequency=440:sample_rate=%1:duration=%2").arg(sampleRate).arg(seconds), "-ac",
+                   QString::number(channels), path});
+}
+
+bool MediaFiles::video(const QString &path, double seconds, bool withAudio, int sampleRate)
+{
+    QStringList args{"-f", "lavfi", "-i", QStringLiteral("testsrc=size=64x48:rate=5:duration=%1").arg(seconds)};
+    if (withAudio)
+        args << "-f" << "lavfi" << "-i"
+             << QStringLiteral("sine=frequency=330:sample_rate=%1:duration=%2").arg(sampleRate).arg(seconds) << "-ac"
+             << "2" << "-c:a" << "aac";
+    args << "-c:v" << "mpeg4" << "-pix_fmt" << "yuv420p" << path;
+    return ffmpeg(args);
+}
+
+bool MediaFiles::notMedia(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes;
+    for (int i = 0; i < 4096; ++i)
+        bytes.append(char((i * 7919 + 13) % 251));
+    return f.write(bytes) == bytes.size();
+}
+
+QJsonObject MediaFiles::probe(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffprobe"),
+            {"-v", "error", "-print_format", "json", "-show_format", "-show_streams", path});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+QJsonObject MediaFiles::firstAudioStream(const QJsonObject &probe)
+{
+    for (const QJsonValue &s : probe.value("streams").toArray())
+        if (s.toObject().value("codec_type").toString() == "audio")
+            return s.toObject();
+    return {};
+}
+
+} // namespace ombrin::test
