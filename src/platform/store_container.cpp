@@ -1,0 +1,204 @@
+#include "platform/store_container.h"
+
+#include "platform/paths.h"
+
+#include <QDebug>
+#include <QSet>
+
+#include <sqlite3.h>
+
+namespace ombrin {
+
+namespace {
+
+QString quoted(const QString &identifier)
+{
+    return QLatin1Char('"') + identifier + QLatin1Char('"');
+}
+
+const char *columnType(StoreType type)
+{
+    switch (type) {
+    case StoreType::Double:
+        return "REAL";
+    case StoreType::Date:
+    case StoreType::Bool:
+        return "INTEGER";
+    case StoreType::Uuid:
+    case StoreType::Text:
+    case StoreType::Coded:
+        return "TEXT";
+    }
+    return "TEXT";
+}
+
+StoreError::Kind kindOf(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return StoreError::Kind::NotADatabase;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return StoreError::Kind::Busy;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+        return StoreError::Kind::CannotOpen;
+    default:
+        return StoreError::Kind::Other;
+    }
+}
+
+[[noreturn]] void fail(sqlite3 *db, int code)
+{
+    const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+    throw StoreError(kindOf(code), code, message);
+}
+
+void exec(sqlite3 *db, const QString &sql)
+{
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        fail(db, rc);
+}
+
+int pragmaInt(sqlite3 *db, const char *sql)
+{
+    sqlite3_stmt *stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        fail(db, rc);
+    rc = sqlite3_step(stmt);
+    const int value = rc == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        fail(db, rc);
+    return value;
+}
+
+QSet<QString> columnsOf(sqlite3 *db, const QString &table)
+{
+    sqlite3_stmt *stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?)", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        fail(db, rc);
+    const QByteArray name = table.toUtf8();
+    sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    QSet<QString> columns;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        columns.insert(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))));
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        fail(db, rc);
+    return columns;
+}
+
+// Creates what is missing; renames columns the schema knows by an earlier name. Never drops data.
+void applySchema(sqlite3 *db, const StoreSchema &schema)
+{
+    exec(db, QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        const int stored = pragmaInt(db, "PRAGMA user_version");
+        if (stored > schema.userVersion())
+            throw StoreError(StoreError::Kind::NewerSchema, SQLITE_OK,
+                             QStringLiteral("the store was written by a newer version (schema %1)").arg(stored));
+        for (const StoreEntity *entity : schema.entities) {
+            QSet<QString> existing = columnsOf(db, entity->name);
+            if (existing.isEmpty()) {
+                QString sql = QStringLiteral("CREATE TABLE %1 (").arg(quoted(entity->name));
+                for (int i = 0; i < entity->properties.size(); ++i) {
+                    const StoreProperty &p = entity->properties[i];
+                    sql += (i ? QStringLiteral(", ") : QString()) + quoted(p.name) + QLatin1Char(' ') + QLatin1String(columnType(p.type));
+                    if (p.unique)
+                        sql += QStringLiteral(" NOT NULL UNIQUE");
+                }
+                exec(db, sql + QLatin1Char(')'));
+            } else {
+                for (const StoreProperty &p : entity->properties) {
+                    if (existing.contains(p.name))
+                        continue;
+                    if (!p.previousName.isEmpty() && existing.contains(p.previousName)) {
+                        exec(db, QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3")
+                                     .arg(quoted(entity->name), quoted(p.previousName), quoted(p.name)));
+                    } else {
+                        exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                     .arg(quoted(entity->name), quoted(p.name), QLatin1String(columnType(p.type))));
+                    }
+                }
+            }
+            for (const StoreProperty &p : entity->properties) {
+                if (p.indexed || !p.relationshipTo.isEmpty())
+                    exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                                 .arg(quoted(entity->name + QLatin1Char('_') + p.name), quoted(entity->name), quoted(p.name)));
+            }
+        }
+        exec(db, QStringLiteral("PRAGMA user_version = %1").arg(schema.userVersion()));
+        exec(db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+} // namespace
+
+QString StoreContainer::defaultStorePath()
+{
+    return Paths::applicationSupportDir() + QStringLiteral("/default.store");
+}
+
+StoreContainer::StoreContainer(sqlite3 *db, const QString &path, const StoreSchema &schema)
+    : m_db(db), m_path(path), m_schema(schema), m_context(new StoreContext(db, m_schema))
+{
+}
+
+StoreContainer::~StoreContainer()
+{
+    m_context.reset();
+    sqlite3_close_v2(m_db);
+}
+
+std::unique_ptr<StoreContainer> StoreContainer::open(const QString &path, const StoreSchema &schema)
+{
+    return openAt(path, schema);
+}
+
+std::unique_ptr<StoreContainer> StoreContainer::openInMemory(const StoreSchema &schema)
+{
+    return openAt(QString(), schema);
+}
+
+std::unique_ptr<StoreContainer> StoreContainer::openAt(const QString &path, const StoreSchema &schema)
+{
+    sqlite3 *db = nullptr;
+    const QByteArray name = path.isEmpty() ? QByteArray(":memory:") : path.toUtf8();
+    const int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        StoreError error(kindOf(rc), rc, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        sqlite3_close_v2(db);
+        throw error;
+    }
+    try {
+        sqlite3_extended_result_codes(db, 0);
+        sqlite3_busy_timeout(db, 2000);
+        // The first statements read the file header: a file that is not a store fails here.
+        exec(db, QStringLiteral("PRAGMA journal_mode = WAL"));
+        exec(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+        exec(db, QStringLiteral("PRAGMA foreign_keys = OFF"));
+        applySchema(db, schema);
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    return std::unique_ptr<StoreContainer>(new StoreContainer(db, path, schema));
+}
+
+void StoreContainer::setBusyTimeout(int milliseconds)
+{
+    sqlite3_busy_timeout(m_db, milliseconds);
+}
+
+} // namespace ombrin
