@@ -2,9 +2,12 @@
 #include "app/app_accent.h"
 #include "app/app_fonts.h"
 #include "app/app_theme.h"
+#include "app/inline_processing_stages.h"
+#include "app/processing_view.h"
 #include "app/live_waveform.h"
 #include "app/screen_shots.h"
 #include "app/system_colors.h"
+#include "pipeline/processing_state.h"
 #include "platform/clock.h"
 
 #include <QGridLayout>
@@ -109,12 +112,95 @@ void themesShot(ScreenShots::Camera &camera)
     camera.capture(QStringLiteral("themes"), page, QSize(1100, 400));
 }
 
+void processingShot(ScreenShots::Camera &camera)
+{
+    ShotClock clock;
+    const QSize size(430, 720);
+    struct Frame
+    {
+        const char *name;
+        ProcessingStep step;
+        int percent; // -1: no figure
+        bool done;
+        bool leave;
+    };
+    const Frame frames[] = {
+        {"processing_1_uploading", ProcessingStep::uploading, -1, false, true},
+        {"processing_2_transcribing", ProcessingStep::transcribing, -1, false, true},
+        {"processing_3_identifying_speakers", ProcessingStep::identifyingSpeakers, -1, false, true},
+        {"processing_4_choosing_template_35", ProcessingStep::choosingTemplate, 7, false, true},
+        {"processing_5_summarizing", ProcessingStep::summarizing, -1, false, true},
+        {"processing_6_finishing_no_leave", ProcessingStep::finishing, -1, false, false},
+        {"processing_7_done", ProcessingStep::finishing, -1, true, true},
+    };
+    for (const Frame &frame : frames) {
+        ProcessingState state;
+        state.advance(frame.step);
+        if (frame.percent >= 0)
+            state.setProgress(frame.percent, 20);
+        if (frame.done)
+            state.markDone();
+        ProcessingView view(state, QStringLiteral("Aprox < 1 min"), QStringLiteral("Enjoy Summary"), [] {},
+                            frame.leave ? std::function<void()>([] {}) : std::function<void()>());
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        view.resize(size);
+        view.show();
+        (*clock).advance(std::chrono::milliseconds(500));
+        camera.capture(QString::fromLatin1(frame.name), view, size);
+    }
+    // The same screen in another theme's accent.
+    ProcessingState state;
+    state.advance(ProcessingStep::summarizing);
+    state.setProgress(13, 20);
+    ProcessingView view(state, QStringLiteral("Aprox 2-3 min"), QStringLiteral("Open Note"), [] {}, [] {});
+    AppAccent::set(&view, AppTheme::theme(QStringLiteral("coral")).accent());
+    camera.capture(QStringLiteral("processing_8_coral_65"), view, size);
+}
+
+void inlineStagesShot(ScreenShots::Camera &camera)
+{
+    ShotClock clock;
+    struct Frame
+    {
+        const char *name;
+        int activeIndex;
+        std::optional<int> startedSecondsAgo;
+    };
+    const Frame frames[] = {
+        {"inline_stages_45s", 1, 45},
+        {"inline_stages_no_start", 1, std::nullopt},
+        {"inline_stages_hour", 1, 3600},
+        {"inline_stages_all_done", 6, 10},
+    };
+    for (const Frame &frame : frames) {
+        QWidget page;
+        page.setAutoFillBackground(true);
+        QPalette palette = page.palette();
+        palette.setColor(QPalette::Window, SystemColors::background());
+        page.setPalette(palette);
+        auto *layout = new QVBoxLayout(&page);
+        layout->setContentsMargins(20, 20, 20, 20);
+        std::optional<QDateTime> started;
+        if (frame.startedSecondsAgo)
+            started = (*clock).now().addSecs(-*frame.startedSecondsAgo);
+        layout->addWidget(new InlineProcessingStages(started, frame.activeIndex, &page));
+        layout->addStretch();
+        page.setAttribute(Qt::WA_DontShowOnScreen);
+        page.resize(360, 240);
+        page.show();
+        (*clock).advance(std::chrono::milliseconds(300));
+        camera.capture(QString::fromLatin1(frame.name), page, QSize(360, 240));
+    }
+}
+
 } // namespace
 
 void registerAppShots()
 {
     ScreenShots &shots = ScreenShots::shared();
     shots.add(QStringLiteral("themes"), themesShot);
+    shots.add(QStringLiteral("processing"), processingShot);
+    shots.add(QStringLiteral("inline_stages"), inlineStagesShot);
 }
 
 } // namespace ombrin

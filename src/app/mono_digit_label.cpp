@@ -1,5 +1,7 @@
 #include "app/mono_digit_label.h"
 
+#include "platform/clock.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -13,6 +15,17 @@ qreal digitWidth(const QFontMetricsF &metrics)
     for (char c = '0'; c <= '9'; ++c)
         widest = qMax(widest, metrics.horizontalAdvance(QLatin1Char(c)));
     return widest;
+}
+
+// The number a text shows, ignoring signs such as "%" and ":".
+double figure(const QString &text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isDigit() || c == QLatin1Char('.'))
+            digits.append(c);
+    }
+    return digits.toDouble();
 }
 
 } // namespace
@@ -31,7 +44,23 @@ void MonoDigitLabel::setText(const QString &text)
     if (text == m_text)
         return;
     const bool widthChanged = textWidth(m_font, text) != textWidth(m_font, m_text);
+    const bool grows = m_rollsUpward && !m_text.isEmpty() && isVisible() && figure(text) > figure(m_text);
+    m_previous = m_text;
     m_text = text;
+    if (grows) {
+        if (!m_rollTimer) {
+            m_rollTimer = Clock::shared().createTimer(this);
+            connect(m_rollTimer, &ClockTimer::timeout, this, [this] {
+                if (rollProgress() >= 1.0)
+                    m_rollTimer->stop();
+                update();
+            });
+        }
+        m_rollStartMs = Clock::shared().monotonicMs();
+        m_rollTimer->start(std::chrono::milliseconds(16));
+    } else if (m_rollTimer) {
+        m_rollTimer->stop();
+    }
     if (widthChanged)
         updateGeometry();
     update();
@@ -68,22 +97,68 @@ QSize MonoDigitLabel::sizeHint() const
     return QSize(qCeil(textWidth(m_font, m_text)) + 1, qCeil(metrics.height()));
 }
 
+bool MonoDigitLabel::isRolling() const { return m_rollTimer && m_rollTimer->isActive(); }
+
+qreal MonoDigitLabel::rollProgress() const
+{
+    if (!isRolling())
+        return 1.0;
+    return qMin(1.0, (Clock::shared().monotonicMs() - m_rollStartMs) / double(rollDurationMs));
+}
+
+void MonoDigitLabel::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_rollTimer)
+        m_rollTimer->stop();
+}
+
 void MonoDigitLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(m_font);
     painter.setPen(m_color);
+    const qreal progress = rollProgress();
+    if (progress >= 1.0) {
+        drawLine(painter, m_text, 0, nullptr, true);
+        return;
+    }
+    // Characters that changed leave upwards and the new ones come up from below, fading.
+    const qreal travel = height() * 0.6;
+    const qreal eased = 1 - (1 - progress) * (1 - progress);
+    drawLine(painter, m_text, 0, &m_previous, false);
+    painter.setOpacity(1 - eased);
+    drawLine(painter, m_previous, -travel * eased, &m_text, true);
+    painter.setOpacity(eased);
+    drawLine(painter, m_text, travel * (1 - eased), &m_previous, true);
+}
+
+void MonoDigitLabel::drawLine(QPainter &painter, const QString &text, qreal dy, const QString *other, bool drawDifferent)
+{
     const QFontMetricsF metrics(m_font);
     const qreal digit = digitWidth(metrics);
-    const qreal total = textWidth(m_font, m_text);
+    const qreal total = textWidth(m_font, text);
     qreal x = 0;
     if (m_alignment & Qt::AlignRight)
         x = width() - total;
     else if (m_alignment & Qt::AlignHCenter)
         x = (width() - total) / 2;
-    const qreal baseline = (height() - metrics.height()) / 2 + metrics.ascent();
-    for (const QChar c : m_text) {
+    const qreal baseline = (height() - metrics.height()) / 2 + metrics.ascent() + dy;
+    // Texts of different length are compared from their right ends (the figures grow leftwards).
+    const int shift = other ? other->size() - text.size() : 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        bool same = false;
+        if (other) {
+            const int j = i + shift;
+            same = other->size() == text.size() && j >= 0 && j < other->size() && other->at(j) == c;
+        }
+        const bool draw = !other || (drawDifferent ? !same : same);
+        if (!draw) {
+            x += c.isDigit() ? digit : metrics.horizontalAdvance(c);
+            continue;
+        }
         if (c.isDigit()) {
             const qreal w = metrics.horizontalAdvance(c);
             painter.drawText(QPointF(x + (digit - w) / 2, baseline), QString(c));

@@ -2,9 +2,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QWidget>
 
 namespace ombrin {
+
+class ClockTimer;
 
 // A one-line text whose digits all take the width of the widest digit, so running figures
 // (timers, percentages) do not jiggle as they change. Repaints only when its text changes.
@@ -19,6 +22,10 @@ public:
     void setTextFont(const QFont &font);
     void setColor(const QColor &color);
     void setAlignment(Qt::Alignment alignment) { m_alignment = alignment; update(); }
+    // When on, a figure that grows rolls its changed characters up into place.
+    void setRollsUpward(bool rolls) { m_rollsUpward = rolls; }
+    static constexpr int rollDurationMs = 150;
+    bool isRolling() const;
 
     // Width of the text drawn with equal-width digits.
     static qreal textWidth(const QFont &font, const QString &text);
@@ -28,9 +35,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    void drawLine(class QPainter &painter, const QString &text, qreal dy, const QString *onlyWhereDifferentFrom,
+                  bool drawDifferent);
+    qreal rollProgress() const;
+
     QString m_text;
+    QString m_previous;
+    bool m_rollsUpward = false;
+    qint64 m_rollStartMs = 0;
+    QPointer<ClockTimer> m_rollTimer;
     QFont m_font;
     QColor m_color;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
