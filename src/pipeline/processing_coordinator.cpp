@@ -64,8 +64,8 @@ bool ProcessingCoordinator::isShowing(const QUuid &noteID) const
     return *m_currentNoteID == noteID;
 }
 
-void ProcessingCoordinator::presentForImport(const QString &etaText, const QString &doneCTA,
-                                             std::optional<QUuid> noteID)
+int ProcessingCoordinator::presentForImport(const QString &etaText, const QString &doneCTA,
+                                            std::optional<QUuid> noteID)
 {
     m_state.reset();
     setEtaText(etaText);
@@ -75,6 +75,13 @@ void ProcessingCoordinator::presentForImport(const QString &etaText, const QStri
     Notifier::shared().requestAuthorization();
     setProcessingScreenVisible(true);
     setPresented(true);
+    return ++m_presentation;
+}
+
+void ProcessingCoordinator::dismissIfCurrent(int ticket)
+{
+    if (ticket == m_presentation)
+        dismiss();
 }
 
 void ProcessingCoordinator::dismiss()

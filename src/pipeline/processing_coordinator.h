@@ -49,9 +49,13 @@ public:
 
     // Shows the screen for an import from a fresh state: reset, texts, leave allowed, the note (or
     // none while it does not exist yet), notification permission, then visible and presented.
-    void presentForImport(const QString &etaText, const QString &doneCTA, std::optional<QUuid> noteID);
+    // Returns a ticket that names this presentation.
+    int presentForImport(const QString &etaText, const QString &doneCTA, std::optional<QUuid> noteID);
     // Hides the screen: the finish and leave actions and the imports' failure paths.
     void dismiss();
+    // Hides the screen only while the given presentation is the latest one, so an import that fails
+    // late does not close the screen a newer import is showing.
+    void dismissIfCurrent(int ticket);
 
 Q_SIGNALS:
     void isPresentedChanged();
@@ -66,6 +70,7 @@ private:
     QString m_doneCTA;
     bool m_allowLeave = false;
     std::optional<QUuid> m_currentNoteID;
+    int m_presentation = 0;
 };
 
 } // namespace ombrin

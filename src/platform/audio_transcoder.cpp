@@ -274,6 +274,12 @@ Outcome convertCatching(const QString &inputPath, const QString &outputPath)
 
 TranscodeResult AudioTranscoder::toM4aBlocking(const QString &inputPath, const QString &outputPath)
 {
+    // The encoder's statistics lines are noise on the program's console; errors still show.
+    static const bool quiet = [] {
+        av_log_set_level(AV_LOG_ERROR);
+        return true;
+    }();
+    Q_UNUSED(quiet);
     QFile::remove(outputPath);
     try {
         Conversion c;

@@ -181,3 +181,15 @@ TEST_F(ProcessingCoordinatorTest, PresentResetsStateAndRaisesTheFlag)
     EXPECT_FALSE(coordinator.currentNoteID());
     EXPECT_FALSE(processingScreenVisible());
 }
+
+TEST_F(ProcessingCoordinatorTest, ALateFailureClosesOnlyItsOwnPresentation)
+{
+    const int first = coordinator.presentForImport("Aprox < 1 min", "Enjoy Summary", std::nullopt);
+    const int second = coordinator.presentForImport("a few minutes", "View Note", QUuid::createUuid());
+    coordinator.dismissIfCurrent(first);
+    EXPECT_TRUE(coordinator.isPresented()) << "the newer import owns the screen";
+    EXPECT_TRUE(processingScreenVisible());
+    coordinator.dismissIfCurrent(second);
+    EXPECT_FALSE(coordinator.isPresented());
+    EXPECT_FALSE(processingScreenVisible());
+}
