@@ -67,6 +67,15 @@ void LiveWaveform::setAccent(const QColor &accent)
     update();
 }
 
+void LiveWaveform::setOpaqueBackground(const QColor &background)
+{
+    m_background = background;
+    const bool opaque = background.isValid() && background.alpha() == 255;
+    setAttribute(Qt::WA_TranslucentBackground, !opaque);
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    update();
+}
+
 bool LiveWaveform::isAnimating() const { return m_timer && m_timer->isActive(); }
 
 double LiveWaveform::elapsedSeconds() const
@@ -88,9 +97,11 @@ QSize LiveWaveform::sizeHint() const
 
 void LiveWaveform::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    if (testAttribute(Qt::WA_OpaquePaintEvent))
+        painter.fillRect(rect(), m_background);
     if (m_barCount == 0)
         return;
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     const qreal rowWidth = m_barCount * barWidth + (m_barCount - 1) * barSpacing;

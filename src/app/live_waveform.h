@@ -32,6 +32,8 @@ public:
 
     QColor accent() const { return m_accent; }
     void setAccent(const QColor &accent);
+    // Paint this colour behind the bars so their repaints stay inside this widget.
+    void setOpaqueBackground(const QColor &background);
     int barCount() const { return m_barCount; }
     qreal maxHeight() const { return m_maxHeight; }
     bool phase() const { return m_phase; }
@@ -50,6 +52,7 @@ private:
     double elapsedSeconds() const;
 
     QColor m_accent;
+    QColor m_background;
     int m_barCount;
     qreal m_maxHeight;
     bool m_phase = false;

@@ -1,0 +1,132 @@
+#include "app/waveform_view.h"
+
+#include "platform/clock.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <cmath>
+
+namespace ombrin {
+
+namespace {
+
+double easeInOut(double t) { return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2; }
+
+} // namespace
+
+WaveformView::WaveformView(float level, const QColor &accentColor, int barCount, QWidget *parent)
+    : QWidget(parent)
+    , m_level(level)
+    , m_accent(accentColor)
+    , m_bars(qMax(0, barCount))
+    , m_random([] { return 0.7f + 0.6f * float(QRandomGenerator::global()->generateDouble()); })
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+float WaveformView::targetFactor(float level, int index, int totalBars, float randomFactor)
+{
+    const float half = float(totalBars) * 0.5f;
+    const float weight = half > 0 ? 1.0f - std::fabs(float(index) - half) / half * 0.6f : 1.0f;
+    return level * weight * randomFactor;
+}
+
+void WaveformView::setLevel(float level)
+{
+    if (level == m_level)
+        return;
+    m_level = level;
+    const int n = m_bars.size();
+    for (int i = 0; i < n; ++i) {
+        Bar &bar = m_bars[i];
+        bar.from = factorNow(bar);
+        bar.to = targetFactor(level, i, n, m_random());
+    }
+    m_animationStartMs = Clock::shared().monotonicMs();
+    if (!m_timer) {
+        m_timer = Clock::shared().createTimer(this);
+        connect(m_timer, &ClockTimer::timeout, this, [this] {
+            if (progress() >= 1.0)
+                m_timer->stop();
+            update();
+        });
+    }
+    if (isVisible() && n > 0)
+        m_timer->start(std::chrono::milliseconds(frameIntervalMs));
+    update();
+}
+
+void WaveformView::setAccentColor(const QColor &color)
+{
+    if (color == m_accent)
+        return;
+    m_accent = color;
+    update();
+}
+
+void WaveformView::setOpaqueBackground(const QColor &background)
+{
+    m_background = background;
+    const bool opaque = background.isValid() && background.alpha() == 255;
+    setAttribute(Qt::WA_TranslucentBackground, !opaque);
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    update();
+}
+
+double WaveformView::progress() const
+{
+    return qMin(1.0, double(Clock::shared().monotonicMs() - m_animationStartMs) / animationMs);
+}
+
+float WaveformView::factorNow(const Bar &bar) const
+{
+    return bar.from + (bar.to - bar.from) * float(easeInOut(progress()));
+}
+
+qreal WaveformView::barHeight(int index) const { return heightFor(factorNow(m_bars.at(index))); }
+
+bool WaveformView::isAnimating() const { return m_timer && m_timer->isActive(); }
+
+QSize WaveformView::sizeHint() const
+{
+    const int n = m_bars.size();
+    return QSize(qCeil(n * barWidth + qMax(0, n - 1) * barSpacing), 70);
+}
+
+void WaveformView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_timer)
+        m_timer->stop();
+}
+
+void WaveformView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (testAttribute(Qt::WA_OpaquePaintEvent))
+        painter.fillRect(rect(), m_background);
+    const int n = m_bars.size();
+    if (n == 0)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const qreal rowWidth = n * barWidth + (n - 1) * barSpacing;
+    qreal x = (width() - rowWidth) / 2;
+    const qreal middle = height() / 2.0;
+    // The accent's gradient: a lighter top easing into the accent.
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(0, m_accent.lighter(118));
+    gradient.setColorAt(1, m_accent);
+    painter.setBrush(gradient);
+    for (int i = 0; i < n; ++i) {
+        const qreal h = barHeight(i);
+        painter.drawRoundedRect(QRectF(x, middle - h / 2, barWidth, h), 2, 2);
+        x += barWidth + barSpacing;
+    }
+}
+
+} // namespace ombrin
