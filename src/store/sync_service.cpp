@@ -1,0 +1,238 @@
+#include "store/sync_service.h"
+
+#include "platform/clock.h"
+#include "platform/preferences.h"
+#include "platform/uuid_text.h"
+#include "store/notes_view_model.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace ombrin {
+
+namespace {
+
+const QString enabledKey = QStringLiteral("sync_enabled");
+const QString accountKey = QStringLiteral("account_email");
+const QString dirtyNotesKey = QStringLiteral("sync_dirty_notes");
+const QString dirtyFoldersKey = QStringLiteral("sync_dirty_folders");
+const QString deletedNotesKey = QStringLiteral("sync_deleted_notes");
+const QString deletedFoldersKey = QStringLiteral("sync_deleted_folders");
+const QString lastAtKey = QStringLiteral("sync_last_at");
+
+SyncService *&sharedInstance()
+{
+    static SyncService *instance = nullptr;
+    return instance;
+}
+
+Preferences &d()
+{
+    return Preferences::standard();
+}
+
+} // namespace
+
+SyncService &SyncService::shared()
+{
+    SyncService *&instance = sharedInstance();
+    if (!instance)
+        instance = new SyncService();
+    return *instance;
+}
+
+void SyncService::resetShared()
+{
+    delete sharedInstance();
+    sharedInstance() = nullptr;
+}
+
+SyncService::SyncService()
+{
+    const PreferenceValue last = d().value(lastAtKey);
+    if (last.kind == PreferenceValue::Kind::Double)
+        m_lastSyncedAt = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(std::get<double>(last.value) * 1000.0)), Qt::UTC);
+    else if (last.kind == PreferenceValue::Kind::Integer)
+        m_lastSyncedAt = QDateTime::fromSecsSinceEpoch(std::get<qint64>(last.value), Qt::UTC);
+}
+
+void SyncService::setNotesVM(NotesViewModel *viewModel)
+{
+    m_notesVM = viewModel;
+}
+
+bool SyncService::syncEnabled()
+{
+    return d().boolValue(enabledKey).value_or(false);
+}
+
+bool SyncService::signedIn()
+{
+    return d().string(accountKey).has_value();
+}
+
+QSet<QString> SyncService::readIdSet(const QString &key)
+{
+    const QStringList list = d().stringList(key).value_or(QStringList());
+    return QSet<QString>(list.cbegin(), list.cend());
+}
+
+void SyncService::writeIdSet(const QString &key, const QSet<QString> &ids)
+{
+    d().setStringList(key, QStringList(ids.cbegin(), ids.cend()));
+}
+
+QHash<QString, qint64> SyncService::readTombstones(const QString &key)
+{
+    QHash<QString, qint64> result;
+    const auto map = d().dictionary(key);
+    if (!map)
+        return result;
+    for (auto it = map->cbegin(); it != map->cend(); ++it) {
+        const QVariant &v = it.value();
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            result.insert(it.key(), v.toLongLong());
+            break;
+        case QMetaType::Double: {
+            // JSON does not tell 5 from 5.0; a whole number still counts as an integer.
+            const double x = v.toDouble();
+            if (!std::isfinite(x) || std::trunc(x) != x)
+                return {};
+            result.insert(it.key(), qint64(x));
+            break;
+        }
+        default:
+            return {};
+        }
+    }
+    return result;
+}
+
+void SyncService::enableSync()
+{
+    if (!signedIn() || !m_notesVM)
+        return;
+    d().setBool(enabledKey, true);
+    Q_EMIT changed();
+    QSet<QString> notes = readIdSet(dirtyNotesKey);
+    for (const LegacyNote &note : m_notesVM->notes())
+        notes.insert(uuidText(note.id));
+    writeIdSet(dirtyNotesKey, notes);
+    QSet<QString> folders = readIdSet(dirtyFoldersKey);
+    for (const LegacyFolder &folder : m_notesVM->folders())
+        folders.insert(uuidText(folder.id));
+    writeIdSet(dirtyFoldersKey, folders);
+    scheduleSync(0.3);
+}
+
+void SyncService::scheduleSync(double seconds)
+{
+    if (!syncEnabled() || !signedIn())
+        return;
+    cancelPendingSync();
+    ClockTimer *timer = Clock::shared().createTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &ClockTimer::timeout, this, [this, timer] {
+        timer->deleteLater();
+        if (m_pending == timer)
+            m_pending = nullptr;
+        performSync();
+    });
+    m_pending = timer;
+    const double ms = std::isfinite(seconds) && seconds > 0 ? seconds * 1000.0 : 0.0;
+    timer->start(std::chrono::milliseconds(qint64(std::llround(ms))));
+}
+
+void SyncService::cancelPendingSync()
+{
+    if (m_pending) {
+        m_pending->stop();
+        m_pending->deleteLater();
+        m_pending = nullptr;
+    }
+}
+
+bool SyncService::hasPendingSync() const
+{
+    return m_pending && m_pending->isActive();
+}
+
+void SyncService::markDirty(const QString &listKey, const QUuid &id)
+{
+    if (!syncEnabled())
+        return;
+    QSet<QString> ids = readIdSet(listKey);
+    ids.insert(uuidText(id));
+    writeIdSet(listKey, ids);
+    scheduleSync(3.0);
+}
+
+void SyncService::markDeleted(const QString &listKey, const QString &mapKey, const QUuid &id)
+{
+    if (!syncEnabled())
+        return;
+    const QString text = uuidText(id);
+    QSet<QString> ids = readIdSet(listKey);
+    ids.remove(text);
+    writeIdSet(listKey, ids);
+    const QHash<QString, qint64> tombstones = readTombstones(mapKey);
+    QVariantMap map;
+    for (auto it = tombstones.cbegin(); it != tombstones.cend(); ++it)
+        map.insert(it.key(), it.value());
+    map.insert(text, qint64(std::trunc(Clock::shared().secondsSince1970() * 1000.0)));
+    d().setDictionary(mapKey, map);
+    scheduleSync(3.0);
+}
+
+void SyncService::markNoteDirty(const QUuid &id)
+{
+    markDirty(dirtyNotesKey, id);
+}
+
+void SyncService::markNoteDeleted(const QUuid &id)
+{
+    markDeleted(dirtyNotesKey, deletedNotesKey, id);
+}
+
+void SyncService::markFolderDirty(const QUuid &id)
+{
+    markDirty(dirtyFoldersKey, id);
+}
+
+void SyncService::markFolderDeleted(const QUuid &id)
+{
+    markDeleted(dirtyFoldersKey, deletedFoldersKey, id);
+}
+
+QCoro::Task<> SyncService::performSync()
+{
+    if (!syncEnabled() || !signedIn() || !m_notesVM || m_isSyncing)
+        co_return;
+    if (!m_pass)
+        co_return;
+    QPointer<SyncService> self(this);
+    m_isSyncing = true;
+    Q_EMIT isSyncingChanged();
+    try {
+        co_await m_pass(*this);
+    } catch (...) {
+        // The pass reports its own failures; nothing escapes to a timer or a button.
+    }
+    if (!self)
+        co_return;
+    m_isSyncing = false;
+    Q_EMIT isSyncingChanged();
+}
+
+void SyncService::setLastSyncedAt(const QDateTime &when)
+{
+    m_lastSyncedAt = when;
+    d().setDouble(lastAtKey, when.toMSecsSinceEpoch() / 1000.0);
+    Q_EMIT lastSyncedAtChanged();
+}
+
+} // namespace ombrin
