@@ -1,0 +1,356 @@
+#include "platform/date_format.h"
+#include "platform/paths.h"
+#include "platform/preferences.h"
+#include "platform/uuid_text.h"
+#include "platform/widget_center.h"
+#include "store/notes_schema.h"
+#include "store/notes_view_model.h"
+#include "store/sync_service.h"
+#include "store/welcome_note.h"
+
+#include "support/temp_home.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+#include <sqlite3.h>
+
+using namespace ombrin;
+
+namespace {
+
+class NotesViewModelTest : public test::VirtualTimeTest
+{
+protected:
+    void SetUp() override
+    {
+        VirtualTimeTest::SetUp();
+        DateFormat::setDefaults(QStringLiteral("en_US"), QStringLiteral("UTC"));
+        SyncService::resetShared();
+        Preferences::standard().setBool(QStringLiteral("sync_enabled"), true);
+        store = NotesSchema::open(storePath());
+        vm = std::make_unique<NotesViewModel>(store->mainContext());
+    }
+    void TearDown() override
+    {
+        vm.reset();
+        store.reset();
+        SyncService::resetShared();
+        VirtualTimeTest::TearDown();
+    }
+    QString storePath() const { return home() + QStringLiteral("/notes.store"); }
+    LegacyNote record(const QString &title, const QDateTime &created)
+    {
+        LegacyNote note;
+        note.id = QUuid::createUuid();
+        note.title = title;
+        note.transcript = QStringLiteral("transcript of ") + title;
+        note.createdAt = note.updatedAt = created;
+        return note;
+    }
+    std::shared_ptr<Note> stored(const QUuid &id) { return store->mainContext().fetchByID<Note>(id); }
+    QStringList dirty(const char *key) { return Preferences::standard().stringList(QLatin1String(key)).value_or(QStringList()); }
+    QStringList titles()
+    {
+        QStringList out;
+        for (const auto &n : vm->notes())
+            out << n.title;
+        return out;
+    }
+    void breakTable(const char *table)
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(storePath().toUtf8().constData(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, (QByteArray("DROP TABLE ") + table).constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+
+    const QDateTime ten = QDateTime(QDate(2026, 1, 1), QTime(10, 0), Qt::UTC);
+    std::unique_ptr<StoreContainer> store;
+    std::unique_ptr<NotesViewModel> vm;
+};
+
+TEST_F(NotesViewModelTest, StartsEmptyAndListsNotesNewestFirstAndFoldersOldestFirst)
+{
+    EXPECT_TRUE(vm->notes().isEmpty());
+    EXPECT_TRUE(vm->folders().isEmpty());
+    EXPECT_FALSE(vm->isProcessing() || vm->showError() || vm->processingAction() || vm->errorMessage());
+    EXPECT_TRUE(vm->searchText().isEmpty());
+    EXPECT_EQ(SyncService::shared().notesVM(), vm.get());
+    EXPECT_FALSE(SyncService::shared().hasPendingSync()); // on, but nobody signed in
+
+    for (int h : {11, 10, 12}) {
+        vm->addNote(record(QString::number(h), ten.addSecs((h - 10) * 3600)));
+        vm->createFolder({QUuid::createUuid(), QString::number(h), QStringLiteral("folder"), QStringLiteral("blue"),
+                          ten.addSecs((h - 10) * 3600)});
+    }
+    NotesViewModel reopened(store->mainContext());
+    EXPECT_EQ(titles(), QStringList({"12", "11", "10"}));
+    QStringList folderNames;
+    for (const auto &f : reopened.folders())
+        folderNames << f.name;
+    EXPECT_EQ(folderNames, QStringList({"10", "11", "12"}));
+}
+
+TEST_F(NotesViewModelTest, AddNoteStoresTheRecordByTheFieldRules)
+{
+    QSignalSpy reloads(&WidgetCenter::shared(), &WidgetCenter::reloadRequested);
+    LegacyNote processing = record(QStringLiteral("p"), ten);
+    processing.transcriptionStatus = QStringLiteral("processing");
+    processing.audioFilePath = Paths::recordingsDir() + QStringLiteral("/recording_1700000000.m4a");
+    processing.folderID = QUuid::createUuid();
+    processing.isProcessing = true;
+    processing.tags = {QStringLiteral("t")};
+    processing.segments = QList<TranscriptSegment>{{0, 1, QStringLiteral("a"), QStringLiteral("S")}};
+    processing.speakerNames = QMap<QString, QString>{{QStringLiteral("S"), QStringLiteral("Sam")}};
+    vm->addNote(processing);
+    LegacyNote done = record(QStringLiteral("d"), ten.addSecs(60));
+    done.transcriptionStartedAt = ten;
+    vm->addNote(done);
+
+    auto p = stored(processing.id);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->transcriptionStartedAt(), clock().now());
+    EXPECT_EQ(p->audioFileName(), QStringLiteral("recording_1700000000.m4a"));
+    EXPECT_EQ(p->chatMessagesJSON(), QStringLiteral("[]"));
+    EXPECT_EQ(p->folderID(), processing.folderID);
+    EXPECT_FALSE(p->folder().has_value());
+    EXPECT_EQ(p->speakerNames(), processing.speakerNames);
+    EXPECT_FALSE(stored(done.id)->transcriptionStartedAt().has_value());
+    EXPECT_FALSE(stored(done.id)->audioFileName().has_value());
+
+    // The published record resolves the name again and carries no transient state.
+    const LegacyNote &published = vm->notes().last();
+    EXPECT_EQ(published.audioFilePath, processing.audioFilePath);
+    EXPECT_FALSE(published.isProcessing);
+    EXPECT_TRUE(published.tags.isEmpty());
+
+    EXPECT_EQ(reloads.size(), 2);
+    EXPECT_EQ(Preferences::suite(QLatin1String(Preferences::appGroupSuite)).integerValue(QStringLiteral("noteCount")), 2);
+    EXPECT_EQ(Preferences::suite(QLatin1String(Preferences::appGroupSuite)).string(QStringLiteral("lastNoteTitle")), QStringLiteral("d"));
+    EXPECT_EQ(dirty("sync_dirty_notes").size(), 2);
+
+    // A second note with an existing id replaces the first.
+    LegacyNote twin = record(QStringLiteral("twin"), ten);
+    twin.id = done.id;
+    vm->addNote(twin);
+    EXPECT_EQ(titles(), QStringList({"twin", "p"}));
+}
+
+TEST_F(NotesViewModelTest, UpdateNoteKeepsCreationChatAndFirstStartTime)
+{
+    LegacyNote note = record(QStringLiteral("a"), ten);
+    note.transcriptionStatus = QStringLiteral("processing");
+    vm->addNote(note);
+    const QDateTime started = clock().now();
+    vm->saveChatMessages(note.id, QStringLiteral("[{\"role\":\"user\"}]"));
+    Preferences::standard().remove(QStringLiteral("sync_dirty_notes"));
+    clock().advance(std::chrono::minutes(5));
+
+    LegacyNote changed = vm->notes().first();
+    changed.title = QStringLiteral("b");
+    changed.createdAt = ten.addDays(-1);
+    changed.updatedAt = ten.addDays(-1);
+    changed.transcriptionStartedAt = clock().now();
+    changed.audioFilePath = QStringLiteral("/elsewhere/import_1_talk.m4a");
+    vm->updateNote(changed);
+    auto n = stored(note.id);
+    EXPECT_EQ(n->title(), QStringLiteral("b"));
+    EXPECT_EQ(n->createdAt(), ten);
+    EXPECT_EQ(n->updatedAt(), clock().now());
+    EXPECT_EQ(n->transcriptionStartedAt(), started);
+    EXPECT_EQ(n->audioFileName(), QStringLiteral("import_1_talk.m4a"));
+    EXPECT_EQ(vm->chatMessages(note.id), QStringLiteral("[{\"role\":\"user\"}]"));
+    EXPECT_EQ(dirty("sync_dirty_notes"), QStringList{uuidText(note.id)});
+
+    // What the list shows after an update is what a fresh load shows.
+    NotesViewModel fresh(store->mainContext());
+    ASSERT_EQ(fresh.notes().size(), vm->notes().size());
+    EXPECT_EQ(vm->notes().first().toJson(DateCoding::Iso8601), fresh.notes().first().toJson(DateCoding::Iso8601));
+    EXPECT_EQ(vm->notes().first().transcriptionStartedAt, started);
+
+    changed.transcriptionStatus = QStringLiteral("failed");
+    changed.lastTranscriptionError = QStringLiteral("Transcription failed.");
+    vm->updateNote(changed);
+    EXPECT_FALSE(stored(note.id)->transcriptionStartedAt().has_value());
+    EXPECT_EQ(vm->notes().first().lastTranscriptionError, QStringLiteral("Transcription failed."));
+
+    // Unknown ids change and mark nothing.
+    Preferences::standard().remove(QStringLiteral("sync_dirty_notes"));
+    LegacyNote stranger = record(QStringLiteral("x"), ten);
+    vm->updateNote(stranger);
+    vm->saveChatMessages(stranger.id, QStringLiteral("[1]"));
+    EXPECT_EQ(vm->chatMessages(stranger.id), QStringLiteral("[]"));
+    EXPECT_EQ(vm->notes().size(), 1);
+    EXPECT_TRUE(dirty("sync_dirty_notes").isEmpty());
+}
+
+TEST_F(NotesViewModelTest, DeleteNoteRemovesOnlyItsOwnAudioFile)
+{
+    const struct
+    {
+        QString name;
+        QString dir;
+    } files[] = {{QStringLiteral("import_1700000000_talk.m4a"), Paths::importsDir()},
+                 {QStringLiteral("recording_1700000000.m4a"), Paths::recordingsDir()}};
+    for (const auto &f : files) {
+        QFile file(f.dir + QLatin1Char('/') + f.name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        LegacyNote note = record(f.name, ten);
+        note.audioFilePath = QStringLiteral("/somewhere/") + f.name;
+        vm->addNote(note);
+        vm->deleteNote(note.id);
+        EXPECT_FALSE(QFile::exists(f.dir + QLatin1Char('/') + f.name)) << f.name.toStdString();
+    }
+    // A stored name that points outside the audio folders is never followed.
+    const QString outside = Paths::documentsDir() + QStringLiteral("/keep.txt");
+    QFile keep(outside);
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.close();
+    auto rogue = Note::create(QUuid::createUuid(), "r", "t", std::nullopt, std::nullopt, std::nullopt,
+                              QStringLiteral("../keep.txt"), 1, ten, ten);
+    store->mainContext().insert(rogue);
+    ASSERT_TRUE(store->mainContext().save());
+    vm->deleteNote(rogue->id());
+    EXPECT_TRUE(QFile::exists(outside));
+    EXPECT_FALSE(stored(rogue->id()));
+}
+
+TEST_F(NotesViewModelTest, DeletingAnUnknownNoteStillReloadsAndLeavesATombstone)
+{
+    vm->addNote(record(QStringLiteral("last"), ten));
+    vm->deleteNote(vm->notes().first().id);
+    QSignalSpy changed(vm.get(), &NotesViewModel::notesChanged);
+    QSignalSpy reloads(&WidgetCenter::shared(), &WidgetCenter::reloadRequested);
+    const QUuid unknown = QUuid::createUuid();
+    vm->deleteNote(unknown);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(reloads.size(), 1);
+    EXPECT_TRUE(SyncService::readTombstones(QStringLiteral("sync_deleted_notes")).contains(uuidText(unknown)));
+    auto &shared = Preferences::suite(QLatin1String(Preferences::appGroupSuite));
+    EXPECT_EQ(shared.integerValue(QStringLiteral("noteCount")), 0);
+    EXPECT_EQ(shared.string(QStringLiteral("lastNoteTitle")), QStringLiteral("last"));
+}
+
+TEST_F(NotesViewModelTest, WidgetTitleOfAnUntitledNoteIsItsDate)
+{
+    vm->addNote(record(QString(), ten));
+    EXPECT_EQ(Preferences::suite(QLatin1String(Preferences::appGroupSuite)).string(QStringLiteral("lastNoteTitle")),
+              QStringLiteral("Jan 1, 2026, 10:00\u202FAM"));
+}
+
+TEST_F(NotesViewModelTest, WipeDeletesEverythingAndMarksNothing)
+{
+    LegacyNote note = record(QStringLiteral("a"), ten);
+    note.audioFilePath = QStringLiteral("recording_9.m4a");
+    QFile audio(Paths::recordingsDir() + QStringLiteral("/recording_9.m4a"));
+    ASSERT_TRUE(audio.open(QIODevice::WriteOnly));
+    audio.close();
+    vm->addNote(note);
+    vm->createFolder({QUuid::createUuid(), QStringLiteral("F"), QStringLiteral("folder"), QStringLiteral("red"), ten});
+    Preferences::standard().setData(QStringLiteral("savedFolders"), "[]");
+    Preferences::standard().setData(QStringLiteral("saved_notes"), "[]");
+    Preferences::standard().remove(QStringLiteral("sync_dirty_notes"));
+    Preferences::standard().remove(QStringLiteral("sync_dirty_folders"));
+    vm->setSearchText(QStringLiteral("keep"));
+
+    vm->deleteAllLocalData();
+    EXPECT_TRUE(vm->notes().isEmpty());
+    EXPECT_TRUE(vm->folders().isEmpty());
+    EXPECT_TRUE(store->mainContext().fetch<Folder>()->isEmpty());
+    EXPECT_FALSE(QFile::exists(audio.fileName()));
+    EXPECT_FALSE(Preferences::standard().contains(QStringLiteral("savedFolders")));
+    EXPECT_TRUE(Preferences::standard().contains(QStringLiteral("saved_notes")));
+    EXPECT_EQ(Preferences::suite(QLatin1String(Preferences::appGroupSuite)).integerValue(QStringLiteral("noteCount")), 0);
+    EXPECT_TRUE(dirty("sync_dirty_notes").isEmpty());
+    EXPECT_FALSE(Preferences::standard().contains(QStringLiteral("sync_deleted_notes")));
+    EXPECT_EQ(vm->searchText(), QStringLiteral("keep"));
+}
+
+TEST_F(NotesViewModelTest, FolderOperations)
+{
+    const QUuid early = QUuid::createUuid(), late = QUuid::createUuid(), middle = QUuid::createUuid();
+    vm->createFolder({early, QStringLiteral("early"), QStringLiteral("folder"), QStringLiteral("blue"), ten.addSecs(-3600)});
+    vm->createFolder({late, QStringLiteral("late"), QStringLiteral("folder"), QStringLiteral("blue"), ten.addSecs(3600)});
+    vm->createFolder({middle, QStringLiteral("nine"), QStringLiteral("star"), QStringLiteral("red"), ten.addSecs(-1800)});
+    ASSERT_EQ(vm->folders().size(), 3);
+    EXPECT_EQ(vm->folders()[1].id, middle);
+
+    vm->updateFolder({middle, QStringLiteral("renamed"), QStringLiteral("book"), QStringLiteral("green"), ten.addDays(9)});
+    EXPECT_EQ(vm->folders()[1], (LegacyFolder{middle, QStringLiteral("renamed"), QStringLiteral("book"), QStringLiteral("green"), ten.addSecs(-1800)}));
+    Preferences::standard().remove(QStringLiteral("sync_dirty_folders"));
+    vm->updateFolder({QUuid::createUuid(), QStringLiteral("ghost"), QStringLiteral("x"), QStringLiteral("x"), ten});
+    EXPECT_EQ(vm->folders().size(), 3);
+    EXPECT_TRUE(dirty("sync_dirty_folders").isEmpty());
+
+    LegacyNote a = record(QStringLiteral("a"), ten), b = record(QStringLiteral("b"), ten), c = record(QStringLiteral("c"), ten);
+    a.folderID = b.folderID = middle;
+    c.folderID = late;
+    for (const auto &n : {a, b, c})
+        vm->addNote(n);
+    Preferences::standard().remove(QStringLiteral("sync_dirty_notes"));
+    vm->setSelectedFolderID(middle);
+    clock().advance(std::chrono::minutes(1));
+
+    vm->deleteFolder(middle);
+    EXPECT_FALSE(vm->selectedFolderID().has_value());
+    EXPECT_EQ(vm->folders().size(), 2);
+    EXPECT_EQ(vm->notes().size(), 3);
+    for (const auto &id : {a.id, b.id}) {
+        EXPECT_FALSE(stored(id)->folderID().has_value());
+        EXPECT_EQ(stored(id)->updatedAt(), clock().now());
+    }
+    QStringList marked = dirty("sync_dirty_notes");
+    marked.sort();
+    QStringList expected{uuidText(a.id), uuidText(b.id)};
+    expected.sort();
+    EXPECT_EQ(marked, expected);
+    EXPECT_EQ(SyncService::readTombstones(QStringLiteral("sync_deleted_folders")).keys(), QStringList{uuidText(middle)});
+
+    // Another folder's deletion leaves the selection; an unknown id still detaches and tombstones.
+    vm->setSelectedFolderID(early);
+    LegacyNote orphan = record(QStringLiteral("o"), ten);
+    const QUuid gone = QUuid::createUuid();
+    orphan.folderID = gone;
+    vm->addNote(orphan);
+    vm->deleteFolder(gone);
+    EXPECT_EQ(vm->selectedFolderID(), early);
+    EXPECT_FALSE(stored(orphan.id)->folderID().has_value());
+    EXPECT_TRUE(SyncService::readTombstones(QStringLiteral("sync_deleted_folders")).contains(uuidText(gone)));
+    EXPECT_EQ(stored(c.id)->folderID(), late);
+}
+
+TEST_F(NotesViewModelTest, FailedFetchesEmptyTheNotesButKeepTheFolders)
+{
+    vm->addNote(record(QStringLiteral("a"), ten));
+    vm->createFolder({QUuid::createUuid(), QStringLiteral("F"), QStringLiteral("folder"), QStringLiteral("red"), ten});
+    breakTable("Folder");
+    vm->loadFolders();
+    EXPECT_EQ(vm->folders().size(), 1);
+    breakTable("Note");
+    vm->loadNotes();
+    EXPECT_TRUE(vm->notes().isEmpty());
+    EXPECT_EQ(vm->chatMessages(QUuid::createUuid()), QStringLiteral("[]"));
+}
+
+TEST_F(NotesViewModelTest, WelcomeNoteStoresAsAFinishedNoteWithoutAudio)
+{
+    const LegacyNote first = welcomeNote();
+    const LegacyNote second = welcomeNote();
+    EXPECT_NE(first.id, second.id);
+    EXPECT_EQ(first.title, QStringLiteral("Welcome to Ombrin"));
+    EXPECT_EQ(first.formattedDuration(), QStringLiteral("0:25"));
+    EXPECT_EQ(first.displayTitle(), first.title);
+    EXPECT_EQ(first.createdAt, clock().now());
+    EXPECT_FALSE(first.transcript.contains(QLatin1Char('\n')));
+    vm->addNote(first);
+    auto note = stored(first.id);
+    ASSERT_TRUE(note);
+    EXPECT_FALSE(note->audioFileName().has_value());
+    EXPECT_EQ(note->transcriptionStatus(), QStringLiteral("success"));
+    EXPECT_EQ(vm->notes().first().summary, first.summary);
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+#include "platform/date_format.h"
+#include "store/notes_schema.h"
+#include "store/notes_view_model.h"
+#include "store/sync_service.h"
+#include "store/text_snippet.h"
+
+#include "support/temp_home.h"
+
+using namespace ombrin;
+
+namespace {
+
+class SearchTest : public test::VirtualTimeTest
+{
+protected:
+    void SetUp() override
+    {
+        VirtualTimeTest::SetUp();
+        DateFormat::setDefaults(QStringLiteral("en_US"), QStringLiteral("UTC"));
+        SyncService::resetShared();
+        store = NotesSchema::openInMemory();
+        vm = std::make_unique<NotesViewModel>(store->mainContext());
+    }
+    void TearDown() override
+    {
+        vm.reset();
+        SyncService::resetShared();
+        VirtualTimeTest::TearDown();
+    }
+    LegacyNote add(const QString &title, const QString &transcript, std::optional<QString> summary = std::nullopt,
+                   std::optional<QUuid> folder = std::nullopt)
+    {
+        LegacyNote note;
+        note.id = QUuid::createUuid();
+        note.title = title;
+        note.transcript = transcript;
+        note.summary = summary;
+        note.folderID = folder;
+        note.createdAt = note.updatedAt = QDateTime(QDate(2026, 3, 4), QTime(15, 6), Qt::UTC).addSecs(vm->notes().size());
+        vm->addNote(note);
+        return note;
+    }
+    QStringList found(const QString &text)
+    {
+        vm->setSearchText(text);
+        QStringList titles;
+        for (const auto &n : vm->filteredNotes())
+            titles << n.title;
+        return titles;
+    }
+    std::optional<QString> snippet(const QString &transcript, const QString &text, std::optional<QString> summary = std::nullopt)
+    {
+        return TextSnippet::excerpt(transcript, summary, text);
+    }
+
+    std::unique_ptr<StoreContainer> store;
+    std::unique_ptr<NotesViewModel> vm;
+};
+
+TEST_F(SearchTest, FilterByFolderAndCaseInsensitiveText)
+{
+    const QUuid work = QUuid::createUuid(), empty = QUuid::createUuid();
+    add(QStringLiteral("plan"), QStringLiteral("say hello to the team"), std::nullopt, work);
+    add(QStringLiteral("two  blanks"), QStringLiteral("x"));
+    add(QString(), QStringLiteral("untitled"));
+    add(QStringLiteral("café"), QStringLiteral("y"), QStringLiteral("Résumé of ŒUVRE"));
+
+    vm->setSearchText(QString());
+    EXPECT_EQ(vm->filteredNotes().size(), vm->notes().size());
+    EXPECT_EQ(found(QStringLiteral("HELLO")), QStringList{"plan"});
+    EXPECT_EQ(found(QStringLiteral("  ")), QStringList{"two  blanks"});
+    EXPECT_EQ(found(QStringLiteral("Mar 4, 2026")), QStringList{""});
+    // Composed and decomposed forms meet; accents still count.
+    EXPECT_EQ(found(QStringLiteral("CAFE\u0301")), QStringList{"café"});
+    EXPECT_EQ(found(QStringLiteral("resume")), QStringList());
+    EXPECT_EQ(found(QStringLiteral("œuvre")), QStringList{"café"});
+
+    vm->setSelectedFolderID(work);
+    EXPECT_EQ(found(QString()), QStringList{"plan"});
+    EXPECT_EQ(found(QStringLiteral("blanks")), QStringList());
+    vm->setSelectedFolderID(empty);
+    EXPECT_TRUE(found(QStringLiteral("e")).isEmpty());
+
+    // An update is searchable at once.
+    vm->setSelectedFolderID(std::nullopt);
+    LegacyNote changed = vm->notes().last();
+    changed.transcript = QStringLiteral("now about budgets");
+    vm->updateNote(changed);
+    EXPECT_EQ(found(QStringLiteral("budget")), QStringList{"plan"});
+    EXPECT_TRUE(found(QStringLiteral("hello")).isEmpty());
+}
+
+TEST_F(SearchTest, SnippetCutsThirtyBeforeAndAHundredFromThere)
+{
+    const QString lead10 = QString(10, QLatin1Char('a'));
+    const QString lead30 = QString(30, QLatin1Char('a'));
+    const QString lead31 = QString(31, QLatin1Char('a'));
+    const QString tail = QString(200, QLatin1Char('z'));
+    EXPECT_EQ(snippet(lead10 + QStringLiteral("HIT") + tail, QStringLiteral("hit")), (lead10 + "HIT" + tail).left(100) + "...");
+    EXPECT_EQ(snippet(lead30 + QStringLiteral("hit") + tail, QStringLiteral("HIT")), (lead30 + "hit" + tail).left(100) + "...");
+    EXPECT_EQ(snippet(lead31 + QStringLiteral("hit") + tail, QStringLiteral("hit")), "..." + (lead31 + "hit" + tail).mid(1, 100) + "...");
+    const QString fifty = QStringLiteral("01234hit") + QString(42, QLatin1Char('-'));
+    EXPECT_EQ(snippet(fifty, QStringLiteral("hit")), fifty + "...");
+    EXPECT_EQ(snippet(fifty, QString()), std::nullopt);
+
+    // Characters are what the reader sees: a flag, an accented letter and an emoji family each count once.
+    const QString flag = QString::fromUcs4(U"\U0001F1E9\U0001F1EA");
+    const QString family = QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    QString clusters;
+    for (int i = 0; i < 40; ++i)
+        clusters += (i % 3 == 0 ? QStringLiteral("u\u0308") : i % 3 == 1 ? QStringLiteral("e\u0301") : family);
+    const QString text = clusters + QStringLiteral("needle") + clusters + clusters;
+    const auto cut = snippet(text, QStringLiteral("NEEDLE"));
+    ASSERT_TRUE(cut);
+    ASSERT_TRUE(cut->startsWith(QStringLiteral("...")));
+    ASSERT_TRUE(cut->endsWith(QStringLiteral("...")));
+    const QString body = cut->mid(3, cut->size() - 6);
+    EXPECT_TRUE(text.contains(body));
+    EXPECT_EQ(TextSnippet::leftCharacters(body, 30) + QStringLiteral("needle"), body.left(TextSnippet::leftCharacters(body, 36).size()));
+    EXPECT_EQ(TextSnippet::leftCharacters(body, 100), body);
+    EXPECT_LT(TextSnippet::leftCharacters(body, 99).size(), body.size());
+
+    const QString flags = QString(35, QLatin1Char('x')) + flag + flag + QStringLiteral("hit");
+    EXPECT_EQ(snippet(flags, QStringLiteral("hit")), "..." + flags.mid(7) + "...");
+
+    // A letter whose lower case is longer must not shift the cut.
+    const QString dotted = QString(35, QChar(0x0130)) + QStringLiteral("Find me");
+    EXPECT_EQ(snippet(dotted, QStringLiteral("find")), "..." + dotted.mid(5) + "...");
+}
+
+TEST_F(SearchTest, SnippetFallsBackToTheSummaryOnly)
+{
+    const QString summary = QStringLiteral("The Budget was discussed ") + QString(100, QLatin1Char('.'));
+    EXPECT_EQ(snippet(QStringLiteral("nothing"), QStringLiteral("budget"), summary),
+              QStringLiteral("Summary: ") + summary.left(80) + QStringLiteral("..."));
+    EXPECT_EQ(snippet(QStringLiteral("nothing"), QStringLiteral("budget"), QStringLiteral("Budget")), QStringLiteral("Summary: Budget..."));
+    EXPECT_EQ(snippet(QStringLiteral("nothing"), QStringLiteral("budget")), std::nullopt);
+    EXPECT_EQ(snippet(QStringLiteral("nothing"), QStringLiteral("budget"), QStringLiteral("other")), std::nullopt);
+
+    const LegacyNote byTitle = add(QStringLiteral("Budget"), QStringLiteral("words"));
+    vm->setSearchText(QStringLiteral("budget"));
+    ASSERT_EQ(vm->filteredNotes().size(), 1);
+    EXPECT_EQ(vm->searchSnippet(vm->filteredNotes().first()), std::nullopt);
+}
+
+} // namespace
