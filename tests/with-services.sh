@@ -45,10 +45,12 @@ if command -v pulseaudio >/dev/null 2>&1; then
       --load="module-native-protocol-unix" >/dev/null 2>&1; then
     pa_pid=$(cat "$XDG_RUNTIME_DIR/pulse/pid" 2>/dev/null || true)
     # The pipe source creates its FIFO itself; Qt lists no monitor sources, hence the remap.
-    pactl load-module module-null-sink sink_name=ombrin_sink >/dev/null
-    pactl load-module module-remap-source master=ombrin_sink.monitor source_name=ombrin_sink_monitor >/dev/null
+    # The microphone is loaded first: Qt 6.4 does not mark PulseAudio's default source as its
+    # default input and falls back to the first source it lists, which must be the microphone.
     pactl load-module module-pipe-source source_name=ombrin_mic "file=$OMBRIN_TEST_MIC_FIFO" \
       format=s16le rate=44100 channels=1 >/dev/null
+    pactl load-module module-null-sink sink_name=ombrin_sink >/dev/null
+    pactl load-module module-remap-source master=ombrin_sink.monitor source_name=ombrin_sink_monitor >/dev/null
     pactl set-default-source ombrin_mic >/dev/null 2>&1
     pactl set-default-sink ombrin_sink >/dev/null 2>&1
     export OMBRIN_TEST_PULSE=1

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+namespace ombrin {
+
+// Streams signed 16-bit PCM into an AAC-LC .m4a file with the FFmpeg libraries. The file is a
+// fragmented MP4 with a fragment about every second, so when the program dies mid-recording all
+// but the last second still reads as an ordinary AAC file. write() may run on the capture thread
+// while the GUI thread reads elapsedSeconds(); open/finish belong to one thread at a time.
+class AacWriter
+{
+public:
+    struct Settings
+    {
+        int sampleRate = 44100;
+        int channels = 1;
+        int bitRate = 64000;
+    };
+
+    AacWriter();
+    ~AacWriter(); // finishes an open file
+    AacWriter(const AacWriter &) = delete;
+    AacWriter &operator=(const AacWriter &) = delete;
+
+    // Creates (or truncates) the file and writes its header; false with errorString() on failure.
+    bool open(const QString &path, const Settings &settings);
+    // Appends interleaved frames; false when the encoder or the file failed (the file stays usable
+    // up to the last complete fragment).
+    bool write(const qint16 *samples, qsizetype frames);
+    // Encodes what is buffered, writes the trailer and closes. Safe to call when not open.
+    bool finish();
+
+    bool isOpen() const;
+    QString path() const;
+    QString errorString() const;
+    const Settings &settings() const { return m_settings; }
+    // Frames accepted since open; the recorded time is this over the sample rate.
+    qint64 writtenFrames() const { return m_frames.load(std::memory_order_relaxed); }
+    double elapsedSeconds() const { return m_settings.sampleRate > 0 ? double(writtenFrames()) / m_settings.sampleRate : 0.0; }
+
+private:
+    struct State;
+    bool encodePending(bool flush);
+    void fail(const QString &what, int averror);
+
+    mutable std::mutex m_mutex;
+    std::unique_ptr<State> m_state;
+    Settings m_settings;
+    QString m_path;
+    QString m_error;
+    std::atomic<qint64> m_frames{0};
+};
+
+} // namespace ombrin

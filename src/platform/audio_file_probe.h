@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace ombrin {
+
+// What libavformat reads from an audio file's header: enough to refuse an unreadable file early
+// and to know its length before the player has loaded it.
+struct AudioFileInfo
+{
+    double duration = 0;   // seconds
+    QString codec;          // "aac", "mp3", ...
+    int sampleRate = 0;
+    int channels = 0;
+
+    bool operator==(const AudioFileInfo &) const = default;
+};
+
+class AudioFileProbe
+{
+public:
+    // Nothing (and a reason in error, when given) when the file cannot be opened or has no audio.
+    static std::optional<AudioFileInfo> probe(const QString &path, QString *error = nullptr);
+};
+
+} // namespace ombrin

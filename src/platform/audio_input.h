@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace ombrin {
+
+// The microphone. Delivers interleaved signed 16-bit PCM on a capture thread, in buffers of a
+// requested number of frames, each with the index of its first frame since start (the sample clock).
+// Made through create(), so tests can install a generated source in place of the real device.
+class AudioInput : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Permission { Granted, Denied };
+
+    // Called on the capture thread; must not block on the GUI thread.
+    using Sink = std::function<void(const qint16 *samples, qsizetype frames, qint64 firstFrame)>;
+    using Factory = std::function<std::unique_ptr<AudioInput>()>;
+
+    using QObject::QObject;
+
+    static std::unique_ptr<AudioInput> create();
+    // Replaces what create() makes; an empty factory restores the real device.
+    static void setFactory(Factory factory);
+
+    // Granted when an input device exists: the desktop has no per-application microphone switch.
+    virtual Permission permission() const = 0;
+    virtual int sampleRate() const = 0;
+    virtual int channelCount() const = 0;
+
+    // Starts capturing; false with errorString() when no capture could start.
+    virtual bool start(Sink sink, int framesPerBuffer) = 0;
+    // Stops capturing; after it returns the sink is not called again.
+    virtual void stop() = 0;
+    virtual bool isRunning() const = 0;
+
+    QString errorString() const { return m_error; }
+
+Q_SIGNALS:
+    // Another program or the sound server took the input away (emitted on the GUI thread).
+    void interruptionBegan();
+    // The input is back; shouldResume says capture may go on.
+    void interruptionEnded(bool shouldResume);
+
+protected:
+    QString m_error;
+};
+
+} // namespace ombrin

@@ -1,0 +1,238 @@
+#include "platform/aac_writer.h"
+#include "platform/audio_file_probe.h"
+#include "platform/generated_audio_input.h"
+#include "platform/level_meter.h"
+#include "platform/resampler.h"
+
+#include "support/ffprobe.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace ombrin;
+
+namespace {
+
+QList<qint16> tone(double hz, double db, double seconds, int rate = 44100, int channels = 1)
+{
+    return GeneratedAudioInput::tone(rate, channels, hz, db, seconds);
+}
+
+void writeInBuffers(AacWriter &writer, const QList<qint16> &samples, int channels, int framesPerBuffer)
+{
+    const qsizetype frames = samples.size() / channels;
+    for (qsizetype i = 0; i < frames; i += framesPerBuffer)
+        ASSERT_TRUE(writer.write(samples.constData() + i * channels, qMin<qsizetype>(framesPerBuffer, frames - i)));
+}
+
+TEST(LevelMeter, ReadsRmsInDbfs)
+{
+    struct Row { double toneDb; float expected; };
+    for (const Row row : {Row{-3.0103, -3.01f}, Row{-25.0, -25.0f}, Row{-60.0, -60.0f}}) {
+        const auto s = tone(1000, row.toneDb, 0.05);
+        EXPECT_NEAR(LevelMeter::rmsDbfs(s.constData(), s.size()), row.expected, 0.1) << row.toneDb;
+    }
+    const QList<qint16> silence(2205, 0);
+    EXPECT_EQ(LevelMeter::rmsDbfs(silence.constData(), silence.size()), LevelMeter::silenceDb);
+    EXPECT_EQ(LevelMeter::rmsDbfs(nullptr, 0), LevelMeter::silenceDb);
+    const QList<qint16> square(100, -32768);
+    EXPECT_NEAR(LevelMeter::rmsDbfs(square.constData(), square.size()), 0.0f, 0.001);
+}
+
+TEST(Resampler, KeepsTimeAndPitchAcrossBufferEdges)
+{
+    struct Row { int rate; int channels; };
+    for (const Row row : {Row{44100, 1}, Row{48000, 2}, Row{16000, 1}}) {
+        Resampler r(row.rate, row.channels);
+        ASSERT_TRUE(r.isValid());
+        const auto in = tone(500, -10, 2.0, row.rate, row.channels);
+        QByteArray out;
+        const qsizetype frames = in.size() / row.channels;
+        for (qsizetype i = 0; i < frames; i += 3200)
+            out += r.convert(in.constData() + i * row.channels, int(qMin<qsizetype>(3200, frames - i)));
+        const qsizetype samples = out.size() / 2;
+        // Two seconds in, two seconds out, less what the filter still holds.
+        EXPECT_NEAR(double(samples), 32000.0, 64.0) << row.rate;
+        // A 500 Hz tone crosses zero upwards 500 times a second: count over the last second.
+        const auto *s = reinterpret_cast<const qint16 *>(out.constData());
+        int crossings = 0;
+        for (qsizetype i = samples - 16000; i < samples; ++i)
+            crossings += s[i - 1] < 0 && s[i] >= 0;
+        EXPECT_NEAR(crossings, 500, 2) << row.rate;
+        EXPECT_NEAR(LevelMeter::rmsDbfs(s + samples - 16000, 16000), -10.0, 0.3);
+    }
+    EXPECT_FALSE(Resampler(0, 1).isValid());
+    EXPECT_EQ(Resampler(48000, 1).capacityFor(3200), 1066 + 1024);
+}
+
+class AacWriterTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString file(const QString &name) const { return dir.filePath(name); }
+};
+
+TEST_F(AacWriterTest, WritesAacLcMonoAt44100And64kbit)
+{
+    AacWriter writer;
+    ASSERT_TRUE(writer.open(file(QStringLiteral("a.m4a")), {})) << writer.errorString().toStdString();
+    writeInBuffers(writer, tone(440, -12, 3.0), 1, 2205);
+    EXPECT_DOUBLE_EQ(writer.elapsedSeconds(), 3.0);
+    ASSERT_TRUE(writer.finish());
+    EXPECT_FALSE(writer.isOpen());
+
+    const auto info = test::ffprobeAudio(file(QStringLiteral("a.m4a")));
+    EXPECT_EQ(info.value(QStringLiteral("codec_name")), QStringLiteral("aac"));
+    EXPECT_EQ(info.value(QStringLiteral("profile")), QStringLiteral("LC"));
+    EXPECT_EQ(info.value(QStringLiteral("sample_rate")), QStringLiteral("44100"));
+    EXPECT_EQ(info.value(QStringLiteral("channels")), QStringLiteral("1"));
+    EXPECT_NEAR(info.value(QStringLiteral("duration")).toDouble(), 3.0, 0.06);
+    EXPECT_NEAR(test::ffmpegRmsDb(file(QStringLiteral("a.m4a"))), -12.0, 1.0);
+
+    const auto probed = AudioFileProbe::probe(file(QStringLiteral("a.m4a")));
+    ASSERT_TRUE(probed);
+    EXPECT_EQ(probed->codec, QStringLiteral("aac"));
+    EXPECT_EQ(probed->sampleRate, 44100);
+    EXPECT_EQ(probed->channels, 1);
+    EXPECT_NEAR(probed->duration, 3.0, 0.06);
+    // 64 kbit/s: three seconds are about 24 kB of audio, whatever the tone.
+    EXPECT_NEAR(double(QFile(file(QStringLiteral("a.m4a"))).size()), 24000.0, 6000.0);
+}
+
+TEST_F(AacWriterTest, WritesOtherRatesAndChannelCountsAsAsked)
+{
+    AacWriter writer;
+    ASSERT_TRUE(writer.open(file(QStringLiteral("s.m4a")), {48000, 2, 96000}));
+    writeInBuffers(writer, tone(440, -12, 1.0, 48000, 2), 2, 3200);
+    ASSERT_TRUE(writer.finish());
+    const auto info = test::ffprobeAudio(file(QStringLiteral("s.m4a")));
+    EXPECT_EQ(info.value(QStringLiteral("sample_rate")), QStringLiteral("48000"));
+    EXPECT_EQ(info.value(QStringLiteral("channels")), QStringLiteral("2"));
+}
+
+TEST_F(AacWriterTest, FileOfAKilledWriterStillReadsUpToAboutASecondBeforeTheKill)
+{
+    const QString path = file(QStringLiteral("killed.m4a"));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        AacWriter writer;
+        if (!writer.open(path, {}))
+            _exit(3);
+        const auto s = tone(440, -12, 4.0);
+        for (qsizetype i = 0; i < s.size(); i += 2205)
+            writer.write(s.constData() + i, qMin<qsizetype>(2205, s.size() - i));
+        kill(getpid(), SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    const auto info = test::ffprobeAudio(path);
+    EXPECT_EQ(info.value(QStringLiteral("codec_name")), QStringLiteral("aac"));
+    EXPECT_EQ(info.value(QStringLiteral("sample_rate")), QStringLiteral("44100"));
+    EXPECT_EQ(info.value(QStringLiteral("channels")), QStringLiteral("1"));
+    // ffmpeg decodes what the fragments hold: at least three of the four seconds.
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+                                       QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("-")});
+    p.waitForFinished(30000);
+    EXPECT_GE(p.readAllStandardOutput().size() / 2, 3 * 44100);
+    EXPECT_NEAR(test::ffmpegRmsDb(path), -12.0, 1.0);
+}
+
+TEST_F(AacWriterTest, RefusesWhatItCannotWrite)
+{
+    AacWriter writer;
+    EXPECT_FALSE(writer.open(dir.filePath(QStringLiteral("missing/dir/x.m4a")), {}));
+    EXPECT_FALSE(writer.errorString().isEmpty());
+    EXPECT_FALSE(writer.isOpen());
+    const qint16 s[4] = {};
+    EXPECT_FALSE(writer.write(s, 4));
+    EXPECT_TRUE(writer.finish());
+    EXPECT_FALSE(writer.open(file(QStringLiteral("bad.m4a")), {0, 1, 64000}));
+}
+
+TEST_F(AacWriterTest, ProbeRefusesUnreadableFiles)
+{
+    QFile empty(file(QStringLiteral("empty.m4a")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile junk(file(QStringLiteral("junk.m4a")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    for (const QString &name : {QStringLiteral("empty.m4a"), QStringLiteral("junk.m4a"), QStringLiteral("none.m4a"), QString()}) {
+        QString error;
+        EXPECT_FALSE(AudioFileProbe::probe(name.isEmpty() ? QString() : file(name), &error)) << name.toStdString();
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+TEST(GeneratedAudioInput, DeliversRequestedBuffersWithASampleClock)
+{
+    GeneratedAudioInput input(16000, 2);
+    QList<std::pair<qsizetype, qint64>> calls;
+    input.push(QList<qint16>(10, 1)); // not running: dropped
+    ASSERT_TRUE(input.start([&](const qint16 *, qsizetype frames, qint64 first) { calls.append({frames, first}); }, 100));
+    input.push(QList<qint16>(250 * 2, 1));
+    input.push(QList<qint16>(30 * 2, 1));
+    input.stop();
+    input.push(QList<qint16>(10, 1));
+    EXPECT_EQ(calls, (QList<std::pair<qsizetype, qint64>>{{100, 0}, {100, 100}, {50, 200}, {30, 250}}));
+    input.setStartError(QStringLiteral("busy"));
+    EXPECT_FALSE(input.start([](const qint16 *, qsizetype, qint64) {}, 100));
+    EXPECT_EQ(input.errorString(), QStringLiteral("busy"));
+}
+
+} // namespace
+
+#include "platform/system_audio_input.h"
+#include "support/async.h"
+#include "support/mic_feeder.h"
+
+namespace {
+
+TEST(RealAudioInput, CapturesThePulseAudioMicrophoneOnItsOwnThread)
+{
+    if (!ombrin::test::MicFeeder::available())
+        GTEST_SKIP() << "no test PulseAudio";
+    ombrin::test::MicFeeder feeder(440, -12);
+    ASSERT_TRUE(feeder.isOpen());
+    SystemAudioInput input;
+    EXPECT_EQ(input.permission(), AudioInput::Permission::Granted);
+    std::mutex mutex;
+    qint64 frames = 0;
+    qint64 expectedFirst = 0;
+    bool clockContinuous = true;
+    bool onGuiThread = false;
+    float loudest = LevelMeter::silenceDb;
+    QThread *gui = QThread::currentThread();
+    ASSERT_TRUE(input.start([&](const qint16 *s, qsizetype n, qint64 first) {
+        std::lock_guard lock(mutex);
+        clockContinuous = clockContinuous && first == expectedFirst && n == 2205;
+        expectedFirst = first + n;
+        frames += n;
+        onGuiThread = onGuiThread || QThread::currentThread() == gui;
+        loudest = std::max(loudest, LevelMeter::rmsDbfs(s, n));
+    }, 2205)) << input.errorString().toStdString();
+    EXPECT_TRUE(ombrin::test::waitUntil([&] { std::lock_guard lock(mutex); return frames >= 44100; }, std::chrono::seconds(10)));
+    input.stop();
+    std::lock_guard lock(mutex);
+    const qint64 after = frames;
+    EXPECT_TRUE(clockContinuous);
+    EXPECT_FALSE(onGuiThread);
+    EXPECT_NEAR(loudest, -12.0f, 1.5f);
+    QThread::msleep(200);
+    EXPECT_EQ(frames, after) << "the sink ran after stop()";
+}
+
+} // namespace
