@@ -1,0 +1,231 @@
+#include "audio/audio_recorder_service.h"
+
+#include "platform/clock.h"
+#include "platform/domain_error.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMetaObject>
+
+#include <cmath>
+
+namespace ombrin {
+
+bool AudioRecorderService::s_recordingActive = false;
+
+AudioRecorderService::AudioRecorderService(QObject *parent)
+    : QObject(parent)
+    , m_input(AudioInput::create())
+{
+    connect(m_input.get(), &AudioInput::interruptionBegan, this, &AudioRecorderService::onInterruptionBegan);
+    connect(m_input.get(), &AudioInput::interruptionEnded, this, &AudioRecorderService::onInterruptionEnded);
+}
+
+AudioRecorderService::~AudioRecorderService()
+{
+    m_input->stop();
+    if (m_writer)
+        m_writer->finish();
+    if (m_isRecording)
+        s_recordingActive = false;
+}
+
+QString AudioRecorderService::recordingsDirectory() const
+{
+    const QString dir = Paths::documentsDir() + QStringLiteral("/Recordings");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString AudioRecorderService::startRecording()
+{
+    // The file name carries the start time as the shortest decimal text of a double.
+    const QString name = QStringLiteral("recording_") + QString::number(Clock::shared().secondsSince1970(), 'g', 17) + QStringLiteral(".m4a");
+    const QString path = recordingsDirectory() + QLatin1Char('/') + name;
+
+    auto writer = std::make_shared<AacWriter>();
+    AacWriter::Settings settings;
+    settings.sampleRate = m_input->sampleRate();
+    settings.channels = m_input->channelCount();
+    settings.bitRate = 64000;
+    if (m_input->sampleRate() != 44100 || m_input->channelCount() != 1)
+        throw DomainError(QString::fromLatin1(errorDomain), 2, QStringLiteral("Failed to prepare recorder."));
+    if (!writer->open(path, settings))
+        throw DomainError(QStringLiteral("AacWriter"), 1, writer->errorString());
+
+    // A previous recording's writer (none after a clean stop) goes now.
+    m_input->stop();
+    m_writer = writer;
+    m_meter.reset();
+    m_capturePaused = false;
+    m_writeFailureReported = false;
+    const bool started = m_input->start([this](const qint16 *samples, qsizetype frames, qint64) { onCapture(samples, frames); },
+                                        settings.sampleRate / 20);
+    if (!started) {
+        // Nothing was captured: the empty file is of no use to anyone.
+        writer->finish();
+        m_writer.reset();
+        QFile::remove(path);
+        throw DomainError(QString::fromLatin1(errorDomain), 3, QStringLiteral("Failed to start recording."));
+    }
+
+    m_currentFile = path;
+    setRecording(true);
+    s_recordingActive = true;
+    setPaused(false);
+    m_pausedByInterruption = false;
+    setRecordingTime(0);
+    startTimers();
+    return path;
+}
+
+// Capture thread: meter and encode one buffer, unless paused.
+void AudioRecorderService::onCapture(const qint16 *samples, qsizetype frames)
+{
+    if (m_capturePaused.load(std::memory_order_acquire))
+        return;
+    m_meter.add(samples, frames);
+    if (!m_writer->write(samples, frames) && !m_writeFailureReported.exchange(true))
+        QMetaObject::invokeMethod(this, &AudioRecorderService::reportWriteFailure, Qt::QueuedConnection);
+}
+
+void AudioRecorderService::reportWriteFailure()
+{
+    const QString error = m_writer ? m_writer->errorString() : QString();
+    qWarning().noquote() << "AudioRecorderService: encoder error: " + (error.isEmpty() ? QStringLiteral("unknown") : error);
+}
+
+void AudioRecorderService::pauseRecording()
+{
+    m_capturePaused = true;
+    m_pausedByInterruption = false;
+    setPaused(true);
+    stopTimers();
+}
+
+void AudioRecorderService::resumeRecording()
+{
+    m_capturePaused = false;
+    m_pausedByInterruption = false;
+    setPaused(false);
+    startTimers();
+}
+
+std::optional<QString> AudioRecorderService::stopRecording()
+{
+    m_input->stop();
+    if (m_writer && !m_writer->finish()) {
+        qWarning().noquote() << "AudioRecorderService: recording finished unexpectedly (flag=false).";
+    }
+    setRecording(false);
+    s_recordingActive = false;
+    setPaused(false);
+    m_pausedByInterruption = false;
+    stopTimers();
+    setRecordingTime(0);
+    std::optional<QString> result = m_currentFile;
+    m_currentFile.reset();
+    m_writer.reset();
+    return result;
+}
+
+void AudioRecorderService::startTimers()
+{
+    stopTimers();
+    m_timer = Clock::shared().createTimer(this);
+    connect(m_timer, &ClockTimer::timeout, this, [this] {
+        if (m_writer && m_input->isRunning() && !m_capturePaused)
+            setRecordingTime(m_writer->elapsedSeconds());
+    });
+    m_levelTimer = Clock::shared().createTimer(this);
+    connect(m_levelTimer, &ClockTimer::timeout, this, [this] {
+        const float power = m_writer ? m_meter.averagePowerDb() : LevelMeter::silenceDb;
+        setAudioLevel(levelForPower(power));
+    });
+    m_timer->start(std::chrono::milliseconds(tickMs));
+    m_levelTimer->start(std::chrono::milliseconds(tickMs));
+}
+
+void AudioRecorderService::stopTimers()
+{
+    for (QPointer<ClockTimer> *t : {&m_timer, &m_levelTimer}) {
+        if (*t) {
+            (*t)->stop();
+            (*t)->deleteLater();
+        }
+        *t = nullptr;
+    }
+}
+
+float AudioRecorderService::levelForPower(float powerDb)
+{
+    const float level = (powerDb + 50.0f) / 50.0f;
+    return (std::isnan(level) || level < 0) ? 0.0f : level;
+}
+
+QString AudioRecorderService::formatTime(double t)
+{
+    const int whole = int(t);
+    const int tenths = int(std::fmod(t * 10.0, 10.0));
+    return QString::asprintf("%02d:%02d.%d", whole / 60, whole % 60, tenths);
+}
+
+QString AudioRecorderService::formattedTime() const { return formatTime(m_recordingTime); }
+
+QCoro::Task<bool> AudioRecorderService::requestPermission()
+{
+    co_return m_input->permission() == AudioInput::Permission::Granted;
+}
+
+void AudioRecorderService::onInterruptionBegan()
+{
+    if (m_isRecording && !m_isPaused) {
+        pauseRecording();
+        m_pausedByInterruption = true;
+    }
+}
+
+void AudioRecorderService::onInterruptionEnded(bool shouldResume)
+{
+    if (shouldResume && m_isRecording && m_isPaused && m_pausedByInterruption)
+        resumeRecording();
+}
+
+void AudioRecorderService::setRecording(bool value)
+{
+    if (m_isRecording == value)
+        return;
+    m_isRecording = value;
+    Q_EMIT isRecordingChanged(value);
+    Q_EMIT changed();
+}
+
+void AudioRecorderService::setPaused(bool value)
+{
+    if (m_isPaused == value)
+        return;
+    m_isPaused = value;
+    Q_EMIT isPausedChanged(value);
+    Q_EMIT changed();
+}
+
+void AudioRecorderService::setRecordingTime(double value)
+{
+    if (m_recordingTime == value)
+        return;
+    m_recordingTime = value;
+    Q_EMIT recordingTimeChanged(value);
+    Q_EMIT changed();
+}
+
+void AudioRecorderService::setAudioLevel(float value)
+{
+    if (m_audioLevel == value)
+        return;
+    m_audioLevel = value;
+    Q_EMIT audioLevelChanged(value);
+    Q_EMIT changed();
+}
+
+} // namespace ombrin

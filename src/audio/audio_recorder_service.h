@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/aac_writer.h"
+#include "platform/audio_input.h"
+#include "platform/level_meter.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+namespace ombrin {
+
+class ClockTimer;
+
+// Records the microphone into one AAC file per recording under Documents/Recordings, publishing
+// the recorded time and a 0..1 input level twenty times a second. Pauses, resumes and follows
+// interruptions of the input. Owned by the recording view model for the life of the program.
+class AudioRecorderService : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
+    Q_PROPERTY(bool isPaused READ isPaused NOTIFY isPausedChanged)
+    Q_PROPERTY(double recordingTime READ recordingTime NOTIFY recordingTimeChanged)
+    Q_PROPERTY(float audioLevel READ audioLevel NOTIFY audioLevelChanged)
+public:
+    static constexpr const char *errorDomain = "AudioRecorder";
+    static constexpr int tickMs = 50;
+
+    explicit AudioRecorderService(QObject *parent = nullptr);
+    ~AudioRecorderService() override;
+
+    // True from a successful start until stop (pause and interruptions leave it set). The audio
+    // player refuses to play while it is set. GUI thread only.
+    static bool isRecordingActive() { return s_recordingActive; }
+
+    bool isRecording() const { return m_isRecording; }
+    bool isPaused() const { return m_isPaused; }
+    double recordingTime() const { return m_recordingTime; }
+    float audioLevel() const { return m_audioLevel; }
+
+    // Documents/Recordings, created when missing (a failure is ignored).
+    QString recordingsDirectory() const;
+    // Opens a new file and starts capturing; returns its path. Throws DomainError.
+    QString startRecording();
+    void pauseRecording();
+    void resumeRecording();
+    // Ends the recording; the path of the file that was open, or nothing.
+    std::optional<QString> stopRecording();
+    void startTimers();
+    void stopTimers();
+    // "mm:ss.t" of the recorded time.
+    QString formattedTime() const;
+    static QString formatTime(double seconds);
+    // Granted when the desktop has an input device.
+    QCoro::Task<bool> requestPermission();
+
+    // Level published for an average power in dB: (power + 50) / 50, never below 0.
+    static float levelForPower(float powerDb);
+
+    AudioInput &input() { return *m_input; }
+
+Q_SIGNALS:
+    void isRecordingChanged(bool);
+    void isPausedChanged(bool);
+    void recordingTimeChanged(double);
+    void audioLevelChanged(float);
+    // Any published value changed (for observers that redraw on every change).
+    void changed();
+
+private:
+    void setRecording(bool value);
+    void setPaused(bool value);
+    void setRecordingTime(double value);
+    void setAudioLevel(float value);
+    void onInterruptionBegan();
+    void onInterruptionEnded(bool shouldResume);
+    void onCapture(const qint16 *samples, qsizetype frames);
+    void reportWriteFailure();
+
+    static bool s_recordingActive;
+
+    std::unique_ptr<AudioInput> m_input;
+    // Shared with the capture thread: the writer locks itself, the meter and flags are atomic.
+    std::shared_ptr<AacWriter> m_writer;
+    LevelMeter m_meter;
+    std::atomic<bool> m_capturePaused{false};
+    std::atomic<bool> m_writeFailureReported{false};
+
+    bool m_isRecording = false;
+    bool m_isPaused = false;
+    double m_recordingTime = 0;
+    float m_audioLevel = 0;
+    // Set when an interruption, not the user, paused the recording: only such a pause is resumed
+    // when the interruption ends.
+    bool m_pausedByInterruption = false;
+    QPointer<ClockTimer> m_timer;
+    QPointer<ClockTimer> m_levelTimer;
+    std::optional<QString> m_currentFile;
+};
+
+} // namespace ombrin

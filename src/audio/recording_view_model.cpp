@@ -1,0 +1,214 @@
+#include "audio/recording_view_model.h"
+
+#include "platform/clock.h"
+#include "platform/domain_error.h"
+#include "store/supported_language.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QUuid>
+
+namespace ombrin {
+
+namespace {
+
+// The text an error shows the user, whatever layer threw it.
+QString localizedDescription(const std::exception &error)
+{
+    if (const auto *domain = dynamic_cast<const DomainError *>(&error))
+        return domain->localizedDescription();
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+RecordingViewModel::RecordingViewModel(QObject *parent)
+    : RecordingViewModel(defaultBackend(), parent)
+{
+}
+
+RecordingViewModel::RecordingViewModel(Backend backend, QObject *parent)
+    : QObject(parent)
+    , m_backend(std::move(backend))
+    , m_recorder(new AudioRecorderService(this))
+{
+    connect(m_recorder, &AudioRecorderService::changed, this, &RecordingViewModel::changed);
+    connect(m_recorder, &AudioRecorderService::recordingTimeChanged, this,
+            [this](double t) { setShowWarning25(t >= warningStart && t < warningEnd); });
+    askPermissionAndRegister();
+}
+
+QCoro::Task<> RecordingViewModel::askPermissionAndRegister()
+{
+    QPointer<RecordingViewModel> self(this);
+    const bool granted = co_await m_recorder->requestPermission();
+    if (!self)
+        co_return;
+    setHasPermission(granted);
+    if (m_backend.hasToken && !m_backend.hasToken() && m_backend.registerDevice) {
+        try {
+            co_await m_backend.registerDevice();
+        } catch (const std::exception &error) {
+            qWarning().noquote() << QStringLiteral("Registration failed: ") + localizedDescription(error);
+        }
+    }
+    if (self)
+        m_setUp = true;
+}
+
+void RecordingViewModel::startRecording()
+{
+    if (!m_hasPermission) {
+        showErrorText(QStringLiteral("Microphone permission is required. Please enable it in Settings."));
+        return;
+    }
+    try {
+        m_currentFile = m_recorder->startRecording();
+        setState(RecordingState::recording);
+    } catch (const std::exception &error) {
+        showErrorText(QStringLiteral("Failed to start recording: ") + localizedDescription(error));
+    }
+}
+
+void RecordingViewModel::pauseRecording()
+{
+    m_recorder->pauseRecording();
+    setState(RecordingState::paused);
+}
+
+void RecordingViewModel::resumeRecording()
+{
+    m_recorder->resumeRecording();
+    setState(RecordingState::recording);
+}
+
+void RecordingViewModel::cancelRecording()
+{
+    const std::optional<QString> stopped = m_recorder->stopRecording();
+    setState(RecordingState::idle);
+    if (stopped)
+        QFile::remove(*stopped);
+    if (m_currentFile)
+        QFile::remove(*m_currentFile);
+    m_currentFile.reset();
+}
+
+std::optional<LegacyNote> RecordingViewModel::stopRecording()
+{
+    const double duration = m_recorder->recordingTime();
+    const std::optional<QString> file = m_recorder->stopRecording();
+    setState(RecordingState::idle);
+    m_currentFile.reset();
+    if (!file)
+        return std::nullopt;
+    LegacyNote note;
+    note.id = QUuid::createUuid();
+    note.title = QString();
+    note.transcript = QString();
+    note.audioFilePath = *file;
+    note.duration = duration;
+    note.createdAt = Clock::shared().now();
+    note.updatedAt = Clock::shared().now();
+    note.isProcessing = false;
+    note.transcriptionStatus = QStringLiteral("processing");
+    return note;
+}
+
+QCoro::Task<TranscriptionOutcome> RecordingViewModel::transcribe(QString path)
+{
+    QPointer<RecordingViewModel> self(this);
+    // A recording started while an earlier one uploads keeps its own state on screen.
+    auto settle = [self](RecordingState to) {
+        if (self && (self->m_state == RecordingState::idle || self->m_state == RecordingState::processing))
+            self->setState(to);
+    };
+    settle(RecordingState::processing);
+    const std::optional<QString> language = preferredTranscriptionLanguageCode();
+    std::optional<TranscriptionOutcome> outcome;
+    std::optional<QString> failure;
+    try {
+        if (!m_backend.upload)
+            throw DomainError(QStringLiteral("Transcription"), 1, QStringLiteral("No backend is configured."));
+        UploadReply reply = co_await m_backend.upload(path, language);
+        outcome = TranscriptionOutcome::success(reply.transcript, reply.segments, reply.durationSeconds);
+    } catch (const UploadRefused &refused) {
+        // The backend's own text is shown as it is, even when it has none.
+        failure = refused.description;
+        if (self)
+            self->setErrorMessage(refused.description);
+    } catch (const std::exception &error) {
+        failure = QStringLiteral("Transcription failed: ") + localizedDescription(error);
+        if (self)
+            self->setErrorMessage(failure);
+    }
+    if (outcome) {
+        settle(RecordingState::idle);
+        co_return *outcome;
+    }
+    if (self)
+        self->setShowError(true);
+    settle(RecordingState::idle);
+    co_return TranscriptionOutcome::failure(failure.value_or(QStringLiteral("Transcription failed.")));
+}
+
+void RecordingViewModel::setState(RecordingState state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    Q_EMIT stateChanged(state);
+    Q_EMIT changed();
+}
+
+void RecordingViewModel::setErrorMessage(std::optional<QString> message)
+{
+    if (m_errorMessage == message)
+        return;
+    m_errorMessage = std::move(message);
+    Q_EMIT errorMessageChanged();
+    Q_EMIT changed();
+}
+
+void RecordingViewModel::showErrorText(const QString &message)
+{
+    setErrorMessage(message);
+    setShowError(true);
+}
+
+void RecordingViewModel::setShowError(bool value)
+{
+    if (m_showError == value)
+        return;
+    m_showError = value;
+    Q_EMIT showErrorChanged(value);
+    Q_EMIT changed();
+}
+
+void RecordingViewModel::setHasPermission(bool value)
+{
+    if (m_hasPermission == value)
+        return;
+    m_hasPermission = value;
+    Q_EMIT hasPermissionChanged(value);
+    Q_EMIT changed();
+}
+
+void RecordingViewModel::setShowAutoStopMessage(bool value)
+{
+    if (m_showAutoStopMessage == value)
+        return;
+    m_showAutoStopMessage = value;
+    Q_EMIT showAutoStopMessageChanged(value);
+    Q_EMIT changed();
+}
+
+void RecordingViewModel::setShowWarning25(bool value)
+{
+    if (m_showWarning25 == value)
+        return;
+    m_showWarning25 = value;
+    Q_EMIT showWarning25Changed(value);
+    Q_EMIT changed();
+}
+
+} // namespace ombrin

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "audio/audio_recorder_service.h"
+#include "audio/recording_state.h"
+#include "pipeline/transcriber.h"
+#include "store/legacy_note.h"
+
+#include <QObject>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+namespace ombrin {
+
+// The record screen's view model over the one file recorder of the program: permission, start,
+// pause, resume, cancel and stop into a new note, the 25-minute warning, and the upload of a
+// recording for transcription on behalf of the processing pipeline. GUI thread only.
+class RecordingViewModel : public QObject, public Transcriber
+{
+    Q_OBJECT
+    Q_PROPERTY(ombrin::RecordingState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY errorMessageChanged)
+    Q_PROPERTY(bool showError READ showError WRITE setShowError NOTIFY showErrorChanged)
+    Q_PROPERTY(bool hasPermission READ hasPermission NOTIFY hasPermissionChanged)
+    Q_PROPERTY(bool showAutoStopMessage READ showAutoStopMessage WRITE setShowAutoStopMessage NOTIFY showAutoStopMessageChanged)
+    Q_PROPERTY(bool showWarning25 READ showWarning25 NOTIFY showWarning25Changed)
+public:
+    using TranscriptionOutcome = ombrin::TranscriptionOutcome;
+
+    // What the backend returned for an upload, as far as this model reads it.
+    struct UploadReply
+    {
+        QString transcript;
+        std::optional<QList<TranscriptSegment>> segments;
+        double durationSeconds = 0;
+    };
+    // How the upload hook reports a failed backend reply (APIError): with the error's own text,
+    // which may be absent. Any other exception is a local or transport failure.
+    struct UploadRefused : std::exception
+    {
+        std::optional<QString> description;
+        explicit UploadRefused(std::optional<QString> text) : description(std::move(text)) {}
+        const char *what() const noexcept override { return "backend error"; }
+    };
+    // The backend calls the model makes; the defaults use APIClient::shared(). Tests replace them.
+    struct Backend
+    {
+        std::function<QCoro::Task<UploadReply>(QString path, std::optional<QString> language)> upload;
+        std::function<QCoro::Task<>()> registerDevice;
+        std::function<bool()> hasToken;
+    };
+    static Backend defaultBackend();
+
+    static constexpr double warningStart = 1500.0;
+    static constexpr double warningEnd = 1800.0;
+
+    explicit RecordingViewModel(QObject *parent = nullptr);
+    RecordingViewModel(Backend backend, QObject *parent);
+
+    RecordingState state() const { return m_state; }
+    AudioRecorderService *recorder() const { return m_recorder; }
+    std::optional<QString> errorMessage() const { return m_errorMessage; }
+    QString errorMessageText() const { return m_errorMessage.value_or(QString()); }
+    bool showError() const { return m_showError; }
+    void setShowError(bool value);
+    bool hasPermission() const { return m_hasPermission; }
+    bool showAutoStopMessage() const { return m_showAutoStopMessage; }
+    void setShowAutoStopMessage(bool value);
+    bool showWarning25() const { return m_showWarning25; }
+    std::optional<QString> currentFileURL() const { return m_currentFile; }
+
+    void startRecording();
+    void pauseRecording();
+    void resumeRecording();
+    void cancelRecording();
+    std::optional<LegacyNote> stopRecording();
+    // Uploads the file for transcription; never throws.
+    QCoro::Task<TranscriptionOutcome> transcribe(QString path) override;
+
+    // Completes when the permission and registration work begun at creation has ended.
+    bool isSetUp() const { return m_setUp; }
+
+Q_SIGNALS:
+    void stateChanged(ombrin::RecordingState);
+    void errorMessageChanged();
+    void showErrorChanged(bool);
+    void hasPermissionChanged(bool);
+    void showAutoStopMessageChanged(bool);
+    void showWarning25Changed(bool);
+    // Any published value here or on the recorder changed.
+    void changed();
+
+private:
+    QCoro::Task<> askPermissionAndRegister();
+    void setState(RecordingState state);
+    void setErrorMessage(std::optional<QString> message);
+    void showErrorText(const QString &message);
+    void setHasPermission(bool value);
+    void setShowWarning25(bool value);
+
+    Backend m_backend;
+    RecordingState m_state = RecordingState::idle;
+    AudioRecorderService *m_recorder;
+    std::optional<QString> m_errorMessage;
+    bool m_showError = false;
+    bool m_hasPermission = false;
+    bool m_showAutoStopMessage = false;
+    bool m_showWarning25 = false;
+    bool m_setUp = false;
+    std::optional<QString> m_currentFile;
+};
+
+} // namespace ombrin
+
+Q_DECLARE_METATYPE(ombrin::RecordingState)

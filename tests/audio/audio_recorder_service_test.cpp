@@ -1,0 +1,167 @@
+#include "audio/audio_recorder_service.h"
+
+#include "platform/domain_error.h"
+#include "platform/paths.h"
+
+#include "audio_fixture.h"
+#include "support/ffprobe.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+using namespace ombrin;
+
+namespace {
+
+class AudioRecorderServiceTest : public test::GeneratedMicTest
+{
+};
+
+TEST_F(AudioRecorderServiceTest, RecordsTimeAndLevelIntoAnAacFileUnderRecordings)
+{
+    AudioRecorderService recorder;
+    const QString path = recorder.startRecording();
+    EXPECT_TRUE(QFileInfo(path).fileName().contains(QRegularExpression(QStringLiteral(R"(^recording_\d+(\.\d+)?\.m4a$)"))))
+        << path.toStdString();
+    EXPECT_EQ(QFileInfo(path).absolutePath(), QDir(Paths::documentsDir()).filePath(QStringLiteral("Recordings")));
+    EXPECT_TRUE(recorder.isRecording());
+    EXPECT_FALSE(recorder.isPaused());
+    EXPECT_TRUE(AudioRecorderService::isRecordingActive());
+
+    mic().pushTone(440, -25, 1.0);
+    advanceTicks();
+    EXPECT_DOUBLE_EQ(recorder.recordingTime(), 1.0);
+    EXPECT_NEAR(recorder.audioLevel(), 0.5, 0.01);
+    EXPECT_EQ(recorder.formattedTime(), QStringLiteral("00:01.0"));
+
+    mic().pushTone(440, -12, 1.0);
+    advanceTicks();
+    const float level = recorder.audioLevel();
+    EXPECT_EQ(recorder.stopRecording(), path);
+    EXPECT_FALSE(recorder.isRecording());
+    EXPECT_FALSE(AudioRecorderService::isRecordingActive());
+    EXPECT_EQ(recorder.recordingTime(), 0.0);
+    EXPECT_EQ(recorder.audioLevel(), level) << "the level keeps its last value";
+    EXPECT_FALSE(mic().isRunning());
+
+    const auto info = test::ffprobeAudio(path);
+    EXPECT_EQ(info.value(QStringLiteral("codec_name")), QStringLiteral("aac"));
+    EXPECT_EQ(info.value(QStringLiteral("sample_rate")), QStringLiteral("44100"));
+    EXPECT_EQ(info.value(QStringLiteral("channels")), QStringLiteral("1"));
+    EXPECT_NEAR(info.value(QStringLiteral("duration")).toDouble(), 2.0, 0.06);
+    advanceTicks(4);
+    EXPECT_EQ(recorder.recordingTime(), 0.0) << "no tick runs after stop";
+}
+
+TEST_F(AudioRecorderServiceTest, LevelFollowsAveragePower)
+{
+    struct Row { float db; float level; };
+    for (const Row row : {Row{-160, 0}, Row{-60, 0}, Row{-50, 0}, Row{-25, 0.5f}, Row{0, 1.0f}, Row{6, 1.12f}})
+        EXPECT_NEAR(AudioRecorderService::levelForPower(row.db), row.level, 0.001) << row.db;
+    EXPECT_EQ(AudioRecorderService::levelForPower(std::numeric_limits<float>::quiet_NaN()), 0.0f);
+
+    AudioRecorderService recorder;
+    recorder.startRecording();
+    mic().push(QList<qint16>(2205, -32768)); // full-scale square: 0 dBFS
+    advanceTicks();
+    EXPECT_NEAR(recorder.audioLevel(), 1.0, 0.001);
+    mic().pushTone(440, -60, 0.05);
+    advanceTicks();
+    EXPECT_EQ(recorder.audioLevel(), 0.0f);
+    recorder.stopRecording();
+}
+
+TEST_F(AudioRecorderServiceTest, FormatsMinutesSecondsAndTenths)
+{
+    struct Row { double t; const char *text; };
+    for (const Row row : {Row{0, "00:00.0"}, Row{83.45, "01:23.4"}, Row{6000, "100:00.0"}, Row{59.99, "00:59.9"}})
+        EXPECT_EQ(AudioRecorderService::formatTime(row.t), QString::fromLatin1(row.text)) << row.t;
+}
+
+TEST_F(AudioRecorderServiceTest, StopWithNothingStartedStillPublishesIdle)
+{
+    AudioRecorderService recorder;
+    QSignalSpy time(&recorder, &AudioRecorderService::recordingTimeChanged);
+    EXPECT_EQ(recorder.stopRecording(), std::nullopt);
+    EXPECT_FALSE(recorder.isRecording());
+    EXPECT_FALSE(recorder.isPaused());
+    EXPECT_EQ(recorder.recordingTime(), 0.0);
+    EXPECT_FALSE(AudioRecorderService::isRecordingActive());
+}
+
+TEST_F(AudioRecorderServiceTest, PausedAudioIsNotRecordedAndTimeGoesOnFromWhereItStopped)
+{
+    AudioRecorderService recorder;
+    const QString path = recorder.startRecording();
+    mic().pushTone(440, -12, 1.0);
+    advanceTicks();
+    recorder.pauseRecording();
+    EXPECT_TRUE(recorder.isPaused());
+    EXPECT_TRUE(AudioRecorderService::isRecordingActive());
+    mic().pushSilence(2.0); // dropped while paused
+    advanceTicks(10);
+    EXPECT_DOUBLE_EQ(recorder.recordingTime(), 1.0);
+    recorder.resumeRecording();
+    mic().pushTone(440, -12, 0.5);
+    advanceTicks();
+    EXPECT_DOUBLE_EQ(recorder.recordingTime(), 1.5);
+    recorder.stopRecording();
+    EXPECT_NEAR(test::ffprobeAudio(path).value(QStringLiteral("duration")).toDouble(), 1.5, 0.06);
+    EXPECT_NEAR(test::ffmpegRmsDb(path), -12.0, 1.0) << "no silence from the pause in the file";
+}
+
+TEST_F(AudioRecorderServiceTest, InterruptionsPauseAndResumeOnlyTheirOwnPause)
+{
+    enum Step { Begin, EndResume, EndStay, UserPause, UserResume };
+    struct Row { const char *name; std::vector<Step> steps; bool pausedAfter; };
+    const std::vector<Row> rows = {
+        {"begin pauses", {Begin}, true},
+        {"end with resume resumes the interruption's pause", {Begin, EndResume}, false},
+        {"end without resume stays paused", {Begin, EndStay}, true},
+        {"begin while paused changes nothing", {UserPause, Begin}, true},
+        {"end never resumes a pause the user made", {UserPause, Begin, EndResume}, true},
+        {"end after the user resumed changes nothing", {Begin, UserResume, EndResume}, false},
+        {"end while recording changes nothing", {EndResume}, false},
+    };
+    for (const Row &row : rows) {
+        AudioRecorderService recorder;
+        recorder.startRecording();
+        mic().pushTone(440, -12, 0.5);
+        advanceTicks();
+        for (Step step : row.steps) {
+            switch (step) {
+            case Begin: mic().raiseInterruptionBegan(); break;
+            case EndResume: mic().raiseInterruptionEnded(true); break;
+            case EndStay: mic().raiseInterruptionEnded(false); break;
+            case UserPause: recorder.pauseRecording(); break;
+            case UserResume: recorder.resumeRecording(); break;
+            }
+        }
+        EXPECT_EQ(recorder.isPaused(), row.pausedAfter) << row.name;
+        EXPECT_TRUE(recorder.isRecording()) << row.name;
+        mic().pushTone(440, -12, 0.5);
+        advanceTicks();
+        EXPECT_DOUBLE_EQ(recorder.recordingTime(), row.pausedAfter ? 0.5 : 1.0) << row.name;
+        recorder.stopRecording();
+    }
+}
+
+TEST_F(AudioRecorderServiceTest, FailedStartPublishesNothingAndLeavesNoFile)
+{
+    AudioRecorderService recorder;
+    mic().setStartError(QStringLiteral("device busy"));
+    QSignalSpy changes(&recorder, &AudioRecorderService::changed);
+    try {
+        recorder.startRecording();
+        FAIL() << "expected a failure";
+    } catch (const DomainError &error) {
+        EXPECT_EQ(error, DomainError(QStringLiteral("AudioRecorder"), 3, QStringLiteral("Failed to start recording.")));
+    }
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_FALSE(AudioRecorderService::isRecordingActive());
+    EXPECT_TRUE(QDir(recorder.recordingsDirectory()).entryList(QDir::Files).isEmpty());
+}
+
+} // namespace
