@@ -54,6 +54,7 @@ public:
 
     Face face() const { return m_face; }
     void setFace(Face face);
+    QColor accent() const { return m_accent; }
     void setAccent(const QColor &accent);
     // Breathing of the stop square: on only while recording.
     void setPulsing(bool pulsing);

@@ -102,17 +102,18 @@ void LiveWaveform::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), m_background);
     if (m_barCount == 0)
         return;
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
+    const qreal dpr = devicePixelRatioF();
+    QColor faint = m_accent;
+    faint.setAlphaF(m_accent.alphaF() * opacity(1));
+    m_solid.prepare(barWidth, barWidth / 2, qCeil(m_maxHeight), m_accent, m_accent, dpr);
+    m_faint.prepare(barWidth, barWidth / 2, qCeil(m_maxHeight), faint, faint, dpr);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const qreal rowWidth = m_barCount * barWidth + (m_barCount - 1) * barSpacing;
     qreal x = (width() - rowWidth) / 2;
     const qreal middle = height() / 2.0;
     for (int i = 0; i < m_barCount; ++i) {
         const qreal h = barHeight(i);
-        QColor color = m_accent;
-        color.setAlphaF(color.alphaF() * opacity(i));
-        painter.setBrush(color);
-        painter.drawRoundedRect(QRectF(x, middle - h / 2, barWidth, h), barWidth / 2, barWidth / 2);
+        (i % 2 == 0 ? m_solid : m_faint).draw(painter, QRectF(x, middle - h / 2, barWidth, h));
         x += barWidth + barSpacing;
     }
 }

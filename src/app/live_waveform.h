@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/capsule_sprite.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -19,7 +21,7 @@ public:
 
     static constexpr qreal barWidth = 3.5;
     static constexpr qreal barSpacing = 3.0;
-    static constexpr int frameIntervalMs = 33;
+    static constexpr int frameIntervalMs = 50;
 
     // Per-bar values.
     static double seed(int index);
@@ -58,6 +60,8 @@ private:
     bool m_phase = false;
     qint64 m_phaseStartMs = 0;
     QPointer<ClockTimer> m_timer;
+    CapsuleSprite m_solid;
+    CapsuleSprite m_faint;
 };
 
 } // namespace ombrin

@@ -2,7 +2,6 @@
 
 #include "platform/clock.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -111,20 +110,16 @@ void WaveformView::paintEvent(QPaintEvent *)
     const int n = m_bars.size();
     if (n == 0)
         return;
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
     const qreal rowWidth = n * barWidth + (n - 1) * barSpacing;
     qreal x = (width() - rowWidth) / 2;
     const qreal middle = height() / 2.0;
-    // The accent's gradient: a lighter top easing into the accent.
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectMode);
-    gradient.setColorAt(0, m_accent.lighter(118));
-    gradient.setColorAt(1, m_accent);
-    painter.setBrush(gradient);
+    // The accent's gradient: a lighter top easing into the accent. Bars taller than the widget
+    // are cut at its edges, as the unclamped heights allow.
+    m_sprite.prepare(barWidth, 2, qCeil(heightScale * 1.3) + 1, m_accent.lighter(118), m_accent, devicePixelRatioF());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 0; i < n; ++i) {
         const qreal h = barHeight(i);
-        painter.drawRoundedRect(QRectF(x, middle - h / 2, barWidth, h), 2, 2);
+        m_sprite.draw(painter, QRectF(x, middle - h / 2, barWidth, h));
         x += barWidth + barSpacing;
     }
 }

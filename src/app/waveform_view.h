@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/capsule_sprite.h"
+
 #include <QColor>
 #include <QList>
 #include <QPointer>
@@ -26,7 +28,7 @@ public:
     static constexpr qreal minimumHeight = 4.0;
     static constexpr float restingFactor = 0.1f;
     static constexpr int animationMs = 100;
-    static constexpr int frameIntervalMs = 33;
+    static constexpr int frameIntervalMs = 50;
 
     // The height factor a bar heads for at a level: level × weight × factor, where the weight is
     // 1 in the middle and 0.4 at the first bar, and factor is the random draw in [0.7, 1.3].
@@ -70,6 +72,7 @@ private:
     qint64 m_animationStartMs = 0;
     std::function<float()> m_random;
     QPointer<ClockTimer> m_timer;
+    CapsuleSprite m_sprite;
 };
 
 } // namespace ombrin
