@@ -4,11 +4,14 @@
 #include "app/app_theme.h"
 #include "app/inline_processing_stages.h"
 #include "app/processing_view.h"
+#include "app/record_view.h"
+#include "audio/recording_view_model.h"
 #include "app/live_waveform.h"
 #include "app/screen_shots.h"
 #include "app/system_colors.h"
 #include "pipeline/processing_state.h"
 #include "platform/clock.h"
+#include "platform/generated_audio_input.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -193,6 +196,58 @@ void inlineStagesShot(ScreenShots::Camera &camera)
     }
 }
 
+// A recording view model on a generated microphone, with no backend behind it.
+RecordingViewModel::Backend offlineBackend()
+{
+    RecordingViewModel::Backend backend;
+    backend.hasToken = [] { return true; };
+    backend.registerDevice = []() -> QCoro::Task<> { co_return; };
+    backend.upload = [](QString, std::optional<QString>) -> QCoro::Task<RecordingViewModel::UploadReply> {
+        co_return RecordingViewModel::UploadReply{};
+    };
+    return backend;
+}
+
+void recordShot(ScreenShots::Camera &camera)
+{
+    ShotClock clock;
+    AudioInput::setFactory([] { return std::make_unique<GeneratedAudioInput>(44100, 1); });
+    const QSize size(430, 820);
+    enum class Mode { Idle, Recording, Paused };
+    struct Frame
+    {
+        const char *name;
+        Mode mode;
+        double seconds;
+        float level;
+    };
+    const Frame frames[] = {
+        {"record_1_idle", Mode::Idle, 0, 0},
+        {"record_2_recording", Mode::Recording, 83.45, 0.55f},
+        {"record_3_recording_banner", Mode::Recording, 1500.5, 0.8f},
+        {"record_4_paused", Mode::Paused, 83.45, 0.3f},
+    };
+    for (const Frame &frame : frames) {
+        RecordingViewModel model(offlineBackend(), nullptr);
+        RecordView view(model, {}, {});
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        view.resize(size);
+        view.show();
+        if (frame.mode != Mode::Idle) {
+            model.startRecording();
+            // The recorder's ticks, as they would arrive at that point of a recording.
+            Q_EMIT model.recorder()->recordingTimeChanged(frame.seconds);
+            Q_EMIT model.recorder()->audioLevelChanged(frame.level);
+        }
+        if (frame.mode == Mode::Paused)
+            model.pauseRecording();
+        (*clock).advance(std::chrono::milliseconds(1200));
+        camera.capture(QString::fromLatin1(frame.name), view, size);
+        model.cancelRecording();
+    }
+    AudioInput::setFactory({});
+}
+
 } // namespace
 
 void registerAppShots()
@@ -201,6 +256,7 @@ void registerAppShots()
     shots.add(QStringLiteral("themes"), themesShot);
     shots.add(QStringLiteral("processing"), processingShot);
     shots.add(QStringLiteral("inline_stages"), inlineStagesShot);
+    shots.add(QStringLiteral("record"), recordShot);
 }
 
 } // namespace ombrin
