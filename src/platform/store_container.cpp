@@ -184,9 +184,14 @@ std::unique_ptr<StoreContainer> StoreContainer::openAt(const QString &path, cons
     try {
         sqlite3_extended_result_codes(db, 0);
         sqlite3_busy_timeout(db, 2000);
+        // Large pages keep a note's transcript on its row's own page instead of a chain of overflow
+        // pages that every later column read walks again. Only a new, empty file takes it.
+        exec(db, QStringLiteral("PRAGMA page_size = 65536"));
         // The first statements read the file header: a file that is not a store fails here.
         exec(db, QStringLiteral("PRAGMA journal_mode = WAL"));
         exec(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+        // Reading through a memory map spares a copy of every page a full load touches.
+        exec(db, QStringLiteral("PRAGMA mmap_size = 1073741824"));
         exec(db, QStringLiteral("PRAGMA foreign_keys = OFF"));
         applySchema(db, schema);
     } catch (...) {

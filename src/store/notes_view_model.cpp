@@ -10,6 +10,10 @@
 #include "store/text_snippet.h"
 
 #include <QDebug>
+#include <QHash>
+
+#include <algorithm>
+#include <array>
 
 namespace ombrin {
 
@@ -62,11 +66,113 @@ void copyRecordFields(Note &note, const LegacyNote &record)
 
 } // namespace
 
+// Which three-character pieces a note's folded text holds, as bits of a small filter: a search text
+// with a piece the note lacks cannot be in it, so most notes are ruled out without reading their text.
 struct NotesViewModel::SearchEntry
 {
+    static constexpr int bits = 16384;
     bool ready = false;
-    QString folded;
+    bool ascii = false; // every searchable field is ASCII: folding is plain lower-casing
+    std::array<quint64, bits / 64> filter{};
+
+    static quint32 slot(char16_t a, char16_t b, char16_t c)
+    {
+        const quint32 h = (quint32(a) * 0x9E3779B1u) ^ (quint32(b) * 0x85EBCA6Bu) ^ (quint32(c) * 0xC2B2AE35u);
+        return (h ^ (h >> 15)) % bits;
+    }
+    void add(QStringView folded)
+    {
+        for (qsizetype i = 2; i < folded.size(); ++i) {
+            const quint32 s = slot(folded[i - 2].unicode(), folded[i - 1].unicode(), folded[i].unicode());
+            filter[s / 64] |= quint64(1) << (s % 64);
+        }
+    }
+    bool mayContain(const QList<quint32> &slots) const
+    {
+        for (quint32 s : slots)
+            if (!(filter[s / 64] & (quint64(1) << (s % 64))))
+                return false;
+        return true;
+    }
 };
+
+struct NotesViewModel::SearchNeedle
+{
+    QString folded;
+    bool ascii = false;
+    QList<quint32> slots;
+};
+
+namespace {
+
+// ASCII apart from field separators.
+bool isAscii(QStringView text)
+{
+    bool ascii = true;
+    for (QChar c : text)
+        ascii &= c.unicode() < 0x80 || c == fieldSeparator;
+    return ascii;
+}
+
+QString lowerAscii(QStringView text)
+{
+    QString out(text.size(), Qt::Uninitialized);
+    QChar *d = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        d[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+    }
+    return out;
+}
+
+char16_t lowerAsciiChar(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
+// Whether text holds the lower-case ASCII needle, ignoring ASCII case.
+bool containsIgnoringAsciiCase(QStringView text, QStringView needle)
+{
+    const qsizetype n = needle.size();
+    if (n == 0)
+        return true;
+    const char16_t first = needle[0].unicode();
+    const char16_t firstUpper = first >= u'a' && first <= u'z' ? char16_t(first - 32) : first;
+    const QChar *data = text.data();
+    for (qsizetype i = 0, last = text.size() - n; i <= last; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c != first && c != firstUpper)
+            continue;
+        qsizetype k = 1;
+        while (k < n && lowerAsciiChar(data[i + k].unicode()) == needle[k].unicode())
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
+}
+
+// The note's searchable fields joined, so that no hit spans two of them.
+QString joinedFields(const LegacyNote &note)
+{
+    QString joined = note.displayTitle();
+    for (const std::optional<QString> &field : {std::optional<QString>(note.transcript), note.summary, note.translation}) {
+        joined += fieldSeparator;
+        if (field)
+            joined += *field;
+    }
+    for (const QString &tag : note.tags)
+        joined += fieldSeparator + tag;
+    return joined;
+}
+
+bool sameSearchText(const LegacyNote &a, const LegacyNote &b)
+{
+    return a.title == b.title && (!a.title.isEmpty() || a.createdAt == b.createdAt) && a.transcript == b.transcript
+        && a.summary == b.summary && a.translation == b.translation && a.tags == b.tags;
+}
+
+} // namespace
 
 NotesViewModel::NotesViewModel(StoreContext &context, QObject *parent)
     : QObject(parent), m_context(context)
@@ -121,8 +227,23 @@ void NotesViewModel::setSearchText(const QString &v)
 
 void NotesViewModel::publishNotes(QList<LegacyNote> notes)
 {
+    // Search summaries of notes whose text is unchanged move to their new rows.
+    std::vector<SearchEntry> entries;
+    if (!m_searchEntries.empty() && m_searchEntries.size() == size_t(m_notes.size())) {
+        QHash<QUuid, qsizetype> oldRows;
+        oldRows.reserve(m_notes.size());
+        for (qsizetype i = 0; i < m_notes.size(); ++i)
+            if (m_searchEntries[size_t(i)].ready)
+                oldRows.insert(m_notes[i].id, i);
+        entries.resize(size_t(notes.size()));
+        for (qsizetype i = 0; i < notes.size(); ++i) {
+            const auto it = oldRows.constFind(notes[i].id);
+            if (it != oldRows.cend() && sameSearchText(m_notes[*it], notes[i]))
+                entries[size_t(i)] = m_searchEntries[size_t(*it)];
+        }
+    }
     m_notes = std::move(notes);
-    m_searchEntries.clear();
+    m_searchEntries = std::move(entries);
     Q_EMIT notesChanged();
 }
 
@@ -324,38 +445,51 @@ const NotesViewModel::SearchEntry &NotesViewModel::searchEntry(qsizetype index) 
         m_searchEntries.assign(size_t(m_notes.size()), SearchEntry());
     SearchEntry &entry = m_searchEntries[size_t(index)];
     if (!entry.ready) {
-        const LegacyNote &note = m_notes[index];
-        QString joined = note.displayTitle();
-        for (const QString *field : {&note.transcript, note.summary ? &*note.summary : nullptr,
-                                     note.translation ? &*note.translation : nullptr}) {
-            joined += fieldSeparator;
-            if (field)
-                joined += *field;
-        }
-        for (const QString &tag : note.tags)
-            joined += fieldSeparator + tag;
-        entry.folded = TextSnippet::foldForSearch(joined);
+        const QString joined = joinedFields(m_notes[index]);
+        entry.ascii = isAscii(joined);
+        entry.add(entry.ascii ? lowerAscii(joined) : TextSnippet::foldForSearch(joined));
         entry.ready = true;
     }
     return entry;
 }
 
-bool NotesViewModel::noteMatchesSearch(qsizetype index, const QString &foldedNeedle) const
+bool NotesViewModel::noteMatchesSearch(qsizetype index, const SearchNeedle &needle) const
 {
-    return searchEntry(index).folded.contains(foldedNeedle);
+    const SearchEntry &entry = searchEntry(index);
+    if (!entry.mayContain(needle.slots))
+        return false;
+    const LegacyNote &note = m_notes[index];
+    if (entry.ascii && needle.ascii) {
+        // Plain ASCII on both sides: a case-insensitive search of the stored fields is exact.
+        auto has = [&](const QString &field) { return containsIgnoringAsciiCase(field, needle.folded); };
+        if (has(note.displayTitle()) || has(note.transcript) || (note.summary && has(*note.summary))
+            || (note.translation && has(*note.translation)))
+            return true;
+        return std::any_of(note.tags.cbegin(), note.tags.cend(), has);
+    }
+    return TextSnippet::foldForSearch(joinedFields(note)).contains(needle.folded);
 }
 
 QList<LegacyNote> NotesViewModel::filteredNotes() const
 {
-    const QString needle = m_searchText.isEmpty() ? QString() : TextSnippet::foldForSearch(m_searchText);
     if (!m_selectedFolderID && m_searchText.isEmpty())
         return m_notes;
+    SearchNeedle needle;
+    if (!m_searchText.isEmpty()) {
+        needle.ascii = isAscii(m_searchText);
+        needle.folded = needle.ascii ? lowerAscii(m_searchText) : TextSnippet::foldForSearch(m_searchText);
+        if (needle.folded.contains(fieldSeparator))
+            return {};
+        for (qsizetype i = 2; i < needle.folded.size(); ++i)
+            needle.slots.append(SearchEntry::slot(needle.folded[i - 2].unicode(), needle.folded[i - 1].unicode(),
+                                                  needle.folded[i].unicode()));
+    }
     QList<LegacyNote> result;
     for (qsizetype i = 0; i < m_notes.size(); ++i) {
         const LegacyNote &note = m_notes[i];
         if (m_selectedFolderID && note.folderID != m_selectedFolderID)
             continue;
-        if (!m_searchText.isEmpty() && (needle.contains(fieldSeparator) || !noteMatchesSearch(i, needle)))
+        if (!m_searchText.isEmpty() && !noteMatchesSearch(i, needle))
             continue;
         result.append(note);
     }

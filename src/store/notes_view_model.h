@@ -92,7 +92,8 @@ Q_SIGNALS:
 
 private:
     struct SearchEntry;
-    bool noteMatchesSearch(qsizetype index, const QString &foldedNeedle) const;
+    struct SearchNeedle;
+    bool noteMatchesSearch(qsizetype index, const SearchNeedle &needle) const;
     const SearchEntry &searchEntry(qsizetype index) const;
     void publishNotes(QList<LegacyNote> notes);
     void replaceNoteRecord(const Note &note);
@@ -108,7 +109,8 @@ private:
     bool m_showError = false;
     QString m_searchText;
     QSet<QString> m_pollingJobIDs;
-    // Case-folded text of each note's searchable fields, parallel to m_notes, built on first search.
+    // A summary of each note's searchable text, parallel to m_notes, built on first search and kept
+    // across reloads for notes whose text did not change.
     mutable std::vector<SearchEntry> m_searchEntries;
 };
 

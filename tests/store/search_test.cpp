@@ -88,6 +88,13 @@ TEST_F(SearchTest, FilterByFolderAndCaseInsensitiveText)
     vm->updateNote(changed);
     EXPECT_EQ(found(QStringLiteral("budget")), QStringList{"plan"});
     EXPECT_TRUE(found(QStringLiteral("hello")).isEmpty());
+
+    // Reloads after adds and deletes keep the search exact, for old rows and new ones.
+    add(QStringLiteral("later"), QStringLiteral("BUDGETS again"));
+    EXPECT_EQ(found(QStringLiteral("Budget")), QStringList({"later", "plan"}));
+    vm->deleteNote(vm->notes().first().id);
+    EXPECT_EQ(found(QStringLiteral("budget")), QStringList{"plan"});
+    EXPECT_EQ(found(QStringLiteral("ab")), QStringList{"plan"});
 }
 
 TEST_F(SearchTest, SnippetCutsThirtyBeforeAndAHundredFromThere)
