@@ -1,0 +1,174 @@
+#pragma once
+
+#include "backend/account_replies.h"
+#include "backend/api_error.h"
+#include "backend/chat_replies.h"
+#include "backend/sync_wire.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+
+namespace ombrin {
+
+class RegistrationInFlight;
+
+// The program's one client of its backend. Lives on the GUI thread; every operation is a
+// coroutine that suspends only while a registration or an HTTP exchange is awaited.
+//
+// Everything but the registration in flight is read afresh at each use: the base address
+// preference "api_base_url", the token (secure store "auth_token"), "user_id" and "device_id".
+//
+// Failures are thrown: APIError for failed replies and unformable addresses, TransportError for
+// connection failures and time-outs, DecodingError for replies of the wrong shape.
+class APIClient : public QObject
+{
+    Q_OBJECT
+public:
+    static APIClient &shared();
+
+    static constexpr const char *defaultBaseURL = "https://api.tessarine.app";
+    static constexpr std::chrono::milliseconds requestTimeout{120'000};
+
+    // One prepared HTTP exchange.
+    struct Request
+    {
+        QNetworkRequest request;
+        QByteArray method;
+        QByteArray body;
+    };
+
+    // --- Core -----------------------------------------------------------------------------
+
+    // The stored override or the built-in default, as text.
+    static QString baseURL();
+    // Base text + path, unchanged. Only https, or http to a loopback host, is accepted, so a
+    // bearer token never travels in the clear; anything else throws APIError::invalidURL.
+    // Carries "Authorization: Bearer <token>" when a token is stored.
+    Request makeRequest(const QString &path, const QByteArray &method) const;
+
+    // Registers this device (never with a token, never retried) and stores token and user id.
+    QCoro::Task<AuthResponse> registerDevice();
+    // Returns once a token is stored (or, forced, once a fresh registration succeeded). All
+    // callers share the one registration in flight.
+    QCoro::Task<> ensureRegistered(bool force = false);
+    QCoro::Task<QString> ensureUserID();
+
+    // The registering senders: registration awaited first; after a 401 (or a 403 saying
+    // exactly "Not authenticated") one forced registration and one resend with the new token.
+    QCoro::Task<QByteArray> getData(QString path);
+    QCoro::Task<QByteArray> postData(QString path, QByteArray body);
+    QCoro::Task<QByteArray> postExportData(QByteArray body);
+    QCoro::Task<QByteArray> sendTranscription(QString boundary, QByteArray body);
+    // No registration and no retry; the reply body is discarded.
+    QCoro::Task<> deleteRequest(QString path);
+
+    // --- Replies and errors -----------------------------------------------------------------
+
+    // Success for 200-299; otherwise the APIError of the status. No status means the reply was
+    // not an HTTP reply. A 401 removes the stored token.
+    static void validateResponse(std::optional<int> httpStatus, const QByteArray &body);
+    // The readable message of an error body (never absent).
+    static QString errorMessage(const QByteArray &body);
+    static std::optional<QString> errorCode(const QByteArray &body);
+    static QStringList availableLanguages(const QByteArray &body);
+    // "M:SS", rounded half away from zero; safe for any input.
+    static QString formatMinutesSeconds(double seconds);
+
+    // --- Account session and device identity -----------------------------------------------
+
+    // Created and stored on first use: upper-case UUID, "-", whole seconds since 1970.
+    static QString deviceID();
+    static void saveAccountAuth(const AccountAuthResponse &reply);
+    // Forgets the account and the token, makes a new device id and registers anew.
+    QCoro::Task<QString> signOut();
+    // Moves a token that older versions kept in the preferences into the secure store.
+    static void migrateLegacyToken();
+
+    // --- Generic JSON operations -------------------------------------------------------------
+
+    // authenticated: registering (postData); otherwise direct: token if stored, sent once.
+    QCoro::Task<QByteArray> postJson(QString path, QJsonObject body, bool authenticated);
+    // A JSON object of texts, sent once. authenticated false removes the token.
+    QCoro::Task<QByteArray> postPlainJson(QString path, QMap<QString, QString> body, bool authenticated);
+
+    template<typename Reply>
+    QCoro::Task<Reply> post(QString path, QJsonObject body, bool authenticated)
+    {
+        const QByteArray bytes = co_await postJson(std::move(path), std::move(body), authenticated);
+        co_return Reply::fromJson(bytes);
+    }
+    template<typename Reply>
+    QCoro::Task<Reply> postPlain(QString path, QMap<QString, QString> body, bool authenticated)
+    {
+        const QByteArray bytes = co_await postPlainJson(std::move(path), std::move(body), authenticated);
+        co_return Reply::fromJson(bytes);
+    }
+    template<typename Reply>
+    QCoro::Task<Reply> get(QString path)
+    {
+        const QByteArray bytes = co_await getData(std::move(path));
+        co_return Reply::fromJson(bytes);
+    }
+
+    // --- Named operations --------------------------------------------------------------------
+
+    QCoro::Task<EmailCheckResponse> checkEmail(QString email);
+    QCoro::Task<> signUpWithEmail(QString email, QString firstName, QString password);
+    QCoro::Task<AccountAuthResponse> verifyEmailCode(QString email, QString code);
+    QCoro::Task<AccountAuthResponse> logInWithEmail(QString email, QString password);
+    QCoro::Task<> resendEmailCode(QString email);
+    QCoro::Task<AccountAuthResponse> signInWithGoogle(QString idToken);
+    QCoro::Task<> sendBugReport(QString category, QString message);
+    // Chat turn (POST /api/v1/chat/), body built by the caller.
+    QCoro::Task<ChatResponseModel> chat(QJsonObject body);
+    // DELETE /api/v1/user.
+    QCoro::Task<> deleteAccount();
+    // Sync push and one page of changes since the cursor.
+    QCoro::Task<SyncPushResponse> pushSyncChanges(SyncPushBody body);
+    QCoro::Task<SyncChangesResponse> fetchSyncChanges(qint64 since);
+
+    // An identifier as one percent-encoded path segment; empty, "." and ".." are refused
+    // with APIError::invalidURL.
+    static QString pathSegment(const QString &identifier);
+
+    // True for https, or http to 127.0.0.0/8, ::1 or localhost (ws/wss likewise).
+    static bool isAllowedAddress(const QUrl &url);
+
+protected:
+    explicit APIClient(QObject *parent = nullptr);
+
+private:
+    struct Outcome
+    {
+        std::optional<int> status;
+        QByteArray body;
+    };
+
+    // One exchange with the 120 s time-out on the program's clock.
+    QCoro::Task<Outcome> transfer(Request request);
+    // One exchange, validated.
+    QCoro::Task<QByteArray> sendOnce(Request request);
+    // Registration first, then one exchange and at most one resend after an authorisation failure.
+    QCoro::Task<QByteArray> sendRegistering(std::function<Request()> build);
+    QCoro::Task<> runRegistration(std::shared_ptr<RegistrationInFlight> registration);
+
+    QNetworkAccessManager *m_network;
+    std::shared_ptr<RegistrationInFlight> m_registration;
+};
+
+} // namespace ombrin

@@ -1,0 +1,146 @@
+// Turning HTTP replies into success or an APIError, and reading the backend's error bodies.
+#include "backend/api_client.h"
+
+#include "backend/keychain_store.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringDecoder>
+
+#include <cmath>
+
+namespace ombrin {
+
+namespace {
+
+// The body's top-level object, when it is one.
+std::optional<QJsonObject> bodyObject(const QByteArray &body)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    return doc.object();
+}
+
+std::optional<QJsonObject> detailObject(const QByteArray &body)
+{
+    const auto object = bodyObject(body);
+    if (!object)
+        return std::nullopt;
+    const QJsonValue detail = object->value(QStringLiteral("detail"));
+    if (!detail.isObject())
+        return std::nullopt;
+    return detail.toObject();
+}
+
+} // namespace
+
+void APIClient::validateResponse(std::optional<int> httpStatus, const QByteArray &body)
+{
+    if (!httpStatus)
+        throw APIError::invalidResponse();
+    const int status = *httpStatus;
+    if (status >= 200 && status <= 299)
+        return;
+    switch (status) {
+    case 401:
+        KeychainStore::remove(QLatin1String(KeychainStore::authTokenAccount));
+        throw APIError::unauthorized();
+    case 403:
+        throw APIError::forbidden(errorMessage(body));
+    case 409:
+        if (errorCode(body) == QLatin1String("language_unavailable"))
+            throw APIError::languageUnavailable(availableLanguages(body));
+        throw APIError::serverError(409, errorMessage(body));
+    case 413:
+        throw APIError::fileTooLarge(errorMessage(body));
+    case 422:
+        if (errorCode(body) == QLatin1String("no_transcript"))
+            throw APIError::noTranscript(errorMessage(body));
+        throw APIError::serverError(422, errorMessage(body));
+    case 429:
+        throw APIError::rateLimited(errorMessage(body));
+    case 503:
+        throw APIError::serviceUnavailable();
+    default:
+        throw APIError::serverError(status, errorMessage(body));
+    }
+}
+
+QString APIClient::errorMessage(const QByteArray &body)
+{
+    if (const auto object = bodyObject(body)) {
+        const QJsonValue detail = object->value(QStringLiteral("detail"));
+        if (detail.isString())
+            return detail.toString();
+        if (detail.isObject()) {
+            const QJsonObject d = detail.toObject();
+            const QJsonValue actual = d.value(QStringLiteral("actual_seconds"));
+            const QJsonValue limit = d.value(QStringLiteral("limit_seconds"));
+            if (d.value(QStringLiteral("error")).toString() == QLatin1String("recording_too_long")
+                && d.value(QStringLiteral("error")).isString() && actual.isDouble() && limit.isDouble()) {
+                return QStringLiteral("Your recording was ") + formatMinutesSeconds(actual.toDouble())
+                    + QStringLiteral(" \u2014 the limit is ") + formatMinutesSeconds(limit.toDouble())
+                    + QLatin1Char('.');
+            }
+            const QJsonValue message = d.value(QStringLiteral("message"));
+            if (message.isString())
+                return message.toString();
+        }
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(body);
+    if (decoder.hasError())
+        return QStringLiteral("Unknown error");
+    return text;
+}
+
+std::optional<QString> APIClient::errorCode(const QByteArray &body)
+{
+    const auto detail = detailObject(body);
+    if (!detail)
+        return std::nullopt;
+    const QJsonValue code = detail->value(QStringLiteral("error"));
+    if (!code.isString())
+        return std::nullopt;
+    return code.toString();
+}
+
+QStringList APIClient::availableLanguages(const QByteArray &body)
+{
+    const auto detail = detailObject(body);
+    if (!detail)
+        return {};
+    const QJsonValue list = detail->value(QStringLiteral("available_languages"));
+    if (!list.isArray())
+        return {};
+    QStringList languages;
+    for (const QJsonValue &item : list.toArray()) {
+        if (!item.isString())
+            return {};
+        languages.append(item.toString());
+    }
+    return languages;
+}
+
+QString APIClient::formatMinutesSeconds(double seconds)
+{
+    // Non-finite values have no minutes; huge ones are formatted in floating point so that no
+    // conversion to an integer overflows.
+    if (!std::isfinite(seconds))
+        return QStringLiteral("--:--");
+    const double whole = std::round(seconds); // halves away from zero
+    if (std::fabs(whole) < 4.0e18) {
+        const qint64 total = static_cast<qint64>(whole);
+        const qint64 minutes = total / 60;
+        const qint64 rest = total % 60;
+        return QString::asprintf("%lld:%02lld", static_cast<long long>(minutes), static_cast<long long>(rest));
+    }
+    const double minutes = std::trunc(whole / 60.0);
+    const double rest = std::fmod(whole, 60.0);
+    return QString::asprintf("%.0f:%02.0f", minutes, rest);
+}
+
+} // namespace ombrin

@@ -1,0 +1,17 @@
+#include "backend/client_error.h"
+
+namespace ombrin {
+
+ClientError::ClientError(const QString &description)
+    : std::runtime_error(description.toStdString())
+    , m_description(description)
+{
+}
+
+TransportError::TransportError(QNetworkReply::NetworkError code, const QString &description)
+    : ClientError(description)
+    , m_code(code)
+{
+}
+
+} // namespace ombrin
