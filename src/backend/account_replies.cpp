@@ -8,8 +8,7 @@ AuthResponse AuthResponse::fromJson(const QByteArray &bytes) { return fromJsonOb
 
 AuthResponse AuthResponse::fromJsonObject(const QJsonObject &object)
 {
-    const wire::Reader r(object);
-    return {r.text(QStringLiteral("token")), r.text(QStringLiteral("user_id"))};
+    return {json::requiredString(object, "token"), json::requiredString(object, "user_id")};
 }
 
 AccountAuthResponse AccountAuthResponse::fromJson(const QByteArray &bytes)
@@ -19,9 +18,8 @@ AccountAuthResponse AccountAuthResponse::fromJson(const QByteArray &bytes)
 
 AccountAuthResponse AccountAuthResponse::fromJsonObject(const QJsonObject &object)
 {
-    const wire::Reader r(object);
-    return {r.text(QStringLiteral("token")), r.text(QStringLiteral("user_id")),
-            r.optionalText(QStringLiteral("email")), r.optionalText(QStringLiteral("first_name"))};
+    return {json::requiredString(object, "token"), json::requiredString(object, "user_id"),
+            json::optionalString(object, "email"), json::optionalString(object, "first_name")};
 }
 
 EmailCheckResponse EmailCheckResponse::fromJson(const QByteArray &bytes)
@@ -31,16 +29,14 @@ EmailCheckResponse EmailCheckResponse::fromJson(const QByteArray &bytes)
 
 EmailCheckResponse EmailCheckResponse::fromJsonObject(const QJsonObject &object)
 {
-    const wire::Reader r(object);
-    return {r.boolean(QStringLiteral("exists")), r.optionalText(QStringLiteral("first_name"))};
+    return {json::requiredBool(object, "exists"), json::optionalString(object, "first_name")};
 }
 
 CodeSentResponse CodeSentResponse::fromJson(const QByteArray &bytes) { return fromJsonObject(wire::parseObject(bytes)); }
 
 CodeSentResponse CodeSentResponse::fromJsonObject(const QJsonObject &object)
 {
-    const wire::Reader r(object);
-    return {r.text(QStringLiteral("status")), r.text(QStringLiteral("email"))};
+    return {json::requiredString(object, "status"), json::requiredString(object, "email")};
 }
 
 } // namespace ombrin

@@ -216,12 +216,7 @@ QCoro::Task<QByteArray> APIClient::postExportData(QByteArray body)
 QCoro::Task<QByteArray> APIClient::sendTranscription(QString boundary, QByteArray body)
 {
     // The same boundary and the same body buffer on both attempts.
-    return sendRegistering([this, boundary, body] {
-        Request r = makeRequest(QStringLiteral("/api/v1/transcribe/"), "POST");
-        r.request.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary.toUtf8());
-        r.body = body;
-        return r;
-    });
+    return sendRegistering([this, boundary, body] { return makeTranscriptionRequest(boundary, body); });
 }
 
 QCoro::Task<> APIClient::deleteRequest(QString path)

@@ -3,7 +3,10 @@
 #include "backend/account_replies.h"
 #include "backend/api_error.h"
 #include "backend/chat_replies.h"
+#include "backend/import_replies.h"
+#include "backend/meeting_replies.h"
 #include "backend/sync_wire.h"
+#include "backend/transcription_replies.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -127,6 +130,19 @@ public:
 
     // --- Named operations --------------------------------------------------------------------
 
+    // Identifiers go into paths as one percent-encoded segment.
+    QCoro::Task<MeetingJoinResponse> joinMeeting(QString meetingURL);
+    QCoro::Task<MeetingStatusResponse> meetingStatus(QString botID);
+    // Plain with token: sent once, never re-registers.
+    QCoro::Task<MeetingJoinResponse> leaveMeeting(QString botID);
+    QCoro::Task<PodcastSubmitResponse> submitPodcastImport(QString podcastURL);
+    QCoro::Task<PodcastStatusResponse> podcastImportStatus(QString jobID);
+    // "lang" is sent only when a code is given (an empty code included).
+    QCoro::Task<YouTubeImportResponse> submitYouTubeImport(QString videoURL,
+                                                           std::optional<QString> languageCode = std::nullopt);
+    // The summary request (POST /api/v1/ai/action), body built by the caller.
+    QCoro::Task<AISummaryResponse> aiAction(QJsonObject body);
+
     QCoro::Task<EmailCheckResponse> checkEmail(QString email);
     QCoro::Task<> signUpWithEmail(QString email, QString firstName, QString password);
     QCoro::Task<AccountAuthResponse> verifyEmailCode(QString email, QString code);
@@ -141,6 +157,28 @@ public:
     // Sync push and one page of changes since the cursor.
     QCoro::Task<SyncPushResponse> pushSyncChanges(SyncPushBody body);
     QCoro::Task<SyncChangesResponse> fetchSyncChanges(qint64 since);
+
+    // --- Transcription upload ----------------------------------------------------------------
+
+    // Uploads the file (read whole) as multipart form data with an optional language; the file
+    // is read before anything is sent. Unreadable file: FileReadError.
+    QCoro::Task<TranscribeResponse> uploadForTranscription(QString filePath,
+                                                           std::optional<QString> language = std::nullopt);
+    Request makeTranscriptionRequest(const QString &boundary, const QByteArray &body) const;
+    // The body byte for byte: the "audio" part (always audio/m4a) and, when a language is given,
+    // the "language" part. In the file name '"', CR and LF are written as %22, %0D and %0A.
+    static QByteArray multipartBody(const QString &boundary, const QString &fileName, const QByteArray &fileBytes,
+                                    const std::optional<QString> &language);
+
+    // --- Live-stream address and document export --------------------------------------------
+
+    // wss:// (or ws:// to a loopback host) + "/api/v1/transcribe/stream?token=...[&languages=a,b]";
+    // nothing without a stored token or for a base that gives no such address. Never log it:
+    // it carries the token.
+    static std::optional<QUrl> streamURL(const QStringList &languageCodes);
+    // The Word document's bytes, whatever the 2xx body holds. Segments go without speakers.
+    QCoro::Task<QByteArray> exportDocx(QString title, QString transcript,
+                                       std::optional<QList<TranscriptSegment>> segments = std::nullopt);
 
     // An identifier as one percent-encoded path segment; empty, "." and ".." are refused
     // with APIError::invalidURL.

@@ -67,6 +67,51 @@ QCoro::Task<QByteArray> APIClient::postPlainJson(QString path, QMap<QString, QSt
     co_return co_await sendOnce(std::move(r));
 }
 
+QCoro::Task<MeetingJoinResponse> APIClient::joinMeeting(QString meetingURL)
+{
+    const QJsonObject body{{QStringLiteral("meeting_url"), meetingURL}};
+    co_return co_await post<MeetingJoinResponse>(QStringLiteral("/api/v1/meeting/join"), body, true);
+}
+
+QCoro::Task<MeetingStatusResponse> APIClient::meetingStatus(QString botID)
+{
+    const QString path = QStringLiteral("/api/v1/meeting/") + pathSegment(botID);
+    co_return co_await get<MeetingStatusResponse>(path);
+}
+
+QCoro::Task<MeetingJoinResponse> APIClient::leaveMeeting(QString botID)
+{
+    const QString path = QStringLiteral("/api/v1/meeting/") + pathSegment(botID) + QStringLiteral("/leave");
+    co_return co_await postPlain<MeetingJoinResponse>(path, QMap<QString, QString>(), true);
+}
+
+QCoro::Task<PodcastSubmitResponse> APIClient::submitPodcastImport(QString podcastURL)
+{
+    const QJsonObject body{{QStringLiteral("url"), podcastURL}};
+    const QByteArray bytes = co_await postData(QStringLiteral("/api/v1/import/podcast"), wire::encode(body));
+    co_return PodcastSubmitResponse::fromJson(bytes);
+}
+
+QCoro::Task<PodcastStatusResponse> APIClient::podcastImportStatus(QString jobID)
+{
+    const QString path = QStringLiteral("/api/v1/import/podcast/") + pathSegment(jobID);
+    co_return co_await get<PodcastStatusResponse>(path);
+}
+
+QCoro::Task<YouTubeImportResponse> APIClient::submitYouTubeImport(QString videoURL, std::optional<QString> languageCode)
+{
+    QJsonObject body{{QStringLiteral("url"), videoURL}};
+    if (languageCode)
+        body.insert(QStringLiteral("lang"), *languageCode);
+    const QByteArray bytes = co_await postData(QStringLiteral("/api/v1/import/youtube"), wire::encode(body));
+    co_return YouTubeImportResponse::fromJson(bytes);
+}
+
+QCoro::Task<AISummaryResponse> APIClient::aiAction(QJsonObject body)
+{
+    co_return co_await post<AISummaryResponse>(QStringLiteral("/api/v1/ai/action"), std::move(body), true);
+}
+
 QCoro::Task<EmailCheckResponse> APIClient::checkEmail(QString email)
 {
     const auto body = texts({QStringLiteral("email"), email});

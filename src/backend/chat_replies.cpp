@@ -8,14 +8,14 @@ ChatResponseModel ChatResponseModel::fromJson(const QByteArray &bytes) { return 
 
 ChatResponseModel ChatResponseModel::fromJsonObject(const QJsonObject &object)
 {
-    return {wire::Reader(object).text(QStringLiteral("reply"))};
+    return {json::requiredString(object, "reply")};
 }
 
 FeedbackAck FeedbackAck::fromJson(const QByteArray &bytes) { return fromJsonObject(wire::parseObject(bytes)); }
 
 FeedbackAck FeedbackAck::fromJsonObject(const QJsonObject &object)
 {
-    return {wire::Reader(object).boolean(QStringLiteral("ok"))};
+    return {json::requiredBool(object, "ok")};
 }
 
 } // namespace ombrin

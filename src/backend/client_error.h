@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/decoding_error.h"
+
 #include <QNetworkReply>
 #include <QString>
 
@@ -7,7 +9,8 @@
 
 namespace ombrin {
 
-// Base of every failure the backend client throws. what() is the description in UTF-8.
+// Base of the backend client's own failures; what() is the description in UTF-8. A reply of the
+// wrong shape throws the store's DecodingError (store/decoding_error.h), shared by every JSON record.
 class ClientError : public std::runtime_error
 {
 public:
@@ -29,13 +32,6 @@ public:
 
 private:
     QNetworkReply::NetworkError m_code;
-};
-
-// A reply body that does not have the shape its record requires.
-class DecodingError : public ClientError
-{
-public:
-    using ClientError::ClientError;
 };
 
 // A request body that cannot be written as JSON (a non-finite number).

@@ -38,21 +38,20 @@ QJsonObject SyncNotePayload::toJsonObject() const
 
 SyncNotePayload SyncNotePayload::fromJsonObject(const QJsonObject &object)
 {
-    const wire::Reader r(object, QStringLiteral("note"));
     SyncNotePayload p;
-    p.id = r.text(QStringLiteral("id"));
-    p.title = r.text(QStringLiteral("title"));
-    p.transcript = r.text(QStringLiteral("transcript"));
-    p.segments_json = r.optionalText(QStringLiteral("segments_json"));
-    p.summary = r.optionalText(QStringLiteral("summary"));
-    p.translation = r.optionalText(QStringLiteral("translation"));
-    p.translation_language = r.optionalText(QStringLiteral("translation_language"));
-    p.duration_seconds = r.number(QStringLiteral("duration_seconds"));
-    p.folder_id = r.optionalText(QStringLiteral("folder_id"));
-    p.chat_json = r.optionalText(QStringLiteral("chat_json"));
-    p.created_at_ms = r.integer(QStringLiteral("created_at_ms"));
-    p.updated_at_ms = r.integer(QStringLiteral("updated_at_ms"));
-    p.deleted = r.boolean(QStringLiteral("deleted"));
+    p.id = json::requiredString(object, "id");
+    p.title = json::requiredString(object, "title");
+    p.transcript = json::requiredString(object, "transcript");
+    p.segments_json = json::optionalString(object, "segments_json");
+    p.summary = json::optionalString(object, "summary");
+    p.translation = json::optionalString(object, "translation");
+    p.translation_language = json::optionalString(object, "translation_language");
+    p.duration_seconds = json::requiredDouble(object, "duration_seconds");
+    p.folder_id = json::optionalString(object, "folder_id");
+    p.chat_json = json::optionalString(object, "chat_json");
+    p.created_at_ms = wire::requiredInteger(object, "created_at_ms");
+    p.updated_at_ms = wire::requiredInteger(object, "updated_at_ms");
+    p.deleted = json::requiredBool(object, "deleted");
     return p;
 }
 
@@ -71,14 +70,13 @@ QJsonObject SyncFolderPayload::toJsonObject() const
 
 SyncFolderPayload SyncFolderPayload::fromJsonObject(const QJsonObject &object)
 {
-    const wire::Reader r(object, QStringLiteral("folder"));
-    return {r.text(QStringLiteral("id")),
-            r.text(QStringLiteral("name")),
-            r.text(QStringLiteral("icon")),
-            r.text(QStringLiteral("color")),
-            r.integer(QStringLiteral("created_at_ms")),
-            r.integer(QStringLiteral("updated_at_ms")),
-            r.boolean(QStringLiteral("deleted"))};
+    return {json::requiredString(object, "id"),
+            json::requiredString(object, "name"),
+            json::requiredString(object, "icon"),
+            json::requiredString(object, "color"),
+            wire::requiredInteger(object, "created_at_ms"),
+            wire::requiredInteger(object, "updated_at_ms"),
+            json::requiredBool(object, "deleted")};
 }
 
 QJsonObject SyncPushBody::toJsonObject() const
@@ -98,9 +96,8 @@ SyncPushResponse SyncPushResponse::fromJson(const QByteArray &bytes) { return fr
 
 SyncPushResponse SyncPushResponse::fromJsonObject(const QJsonObject &object)
 {
-    const wire::Reader r(object);
-    return {r.integer(QStringLiteral("accepted_notes")), r.integer(QStringLiteral("accepted_folders")),
-            r.integer(QStringLiteral("server_time_ms"))};
+    return {wire::requiredInteger(object, "accepted_notes"), wire::requiredInteger(object, "accepted_folders"),
+            wire::requiredInteger(object, "server_time_ms")};
 }
 
 SyncChangesResponse SyncChangesResponse::fromJson(const QByteArray &bytes)
@@ -110,12 +107,11 @@ SyncChangesResponse SyncChangesResponse::fromJson(const QByteArray &bytes)
 
 SyncChangesResponse SyncChangesResponse::fromJsonObject(const QJsonObject &object)
 {
-    const wire::Reader r(object);
     SyncChangesResponse page;
-    page.notes = r.objectList<SyncNotePayload>(QStringLiteral("notes"), &SyncNotePayload::fromJsonObject);
-    page.folders = r.objectList<SyncFolderPayload>(QStringLiteral("folders"), &SyncFolderPayload::fromJsonObject);
-    page.cursor = r.integer(QStringLiteral("cursor"));
-    page.has_more = r.boolean(QStringLiteral("has_more"));
+    page.notes = wire::requiredObjects<SyncNotePayload>(object, "notes", &SyncNotePayload::fromJsonObject);
+    page.folders = wire::requiredObjects<SyncFolderPayload>(object, "folders", &SyncFolderPayload::fromJsonObject);
+    page.cursor = wire::requiredInteger(object, "cursor");
+    page.has_more = json::requiredBool(object, "has_more");
     return page;
 }
 

@@ -17,20 +17,6 @@ const QString anyMethod = QStringLiteral("*");
 
 QByteArray toBytes(const std::string &s) { return QByteArray(s.data(), qsizetype(s.size())); }
 
-// The value of name="..." (or filename="...") in a Content-Disposition line, taken verbatim.
-QString dispositionParameter(const QByteArray &line, const QByteArray &parameter)
-{
-    const QByteArray key = ' ' + parameter + "=\"";
-    qsizetype at = line.indexOf(key);
-    if (at < 0)
-        at = line.indexOf(';' + parameter + "=\"");
-    if (at < 0)
-        return QString();
-    const qsizetype start = at + key.size();
-    const qsizetype end = line.indexOf('"', start);
-    return QString::fromUtf8(line.mid(start, end < 0 ? -1 : end - start));
-}
-
 } // namespace
 
 QByteArray RecordedRequest::header(const QString &name) const
@@ -45,44 +31,6 @@ QString RecordedRequest::queryItem(const QString &name) const
 }
 
 QJsonObject RecordedRequest::json() const { return QJsonDocument::fromJson(body).object(); }
-
-QList<RecordedRequest::Part> RecordedRequest::parts() const
-{
-    QList<Part> result;
-    const QByteArray type = header(QStringLiteral("content-type"));
-    const qsizetype at = type.indexOf("boundary=");
-    if (!type.startsWith("multipart/form-data") || at < 0)
-        return result;
-    const QByteArray delimiter = "--" + type.mid(at + 9);
-    qsizetype pos = body.indexOf(delimiter);
-    while (pos >= 0) {
-        pos += delimiter.size();
-        if (body.mid(pos, 2) == "--")
-            break; // closing delimiter
-        pos += 2; // CRLF after the delimiter
-        const qsizetype headersEnd = body.indexOf("\r\n\r\n", pos);
-        if (headersEnd < 0)
-            break;
-        Part part;
-        for (const QByteArray &line : body.mid(pos, headersEnd - pos).split('\n')) {
-            const QByteArray trimmed = line.trimmed();
-            if (trimmed.toLower().startsWith("content-disposition:")) {
-                part.name = dispositionParameter(trimmed, "name");
-                part.fileName = dispositionParameter(trimmed, "filename");
-            } else if (trimmed.toLower().startsWith("content-type:")) {
-                part.contentType = trimmed.mid(13).trimmed();
-            }
-        }
-        const qsizetype contentStart = headersEnd + 4;
-        const qsizetype next = body.indexOf("\r\n" + delimiter, contentStart);
-        if (next < 0)
-            break;
-        part.content = body.mid(contentStart, next - contentStart);
-        result.append(part);
-        pos = next + 2;
-    }
-    return result;
-}
 
 ScriptedReply ScriptedReply::json(int status, const QJsonObject &body)
 {
@@ -118,7 +66,8 @@ FakeBackend::FakeBackend()
 {
     // One request per connection: no idle keep-alive connection holds the server open at the end.
     m_server->set_keep_alive_max_count(1);
-    auto serve = [this](const httplib::Request &req, httplib::Response &res, const std::string &body) {
+    auto serve = [this](const httplib::Request &req, httplib::Response &res, const std::string &body,
+                        const QList<RecordedRequest::Part> &parts) {
         RecordedRequest recorded;
         recorded.method = QString::fromStdString(req.method);
         const QByteArray target = toBytes(req.target);
@@ -128,6 +77,7 @@ FakeBackend::FakeBackend()
         for (const auto &[name, value] : req.headers)
             recorded.headers[QString::fromStdString(name).toLower()] = toBytes(value);
         recorded.body = toBytes(body);
+        recorded.multipartParts = parts;
         int status = 200;
         std::string replyBody;
         std::string contentType;
@@ -138,13 +88,31 @@ FakeBackend::FakeBackend()
     auto withReader = [serve](const httplib::Request &req, httplib::Response &res,
                               const httplib::ContentReader &reader) {
         std::string body;
-        reader([&body](const char *data, size_t length) {
-            body.append(data, length);
-            return true;
-        });
-        serve(req, res, body);
+        QList<RecordedRequest::Part> parts;
+        if (req.is_multipart_form_data()) {
+            // httplib always parses multipart bodies itself; the parts are what it saw.
+            reader(
+                [&parts](const httplib::MultipartFormData &header) {
+                    RecordedRequest::Part part;
+                    part.name = QString::fromStdString(header.name);
+                    part.fileName = QString::fromStdString(header.filename);
+                    part.contentType = toBytes(header.content_type);
+                    parts.append(part);
+                    return true;
+                },
+                [&parts](const char *data, size_t length) {
+                    parts.last().content.append(data, qsizetype(length));
+                    return true;
+                });
+        } else {
+            reader([&body](const char *data, size_t length) {
+                body.append(data, length);
+                return true;
+            });
+        }
+        serve(req, res, body, parts);
     };
-    auto plain = [serve](const httplib::Request &req, httplib::Response &res) { serve(req, res, req.body); };
+    auto plain = [serve](const httplib::Request &req, httplib::Response &res) { serve(req, res, req.body, {}); };
     m_server->Get(".*", plain);
     m_server->Post(".*", withReader);
     m_server->Put(".*", withReader);

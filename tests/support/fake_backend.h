@@ -27,7 +27,7 @@ struct RecordedRequest
     QString path;  // without the query
     QString query; // the raw query text, without "?"
     std::map<QString, QByteArray> headers; // names in lower case
-    QByteArray body;
+    QByteArray body; // empty for multipart/form-data, whose parts are below
 
     bool hasHeader(const QString &name) const { return headers.count(name.toLower()) > 0; }
     QByteArray header(const QString &name) const;
@@ -41,8 +41,8 @@ struct RecordedRequest
         QByteArray contentType;
         QByteArray content;
     };
-    // The parts of a multipart/form-data body (empty for other bodies).
-    QList<Part> parts() const;
+    // The parts of a multipart/form-data body as the server parsed them (empty for other bodies).
+    QList<Part> multipartParts;
 };
 
 // What the fake answers to one request.
