@@ -1,0 +1,193 @@
+#include "backend/analytics_service.h"
+
+#include "support/async.h"
+#include "support/fake_backend.h"
+#include "support/temp_home.h"
+
+#include "platform/app_info.h"
+#include "platform/preferences.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace ombrin;
+using namespace ombrin::test;
+
+namespace {
+
+const QString POST = QStringLiteral("POST");
+const QString batchPath = QStringLiteral("/batch/");
+const QString key = QStringLiteral("phc_0123456789abcdefghijABCDEFGHIJ0123456789abcd");
+
+class AnalyticsServiceTest : public TempHomeTest
+{
+protected:
+    void SetUp() override
+    {
+        TempHomeTest::SetUp();
+        prefs().setString(QStringLiteral("analytics_host"), ingestion.baseUrl());
+        prefs().setString(QStringLiteral("analytics_project_key"), key);
+    }
+    static Preferences &prefs() { return Preferences::standard(); }
+    static QJsonArray queue()
+    {
+        return QJsonDocument::fromJson(prefs().data(QStringLiteral("analytics_queue")).value_or(QByteArray())).array();
+    }
+    static QStringList events(const QJsonArray &records, const QString &property = QStringLiteral("n"))
+    {
+        QStringList names;
+        for (const QJsonValue &r : records) {
+            const QJsonObject o = r.toObject();
+            const QJsonValue n = o.value(QStringLiteral("properties")).toObject().value(property);
+            names.append(o.value(QStringLiteral("event")).toString() + (n.isUndefined() ? QString() : QString::number(n.toInt())));
+        }
+        return names;
+    }
+    QJsonArray batch(size_t i) const { return ingestion.requests(POST, batchPath).at(i).json().value(QStringLiteral("batch")).toArray(); }
+    static bool waitForUploads(const QSignalSpy &spy, int n) { return waitUntil([&] { return spy.count() >= n; }); }
+
+    FakeBackend ingestion;
+};
+
+TEST_F(AnalyticsServiceTest, AcceptedUploadSendsTheBatchAndEmptiesTheQueue)
+{
+    ingestion.on(POST, batchPath, ScriptedReply::text(204, QByteArray()));
+    AnalyticsService analytics;
+    QSignalSpy uploads(&analytics, &AnalyticsService::uploadFinished);
+    analytics.track(QStringLiteral("transcription_completed"),
+                    {{QStringLiteral("source"), QStringLiteral("record")}, {QStringLiteral("duration_seconds"), 12.5},
+                     {QStringLiteral("app_version"), QStringLiteral("caller's")}});
+    ASSERT_TRUE(waitForUploads(uploads, 1));
+    EXPECT_TRUE(uploads.at(0).at(0).toBool());
+    EXPECT_TRUE(queue().isEmpty());
+
+    const auto sent = ingestion.requests(POST, batchPath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].header(QStringLiteral("Content-Type")), "application/json");
+    const QJsonObject body = sent[0].json();
+    EXPECT_EQ(body.value(QStringLiteral("api_key")).toString(), key);
+    const QJsonArray records = body.value(QStringLiteral("batch")).toArray();
+    ASSERT_EQ(records.size(), 1);
+    const QJsonObject record = records.at(0).toObject();
+    EXPECT_EQ(record.value(QStringLiteral("event")).toString(), QStringLiteral("transcription_completed"));
+    const QString distinct = record.value(QStringLiteral("distinct_id")).toString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$")).match(distinct).hasMatch());
+    EXPECT_EQ(distinct, AnalyticsService::distinctID());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$"))
+                    .match(record.value(QStringLiteral("timestamp")).toString()).hasMatch());
+    EXPECT_EQ(record.value(QStringLiteral("properties")).toObject(),
+              (QJsonObject{{QStringLiteral("source"), QStringLiteral("record")}, {QStringLiteral("duration_seconds"), 12.5},
+                           {QStringLiteral("app_version"), AppInfo::shortVersion()}}));
+}
+
+TEST_F(AnalyticsServiceTest, RejectedUploadKeepsTheEventsForTheNextOne)
+{
+    ingestion.on(POST, batchPath, {ScriptedReply::detail(500, QStringLiteral("x")), ScriptedReply::text(400, "bad"),
+                                   ScriptedReply::json({{QStringLiteral("status"), 1}})});
+    AnalyticsService analytics;
+    QSignalSpy uploads(&analytics, &AnalyticsService::uploadFinished);
+    for (int n = 1; n <= 3; ++n) {
+        analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), n}});
+        ASSERT_TRUE(waitForUploads(uploads, n));
+    }
+    EXPECT_FALSE(uploads.at(0).at(0).toBool());
+    EXPECT_FALSE(uploads.at(1).at(0).toBool());
+    EXPECT_TRUE(uploads.at(2).at(0).toBool());
+    EXPECT_EQ(events(batch(0)), QStringList{QStringLiteral("e1")});
+    EXPECT_EQ(events(batch(1)), (QStringList{QStringLiteral("e1"), QStringLiteral("e2")}));
+    EXPECT_EQ(events(batch(2)), (QStringList{QStringLiteral("e1"), QStringLiteral("e2"), QStringLiteral("e3")}));
+    EXPECT_TRUE(queue().isEmpty());
+}
+
+TEST_F(AnalyticsServiceTest, OneUploadInFlightAndExactlyItsEventsRemoved)
+{
+    ingestion.on(POST, batchPath, {ScriptedReply::stalled(), ScriptedReply::text(200, "{}")});
+    AnalyticsService analytics;
+    QSignalSpy uploads(&analytics, &AnalyticsService::uploadFinished);
+    analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), 1}});
+    ASSERT_TRUE(ingestion.waitForRequests(POST, batchPath, 1));
+    analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), 2}});
+    analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), 3}});
+    ASSERT_TRUE(waitUntil([] { return queue().size() == 3; }));
+    QTest::qWait(200);
+    EXPECT_EQ(ingestion.count(POST, batchPath), 1); // the others wait for the one in flight
+
+    ingestion.releaseStalls();
+    ASSERT_TRUE(waitForUploads(uploads, 2));
+    ASSERT_EQ(ingestion.count(POST, batchPath), 2);
+    EXPECT_EQ(events(batch(0)), QStringList{QStringLiteral("e1")});
+    EXPECT_EQ(events(batch(1)), (QStringList{QStringLiteral("e2"), QStringLiteral("e3")}));
+    EXPECT_TRUE(queue().isEmpty());
+}
+
+TEST_F(AnalyticsServiceTest, EventsDroppedByTheCapDuringAnUploadAreNotRemovedTwice)
+{
+    ingestion.on(POST, batchPath, {ScriptedReply::stalled(), ScriptedReply::text(200, "{}")});
+    AnalyticsService analytics(3);
+    QSignalSpy uploads(&analytics, &AnalyticsService::uploadFinished);
+    prefs().setString(QStringLiteral("analytics_project_key"), QString()); // not configured: stays queued
+    analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), 1}});
+    analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), 2}});
+    ASSERT_TRUE(waitUntil([] { return queue().size() == 2; }));
+    prefs().setString(QStringLiteral("analytics_project_key"), key);
+    analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), 3}}); // uploads e1..e3, stalled
+    ASSERT_TRUE(ingestion.waitForRequests(POST, batchPath, 1));
+    analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), 4}}); // drops e1
+    analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), 5}}); // drops e2
+    ASSERT_TRUE(waitUntil([] { return events(queue()).contains(QStringLiteral("e5")); }));
+    EXPECT_EQ(events(queue()), (QStringList{QStringLiteral("e3"), QStringLiteral("e4"), QStringLiteral("e5")}));
+
+    ingestion.releaseStalls();
+    ASSERT_TRUE(waitForUploads(uploads, 2));
+    EXPECT_EQ(events(batch(0)), (QStringList{QStringLiteral("e1"), QStringLiteral("e2"), QStringLiteral("e3")}));
+    // Only e3 of the first batch was still queued; e4 and e5 go out next, once each.
+    EXPECT_EQ(events(batch(1)), (QStringList{QStringLiteral("e4"), QStringLiteral("e5")}));
+    EXPECT_TRUE(queue().isEmpty());
+}
+
+TEST_F(AnalyticsServiceTest, QueueKeepsTheNewest500WhileNotConfigured)
+{
+    prefs().setString(QStringLiteral("analytics_host"), QString());
+    AnalyticsService analytics;
+    for (int n = 1; n <= 501; ++n)
+        analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), n}});
+    ASSERT_TRUE(waitUntil([] { return events(queue()).contains(QStringLiteral("e501")); }, std::chrono::seconds(60)));
+    const QStringList queued = events(queue());
+    ASSERT_EQ(queued.size(), 500);
+    EXPECT_EQ(queued.first(), QStringLiteral("e2"));
+    EXPECT_EQ(queued.last(), QStringLiteral("e501"));
+    EXPECT_TRUE(ingestion.requests().empty());
+}
+
+TEST_F(AnalyticsServiceTest, FirstOpenIsReportedOnce)
+{
+    prefs().setString(QStringLiteral("analytics_project_key"), QString());
+    AnalyticsService analytics;
+    analytics.trackAppOpened();
+    analytics.trackAppOpened();
+    ASSERT_TRUE(waitUntil([] { return queue().size() == 2; }));
+    const QJsonArray records = queue();
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject r = records.at(i).toObject();
+        EXPECT_EQ(r.value(QStringLiteral("event")).toString(), QStringLiteral("app_opened"));
+        EXPECT_EQ(r.value(QStringLiteral("properties")).toObject().value(QStringLiteral("is_first_open")), QJsonValue(i == 0));
+    }
+    EXPECT_EQ(prefs().boolValue(QStringLiteral("analytics_first_open_done")), true);
+}
+
+TEST_F(AnalyticsServiceTest, UnreadableStoredQueueCountsAsEmptyAndHostsMustBeSafe)
+{
+    prefs().setData(QStringLiteral("analytics_queue"), "[1, 2]");
+    // A plain-HTTP host other than this machine would carry the key in clear: nothing is sent.
+    prefs().setString(QStringLiteral("analytics_host"), QStringLiteral("http://example.com"));
+    AnalyticsService analytics;
+    analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), 1}});
+    ASSERT_TRUE(waitUntil([] { return queue().size() == 1; }));
+    EXPECT_EQ(events(queue()), QStringList{QStringLiteral("e1")});
+    EXPECT_TRUE(ingestion.requests().empty());
+}
+
+} // namespace
