@@ -128,38 +128,38 @@ TEST_F(AnalyticsServiceTest, EventsDroppedByTheCapDuringAnUploadAreNotRemovedTwi
     ingestion.on(POST, batchPath, {ScriptedReply::stalled(), ScriptedReply::text(200, "{}")});
     AnalyticsService analytics(3);
     QSignalSpy uploads(&analytics, &AnalyticsService::uploadFinished);
-    prefs().setString(QStringLiteral("analytics_project_key"), QString()); // not configured: stays queued
-    analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), 1}});
-    analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), 2}});
-    ASSERT_TRUE(waitUntil([] { return queue().size() == 2; }));
-    prefs().setString(QStringLiteral("analytics_project_key"), key);
-    analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), 3}}); // uploads e1..e3, stalled
+    analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), 1}}); // uploads e1, stalled
     ASSERT_TRUE(ingestion.waitForRequests(POST, batchPath, 1));
-    analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), 4}}); // drops e1
-    analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), 5}}); // drops e2
+    for (int n = 2; n <= 5; ++n)
+        analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), n}}); // the cap drops e1 and e2
     ASSERT_TRUE(waitUntil([] { return events(queue()).contains(QStringLiteral("e5")); }));
     EXPECT_EQ(events(queue()), (QStringList{QStringLiteral("e3"), QStringLiteral("e4"), QStringLiteral("e5")}));
 
     ingestion.releaseStalls();
     ASSERT_TRUE(waitForUploads(uploads, 2));
-    EXPECT_EQ(events(batch(0)), (QStringList{QStringLiteral("e1"), QStringLiteral("e2"), QStringLiteral("e3")}));
-    // Only e3 of the first batch was still queued; e4 and e5 go out next, once each.
-    EXPECT_EQ(events(batch(1)), (QStringList{QStringLiteral("e4"), QStringLiteral("e5")}));
+    EXPECT_EQ(events(batch(0)), QStringList{QStringLiteral("e1")});
+    // e1 already left the queue, so the accepted upload removes nothing else: e3 is not lost.
+    EXPECT_EQ(events(batch(1)), (QStringList{QStringLiteral("e3"), QStringLiteral("e4"), QStringLiteral("e5")}));
     EXPECT_TRUE(queue().isEmpty());
 }
 
-TEST_F(AnalyticsServiceTest, QueueKeepsTheNewest500WhileNotConfigured)
+TEST_F(AnalyticsServiceTest, The501stEventDropsTheOldest)
 {
-    prefs().setString(QStringLiteral("analytics_host"), QString());
+    QJsonArray stored;
+    for (int n = 1; n <= 500; ++n)
+        stored.append(QJsonObject{{QStringLiteral("event"), QStringLiteral("e")},
+                                  {QStringLiteral("properties"), QJsonObject{{QStringLiteral("n"), n}}}});
+    prefs().setData(QStringLiteral("analytics_queue"), QJsonDocument(stored).toJson(QJsonDocument::Compact));
+    ingestion.on(POST, batchPath, ScriptedReply::detail(500, QStringLiteral("down")));
     AnalyticsService analytics;
-    for (int n = 1; n <= 501; ++n)
-        analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), n}});
-    ASSERT_TRUE(waitUntil([] { return events(queue()).contains(QStringLiteral("e501")); }, std::chrono::seconds(60)));
+    QSignalSpy uploads(&analytics, &AnalyticsService::uploadFinished);
+    analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), 501}});
+    ASSERT_TRUE(waitForUploads(uploads, 1));
     const QStringList queued = events(queue());
     ASSERT_EQ(queued.size(), 500);
     EXPECT_EQ(queued.first(), QStringLiteral("e2"));
     EXPECT_EQ(queued.last(), QStringLiteral("e501"));
-    EXPECT_TRUE(ingestion.requests().empty());
+    EXPECT_EQ(batch(0).size(), 500); // the whole queue goes in one batch
 }
 
 TEST_F(AnalyticsServiceTest, FirstOpenIsReportedOnce)
