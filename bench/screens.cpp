@@ -1,9 +1,14 @@
 // Painting cost of the first screens on the offscreen platform, on the real clock:
 // - the record screen's two waveforms while recording (level changes at the recorder's 20 Hz
 //   tick): GUI-thread CPU time per wall second, in percent of one core;
+// - the whole record screen while recording, driven by the recorder's 20 Hz time and level
+//   announcements (the capture and encoding themselves are not counted);
 // - the processing screen: paint events per second while a step spins, and while done (idle).
 #include "app/live_waveform.h"
 #include "app/processing_view.h"
+#include "app/record_view.h"
+#include "audio/recording_view_model.h"
+#include "platform/generated_audio_input.h"
 #include "app/system_colors.h"
 #include "app/waveform_view.h"
 #include "pipeline/processing_state.h"
@@ -12,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHBoxLayout>
+#include <QPaintEvent>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -37,10 +43,51 @@ double runFor(int ms)
     return threadCpuSeconds() - cpu0;
 }
 
+// The GUI thread's CPU time spent inside paint events.
+double paintCpuSeconds = 0;
+
+class BenchApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return QApplication::notify(receiver, event);
+        const double start = threadCpuSeconds();
+        const bool result = QApplication::notify(receiver, event);
+        paintCpuSeconds += threadCpuSeconds() - start;
+        return result;
+    }
+};
+
+// Runs the event loop for the wall time; returns the GUI thread's CPU time and the part of it
+// spent painting.
+struct Spent
+{
+    double total;
+    double painting;
+};
+Spent measureFor(int ms)
+{
+    const double paint0 = paintCpuSeconds;
+    const double total = runFor(ms);
+    return {total, paintCpuSeconds - paint0};
+}
+
+void report(benchmark::State &state, const Spent &spent, int ms, int paints)
+{
+    const double seconds = ms / 1000.0;
+    state.counters["gui_cpu_percent_of_core"] = spent.total / seconds * 100.0;
+    state.counters["paint_cpu_percent_of_core"] = spent.painting / seconds * 100.0;
+    state.counters["paints_per_s"] = paints / seconds;
+}
+
 class PaintCounter : public QObject
 {
 public:
     int paints = 0;
+    QHash<QString, int> byWidget;
     void watch(QWidget *root)
     {
         root->installEventFilter(this);
@@ -49,10 +96,17 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++paints;
+            if (qEnvironmentVariableIsSet("BENCH_PAINT_DETAIL"))
+            {
+                const QRect r = static_cast<QPaintEvent *>(event)->rect();
+                ++byWidget[QString::fromLatin1(watched->metaObject()->className()) + QLatin1Char('/') + watched->objectName()
+                           + QStringLiteral(" %1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y())];
+            }
+        }
         return false;
     }
 };
@@ -80,11 +134,10 @@ void BM_RecordingWaveformsCpu(benchmark::State &state)
     PaintCounter counter;
     counter.watch(&window);
     const int ms = 3000;
-    double cpu = 0;
+    Spent spent{};
     for (auto _ : state)
-        cpu = runFor(ms);
-    state.counters["cpu_percent_of_core"] = cpu / (ms / 1000.0) * 100.0;
-    state.counters["paints_per_s"] = counter.paints / (ms / 1000.0);
+        spent = measureFor(ms);
+    report(state, spent, ms, counter.paints);
 }
 BENCHMARK(BM_RecordingWaveformsCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -114,13 +167,54 @@ void BM_EmptyRepaintsFloor(benchmark::State &state)
     PaintCounter counter;
     counter.watch(&window);
     const int ms = 3000;
-    double cpu = 0;
+    Spent spent{};
     for (auto _ : state)
-        cpu = runFor(ms);
-    state.counters["cpu_percent_of_core"] = cpu / (ms / 1000.0) * 100.0;
-    state.counters["paints_per_s"] = counter.paints / (ms / 1000.0);
+        spent = measureFor(ms);
+    report(state, spent, ms, counter.paints);
 }
 BENCHMARK(BM_EmptyRepaintsFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_RecordScreenRecordingCpu(benchmark::State &state)
+{
+    using namespace ombrin;
+    AudioInput::setFactory([] { return std::make_unique<GeneratedAudioInput>(44100, 1); });
+    RecordingViewModel::Backend backend;
+    backend.hasToken = [] { return true; };
+    backend.registerDevice = []() -> QCoro::Task<> { co_return; };
+    backend.upload = [](QString, std::optional<QString>) -> QCoro::Task<RecordingViewModel::UploadReply> {
+        co_return RecordingViewModel::UploadReply{};
+    };
+    {
+        RecordingViewModel model(backend, nullptr);
+        RecordView view(model, {}, {});
+        view.resize(430, 820);
+        view.show();
+        model.startRecording();
+        // The recorder's ticks as a recording runs.
+        QTimer ticks;
+        double seconds = 60;
+        int n = 0;
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            seconds += 0.05;
+            Q_EMIT model.recorder()->recordingTimeChanged(seconds);
+            Q_EMIT model.recorder()->audioLevelChanged(0.3f + 0.4f * float((n++ * 7) % 10) / 10);
+        });
+        ticks.start(50);
+        runFor(500);
+        PaintCounter counter;
+        counter.watch(&view);
+        const int ms = 3000;
+        Spent spent{};
+        for (auto _ : state)
+            spent = measureFor(ms);
+        report(state, spent, ms, counter.paints);
+        for (auto it = counter.byWidget.cbegin(); it != counter.byWidget.cend(); ++it)
+            qInfo("%s: %d", qPrintable(it.key()), it.value());
+        model.cancelRecording();
+    }
+    AudioInput::setFactory({});
+}
+BENCHMARK(BM_RecordScreenRecordingCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ProcessingScreenRepaints(benchmark::State &state)
 {
@@ -137,12 +231,11 @@ void BM_ProcessingScreenRepaints(benchmark::State &state)
     PaintCounter counter;
     counter.watch(&view);
     const int ms = 2000;
-    double cpu = 0;
+    Spent spent{};
     for (auto _ : state)
-        cpu = runFor(ms);
+        spent = measureFor(ms);
     state.SetLabel(done ? "done (idle)" : "running (arc spins)");
-    state.counters["paints_per_s"] = counter.paints / (ms / 1000.0);
-    state.counters["cpu_percent_of_core"] = cpu / (ms / 1000.0) * 100.0;
+    report(state, spent, ms, counter.paints);
 }
 BENCHMARK(BM_ProcessingScreenRepaints)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -152,7 +245,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,8 +1,10 @@
+#include "app/opaque_paint.h"
 #include "app/control_faces.h"
 
 #include "app/app_fonts.h"
 #include "app/symbol_image.h"
 #include "app/system_colors.h"
+#include "app/frame_ticker.h"
 #include "platform/clock.h"
 
 #include <QFontMetricsF>
@@ -101,6 +103,12 @@ void RecordButton::setAccent(const QColor &accent)
     update();
 }
 
+void RecordButton::setOpaqueBackground(const QColor &background)
+{
+    m_background = background;
+    setPaintsOpaque(this, background);
+}
+
 void RecordButton::setPulsing(bool pulsing)
 {
     if (pulsing == m_pulsing)
@@ -111,7 +119,7 @@ void RecordButton::setPulsing(bool pulsing)
     update();
 }
 
-bool RecordButton::isPulsing() const { return m_timer && m_timer->isActive(); }
+bool RecordButton::isPulsing() const { return FrameTicker::shared().isSubscribed(this); }
 
 qreal RecordButton::squareScale() const
 {
@@ -130,20 +138,16 @@ void RecordButton::updateTimer()
 {
     const bool run = m_pulsing && isVisible();
     if (!run) {
-        if (m_timer)
-            m_timer->stop();
+        FrameTicker::shared().unsubscribe(this);
         return;
     }
-    if (!m_timer) {
-        m_timer = Clock::shared().createTimer(this);
-        // Only the square changes: repaint its box, not the whole face.
-        connect(m_timer, &ClockTimer::timeout, this, [this] {
-            const QPointF c = QRectF(rect()).center();
-            update(QRectF(c.x() - 15, c.y() - 15, 30, 30).toAlignedRect());
-        });
-    }
-    if (!m_timer->isActive())
-        m_timer->start(std::chrono::milliseconds(33));
+    if (isPulsing())
+        return;
+    // Only the square changes: repaint its box, not the whole face.
+    FrameTicker::shared().subscribe(this, [this] {
+        const QPointF c = QRectF(rect()).center() - QPointF(0, 4);
+        update(QRectF(c.x() - 15, c.y() - 15, 30, 30).toAlignedRect());
+    });
 }
 
 void RecordButton::showEvent(QShowEvent *event)
@@ -161,6 +165,8 @@ void RecordButton::hideEvent(QHideEvent *event)
 void RecordButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (testAttribute(Qt::WA_OpaquePaintEvent))
+        painter.fillRect(rect(), m_background);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     const QPointF c = QRectF(rect()).center() - QPointF(0, 4);

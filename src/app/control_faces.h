@@ -8,8 +8,6 @@
 
 namespace ombrin {
 
-class ClockTimer;
-
 // The circular control face of the record and live meeting screens: a symbol (18 pt semibold)
 // in a 52 pt circle of the secondary background.
 class ControlFaceButton : public QAbstractButton
@@ -56,6 +54,8 @@ public:
     void setFace(Face face);
     QColor accent() const { return m_accent; }
     void setAccent(const QColor &accent);
+    // Paint this colour behind the faces so the breathing square repaints only this button.
+    void setOpaqueBackground(const QColor &background);
     // Breathing of the stop square: on only while recording.
     void setPulsing(bool pulsing);
     bool isPulsing() const;
@@ -74,9 +74,9 @@ private:
 
     Face m_face = Face::Microphone;
     QColor m_accent;
+    QColor m_background;
     bool m_pulsing = false;
     qint64 m_pulseStartMs = 0;
-    QPointer<ClockTimer> m_timer;
 };
 
 // The capsule "Done" button: a check and the label in white on the accent, or on grey while it

@@ -1,5 +1,7 @@
+#include "app/opaque_paint.h"
 #include "app/live_waveform.h"
 
+#include "app/frame_ticker.h"
 #include "platform/clock.h"
 
 #include <QPainter>
@@ -70,13 +72,10 @@ void LiveWaveform::setAccent(const QColor &accent)
 void LiveWaveform::setOpaqueBackground(const QColor &background)
 {
     m_background = background;
-    const bool opaque = background.isValid() && background.alpha() == 255;
-    setAttribute(Qt::WA_TranslucentBackground, !opaque);
-    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
-    update();
+    setPaintsOpaque(this, background);
 }
 
-bool LiveWaveform::isAnimating() const { return m_timer && m_timer->isActive(); }
+bool LiveWaveform::isAnimating() const { return FrameTicker::shared().isSubscribed(this); }
 
 double LiveWaveform::elapsedSeconds() const
 {
@@ -125,20 +124,14 @@ void LiveWaveform::showEvent(QShowEvent *event)
         m_phase = true;
         m_phaseStartMs = Clock::shared().monotonicMs();
     }
-    if (m_barCount == 0)
-        return;
-    if (!m_timer) {
-        m_timer = Clock::shared().createTimer(this);
-        connect(m_timer, &ClockTimer::timeout, this, qOverload<>(&QWidget::update));
-    }
-    m_timer->start(std::chrono::milliseconds(frameIntervalMs));
+    if (m_barCount > 0)
+        FrameTicker::shared().subscribe(this, [this] { update(); });
 }
 
 void LiveWaveform::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (m_timer)
-        m_timer->stop();
+    FrameTicker::shared().unsubscribe(this);
 }
 
 } // namespace ombrin

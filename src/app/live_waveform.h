@@ -8,8 +8,6 @@
 
 namespace ombrin {
 
-class ClockTimer;
-
 // The animated bar row that says "listening". Its motion comes from the bar index alone: every
 // bar swings between two heights at its own tempo, for ever, once the view is first shown.
 // Driven by one timer on the program's clock that runs only while the view is visible.
@@ -21,7 +19,6 @@ public:
 
     static constexpr qreal barWidth = 3.5;
     static constexpr qreal barSpacing = 3.0;
-    static constexpr int frameIntervalMs = 50;
 
     // Per-bar values.
     static double seed(int index);
@@ -59,7 +56,6 @@ private:
     qreal m_maxHeight;
     bool m_phase = false;
     qint64 m_phaseStartMs = 0;
-    QPointer<ClockTimer> m_timer;
     CapsuleSprite m_solid;
     CapsuleSprite m_faint;
 };

@@ -1,3 +1,4 @@
+#include "app/opaque_paint.h"
 #include "app/mono_digit_label.h"
 
 #include "platform/clock.h"
@@ -81,6 +82,12 @@ void MonoDigitLabel::setColor(const QColor &color)
     update();
 }
 
+void MonoDigitLabel::setOpaqueBackground(const QColor &background)
+{
+    m_background = background;
+    setPaintsOpaque(this, background);
+}
+
 qreal MonoDigitLabel::textWidth(const QFont &font, const QString &text)
 {
     const QFontMetricsF metrics(font);
@@ -116,6 +123,8 @@ void MonoDigitLabel::hideEvent(QHideEvent *event)
 void MonoDigitLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (testAttribute(Qt::WA_OpaquePaintEvent))
+        painter.fillRect(rect(), m_background);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(m_font);
     painter.setPen(m_color);

@@ -22,6 +22,8 @@ public:
     void setTextFont(const QFont &font);
     void setColor(const QColor &color);
     void setAlignment(Qt::Alignment alignment) { m_alignment = alignment; update(); }
+    // Paint this colour behind the text so that its changes repaint only this widget.
+    void setOpaqueBackground(const QColor &background);
     // When on, a figure that grows rolls its changed characters up into place.
     void setRollsUpward(bool rolls) { m_rollsUpward = rolls; }
     static constexpr int rollDurationMs = 150;
@@ -49,6 +51,7 @@ private:
     QPointer<ClockTimer> m_rollTimer;
     QFont m_font;
     QColor m_color;
+    QColor m_background;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 

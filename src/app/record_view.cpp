@@ -216,6 +216,7 @@ void RecordView::build()
     m_infoTime->setObjectName(QStringLiteral("infoTime"));
     m_infoTime->setTextFont(subheadline);
     m_infoTime->setColor(secondary);
+    m_infoTime->setOpaqueBackground(SystemColors::background());
     info->addWidget(iconAndText(symbolLabel(QStringLiteral("clock"), 15, FontWeight::Regular, secondary, this), m_infoTime, 6, this));
     info->addStretch();
     root->addLayout(info);
@@ -338,6 +339,7 @@ void RecordView::build()
     m_cardTime->setObjectName(QStringLiteral("cardTime"));
     m_cardTime->setTextFont(AppFonts::jakarta(22, FontWeight::Bold));
     m_cardTime->setColor(SystemColors::label());
+    m_cardTime->setOpaqueBackground(SystemColors::background());
     timeColumn->addWidget(m_cardTime);
     auto *statusLine = new QHBoxLayout;
     statusLine->setSpacing(5);
@@ -377,6 +379,7 @@ void RecordView::build()
     connect(m_pauseButton, &QAbstractButton::clicked, this, &RecordView::onPauseResume);
     m_recordButton = new RecordButton(card);
     m_recordButton->setObjectName(QStringLiteral("recordButton"));
+    m_recordButton->setOpaqueBackground(SystemColors::background());
     connect(m_recordButton, &QAbstractButton::clicked, this, &RecordView::onRecordButton);
     m_doneButton = new DoneCapsuleButton(card);
     m_doneButton->setObjectName(QStringLiteral("doneButton"));
@@ -451,9 +454,12 @@ void RecordView::refreshTime()
     const QString time = AudioRecorderService::formatTime(m_lastTime);
     m_infoTime->setText(time);
     m_cardTime->setText(time);
-    const QString date = DateFormat::mediumDateShortTime(Clock::shared().now());
-    if (date != m_dateLabel->text())
-        m_dateLabel->setText(date);
+    // The date line shows minutes: format it again only when the minute turns.
+    const qint64 minute = Clock::shared().now().toSecsSinceEpoch() / 60;
+    if (minute != m_dateMinute) {
+        m_dateMinute = minute;
+        m_dateLabel->setText(DateFormat::mediumDateShortTime(Clock::shared().now()));
+    }
     if (m_vm.showWarning25())
         m_bannerText->setText(remainingTimeText(m_lastTime) + QStringLiteral(" remaining (30 min limit)"));
 }

@@ -80,6 +80,7 @@ private:
     std::function<void(const LegacyNote &)> m_onRecordingSaved;
     // The recorder's time as last announced.
     double m_lastTime = 0;
+    qint64 m_dateMinute = -1;
 
     ControlFaceButton *m_closeButton = nullptr;
     QLabel *m_dateLabel = nullptr;

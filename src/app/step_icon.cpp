@@ -1,8 +1,10 @@
+#include "app/opaque_paint.h"
 #include "app/step_icon.h"
 
 #include "app/app_accent.h"
 #include "app/symbol_image.h"
 #include "app/system_colors.h"
+#include "app/frame_ticker.h"
 #include "platform/clock.h"
 
 #include <QPainter>
@@ -39,13 +41,10 @@ void StepIcon::setAccent(const QColor &accent)
 void StepIcon::setOpaqueBackground(const QColor &background)
 {
     m_background = background;
-    const bool opaque = background.isValid() && background.alpha() == 255;
-    setAttribute(Qt::WA_TranslucentBackground, !opaque);
-    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
-    update();
+    setPaintsOpaque(this, background);
 }
 
-bool StepIcon::isSpinning() const { return m_timer && m_timer->isActive(); }
+bool StepIcon::isSpinning() const { return FrameTicker::shared().isSubscribed(this); }
 
 qreal StepIcon::rotation() const
 {
@@ -61,16 +60,12 @@ void StepIcon::updateSpinning()
     if (spin == isSpinning())
         return;
     if (!spin) {
-        m_timer->stop();
+        FrameTicker::shared().unsubscribe(this);
         return;
-    }
-    if (!m_timer) {
-        m_timer = Clock::shared().createTimer(this);
-        connect(m_timer, &ClockTimer::timeout, this, qOverload<>(&QWidget::update));
     }
     // The arc starts at the top each time it comes on screen.
     m_spinStartMs = Clock::shared().monotonicMs();
-    m_timer->start(std::chrono::milliseconds(frameIntervalMs));
+    FrameTicker::shared().subscribe(this, [this] { update(); });
 }
 
 void StepIcon::showEvent(QShowEvent *event)

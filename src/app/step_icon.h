@@ -6,8 +6,6 @@
 
 namespace ombrin {
 
-class ClockTimer;
-
 // How a processing step is drawn: done, under way, or still to come.
 enum class StepDisplay { Completed, InProgress, Waiting };
 
@@ -22,7 +20,6 @@ public:
     StepIcon(int side, qreal checkPoints, QWidget *parent = nullptr);
 
     static constexpr int spinPeriodMs = 900;
-    static constexpr int frameIntervalMs = 33;
     static constexpr qreal lineWidth = 3.0;
     static constexpr qreal arcFraction = 0.28;
 
@@ -54,7 +51,6 @@ private:
     QColor m_accent;
     QColor m_background;
     qint64 m_spinStartMs = 0;
-    QPointer<ClockTimer> m_timer;
 };
 
 } // namespace ombrin

@@ -1,5 +1,7 @@
+#include "app/opaque_paint.h"
 #include "app/waveform_view.h"
 
+#include "app/frame_ticker.h"
 #include "platform/clock.h"
 
 #include <QPainter>
@@ -45,16 +47,13 @@ void WaveformView::setLevel(float level)
         bar.to = targetFactor(level, i, n, m_random());
     }
     m_animationStartMs = Clock::shared().monotonicMs();
-    if (!m_timer) {
-        m_timer = Clock::shared().createTimer(this);
-        connect(m_timer, &ClockTimer::timeout, this, [this] {
+    if (isVisible() && n > 0) {
+        FrameTicker::shared().subscribe(this, [this] {
             if (progress() >= 1.0)
-                m_timer->stop();
+                FrameTicker::shared().unsubscribe(this);
             update();
         });
     }
-    if (isVisible() && n > 0)
-        m_timer->start(std::chrono::milliseconds(frameIntervalMs));
     update();
 }
 
@@ -69,10 +68,7 @@ void WaveformView::setAccentColor(const QColor &color)
 void WaveformView::setOpaqueBackground(const QColor &background)
 {
     m_background = background;
-    const bool opaque = background.isValid() && background.alpha() == 255;
-    setAttribute(Qt::WA_TranslucentBackground, !opaque);
-    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
-    update();
+    setPaintsOpaque(this, background);
 }
 
 double WaveformView::progress() const
@@ -87,7 +83,7 @@ float WaveformView::factorNow(const Bar &bar) const
 
 qreal WaveformView::barHeight(int index) const { return heightFor(factorNow(m_bars.at(index))); }
 
-bool WaveformView::isAnimating() const { return m_timer && m_timer->isActive(); }
+bool WaveformView::isAnimating() const { return FrameTicker::shared().isSubscribed(this); }
 
 QSize WaveformView::sizeHint() const
 {
@@ -98,8 +94,7 @@ QSize WaveformView::sizeHint() const
 void WaveformView::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (m_timer)
-        m_timer->stop();
+    FrameTicker::shared().unsubscribe(this);
 }
 
 void WaveformView::paintEvent(QPaintEvent *)

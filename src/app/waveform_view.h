@@ -11,8 +11,6 @@
 
 namespace ombrin {
 
-class ClockTimer;
-
 // The level-driven waveform of the record screen: a row of bars whose heights follow the input
 // level, tallest in the middle, each with a little randomness. The bars move only when the level
 // changes, easing to their new height over 0.1 s.
@@ -28,7 +26,6 @@ public:
     static constexpr qreal minimumHeight = 4.0;
     static constexpr float restingFactor = 0.1f;
     static constexpr int animationMs = 100;
-    static constexpr int frameIntervalMs = 50;
 
     // The height factor a bar heads for at a level: level × weight × factor, where the weight is
     // 1 in the middle and 0.4 at the first bar, and factor is the random draw in [0.7, 1.3].
@@ -71,7 +68,6 @@ private:
     QList<Bar> m_bars;
     qint64 m_animationStartMs = 0;
     std::function<float()> m_random;
-    QPointer<ClockTimer> m_timer;
     CapsuleSprite m_sprite;
 };
 
