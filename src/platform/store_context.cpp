@@ -5,10 +5,13 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QSet>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace ombrin {
 
@@ -208,7 +211,10 @@ std::optional<QList<std::shared_ptr<StoreObject>>> StoreContext::fetch(const Sto
             d->lastError = QStringLiteral("no property %1 in %2").arg(descriptor.sortBy, entity.name);
             return std::nullopt;
         }
-        sql += QStringLiteral(" ORDER BY ") + quoted(descriptor.sortBy) + (descriptor.ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+        // Without a limit the rows are read in storage order and sorted here: walking an index and
+        // seeking each row costs more than sorting the handles.
+        if (descriptor.limit >= 0)
+            sql += QStringLiteral(" ORDER BY ") + quoted(descriptor.sortBy) + (descriptor.ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
     }
     const bool pendingOfEntity = std::any_of(d->inserted.cbegin(), d->inserted.cend(), [&](const auto &o) { return &o->entity() == &entity; })
         || std::any_of(d->changed.cbegin(), d->changed.cend(), [&](const auto &o) { return &o->entity() == &entity; })
@@ -287,18 +293,43 @@ std::optional<QList<std::shared_ptr<StoreObject>>> StoreContext::fetch(const Sto
         merged = true;
     }
     // Changed objects whose new values now match, although their saved rows do not.
+    QSet<const StoreObject *> inResult;
+    if (!d->changed.isEmpty())
+        for (const auto &object : std::as_const(result))
+            inResult.insert(object.get());
     for (const auto &object : std::as_const(d->changed)) {
         if (&object->entity() != &entity || object->m_state != StoreObject::State::Persistent || !object->hasChanges()
-            || !matches(*object, conditions) || result.contains(object))
+            || !matches(*object, conditions) || inResult.contains(object.get()))
             continue;
         result.append(object);
         merged = true;
     }
-    if (sortIndex >= 0 && (merged || std::any_of(d->changed.cbegin(), d->changed.cend(), [&](const auto &o) { return &o->entity() == &entity; }))) {
-        std::stable_sort(result.begin(), result.end(), [&](const auto &a, const auto &b) {
-            const int c = compareValues(a->value(sortIndex), b->value(sortIndex));
-            return descriptor.ascending ? c < 0 : c > 0;
-        });
+    if (sortIndex >= 0 && (merged || descriptor.limit < 0 || std::any_of(d->changed.cbegin(), d->changed.cend(), [&](const auto &o) { return &o->entity() == &entity; }))) {
+        const StoreProperty &sortProperty = entity.properties[sortIndex];
+        if (sortProperty.type == StoreType::Date || sortProperty.type == StoreType::Double) {
+            // Numeric keys read once: comparing QVariants in the sort costs more than the fetch.
+            std::vector<std::pair<double, qsizetype>> keys;
+            keys.reserve(size_t(result.size()));
+            for (qsizetype i = 0; i < result.size(); ++i) {
+                const QVariant &v = result[i]->value(sortIndex);
+                const double key = v.isNull() ? -std::numeric_limits<double>::infinity()
+                    : sortProperty.type == StoreType::Date ? double(v.toDateTime().toMSecsSinceEpoch()) : v.toDouble();
+                keys.emplace_back(key, i);
+            }
+            std::stable_sort(keys.begin(), keys.end(), [&](const auto &a, const auto &b) {
+                return descriptor.ascending ? a.first < b.first : a.first > b.first;
+            });
+            QList<std::shared_ptr<StoreObject>> sorted;
+            sorted.reserve(result.size());
+            for (const auto &key : keys)
+                sorted.append(std::move(result[key.second]));
+            result = std::move(sorted);
+        } else {
+            std::stable_sort(result.begin(), result.end(), [&](const auto &a, const auto &b) {
+                const int c = compareValues(a->value(sortIndex), b->value(sortIndex));
+                return descriptor.ascending ? c < 0 : c > 0;
+            });
+        }
     }
     if (descriptor.limit >= 0 && result.size() > descriptor.limit)
         result.resize(descriptor.limit);

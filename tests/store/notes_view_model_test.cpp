@@ -132,7 +132,7 @@ TEST_F(NotesViewModelTest, AddNoteStoresTheRecordByTheFieldRules)
     EXPECT_EQ(dirty("sync_dirty_notes").size(), 2);
 
     // A second note with an existing id replaces the first.
-    LegacyNote twin = record(QStringLiteral("twin"), ten);
+    LegacyNote twin = record(QStringLiteral("twin"), ten.addSecs(120));
     twin.id = done.id;
     vm->addNote(twin);
     EXPECT_EQ(titles(), QStringList({"twin", "p"}));

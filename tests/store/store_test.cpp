@@ -53,7 +53,21 @@ TEST_F(StoreTest, ANewNoteGetsItsDefaultsAndSurvivesReopening)
         store->mainContext().insert(note);
         ASSERT_TRUE(store->mainContext().save()) << store->mainContext().lastError().toStdString();
     }
-    EXPECT_TRUE(QFile::exists(path() + QStringLiteral("-wal")) || QFile::exists(path()));
+    // The file remembers WAL mode and the schema version.
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &db), SQLITE_OK);
+    auto pragma = [&](const char *sql) {
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        QString value;
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+        return value;
+    };
+    EXPECT_EQ(pragma("PRAGMA journal_mode"), QStringLiteral("wal"));
+    EXPECT_EQ(pragma("PRAGMA user_version"), QStringLiteral("10000"));
+    sqlite3_close(db);
     auto store = open();
     auto notes = store->mainContext().fetch<Note>();
     ASSERT_TRUE(notes);
