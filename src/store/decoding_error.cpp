@@ -2,6 +2,8 @@
 
 #include "platform/uuid_text.h"
 
+#include <QJsonDocument>
+
 namespace ombrin::json {
 
 namespace {
@@ -43,14 +45,22 @@ QString requiredString(const QJsonObject &object, const char *key)
     return value.toString();
 }
 
-std::optional<QString> optionalString(const QJsonObject &object, const char *key)
+// The value under key, nothing when missing or null, and a failure when it is not of the wanted type.
+template<typename T>
+std::optional<T> optionalOf(const QJsonObject &object, const char *key, bool (QJsonValue::*isType)() const,
+                            T (*get)(const QJsonValue &), const char *expected)
 {
     const QJsonValue value = object.value(QLatin1String(key));
     if (value.isUndefined() || value.isNull())
         return std::nullopt;
-    if (!value.isString())
-        wrongType(key, "a string");
-    return value.toString();
+    if (!(value.*isType)())
+        wrongType(key, expected);
+    return get(value);
+}
+
+std::optional<QString> optionalString(const QJsonObject &object, const char *key)
+{
+    return optionalOf<QString>(object, key, &QJsonValue::isString, [](const QJsonValue &v) { return v.toString(); }, "a string");
 }
 
 double requiredDouble(const QJsonObject &object, const char *key)
@@ -63,12 +73,7 @@ double requiredDouble(const QJsonObject &object, const char *key)
 
 std::optional<double> optionalDouble(const QJsonObject &object, const char *key)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isUndefined() || value.isNull())
-        return std::nullopt;
-    if (!value.isDouble())
-        wrongType(key, "a number");
-    return value.toDouble();
+    return optionalOf<double>(object, key, &QJsonValue::isDouble, [](const QJsonValue &v) { return v.toDouble(); }, "a number");
 }
 
 bool requiredBool(const QJsonObject &object, const char *key)
@@ -110,6 +115,17 @@ QStringList requiredStringArray(const QJsonObject &object, const char *key)
         result.append(item.toString());
     }
     return result;
+}
+
+QJsonArray documentArray(const QByteArray &data, const char *what)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw DecodingError(error.errorString());
+    if (!document.isArray())
+        throw DecodingError(QStringLiteral("expected an array of %1").arg(QLatin1String(what)));
+    return document.array();
 }
 
 } // namespace ombrin::json

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -38,6 +39,18 @@ bool requiredBool(const QJsonObject &object, const char *key);
 QUuid requiredUuid(const QJsonObject &object, const char *key);
 std::optional<QUuid> optionalUuid(const QJsonObject &object, const char *key);
 QStringList requiredStringArray(const QJsonObject &object, const char *key);
+// The elements of a JSON document that must be an array; throws on bad JSON or a non-array.
+QJsonArray documentArray(const QByteArray &data, const char *what);
+
+// Decodes every element of a JSON array document with decode; one failing element fails the whole list.
+template<typename T, typename Decode>
+QList<T> decodeList(const QByteArray &data, const char *what, Decode decode)
+{
+    QList<T> list;
+    for (const QJsonValue &item : documentArray(data, what))
+        list.append(decode(item));
+    return list;
+}
 
 } // namespace json
 

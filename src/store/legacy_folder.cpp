@@ -23,16 +23,7 @@ LegacyFolder LegacyFolder::fromJson(const QJsonValue &value, DateCoding dates)
 
 QList<LegacyFolder> LegacyFolder::listFromJson(const QByteArray &data, DateCoding dates)
 {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
-    if (error.error != QJsonParseError::NoError)
-        throw DecodingError(error.errorString());
-    if (!document.isArray())
-        throw DecodingError(QStringLiteral("expected an array of folders"));
-    QList<LegacyFolder> folders;
-    for (const QJsonValue &item : document.array())
-        folders.append(fromJson(item, dates));
-    return folders;
+    return json::decodeList<LegacyFolder>(data, "folders", [dates](const QJsonValue &item) { return fromJson(item, dates); });
 }
 
 QJsonObject LegacyFolder::toJson(DateCoding dates) const

@@ -80,16 +80,7 @@ LegacyNote LegacyNote::fromJson(const QJsonValue &value, DateCoding dates)
 
 QList<LegacyNote> LegacyNote::listFromJson(const QByteArray &data, DateCoding dates)
 {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
-    if (error.error != QJsonParseError::NoError)
-        throw DecodingError(error.errorString());
-    if (!document.isArray())
-        throw DecodingError(QStringLiteral("expected an array of notes"));
-    QList<LegacyNote> notes;
-    for (const QJsonValue &item : document.array())
-        notes.append(fromJson(item, dates));
-    return notes;
+    return json::decodeList<LegacyNote>(data, "notes", [dates](const QJsonValue &item) { return fromJson(item, dates); });
 }
 
 QJsonObject LegacyNote::toJson(DateCoding dates) const
