@@ -19,7 +19,8 @@ TEST_F(RealRecordingTest, RecordsThreeSecondsOfThePulseAudioMicrophone)
 {
     if (!test::MicFeeder::available())
         GTEST_SKIP() << "no test PulseAudio";
-    test::MicFeeder feeder(660, -14);
+    // The same tone as every other test that feeds the shared microphone, since they may run at once.
+    test::MicFeeder feeder(440, -12);
     ASSERT_TRUE(feeder.isOpen());
     AudioRecorderService recorder;
     ASSERT_TRUE(test::await(recorder.requestPermission()));
@@ -30,8 +31,7 @@ TEST_F(RealRecordingTest, RecordsThreeSecondsOfThePulseAudioMicrophone)
     const auto file = recorder.stopRecording();
     ASSERT_EQ(file, path);
 
-    // -14 dBFS reads as a level of (50 - 14) / 50.
-    EXPECT_NEAR(loudest, 0.72, 0.05);
+    EXPECT_NEAR(loudest, 0.76, 0.04); // -12 dBFS reads as (50 - 12) / 50
     const auto info = test::ffprobeAudio(path);
     EXPECT_EQ(info.value(QStringLiteral("codec_name")), QStringLiteral("aac"));
     EXPECT_EQ(info.value(QStringLiteral("sample_rate")), QStringLiteral("44100"));

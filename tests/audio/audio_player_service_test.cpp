@@ -1,0 +1,118 @@
+#include "audio/audio_player_service.h"
+#include "audio/audio_recorder_service.h"
+
+#include "platform/aac_writer.h"
+#include "platform/domain_error.h"
+#include "platform/generated_audio_input.h"
+
+#include "audio_fixture.h"
+#include "support/async.h"
+
+#include <QFile>
+#include <QMediaPlayer>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace ombrin;
+
+namespace {
+
+QString writeTone(const QString &path, double seconds)
+{
+    AacWriter writer;
+    EXPECT_TRUE(writer.open(path, {}));
+    const auto s = GeneratedAudioInput::tone(44100, 1, 440, -20, seconds);
+    writer.write(s.constData(), s.size());
+    EXPECT_TRUE(writer.finish());
+    return path;
+}
+
+class AudioPlayerServiceTest : public test::GeneratedMicTest
+{
+};
+
+TEST_F(AudioPlayerServiceTest, RefusesWhileARecordingRunsAlsoWhenPaused)
+{
+    const QString file = writeTone(home() + QStringLiteral("/a.m4a"), 0.5);
+    AudioRecorderService recorder;
+    recorder.startRecording();
+    AudioPlayerService player;
+    for (bool paused : {false, true}) {
+        if (paused)
+            recorder.pauseRecording();
+        try {
+            player.play(file);
+            FAIL() << "expected a refusal";
+        } catch (const DomainError &error) {
+            EXPECT_EQ(error, DomainError(QStringLiteral("AudioPlayer"), 100,
+                                         QStringLiteral("Cannot play while recording. Stop the recording first.")));
+        }
+        EXPECT_FALSE(player.isPlaying());
+        EXPECT_EQ(player.audioPlayer(), nullptr);
+        EXPECT_EQ(player.duration(), 0.0);
+    }
+    recorder.stopRecording();
+}
+
+TEST_F(AudioPlayerServiceTest, UnreadableFilesAreRefusedAndChangeNothing)
+{
+    QFile empty(home() + QStringLiteral("/empty.m4a"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile junk(home() + QStringLiteral("/junk.m4a"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not audio at all, just some text that is long enough to be probed");
+    junk.close();
+
+    AudioPlayerService player;
+    player.setDuration(42);
+    for (const QString &path : {empty.fileName(), junk.fileName(), home() + QStringLiteral("/missing.m4a"), QString()}) {
+        try {
+            player.play(path);
+            FAIL() << "expected a refusal of " << path.toStdString();
+        } catch (const DomainError &error) {
+            EXPECT_EQ(error.domain(), QStringLiteral("AudioPlayer"));
+            EXPECT_EQ(error.code(), 1);
+        }
+        EXPECT_FALSE(player.isPlaying());
+        EXPECT_EQ(player.duration(), 42.0);
+        EXPECT_EQ(player.audioPlayer(), nullptr);
+    }
+}
+
+class RealPlaybackTest : public test::TempHomeTest
+{
+};
+
+TEST_F(RealPlaybackTest, PlaysToTheEndWithPositionUpdates)
+{
+    if (!qEnvironmentVariableIsSet("OMBRIN_TEST_PULSE"))
+        GTEST_SKIP() << "no test PulseAudio";
+    const QString first = writeTone(home() + QStringLiteral("/first.m4a"), 3.0);
+    const QString second = writeTone(home() + QStringLiteral("/second.m4a"), 1.2);
+    AudioPlayerService player;
+    player.play(first);
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_NEAR(player.duration(), 3.0, 0.06);
+    QPointer<QMediaPlayer> firstPlayer = player.audioPlayer();
+    ASSERT_TRUE(test::waitUntil([&] { return player.currentTime() > 0.2; }));
+
+    // A new file while one plays: the old player goes, the new one starts from its beginning.
+    QList<double> positions;
+    QObject::connect(&player, &AudioPlayerService::currentTimeChanged, [&](double t) { positions << t; });
+    player.play(second);
+    EXPECT_TRUE(firstPlayer.isNull());
+    EXPECT_NEAR(player.duration(), 1.2, 0.06);
+    ASSERT_TRUE(test::waitUntil([&] { return !player.isPlaying(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(player.currentTime(), 0.0);
+    EXPECT_EQ(player.timer(), nullptr);
+    ASSERT_GE(positions.size(), 3);
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end() - 1)) << "position moves forward until the end";
+    EXPECT_GT(*(positions.end() - 2), 0.05);
+    EXPECT_EQ(positions.last(), 0.0);
+    const qsizetype after = positions.size();
+    QTest::qWait(300);
+    EXPECT_EQ(positions.size(), after) << "no refresh after the end";
+}
+
+} // namespace
