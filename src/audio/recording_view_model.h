@@ -2,6 +2,7 @@
 
 #include "audio/audio_recorder_service.h"
 #include "audio/recording_state.h"
+#include "audio/transcription_upload.h"
 #include "pipeline/transcriber.h"
 #include "store/legacy_note.h"
 
@@ -30,25 +31,12 @@ class RecordingViewModel : public QObject, public Transcriber
 public:
     using TranscriptionOutcome = ombrin::TranscriptionOutcome;
 
-    // What the backend returned for an upload, as far as this model reads it.
-    struct UploadReply
-    {
-        QString transcript;
-        std::optional<QList<TranscriptSegment>> segments;
-        double durationSeconds = 0;
-    };
-    // How the upload hook reports a failed backend reply (APIError): with the error's own text,
-    // which may be absent. Any other exception is a local or transport failure.
-    struct UploadRefused : std::exception
-    {
-        std::optional<QString> description;
-        explicit UploadRefused(std::optional<QString> text) : description(std::move(text)) {}
-        const char *what() const noexcept override { return "backend error"; }
-    };
+    using UploadReply = TranscriptionReply;
+    using UploadRefused = ombrin::UploadRefused;
     // The backend calls the model makes; the defaults use APIClient::shared(). Tests replace them.
     struct Backend
     {
-        std::function<QCoro::Task<UploadReply>(QString path, std::optional<QString> language)> upload;
+        TranscriptionUpload upload;
         std::function<QCoro::Task<>()> registerDevice;
         std::function<bool()> hasToken;
     };

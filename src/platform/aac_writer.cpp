@@ -8,6 +8,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 }
 
@@ -70,6 +71,9 @@ void AacWriter::fail(const QString &what, int averror)
 bool AacWriter::open(const QString &path, const Settings &settings)
 {
     finish();
+    // The encoder's statistics lines at INFO level are noise on the program's console.
+    if (av_log_get_level() > AV_LOG_WARNING)
+        av_log_set_level(AV_LOG_WARNING);
     std::lock_guard lock(m_mutex);
     m_error.clear();
     m_settings = settings;

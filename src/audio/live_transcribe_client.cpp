@@ -1,0 +1,448 @@
+#include "audio/live_transcribe_client.h"
+
+#include "platform/aac_writer.h"
+#include "platform/clock.h"
+#include "platform/domain_error.h"
+#include "platform/paths.h"
+#include "platform/resampler.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkRequest>
+#include <QUuid>
+#include <QWebSocket>
+
+namespace ombrin {
+
+namespace {
+
+const QString permissionText = QStringLiteral("Microphone access is off. Turn it on in Settings › Ombrin › Microphone to use live mode.");
+
+QString describe(const std::exception &error)
+{
+    if (const auto *domain = dynamic_cast<const DomainError *>(&error))
+        return domain->localizedDescription();
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+LiveTranscribeClient::LiveTranscribeClient(QObject *parent)
+    : LiveTranscribeClient(Backend{defaultStreamAddress(), defaultTranscriptionUpload()}, parent)
+{
+}
+
+LiveTranscribeClient::LiveTranscribeClient(Backend backend, QObject *parent)
+    : QObject(parent)
+    , m_backend(std::move(backend))
+    , m_input(AudioInput::create())
+{
+}
+
+LiveTranscribeClient::~LiveTranscribeClient()
+{
+    m_input->stop();
+    closeLocalCopy();
+    // Releasing the client ends its connection too; nothing is left talking to the backend.
+    dropSocket(false);
+}
+
+void LiveTranscribeClient::start(const QStringList &languages)
+{
+    m_streamLanguages = languages;
+    const std::optional<QUrl> address = m_backend.streamURL ? m_backend.streamURL(languages) : std::nullopt;
+    if (!address)
+        throw DomainError(QString::fromLatin1(errorDomain), 401, QStringLiteral("You need to be signed in to use live mode."));
+    if (m_input->permission() != AudioInput::Permission::Granted) {
+        setErrorMessage(permissionText);
+        return;
+    }
+    try {
+        beginStreaming(*address);
+    } catch (const std::exception &error) {
+        setErrorMessage(describe(error));
+    }
+}
+
+void LiveTranscribeClient::beginStreaming(const QUrl &address)
+{
+    // The connection opens now; audio captured before its handshake completes waits in m_pending.
+    auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    m_socket = socket;
+    m_socketOpen = false;
+    connect(socket, &QWebSocket::connected, this, [this] {
+        m_socketOpen = true;
+        flushPending();
+    });
+    connect(socket, &QWebSocket::textMessageReceived, this, &LiveTranscribeClient::handleServerMessage);
+    // Binary frames from the backend carry nothing for us and are dropped.
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, socket](QAbstractSocket::SocketError) {
+        handleConnectionLoss(socket->errorString());
+    });
+    connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+        const QString reason = socket->closeReason();
+        handleConnectionLoss(reason.isEmpty() ? QStringLiteral("The live transcription connection was closed.") : reason);
+    });
+    socket->open(QNetworkRequest(address));
+
+    const int rate = m_input->sampleRate();
+    const int channels = m_input->channelCount();
+    auto resampler = std::make_unique<Resampler>(rate, channels);
+    m_resampler = resampler->isValid() ? std::move(resampler) : nullptr;
+
+    const QString dir = Paths::documentsDir() + QStringLiteral("/Recordings");
+    QDir().mkpath(dir);
+    const QString path = dir + QStringLiteral("/live-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".m4a");
+    auto writer = std::make_shared<AacWriter>();
+    if (writer->open(path, {rate, channels, 64000})) {
+        std::lock_guard lock(m_fileMutex);
+        m_audioFile = writer;
+        m_audioFileURL = path;
+    }
+
+    if (!m_input->start([this](const qint16 *samples, qsizetype frames, qint64) { onCapture(samples, frames); }, framesPerBuffer)) {
+        const QString error = m_input->errorString();
+        // Nothing may stay open after a failed start: no socket, no capture, no empty copy.
+        stopCapture();
+        dropSocket(true);
+        closeLocalCopy();
+        if (m_audioFileURL)
+            QFile::remove(*m_audioFileURL);
+        m_audioFileURL.reset();
+        m_resampler.reset();
+        throw DomainError(QString::fromLatin1(errorDomain), 1, error.isEmpty() ? QStringLiteral("The microphone could not be started.") : error);
+    }
+    setRunning(true);
+}
+
+// Capture thread.
+void LiveTranscribeClient::onCapture(const qint16 *samples, qsizetype frames)
+{
+    const bool paused = m_pausedFlag.load(std::memory_order_acquire);
+    if (!paused) {
+        std::lock_guard lock(m_fileMutex);
+        if (m_audioFile) {
+            m_audioFile->write(samples, frames);
+            m_didWriteAudio.store(true, std::memory_order_release);
+        }
+    }
+    if (!m_resampler)
+        return;
+    QByteArray frame = m_resampler->convert(samples, int(frames));
+    if (frame.isEmpty())
+        return;
+    // While paused the stream keeps its timeline: same length, digital silence.
+    if (paused)
+        frame.fill('\0');
+    QMetaObject::invokeMethod(this, [this, frame] { sendFrame(frame); }, Qt::QueuedConnection);
+}
+
+void LiveTranscribeClient::sendFrame(const QByteArray &frame) { send({false, frame}); }
+
+void LiveTranscribeClient::send(Outgoing message)
+{
+    if (!m_socket)
+        return;
+    if (!m_socketOpen) {
+        // QWebSocket drops what is sent before the handshake; keep it until then.
+        if (m_socket->state() == QAbstractSocket::ConnectingState || m_socket->state() == QAbstractSocket::HostLookupState)
+            m_pending.append(std::move(message));
+        return;
+    }
+    if (message.text)
+        m_socket->sendTextMessage(QString::fromUtf8(message.data));
+    else
+        m_socket->sendBinaryMessage(message.data);
+}
+
+void LiveTranscribeClient::flushPending()
+{
+    const QList<Outgoing> pending = std::exchange(m_pending, {});
+    for (const Outgoing &message : pending)
+        send(message);
+}
+
+void LiveTranscribeClient::pause()
+{
+    if (!m_isRunning || m_pausedFlag)
+        return;
+    m_pausedFlag = true;
+    setPaused(true);
+}
+
+void LiveTranscribeClient::resume()
+{
+    if (!m_isRunning || !m_pausedFlag)
+        return;
+    m_pausedFlag = false;
+    setPaused(false);
+}
+
+void LiveTranscribeClient::stop()
+{
+    m_stopping = true;
+    // Capture ends first and the frames it already handed over go out before the stop message,
+    // so the backend has all the audio when it is told to finish.
+    stopCapture();
+    if (m_socket)
+        send({true, QByteArrayLiteral("{\"type\":\"stop\"}")});
+    setRunning(false);
+    Clock::shared().singleShot(std::chrono::milliseconds(finalWaitMs), this, [this] { finish(); });
+}
+
+void LiveTranscribeClient::stopCapture()
+{
+    m_input->stop();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void LiveTranscribeClient::handleServerMessage(const QString &text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (!document.isObject())
+        return;
+    const QJsonObject message = document.object();
+    const QJsonValue type = message.value(QStringLiteral("type"));
+    if (!type.isString())
+        return;
+    const QString kind = type.toString();
+    if (kind == QLatin1String("partial") || kind == QLatin1String("final")) {
+        const QJsonValue segments = message.value(QStringLiteral("segments"));
+        if (segments.isArray()) {
+            const QJsonArray array = segments.toArray();
+            const bool allObjects = std::all_of(array.begin(), array.end(), [](const QJsonValue &v) { return v.isObject(); });
+            if (allObjects) {
+                QList<TranscriptSegment> parsed;
+                for (const QJsonValue &value : array) {
+                    if (auto segment = parseSegment(value.toObject()))
+                        parsed.append(*segment);
+                }
+                setSegments(std::move(parsed));
+            }
+        }
+        const QJsonValue interim = message.value(QStringLiteral("interim"));
+        setInterim(interim.isString() ? interim.toString() : QString());
+        const QJsonValue speaker = message.value(QStringLiteral("interim_speaker"));
+        setCurrentSpeaker(speaker.isString() ? std::optional<QString>(speaker.toString()) : std::nullopt);
+        if (kind == QLatin1String("final")) {
+            const QJsonValue transcript = message.value(QStringLiteral("transcript"));
+            m_finalTranscript = transcript.isString() ? transcript.toString() : joinedSegments();
+            finish();
+        }
+    } else if (kind == QLatin1String("error")) {
+        const QJsonValue error = message.value(QStringLiteral("error"));
+        setErrorMessage(error.isString() ? error.toString() : QStringLiteral("Live transcription error"));
+    }
+}
+
+std::optional<TranscriptSegment> LiveTranscribeClient::parseSegment(const QJsonObject &object)
+{
+    const QJsonValue start = object.value(QStringLiteral("start"));
+    const QJsonValue end = object.value(QStringLiteral("end"));
+    const QJsonValue text = object.value(QStringLiteral("text"));
+    if (!start.isDouble() || !end.isDouble() || !text.isString())
+        return std::nullopt;
+    const QJsonValue speaker = object.value(QStringLiteral("speaker"));
+    return TranscriptSegment(start.toDouble(), end.toDouble(), text.toString(),
+                             speaker.isString() ? std::optional<QString>(speaker.toString()) : std::nullopt);
+}
+
+void LiveTranscribeClient::handleConnectionLoss(const QString &description)
+{
+    // One loss per connection: the socket reports an error and then its disconnection.
+    if (m_socket)
+        m_socket->disconnect(this);
+    m_socketOpen = false;
+    m_pending.clear();
+    if (!m_stopping && !m_finished) {
+        if (m_didWriteAudio.load(std::memory_order_acquire)) {
+            recoverFromDrop();
+            return;
+        }
+        if (!m_errorMessage)
+            setErrorMessage(description);
+    }
+    finish();
+}
+
+void LiveTranscribeClient::recoverFromDrop()
+{
+    if (m_finished || m_isRecovering)
+        return;
+    setRecovering(true);
+    m_stopping = true;
+    setRunning(false);
+    stopCapture();
+    closeLocalCopy();
+    // Close code 1006 may not travel in a close frame: the stream is given up by dropping the
+    // connection without one.
+    dropSocket(true);
+    if (!m_audioFileURL) {
+        setRecovering(false);
+        finish();
+        return;
+    }
+
+    std::optional<QString> language;
+    for (const QString &code : m_streamLanguages) {
+        if (code.toLower() == QLatin1String("yue")) {
+            language = code;
+            break;
+        }
+    }
+    if (!language && !m_streamLanguages.isEmpty())
+        language = m_streamLanguages.first();
+
+    const QString file = *m_audioFileURL;
+    QPointer<LiveTranscribeClient> self(this);
+    [](QPointer<LiveTranscribeClient> self, TranscriptionUpload upload, QString file, std::optional<QString> language) -> QCoro::Task<> {
+        std::optional<TranscriptionReply> reply;
+        try {
+            if (upload)
+                reply = co_await upload(file, language);
+        } catch (...) {
+        }
+        if (!self)
+            co_return;
+        if (reply) {
+            if (!reply->transcript.trimmed().isEmpty()) {
+                self->m_finalTranscript = reply->transcript;
+                if (reply->segments)
+                    self->setSegments(*reply->segments);
+                self->setErrorMessage(std::nullopt);
+            }
+        } else {
+            // The copy is kept for the owner, so the meeting can still be saved and retried.
+            self->m_recoveryFailed = true;
+            if (self->m_segments.isEmpty() && self->m_finalTranscript.isEmpty())
+                self->setErrorMessage(QStringLiteral("The connection dropped and we couldn't recover the recording."));
+        }
+        self->setRecovering(false);
+        self->finish();
+    }(self, m_backend.upload, file, language);
+}
+
+void LiveTranscribeClient::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    // However the meeting ended, the microphone is off afterwards.
+    stopCapture();
+    setRunning(false);
+    closeLocalCopy();
+    dropSocket(false);
+
+    const QString transcript = m_finalTranscript.isEmpty() ? joinedSegments() : m_finalTranscript;
+    const bool hasText = !transcript.trimmed().isEmpty();
+    Finished callback = onFinished;
+    if (keepAudio && m_audioFileURL && (hasText || m_recoveryFailed)) {
+        const std::optional<QString> file = m_audioFileURL;
+        if (callback)
+            callback(transcript, m_segments, file);
+        return;
+    }
+    if (m_audioFileURL) {
+        QFile::remove(*m_audioFileURL);
+        m_audioFileURL.reset();
+    }
+    if (callback)
+        callback(transcript, m_segments, std::nullopt);
+}
+
+void LiveTranscribeClient::closeLocalCopy()
+{
+    std::shared_ptr<AacWriter> file;
+    {
+        std::lock_guard lock(m_fileMutex);
+        file = std::move(m_audioFile);
+    }
+    // Completed outside the lock; the capture thread can no longer reach it.
+    if (file)
+        file->finish();
+}
+
+void LiveTranscribeClient::dropSocket(bool abort)
+{
+    QWebSocket *socket = m_socket;
+    m_socket = nullptr;
+    m_socketOpen = false;
+    m_pending.clear();
+    if (!socket)
+        return;
+    socket->disconnect(this);
+    if (abort || socket->state() != QAbstractSocket::ConnectedState)
+        socket->abort();
+    else
+        socket->close(QWebSocketProtocol::CloseCodeNormal);
+    socket->deleteLater();
+}
+
+QString LiveTranscribeClient::joinedSegments() const
+{
+    QString joined;
+    for (const TranscriptSegment &segment : m_segments)
+        joined += segment.text;
+    return joined;
+}
+
+void LiveTranscribeClient::setSegments(QList<TranscriptSegment> segments)
+{
+    m_segments = std::move(segments);
+    Q_EMIT segmentsChanged();
+}
+
+void LiveTranscribeClient::setInterim(const QString &value)
+{
+    if (m_interim == value)
+        return;
+    m_interim = value;
+    Q_EMIT interimChanged();
+}
+
+void LiveTranscribeClient::setCurrentSpeaker(std::optional<QString> value)
+{
+    if (m_currentSpeaker == value)
+        return;
+    m_currentSpeaker = std::move(value);
+    Q_EMIT currentSpeakerChanged();
+}
+
+void LiveTranscribeClient::setRunning(bool value)
+{
+    if (m_isRunning == value)
+        return;
+    m_isRunning = value;
+    Q_EMIT isRunningChanged(value);
+}
+
+void LiveTranscribeClient::setPaused(bool value)
+{
+    if (m_isPaused == value)
+        return;
+    m_isPaused = value;
+    Q_EMIT isPausedChanged(value);
+}
+
+void LiveTranscribeClient::setRecovering(bool value)
+{
+    if (m_isRecovering == value)
+        return;
+    m_isRecovering = value;
+    Q_EMIT isRecoveringChanged(value);
+}
+
+void LiveTranscribeClient::setErrorMessage(std::optional<QString> value)
+{
+    if (m_errorMessage == value)
+        return;
+    m_errorMessage = std::move(value);
+    Q_EMIT errorMessageChanged();
+}
+
+} // namespace ombrin

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "audio/transcription_upload.h"
+#include "platform/audio_input.h"
+#include "store/transcript_segment.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+class QWebSocket;
+
+namespace ombrin {
+
+class AacWriter;
+class Resampler;
+
+// Streams the microphone to the backend's live transcription over a WebSocket (16 kHz mono 16-bit
+// PCM frames up, JSON partial/final/error messages down), publishes the segments and the interim
+// text, keeps a local AAC copy, and at the end hands transcript, segments and (when kept) the copy
+// to its owner through onFinished. When the connection drops mid-meeting, the local copy is
+// uploaded for batch transcription instead. One client serves one meeting.
+//
+// The socket and everything published live on the GUI thread. The capture thread only reads the
+// pause flag, writes the local copy under m_fileMutex, sets didWriteAudio, resamples and hands
+// each frame to the GUI thread with a queued call.
+class LiveTranscribeClient final : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString interim READ interim NOTIFY interimChanged)
+    Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged)
+    Q_PROPERTY(bool isPaused READ isPaused NOTIFY isPausedChanged)
+    Q_PROPERTY(bool isRecovering READ isRecovering NOTIFY isRecoveringChanged)
+public:
+    static constexpr const char *errorDomain = "LiveTranscribe";
+    static constexpr int framesPerBuffer = 3200;
+    static constexpr int finalWaitMs = 5000;
+
+    using Finished = std::function<void(QString transcript, QList<TranscriptSegment> segments, std::optional<QString> audioFile)>;
+
+    struct Backend
+    {
+        StreamAddress streamURL;
+        TranscriptionUpload upload;
+    };
+
+    explicit LiveTranscribeClient(QObject *parent = nullptr);
+    LiveTranscribeClient(Backend backend, QObject *parent);
+    // Stops capture and closes the socket.
+    ~LiveTranscribeClient() override;
+
+    const QList<TranscriptSegment> &segments() const { return m_segments; }
+    QString interim() const { return m_interim; }
+    std::optional<QString> currentSpeaker() const { return m_currentSpeaker; }
+    bool isRunning() const { return m_isRunning; }
+    bool isPaused() const { return m_isPaused; }
+    bool isRecovering() const { return m_isRecovering; }
+    std::optional<QString> errorMessage() const { return m_errorMessage; }
+
+    bool keepAudio = true;
+    Finished onFinished;
+
+    // Throws DomainError "LiveTranscribe" 401 when signed out; every later failure is published
+    // as errorMessage.
+    void start(const QStringList &languages);
+    void pause();
+    void resume();
+    // Ends the meeting: the result follows at the "final" message, at the close of the
+    // connection, or 5 s later at the latest.
+    void stop();
+
+    // Where the local copy is written (none before the stream began or once handed over).
+    std::optional<QString> audioFileURL() const { return m_audioFileURL; }
+    AudioInput &input() { return *m_input; }
+
+    // One server message; public so the protocol rules can be exercised directly.
+    void handleServerMessage(const QString &text);
+    static std::optional<TranscriptSegment> parseSegment(const QJsonObject &object);
+
+Q_SIGNALS:
+    void segmentsChanged();
+    void interimChanged();
+    void currentSpeakerChanged();
+    void isRunningChanged(bool);
+    void isPausedChanged(bool);
+    void isRecoveringChanged(bool);
+    void errorMessageChanged();
+
+private:
+    struct Outgoing
+    {
+        bool text;
+        QByteArray data;
+    };
+
+    void beginStreaming(const QUrl &address);
+    void onCapture(const qint16 *samples, qsizetype frames);
+    void sendFrame(const QByteArray &frame);
+    void send(Outgoing message);
+    void flushPending();
+    void handleConnectionLoss(const QString &description);
+    void recoverFromDrop();
+    void finish();
+    void stopCapture();
+    void closeLocalCopy();
+    void dropSocket(bool abort);
+    QString joinedSegments() const;
+
+    void setSegments(QList<TranscriptSegment> segments);
+    void setInterim(const QString &value);
+    void setCurrentSpeaker(std::optional<QString> value);
+    void setRunning(bool value);
+    void setPaused(bool value);
+    void setRecovering(bool value);
+    void setErrorMessage(std::optional<QString> value);
+
+    Backend m_backend;
+    std::unique_ptr<AudioInput> m_input;
+    QPointer<QWebSocket> m_socket;
+    bool m_socketOpen = false;
+    QList<Outgoing> m_pending;
+    std::unique_ptr<Resampler> m_resampler;
+
+    std::mutex m_fileMutex;
+    std::shared_ptr<AacWriter> m_audioFile;
+    std::optional<QString> m_audioFileURL;
+
+    std::atomic<bool> m_pausedFlag{false};
+    std::atomic<bool> m_didWriteAudio{false};
+    bool m_stopping = false;
+    bool m_finished = false;
+    bool m_recoveryFailed = false;
+    QStringList m_streamLanguages;
+    QString m_finalTranscript;
+
+    QList<TranscriptSegment> m_segments;
+    QString m_interim;
+    std::optional<QString> m_currentSpeaker;
+    bool m_isRunning = false;
+    bool m_isPaused = false;
+    bool m_isRecovering = false;
+    std::optional<QString> m_errorMessage;
+};
+
+} // namespace ombrin

@@ -1,0 +1,439 @@
+#include "audio/live_transcribe_client.h"
+
+#include "platform/domain_error.h"
+
+#include "audio_fixture.h"
+#include "support/async.h"
+#include "support/fake_live_server.h"
+#include "support/ffprobe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+
+#include "platform/level_meter.h"
+#include "platform/paths.h"
+#include <QJsonArray>
+#include <QJsonObject>
+
+using namespace ombrin;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Result
+{
+    QString transcript;
+    QList<TranscriptSegment> segments;
+    std::optional<QString> file;
+};
+
+class LiveTranscribeClientTest : public test::GeneratedMicTest
+{
+protected:
+    void SetUp() override
+    {
+        GeneratedMicTest::SetUp();
+        server = std::make_unique<test::FakeLiveServer>();
+    }
+    void TearDown() override
+    {
+        client.reset();
+        server.reset();
+        GeneratedMicTest::TearDown();
+    }
+
+    // A client on the fake server; upload answers with `reply` or fails when it is none.
+    LiveTranscribeClient &make(bool signedIn = true)
+    {
+        LiveTranscribeClient::Backend backend;
+        backend.streamURL = [this, signedIn](QStringList languages) -> std::optional<QUrl> {
+            if (!signedIn)
+                return std::nullopt;
+            return server->streamURL(languages);
+        };
+        backend.upload = [this](QString path, std::optional<QString> language) -> QCoro::Task<TranscriptionReply> {
+            uploads.append({path, language});
+            uploadedExisted = QFile::exists(path) && QFile(path).size() > 0;
+            co_await Clock::shared().sleep(10ms);
+            if (!uploadReply)
+                throw std::runtime_error("upload failed");
+            co_return *uploadReply;
+        };
+        client = std::make_unique<LiveTranscribeClient>(backend, nullptr);
+        client->onFinished = [this](QString transcript, QList<TranscriptSegment> segments, std::optional<QString> file) {
+            results.append({transcript, segments, file});
+        };
+        return *client;
+    }
+
+    // Started and connected, with `seconds` of tone captured.
+    LiveTranscribeClient &streaming(const QStringList &languages = {}, double seconds = 0.5)
+    {
+        const int connections = server->connectionCount();
+        make().start(languages);
+        EXPECT_TRUE(test::waitUntil([&] { return server->connectionCount() > connections && server->isConnected(); }));
+        if (seconds > 0)
+            mic().pushTone(440, -12, seconds);
+        return *client;
+    }
+
+    void waitForAudio(qsizetype bytes)
+    {
+        EXPECT_TRUE(test::waitUntil([&] { return server->allAudio().size() >= bytes; })) << server->allAudio().size();
+    }
+
+    void message(const char *json) { client->handleServerMessage(QString::fromUtf8(json)); }
+
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const TranscriptSegment &s : client->segments())
+            out << s.text;
+        return out;
+    }
+
+    std::unique_ptr<test::FakeLiveServer> server;
+    std::unique_ptr<LiveTranscribeClient> client;
+    QList<Result> results;
+    QList<std::pair<QString, std::optional<QString>>> uploads;
+    std::optional<TranscriptionReply> uploadReply;
+    bool uploadedExisted = false;
+};
+
+TEST_F(LiveTranscribeClientTest, SignedOutStartThrowsBeforeAnythingOpens)
+{
+    make(false);
+    try {
+        client->start({QStringLiteral("en")});
+        FAIL() << "expected 401";
+    } catch (const DomainError &error) {
+        EXPECT_EQ(error, DomainError(QStringLiteral("LiveTranscribe"), 401, QStringLiteral("You need to be signed in to use live mode.")));
+    }
+    EXPECT_FALSE(client->isRunning());
+    EXPECT_EQ(mic().startCount(), 0);
+}
+
+TEST_F(LiveTranscribeClientTest, DeniedMicrophoneOpensNothing)
+{
+    m_permission = AudioInput::Permission::Denied;
+    make().start({});
+    EXPECT_EQ(client->errorMessage(),
+              QStringLiteral("Microphone access is off. Turn it on in Settings › Ombrin › Microphone to use live mode."));
+    test::waitUntil([] { return false; }, 200ms);
+    EXPECT_EQ(server->connectionCount(), 0);
+    EXPECT_EQ(mic().startCount(), 0);
+    EXPECT_FALSE(client->isRunning());
+}
+
+TEST_F(LiveTranscribeClientTest, AddressCarriesTokenAndLanguagesOnlyWhenGiven)
+{
+    struct Row { QStringList languages; std::optional<QString> expected; };
+    for (const Row &row : {Row{{QStringLiteral("en"), QStringLiteral("fr")}, QStringLiteral("en,fr")}, Row{{}, std::nullopt}}) {
+        streaming(row.languages, 0);
+        EXPECT_TRUE(server->tokenAccepted());
+        EXPECT_EQ(server->lastPath(), QStringLiteral("/api/v1/transcribe/stream"));
+        EXPECT_EQ(server->lastQuery().hasQueryItem(QStringLiteral("languages")), row.expected.has_value());
+        if (row.expected) {
+            EXPECT_EQ(server->lastQuery().queryItemValue(QStringLiteral("languages")), *row.expected);
+        }
+        client.reset();
+    }
+}
+
+TEST_F(LiveTranscribeClientTest, AudioCapturedBeforeTheHandshakeIsSentNotDropped)
+{
+    make().start({});
+    EXPECT_TRUE(client->isRunning());
+    EXPECT_EQ(mic().framesPerBuffer(), 3200);
+    // Pushed at once, long before the connection is up.
+    mic().pushTone(440, -12, 1.0);
+    ASSERT_FALSE(server->isConnected());
+    waitForAudio(31000);
+    const QByteArray audio = server->allAudio();
+    // One second at 16 kHz, 16-bit: 32000 bytes, less what the resampling filter still holds.
+    EXPECT_NEAR(double(audio.size()), 32000.0, 200.0);
+    EXPECT_EQ(server->binaryFrames().size(), 14); // 44100 / 3200, rounded up
+    const auto *s = reinterpret_cast<const qint16 *>(audio.constData());
+    EXPECT_NEAR(LevelMeter::rmsDbfs(s + 4000, 8000), -12.0, 0.5);
+}
+
+TEST_F(LiveTranscribeClientTest, PauseSendsSilenceOfTheSameLengthAndSkipsTheLocalCopy)
+{
+    streaming({}, 0);
+    client->resume(); // without a pause: nothing
+    EXPECT_FALSE(client->isPaused());
+    mic().pushTone(440, -12, 3200.0 * 4 / 44100);
+    EXPECT_TRUE(test::waitUntil([&] { return server->binaryFrames().size() >= 4; }));
+    const int before = int(server->binaryFrames().size());
+    client->pause();
+    client->pause();
+    EXPECT_TRUE(client->isPaused());
+    mic().pushTone(440, -12, 3200.0 * 4 / 44100);
+    EXPECT_TRUE(test::waitUntil([&] { return server->binaryFrames().size() >= before + 4; }));
+    const QList<QByteArray> frames = server->binaryFrames();
+    for (int i = before; i < before + 4; ++i) {
+        EXPECT_EQ(frames[i].size(), frames[before - 1].size());
+        EXPECT_EQ(frames[i].count('\0'), frames[i].size()) << "frame " << i << " is not silence";
+    }
+    client->resume();
+    mic().pushTone(440, -12, 3200.0 * 4 / 44100);
+    EXPECT_TRUE(test::waitUntil([&] { return server->binaryFrames().size() >= before + 8; }));
+    EXPECT_LT(server->binaryFrames().last().count('\0'), server->binaryFrames().last().size() / 4);
+
+    client->pause();
+    client->stop();
+    EXPECT_TRUE(client->isPaused()) << "stop leaves the pause shown";
+    EXPECT_FALSE(client->isRunning());
+    message(R"({"type":"final","transcript":"Hello"})");
+    ASSERT_EQ(results.size(), 1);
+    ASSERT_TRUE(results[0].file);
+    // Eight buffers reached the copy: the four paused ones did not.
+    EXPECT_NEAR(test::ffprobeAudio(*results[0].file).value(QStringLiteral("duration")).toDouble(), 8 * 3200.0 / 44100, 0.05);
+}
+
+TEST_F(LiveTranscribeClientTest, PauseBeforeRunningIsIgnored)
+{
+    make();
+    client->pause();
+    EXPECT_FALSE(client->isPaused());
+}
+
+TEST_F(LiveTranscribeClientTest, MessagesFollowTheProtocolRules)
+{
+    make();
+    QSignalSpy segmentsSpy(client.get(), &LiveTranscribeClient::segmentsChanged);
+    message(R"({"type":"partial","segments":[{"start":0,"end":1.5,"text":"Hi ","speaker":"A"},{"start":"3","end":4,"text":"skipped"},{"start":2,"end":3,"text":"there","speaker":7}],"interim":"and","interim_speaker":"B"})");
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Hi "), QStringLiteral("there")}));
+    EXPECT_EQ(client->segments()[0].start, 0.0);
+    EXPECT_EQ(client->segments()[0].speaker, QStringLiteral("A"));
+    EXPECT_EQ(client->segments()[1].speaker, std::nullopt);
+    EXPECT_EQ(client->interim(), QStringLiteral("and"));
+    EXPECT_EQ(client->currentSpeaker(), QStringLiteral("B"));
+
+    struct Row { const char *json; QStringList segments; QString interim; std::optional<QString> speaker; };
+    const QStringList kept{QStringLiteral("Hi "), QStringLiteral("there")};
+    const std::vector<Row> rows = {
+        {"not json", kept, QStringLiteral("and"), QStringLiteral("B")},
+        {R"([1,2])", kept, QStringLiteral("and"), QStringLiteral("B")},
+        {R"({"segments":[]})", kept, QStringLiteral("and"), QStringLiteral("B")},
+        {R"({"type":7})", kept, QStringLiteral("and"), QStringLiteral("B")},
+        {R"({"type":"hello","segments":[]})", kept, QStringLiteral("and"), QStringLiteral("B")},
+        {R"({"type":"partial","segments":[{"start":1,"end":2,"text":"x"},5],"interim":"so"})", kept, QStringLiteral("so"), std::nullopt},
+        {R"({"type":"partial","segments":"none","interim":3,"interim_speaker":"C"})", kept, QString(), QStringLiteral("C")},
+        {R"({"type":"partial"})", kept, QString(), std::nullopt},
+        {R"({"type":"partial","segments":[]})", {}, QString(), std::nullopt},
+    };
+    for (const Row &row : rows) {
+        message(row.json);
+        EXPECT_EQ(texts(), row.segments) << row.json;
+        EXPECT_EQ(client->interim(), row.interim) << row.json;
+        EXPECT_EQ(client->currentSpeaker(), row.speaker) << row.json;
+    }
+    EXPECT_TRUE(results.isEmpty());
+    EXPECT_EQ(client->errorMessage(), std::nullopt);
+
+    message(R"({"type":"error","error":"Too loud"})");
+    EXPECT_EQ(client->errorMessage(), QStringLiteral("Too loud"));
+    message(R"({"type":"error"})");
+    EXPECT_EQ(client->errorMessage(), QStringLiteral("Live transcription error"));
+}
+
+TEST_F(LiveTranscribeClientTest, FinalAfterStopHandsOverTheCopyOnceAndClosesNormally)
+{
+    streaming({}, 1.0);
+    waitForAudio(30000);
+    client->stop();
+    EXPECT_TRUE(test::waitUntil([&] { return server->receivedStop(); }));
+    EXPECT_EQ(server->framesAfterStop(), 0);
+    EXPECT_EQ(server->textMessages(), QStringList{QStringLiteral("{\"type\":\"stop\"}")});
+    EXPECT_FALSE(mic().isRunning());
+    server->sendJson(QJsonObject{{QStringLiteral("type"), QStringLiteral("final")},
+                                 {QStringLiteral("segments"), QJsonArray{QJsonObject{{QStringLiteral("start"), 0}, {QStringLiteral("end"), 1}, {QStringLiteral("text"), QStringLiteral("One")}}}},
+                                 {QStringLiteral("transcript"), QStringLiteral("One.")}});
+    ASSERT_TRUE(test::waitUntil([&] { return !results.isEmpty(); }));
+    EXPECT_EQ(results[0].transcript, QStringLiteral("One."));
+    EXPECT_EQ(results[0].segments.size(), 1);
+    ASSERT_TRUE(results[0].file);
+    EXPECT_TRUE(QFileInfo(*results[0].file).fileName().startsWith(QStringLiteral("live-")));
+    const auto info = test::ffprobeAudio(*results[0].file);
+    EXPECT_EQ(info.value(QStringLiteral("codec_name")), QStringLiteral("aac"));
+    EXPECT_NEAR(info.value(QStringLiteral("duration")).toDouble(), 1.0, 0.1);
+    EXPECT_TRUE(test::waitUntil([&] { return server->clientGone(); }));
+    EXPECT_EQ(server->closeCode(), 1000);
+    clock().advance(6s);
+    EXPECT_EQ(results.size(), 1) << "the 5 s wait does nothing once finished";
+}
+
+TEST_F(LiveTranscribeClientTest, WithoutAFinalTheResultComesFiveSecondsAfterStop)
+{
+    streaming({}, 0.5);
+    message(R"({"type":"partial","segments":[{"start":0,"end":1,"text":"a"},{"start":1,"end":2,"text":"b"}]})");
+    client->stop();
+    clock().advance(4900ms);
+    EXPECT_TRUE(results.isEmpty());
+    clock().advance(100ms);
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0].transcript, QStringLiteral("ab"));
+    EXPECT_TRUE(results[0].file);
+}
+
+TEST_F(LiveTranscribeClientTest, FinalWithoutTranscriptJoinsSegmentsWithNoSeparator)
+{
+    streaming({}, 0.2);
+    client->stop();
+    message(R"({"type":"final","transcript":"","segments":[{"start":0,"end":1,"text":"Hello"},{"start":1,"end":2,"text":"world"}]})");
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0].transcript, QStringLiteral("Helloworld"));
+}
+
+TEST_F(LiveTranscribeClientTest, FinalBeforeStopEndsTheMeetingAndTheMicrophone)
+{
+    streaming({}, 0.2);
+    message(R"({"type":"final","transcript":"Done"})");
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_FALSE(client->isRunning());
+    EXPECT_FALSE(mic().isRunning());
+    EXPECT_TRUE(test::waitUntil([&] { return server->clientGone(); }));
+}
+
+TEST_F(LiveTranscribeClientTest, BlankTranscriptOrDiscardDeletesTheCopy)
+{
+    for (bool keep : {true, false}) {
+        streaming({}, 0.2);
+        client->keepAudio = keep;
+        const QString file = *client->audioFileURL();
+        client->stop();
+        message(keep ? R"({"type":"final","transcript":" \n "})" : R"({"type":"final","transcript":"Words"})");
+        ASSERT_EQ(results.size(), 1);
+        EXPECT_EQ(results[0].file, std::nullopt);
+        EXPECT_FALSE(QFile::exists(file));
+        results.clear();
+        client.reset();
+    }
+}
+
+TEST_F(LiveTranscribeClientTest, DropAfterAudioRecoversByUploadingTheCopy)
+{
+    struct Row
+    {
+        const char *name;
+        QStringList languages;
+        std::optional<QString> language;
+        std::optional<TranscriptionReply> reply;
+        bool liveSegments;
+        QString transcript;
+        std::optional<QString> error;
+    };
+    const TranscriptionReply good{QStringLiteral("Recovered text"), QList<TranscriptSegment>{TranscriptSegment(0, 1, QStringLiteral("Recovered text"))}, 1};
+    const TranscriptionReply blank{QStringLiteral("  "), std::nullopt, 1};
+    const std::vector<Row> rows = {
+        {"yue wins, as stored", {QStringLiteral("en"), QStringLiteral("YUE")}, QStringLiteral("YUE"), good, false, QStringLiteral("Recovered text"), std::nullopt},
+        {"first code", {QStringLiteral("fr"), QStringLiteral("de")}, QStringLiteral("fr"), good, true, QStringLiteral("Recovered text"), std::nullopt},
+        {"blank reply keeps live segments", {}, std::nullopt, blank, true, QStringLiteral("live"), std::nullopt},
+        {"failure with live segments", {}, std::nullopt, std::nullopt, true, QStringLiteral("live"), std::nullopt},
+        {"failure without segments", {}, std::nullopt, std::nullopt, false, QString(),
+         QStringLiteral("The connection dropped and we couldn't recover the recording.")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        uploads.clear();
+        results.clear();
+        uploadReply = row.reply;
+        streaming(row.languages, 0.5);
+        if (row.liveSegments)
+            message(R"({"type":"partial","segments":[{"start":0,"end":1,"text":"live"}]})");
+        waitForAudio(15000);
+        server->dropConnection();
+        ASSERT_TRUE(test::waitUntil([&] { return client->isRecovering(); }));
+        EXPECT_FALSE(client->isRunning());
+        EXPECT_FALSE(mic().isRunning());
+        EXPECT_EQ(client->errorMessage(), std::nullopt) << "the drop itself is not shown";
+        clock().advance(10ms);
+        ASSERT_TRUE(test::waitUntil([&] { return !results.isEmpty(); }));
+        EXPECT_FALSE(client->isRecovering());
+        ASSERT_EQ(uploads.size(), 1);
+        EXPECT_EQ(uploads[0].second, row.language);
+        EXPECT_TRUE(uploadedExisted) << "the copy was complete when uploaded";
+        EXPECT_EQ(results[0].transcript, row.transcript);
+        EXPECT_EQ(client->errorMessage(), row.error);
+        // A failed recovery keeps the copy for the owner, so the meeting can be saved and retried.
+        ASSERT_TRUE(results[0].file);
+        EXPECT_TRUE(QFile::exists(*results[0].file));
+        EXPECT_EQ(test::ffprobeAudio(*results[0].file).value(QStringLiteral("codec_name")), QStringLiteral("aac"));
+        client.reset();
+    }
+}
+
+TEST_F(LiveTranscribeClientTest, RecoveryAbandonsTheStreamWithoutACloseFrame)
+{
+    uploadReply = TranscriptionReply{QStringLiteral("x"), std::nullopt, 1};
+    streaming({}, 0.5);
+    waitForAudio(15000);
+    server->closeConnection(QWebSocketProtocol::CloseCodeGoingAway);
+    ASSERT_TRUE(test::waitUntil([&] { return client->isRecovering(); }));
+    clock().advance(10ms);
+    ASSERT_TRUE(test::waitUntil([&] { return !results.isEmpty(); }));
+    EXPECT_EQ(uploads.size(), 1);
+}
+
+TEST_F(LiveTranscribeClientTest, DropBeforeAnyAudioShowsTheFailureAndFinishes)
+{
+    streaming({}, 0);
+    server->dropConnection();
+    ASSERT_TRUE(test::waitUntil([&] { return !results.isEmpty(); }));
+    EXPECT_TRUE(client->errorMessage().has_value());
+    EXPECT_FALSE(client->errorMessage()->isEmpty());
+    EXPECT_TRUE(uploads.isEmpty());
+    EXPECT_EQ(results[0].file, std::nullopt);
+    EXPECT_FALSE(client->isRunning());
+    EXPECT_FALSE(mic().isRunning()) << "the microphone never stays on after the meeting";
+}
+
+TEST_F(LiveTranscribeClientTest, ServerErrorsAndBinaryFramesDoNotStopTheStream)
+{
+    streaming({}, 0.2);
+    server->sendJson(QJsonObject{{QStringLiteral("type"), QStringLiteral("error")}, {QStringLiteral("error"), QStringLiteral("Slow down")}});
+    server->sendBinary(QByteArray(64, 'x'));
+    server->sendText(QStringLiteral("{broken"));
+    server->sendJson(QJsonObject{{QStringLiteral("type"), QStringLiteral("partial")}, {QStringLiteral("interim"), QStringLiteral("still here")}});
+    ASSERT_TRUE(test::waitUntil([&] { return client->interim() == QLatin1String("still here"); }));
+    EXPECT_EQ(client->errorMessage(), QStringLiteral("Slow down"));
+    EXPECT_TRUE(client->isRunning());
+    EXPECT_TRUE(results.isEmpty());
+}
+
+TEST_F(LiveTranscribeClientTest, FailedMicrophoneStartClosesEverything)
+{
+    make();
+    mic().setStartError(QStringLiteral("Device busy"));
+    client->start({});
+    EXPECT_EQ(client->errorMessage(), QStringLiteral("Device busy"));
+    EXPECT_FALSE(client->isRunning());
+    EXPECT_EQ(client->audioFileURL(), std::nullopt);
+    test::waitUntil([] { return false; }, 300ms);
+    EXPECT_FALSE(server->isConnected());
+    EXPECT_TRUE(QDir(Paths::documentsDir() + QStringLiteral("/Recordings")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(LiveTranscribeClientTest, ReleasingTheClientClosesItsSocket)
+{
+    streaming({}, 0.2);
+    client.reset();
+    EXPECT_TRUE(test::waitUntil([&] { return server->clientGone(); }));
+}
+
+TEST_F(LiveTranscribeClientTest, StopWithoutAStreamStillReportsAfterTheWait)
+{
+    make(false);
+    EXPECT_THROW(client->start({}), DomainError);
+    client->stop();
+    clock().advance(5s);
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_TRUE(results[0].transcript.isEmpty());
+    EXPECT_TRUE(results[0].segments.isEmpty());
+    EXPECT_EQ(results[0].file, std::nullopt);
+}
+
+} // namespace
