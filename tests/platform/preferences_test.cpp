@@ -117,7 +117,10 @@ TEST_F(PreferencesTest, AWriterKilledMidWriteNeverLeavesAHalfFile)
             prefs.setInteger(QStringLiteral("counter"), i);
         }
     }
-    // Let it write for a while, then kill it wherever it is.
+    // Let it write for a while (at least one complete file, however loaded the machine), then
+    // kill it wherever it is.
+    for (int waited = 0; waited < 10000 && !QFile::exists(path); waited += 10)
+        ::usleep(10 * 1000);
     ::usleep(150 * 1000);
     ::kill(child, SIGKILL);
     int status = 0;
