@@ -1,18 +1,37 @@
 #include "audio/recording_view_model.h"
 #include "audio/transcription_upload.h"
 
+#include "backend/api_client.h"
+#include "backend/api_error.h"
+#include "backend/keychain_store.h"
+
 namespace ombrin {
 
-// Until the backend client is linked in there is no backend: uploads fail as "No backend is
-// configured.", no registration is attempted and there is no stream address.
-TranscriptionUpload defaultTranscriptionUpload() { return {}; }
+TranscriptionUpload defaultTranscriptionUpload()
+{
+    return [](QString path, std::optional<QString> language) -> QCoro::Task<TranscriptionReply> {
+        TranscribeResponse response;
+        try {
+            response = co_await APIClient::shared().uploadForTranscription(path, language);
+        } catch (const APIError &error) {
+            // A failed reply shows the backend client's own text; other failures keep their type.
+            throw UploadRefused(error.errorDescription());
+        }
+        co_return TranscriptionReply{response.transcript, response.segments, response.duration_seconds};
+    };
+}
 
-StreamAddress defaultStreamAddress() { return {}; }
+StreamAddress defaultStreamAddress()
+{
+    return [](QStringList languages) { return APIClient::streamURL(languages); };
+}
 
 RecordingViewModel::Backend RecordingViewModel::defaultBackend()
 {
     Backend backend;
     backend.upload = defaultTranscriptionUpload();
+    backend.registerDevice = []() -> QCoro::Task<> { co_await APIClient::shared().registerDevice(); };
+    backend.hasToken = [] { return KeychainStore::load(QString::fromLatin1(KeychainStore::authTokenAccount)).has_value(); };
     return backend;
 }
 
