@@ -10,6 +10,9 @@
 #include "app/system_colors.h"
 #include "app/waveform_view.h"
 #include "audio/recording_view_model.h"
+#include "backend/analytics_service.h"
+#include "platform/notifier.h"
+#include "store/notes_view_model.h"
 #include "platform/clock.h"
 #include "platform/date_format.h"
 
@@ -170,6 +173,26 @@ RecordView::RecordView(RecordingViewModel &recordingVM, Actions actions,
     refreshWarning();
     // A transcription that failed while the screen was closed shows its alert now.
     QMetaObject::invokeMethod(this, &RecordView::refreshAlerts, Qt::QueuedConnection);
+}
+
+RecordView::Actions RecordView::standardActions(NotesViewModel &notes, AnalyticsService &analytics,
+                                               std::function<void(const LegacyNote &)> processRecording)
+{
+    Actions actions;
+    QPointer<NotesViewModel> notesGuard(&notes);
+    actions.addNote = [notesGuard](const LegacyNote &note) {
+        if (notesGuard)
+            notesGuard->addNote(note);
+    };
+    QPointer<AnalyticsService> analyticsGuard(&analytics);
+    actions.track = [analyticsGuard](const QString &event, const QVariantMap &properties) {
+        if (analyticsGuard)
+            analyticsGuard->track(event, properties);
+    };
+    // The answer does not change what the screen does.
+    actions.requestNotificationPermission = [] { Notifier::shared().requestAuthorization(); };
+    actions.processRecording = std::move(processRecording);
+    return actions;
 }
 
 QString RecordView::remainingTimeText(double recordingTime)

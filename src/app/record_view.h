@@ -14,7 +14,9 @@ class QStackedWidget;
 
 namespace ombrin {
 
+class AnalyticsService;
 class ControlFaceButton;
+class NotesViewModel;
 class DoneCapsuleButton;
 class LiveWaveform;
 class MonoDigitLabel;
@@ -40,6 +42,12 @@ public:
         std::function<void()> requestNotificationPermission;
         std::function<void(const LegacyNote &)> processRecording;
     };
+
+    // The program's hand-over: the note into the notes store, the event to analytics, the
+    // permission request to the notification service, and processRecording (which starts the
+    // recording's processing road without waiting for it).
+    static Actions standardActions(NotesViewModel &notes, AnalyticsService &analytics,
+                                   std::function<void(const LegacyNote &)> processRecording);
 
     static constexpr double limitSeconds = 1800;
 

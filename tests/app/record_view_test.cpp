@@ -5,6 +5,13 @@
 #include "app/record_view.h"
 #include "app/waveform_view.h"
 #include "audio/recording_view_model.h"
+#include "backend/analytics_service.h"
+#include "platform/date_format.h"
+#include "platform/preferences.h"
+#include "platform/store_container.h"
+#include "store/notes_schema.h"
+#include "store/notes_view_model.h"
+#include "store/sync_service.h"
 
 #include "audio/audio_fixture.h"
 #include "support/async.h"
@@ -311,6 +318,68 @@ TEST_F(RecordViewTest, TheAccentReachesTheRecordScreen)
     AppAccent::set(view.get(), sand);
     EXPECT_EQ(find<LiveWaveform>("liveWaveform")->accent(), sand);
     EXPECT_EQ(find<RecordButton>("recordButton")->accent(), sand);
+}
+
+} // namespace
+
+namespace {
+
+class RecordViewHandOverTest : public test::GeneratedMicTest
+{
+protected:
+    void SetUp() override
+    {
+        test::GeneratedMicTest::SetUp();
+        DateFormat::setDefaults(QStringLiteral("en_US"), QStringLiteral("UTC"));
+        SyncService::resetShared();
+        // Keep events queued: no upload host.
+        Preferences::standard().setString(QStringLiteral("analytics_host"), QString());
+        store = NotesSchema::open(home() + QStringLiteral("/notes.store"));
+        notes = std::make_unique<NotesViewModel>(store->mainContext());
+        analytics = std::make_unique<AnalyticsService>();
+    }
+    void TearDown() override
+    {
+        analytics.reset();
+        notes.reset();
+        store.reset();
+        SyncService::resetShared();
+        test::GeneratedMicTest::TearDown();
+    }
+
+    std::unique_ptr<StoreContainer> store;
+    std::unique_ptr<NotesViewModel> notes;
+    std::unique_ptr<AnalyticsService> analytics;
+};
+
+TEST_F(RecordViewHandOverTest, ASavedRecordingIsStoredAsProcessingReportedAndHandedToProcessing)
+{
+    RecordingViewModel model(slowBackend(), nullptr);
+    QList<QUuid> processed;
+    RecordView view(model, RecordView::standardActions(*notes, *analytics, [&](const LegacyNote &note) {
+                        // By the time processing starts, the note is already in the store.
+                        EXPECT_TRUE(std::any_of(notes->notes().begin(), notes->notes().end(),
+                                                [&](const LegacyNote &n) { return n.id == note.id; }));
+                        processed << note.id;
+                    }),
+                    {});
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    model.startRecording();
+    mic().pushTone(300, -20, 0.3);
+    advanceTicks();
+    QTest::mouseClick(view.findChild<QAbstractButton *>(QStringLiteral("doneButton")), Qt::LeftButton);
+
+    ASSERT_EQ(processed.size(), 1);
+    ASSERT_EQ(notes->notes().size(), 1);
+    EXPECT_EQ(notes->notes().first().id, processed.first());
+    EXPECT_EQ(notes->notes().first().transcriptionStatus, QStringLiteral("processing"));
+    EXPECT_TRUE(notes->notes().first().transcriptionStartedAt.has_value());
+    // The event goes to the analytics queue on its own thread.
+    EXPECT_TRUE(test::waitUntil([] {
+        const QByteArray queue = Preferences::standard().data(QStringLiteral("analytics_queue")).value_or(QByteArray());
+        return queue.contains("\"transcription_started\"") && queue.contains("\"record\"");
+    }));
 }
 
 } // namespace
