@@ -11,7 +11,6 @@
 namespace ombrin {
 
 namespace {
-const char *const service = "org.freedesktop.Notifications";
 const char *const path = "/org/freedesktop/Notifications";
 const char *const interface = "org.freedesktop.Notifications";
 } // namespace
@@ -79,7 +78,7 @@ void Notifier::add(const LocalNotification &notification)
     else
         hints.insert(QStringLiteral("suppress-sound"), true);
 
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(service), QLatin1String(path),
+    QDBusMessage call = QDBusMessage::createMethodCall(m_service, QLatin1String(path),
                                                        QLatin1String(interface), QStringLiteral("Notify"));
     call << QCoreApplication::applicationName() << uint(0) << QString() << notification.title
          << escapeBody(notification.body) << QStringList() << hints << int(-1);

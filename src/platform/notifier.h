@@ -54,6 +54,11 @@ public:
     // Whether the program is in the foreground; by default the GUI application's state.
     void setForegroundCheck(std::function<bool()> check) { m_foreground = std::move(check); }
 
+    static constexpr const char *standardService = "org.freedesktop.Notifications";
+    // The bus name of the notification server; tests point it at their own fake.
+    void setServiceName(const QString &name) { m_service = name; }
+    QString serviceName() const { return m_service; }
+
     // Sends the notification at once. The outcome arrives as one of the signals below.
     void add(const LocalNotification &notification);
 
@@ -70,6 +75,7 @@ private:
     bool isForeground() const;
 
     QDBusConnection m_connection;
+    QString m_service = QString::fromLatin1(standardService);
     NotificationDelegate *m_delegate = nullptr;
     std::function<bool()> m_foreground;
 };

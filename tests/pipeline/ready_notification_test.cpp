@@ -51,6 +51,7 @@ TEST(RealReadyNotificationTest, HiddenWhileTheScreenShowsThenShownAfterLeaving)
     test::FakeNotificationServer server;
     ASSERT_TRUE(server.isRegistered());
     Notifier &notifier = Notifier::shared();
+    notifier.setServiceName(server.serviceName());
     notifier.setDelegate(&ProcessingNotificationDelegate::shared());
     notifier.setForegroundCheck([] { return true; });
     QSignalSpy delivered(&notifier, &Notifier::delivered);
@@ -69,4 +70,5 @@ TEST(RealReadyNotificationTest, HiddenWhileTheScreenShowsThenShownAfterLeaving)
     EXPECT_TRUE(server.received().first().hints.contains("sound-name"));
     notifier.setDelegate(nullptr);
     notifier.setForegroundCheck({});
+    notifier.setServiceName(Notifier::standardService);
 }

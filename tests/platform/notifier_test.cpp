@@ -51,6 +51,7 @@ TEST_F(RealNotifierTest, PostsToTheNotificationServer)
     test::FakeNotificationServer server;
     ASSERT_TRUE(server.isRegistered());
     Notifier notifier(QDBusConnection::sessionBus());
+    notifier.setServiceName(test::FakeNotificationServer::processServiceName());
     notifier.setForegroundCheck([] { return false; });
     QSignalSpy delivered(&notifier, &Notifier::delivered);
 
@@ -70,6 +71,7 @@ TEST_F(RealNotifierTest, ForegroundDelegateDecides)
     test::FakeNotificationServer server;
     ASSERT_TRUE(server.isRegistered());
     Notifier notifier(QDBusConnection::sessionBus());
+    notifier.setServiceName(test::FakeNotificationServer::processServiceName());
     ScriptedDelegate delegate;
     notifier.setDelegate(&delegate);
     bool foreground = true;
@@ -99,6 +101,7 @@ TEST_F(RealNotifierTest, ForegroundDelegateDecides)
 TEST_F(RealNotifierTest, WithoutAServerPostingFailsQuietly)
 {
     Notifier notifier(QDBusConnection::sessionBus());
+    notifier.setServiceName(test::FakeNotificationServer::processServiceName());
     notifier.setForegroundCheck([] { return false; });
     QSignalSpy failed(&notifier, &Notifier::deliveryFailed);
     notifier.add(sample());

@@ -1,11 +1,17 @@
 #include "support/fake_notification_server.h"
 
+#include <QCoreApplication>
+
 namespace ombrin::test {
 
 namespace {
-const QString serviceName = QStringLiteral("org.freedesktop.Notifications");
 const QString objectPath = QStringLiteral("/org/freedesktop/Notifications");
 } // namespace
+
+QString FakeNotificationServer::processServiceName()
+{
+    return QStringLiteral("org.freedesktop.Notifications.TestProcess%1").arg(QCoreApplication::applicationPid());
+}
 
 FakeNotificationServer::FakeNotificationServer(QDBusConnection connection)
     : m_connection(std::move(connection))
@@ -13,13 +19,13 @@ FakeNotificationServer::FakeNotificationServer(QDBusConnection connection)
     if (!m_connection.isConnected())
         return;
     m_registered = m_connection.registerObject(objectPath, this, QDBusConnection::ExportAllSlots)
-        && m_connection.registerService(serviceName);
+        && m_connection.registerService(processServiceName());
 }
 
 FakeNotificationServer::~FakeNotificationServer()
 {
     if (m_connection.isConnected()) {
-        m_connection.unregisterService(serviceName);
+        m_connection.unregisterService(processServiceName());
         m_connection.unregisterObject(objectPath);
     }
 }

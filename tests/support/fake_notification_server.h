@@ -9,8 +9,10 @@
 
 namespace ombrin::test {
 
-// A stand-in for the desktop's notification daemon: owns org.freedesktop.Notifications on the
-// given bus and records every Notify call.
+// A stand-in for the desktop's notification daemon: serves the org.freedesktop.Notifications
+// interface on the given bus under a name of this test process (so test programs running at the
+// same time on one bus do not meet), and records every Notify call. Point the Notifier at
+// serviceName().
 class FakeNotificationServer : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,9 @@ public:
     };
 
     explicit FakeNotificationServer(QDBusConnection connection = QDBusConnection::sessionBus());
+    // A bus name of this process that no server owns unless a FakeNotificationServer does.
+    static QString processServiceName();
+    QString serviceName() const { return processServiceName(); }
     ~FakeNotificationServer() override;
 
     // False when the bus is missing or the name is already owned.

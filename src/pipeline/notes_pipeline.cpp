@@ -1,0 +1,629 @@
+#include "pipeline/notes_pipeline.h"
+
+#include "backend/analytics_service.h"
+#include "backend/api_client.h"
+#include "backend/api_error.h"
+#include "backend/summary_options.h"
+#include "pipeline/file_import_service.h"
+#include "pipeline/processing_coordinator.h"
+#include "pipeline/ready_notification.h"
+#include "pipeline/review_coordinator.h"
+#include "pipeline/with_timeout.h"
+#include "platform/clock.h"
+#include "store/notes_view_model.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBoundaryFinder>
+
+#include <chrono>
+#include <cmath>
+
+namespace ombrin {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString statusProcessing = QStringLiteral("processing");
+const QString statusSuccess = QStringLiteral("success");
+const QString statusFailed = QStringLiteral("failed");
+
+void track(const QString &event, const QString &source, std::optional<double> duration = std::nullopt)
+{
+    QVariantMap properties{{QStringLiteral("source"), source}};
+    if (duration)
+        properties.insert(QStringLiteral("duration_seconds"), *duration);
+    AnalyticsService::shared().track(event, properties);
+}
+
+// The first `limit` user-visible characters of the text (or all of it), never cutting one apart.
+QString leadingCharacters(const QString &text, int limit, bool *wasCut = nullptr)
+{
+    if (wasCut)
+        *wasCut = false;
+    if (text.size() <= limit)
+        return text; // fewer code units than the limit means fewer characters too
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() != -1) {
+        if (++count == limit) {
+            const qsizetype end = finder.position();
+            if (end < text.size() && wasCut)
+                *wasCut = true;
+            return text.left(end);
+        }
+    }
+    return text;
+}
+
+QStringList nonEmptyPieces(const QString &text, QChar separator)
+{
+    QStringList pieces;
+    for (const QString &piece : text.split(separator))
+        if (!piece.isEmpty())
+            pieces.append(piece);
+    return pieces;
+}
+
+} // namespace
+
+NotesPipeline::NotesPipeline(NotesViewModel &notes)
+    : QObject(&notes)
+    , m_notes(&notes)
+{
+}
+
+std::optional<LegacyNote> NotesPipeline::currentNote(const QUuid &id) const
+{
+    if (!m_notes)
+        return std::nullopt;
+    for (const LegacyNote &note : m_notes->notes())
+        if (note.id == id)
+            return note;
+    return std::nullopt;
+}
+
+bool NotesPipeline::writeRoadFields(const LegacyNote &copy, unsigned fields)
+{
+    std::optional<LegacyNote> note = currentNote(copy.id);
+    if (!note)
+        return false;
+    if (fields & Transcript)
+        note->transcript = copy.transcript;
+    if (fields & Segments)
+        note->segments = copy.segments;
+    if (fields & Duration)
+        note->duration = copy.duration;
+    if (fields & Summary)
+        note->summary = copy.summary;
+    if (fields & Status)
+        note->transcriptionStatus = copy.transcriptionStatus;
+    if (fields & LastError)
+        note->lastTranscriptionError = copy.lastTranscriptionError;
+    if (fields & AudioFile)
+        note->audioFilePath = copy.audioFilePath;
+    m_notes->updateNote(*note);
+    return true;
+}
+
+QString NotesPipeline::transcriptionFailureMessage(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const APIError &e) {
+        const QString description = e.description();
+        return description.isEmpty() ? QStringLiteral("Transcription failed.") : description;
+    } catch (const std::exception &e) {
+        return QStringLiteral("Transcription failed: ") + QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Transcription failed: an unknown error occurred.");
+    }
+}
+
+// ---- Summary ------------------------------------------------------------------------------------
+
+QJsonObject NotesPipeline::summaryRequestBody(const QString &transcript)
+{
+    QJsonObject body{
+        {QStringLiteral("text"), leadingCharacters(transcript, summaryCharacterLimit)},
+        {QStringLiteral("action"), currentSummaryStyle() == SummaryStyle::Bullets ? QStringLiteral("bullet_points")
+                                                                                  : QStringLiteral("summarize")},
+        {QStringLiteral("count_against_limit"), false},
+    };
+    if (const std::optional<QString> language = promptName(currentSummaryLanguage()))
+        body.insert(QStringLiteral("summary_language"), *language);
+    return body;
+}
+
+QCoro::Task<std::optional<QString>> NotesPipeline::summarizeNote(QString transcript)
+{
+    const QJsonObject body = summaryRequestBody(transcript);
+    try {
+        const AISummaryResponse reply =
+            co_await APIClient::shared().aiAction(body);
+        if (reply.result.trimmed().isEmpty())
+            co_return std::nullopt;
+        co_return reply.result;
+    } catch (...) {
+        // A summary never decides a note's fate.
+        co_return std::nullopt;
+    }
+}
+
+// ---- Live transcript notes ------------------------------------------------------------------------
+
+QString NotesPipeline::liveNoteTitle(const QString &trimmedTranscript)
+{
+    // "\r\n" is one character that is not a line feed, so it does not split lines.
+    QStringList lines;
+    {
+        QString current;
+        for (qsizetype i = 0; i < trimmedTranscript.size(); ++i) {
+            const QChar c = trimmedTranscript.at(i);
+            if (c == u'\n' && !(i > 0 && trimmedTranscript.at(i - 1) == u'\r')) {
+                if (!current.isEmpty())
+                    lines.append(current);
+                current.clear();
+            } else {
+                current.append(c);
+            }
+        }
+        if (!current.isEmpty())
+            lines.append(current);
+    }
+    const QString firstLine = lines.isEmpty() ? trimmedTranscript : lines.first();
+    const QStringList words = nonEmptyPieces(firstLine, QLatin1Char(' ')).mid(0, 7);
+    const QString joined = words.join(QLatin1Char(' '));
+    if (joined.isEmpty())
+        return QStringLiteral("Live meeting");
+    return leadingCharacters(joined, 60);
+}
+
+QUuid NotesPipeline::saveLiveTranscriptNote(const QString &transcript, const QList<TranscriptSegment> &segments,
+                                            const QMap<QString, QString> &speakerNames,
+                                            const std::optional<QString> &audioPath, double duration)
+{
+    const QString trimmed = transcript.trimmed();
+    const QDateTime now = Clock::shared().now();
+    LegacyNote note;
+    note.id = QUuid::createUuid();
+    note.createdAt = now;
+    note.updatedAt = now;
+    note.title = liveNoteTitle(trimmed);
+    note.transcript = trimmed;
+    note.audioFilePath = audioPath;
+    note.duration = duration;
+    note.segments = segments;
+    note.transcriptionStatus = statusSuccess;
+    if (!speakerNames.isEmpty())
+        note.speakerNames = speakerNames;
+
+    m_notes->addNote(note);
+    m_notes->updateWidgetSnapshot();
+    track(QStringLiteral("transcription_completed"), QStringLiteral("live"), duration);
+    summarizeLiveNote(trimmed, note);
+    return note.id;
+}
+
+QCoro::Task<> NotesPipeline::summarizeLiveNote(QString transcript, LegacyNote saved)
+{
+    QPointer<NotesPipeline> self(this);
+    const std::optional<QString> summary = co_await summarizeNote(transcript);
+    if (!self || !m_notes || !summary)
+        co_return;
+    saved.summary = summary;
+    writeRoadFields(saved, Summary);
+}
+
+// ---- Recording ------------------------------------------------------------------------------------
+
+QCoro::Task<> NotesPipeline::processRecording(LegacyNote note, Transcriber &transcriber)
+{
+    QPointer<NotesPipeline> self(this);
+    LegacyNote copy = note;
+    const TranscriptionOutcome outcome = co_await transcriber.transcribe(copy.audioFilePath.value_or(QString()));
+    if (!self || !m_notes)
+        co_return;
+    if (!outcome.isSuccess()) {
+        copy.transcriptionStatus = statusFailed;
+        copy.lastTranscriptionError = outcome.failureMessage();
+        writeRoadFields(copy, Status | LastError);
+        co_return;
+    }
+    const TranscriptionOutcome::Success &result = outcome.value();
+    copy.transcript = result.transcript;
+    copy.segments = result.segments;
+    copy.duration = result.duration;
+    copy.lastTranscriptionError.reset();
+
+    const std::optional<QString> summary = co_await summarizeNote(result.transcript);
+    if (!self || !m_notes)
+        co_return;
+    if (summary)
+        copy.summary = summary;
+    copy.transcriptionStatus = statusSuccess;
+    if (!writeRoadFields(copy, Outcome))
+        co_return; // deleted while it was being transcribed
+    m_notes->updateWidgetSnapshot();
+    postReadyNotification(currentNote(copy.id).value_or(copy).title);
+    track(QStringLiteral("transcription_completed"), QStringLiteral("record"), result.duration);
+    ReviewCoordinator::recordPositiveMoment();
+    ReviewCoordinator::shared().recordTranscriptionSuccess(result.transcript);
+}
+
+// ---- Audio and video files --------------------------------------------------------------------------
+
+QCoro::Task<> NotesPipeline::importAudioFile(QString path)
+{
+    static const QStringList videoExtensions{"mov", "mp4", "m4v", "avi", "mkv"};
+    QPointer<NotesPipeline> self(this);
+    ProcessingCoordinator &coordinator = ProcessingCoordinator::shared();
+    const int presentation =
+        coordinator.presentForImport(QStringLiteral("Aprox < 1 min"), QStringLiteral("Enjoy Summary"), std::nullopt);
+    ProcessingState &state = coordinator.state();
+    state.advance(ProcessingStep::uploading);
+
+    const QString source = videoExtensions.contains(QFileInfo(path).suffix().toLower()) ? QStringLiteral("video")
+                                                                                         : QStringLiteral("audio");
+    track(QStringLiteral("transcription_started"), source);
+
+    QString copyPath;
+    try {
+        copyPath = FileImportService::shared().importFile(path);
+    } catch (const std::exception &e) {
+        coordinator.dismissIfCurrent(presentation);
+        m_notes->setErrorMessage(QString::fromUtf8(e.what()));
+        m_notes->setShowError(true);
+        co_return;
+    }
+
+    const QDateTime now = Clock::shared().now();
+    LegacyNote copy;
+    copy.id = QUuid::createUuid();
+    copy.createdAt = now;
+    copy.updatedAt = now;
+    copy.audioFilePath = copyPath;
+    copy.folderID = m_notes->selectedFolderID();
+    copy.transcriptionStatus = statusProcessing;
+    m_notes->addNote(copy);
+    state.advance(ProcessingStep::transcribing);
+
+    std::exception_ptr failure;
+    QString preparedPath;
+    try {
+        preparedPath = co_await FileImportService::shared().prepareForTranscription(copyPath);
+        if (!self || !m_notes)
+            co_return;
+        const TranscribeResponse reply = co_await APIClient::shared().uploadForTranscription(preparedPath, std::nullopt);
+        if (!self || !m_notes)
+            co_return;
+        copy.transcript = reply.transcript;
+        copy.segments = reply.segments;
+        copy.duration = reply.duration_seconds;
+        copy.lastTranscriptionError.reset();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || !m_notes)
+        co_return;
+    if (failure) {
+        // Another import may have taken the screen over meanwhile; only close it if it is still ours.
+        coordinator.dismissIfCurrent(presentation);
+        copy.transcriptionStatus = statusFailed;
+        copy.lastTranscriptionError = transcriptionFailureMessage(failure);
+        writeRoadFields(copy, Status | LastError);
+        co_return;
+    }
+    if (preparedPath != copyPath) {
+        copy.audioFilePath = preparedPath;
+        QFile::remove(copyPath);
+    }
+
+    state.advance(ProcessingStep::identifyingSpeakers);
+    co_await Clock::shared().sleep(400ms);
+    if (!self || !m_notes)
+        co_return;
+    co_await state.animateStep(ProcessingStep::choosingTemplate, 0.9, ProcessingStep::summarizing);
+    if (!self || !m_notes)
+        co_return;
+
+    const std::optional<QString> summary = co_await summarizeNote(copy.transcript);
+    if (!self || !m_notes)
+        co_return;
+    if (summary)
+        copy.summary = summary;
+    copy.transcriptionStatus = statusSuccess;
+    writeRoadFields(copy, Outcome);
+
+    state.advance(ProcessingStep::finishing);
+    co_await Clock::shared().sleep(350ms);
+    if (!self || !m_notes)
+        co_return;
+    state.markDone();
+    postReadyNotification(QString());
+    ReviewCoordinator::recordPositiveMoment();
+    track(QStringLiteral("transcription_completed"), source, copy.duration);
+    ReviewCoordinator::shared().recordTranscriptionSuccess(copy.transcript);
+}
+
+// ---- Podcasts ---------------------------------------------------------------------------------------
+
+QCoro::Task<> NotesPipeline::importPodcast(QString link)
+{
+    QPointer<NotesPipeline> self(this);
+    track(QStringLiteral("transcription_started"), QStringLiteral("podcast"));
+    const PodcastSubmitResponse reply = co_await APIClient::shared().submitPodcastImport(link);
+    if (!self || !m_notes)
+        co_return;
+
+    const QDateTime now = Clock::shared().now();
+    LegacyNote note;
+    note.id = QUuid::createUuid();
+    note.createdAt = now;
+    note.updatedAt = now;
+    note.title = reply.title && !reply.title->isEmpty() ? *reply.title : QStringLiteral("Podcast import");
+    note.duration = reply.duration_seconds ? static_cast<double>(*reply.duration_seconds) : 0.0;
+    note.folderID = m_notes->selectedFolderID();
+    note.transcriptionStatus = statusProcessing;
+    note.podcastJobID = reply.job_id;
+    m_notes->addNote(note);
+    startPolling(reply.job_id, note.id);
+    showPodcastScreen(note.id);
+}
+
+QCoro::Task<> NotesPipeline::showPodcastScreen(QUuid noteID)
+{
+    QPointer<NotesPipeline> self(this);
+    co_await Clock::shared().sleep(450ms);
+    if (!self)
+        co_return;
+    ProcessingCoordinator &coordinator = ProcessingCoordinator::shared();
+    coordinator.presentForImport(QStringLiteral("a few minutes"), QStringLiteral("View Note"), noteID);
+    coordinator.state().advance(ProcessingStep::uploading);
+    coordinator.state().advance(ProcessingStep::transcribing);
+}
+
+void NotesPipeline::startPolling(const QString &jobID, const QUuid &noteID)
+{
+    if (!m_notes || m_notes->pollingJobIDs().contains(jobID))
+        return;
+    m_notes->pollingJobIDs().insert(jobID);
+    pollImportJob(jobID, noteID);
+}
+
+void NotesPipeline::resumePendingImports()
+{
+    if (!m_notes)
+        return;
+    const QList<LegacyNote> notes = m_notes->notes();
+    for (const LegacyNote &note : notes)
+        if (note.transcriptionStatus == statusProcessing && note.podcastJobID)
+            startPolling(*note.podcastJobID, note.id);
+}
+
+bool NotesPipeline::giveUpIfStuck(const QUuid &noteID)
+{
+    const std::optional<LegacyNote> note = currentNote(noteID);
+    if (!note || !note->transcriptionStartedAt)
+        return false;
+    const double age = note->transcriptionStartedAt->msecsTo(Clock::shared().now()) / 1000.0;
+    if (age <= NotesViewModel::podcastStuckBackstop)
+        return false;
+    markTranscriptionFailed(noteID, QStringLiteral("This import took too long. Tap to try again."));
+    ProcessingCoordinator &coordinator = ProcessingCoordinator::shared();
+    if (coordinator.isShowing(noteID))
+        coordinator.dismiss();
+    return true;
+}
+
+QCoro::Task<> NotesPipeline::pollImportJob(QString jobID, QUuid noteID)
+{
+    QPointer<NotesPipeline> self(this);
+    std::chrono::milliseconds interval = NotesViewModel::podcastPollStartInterval;
+    const auto backOff = [&interval] {
+        interval = std::min<std::chrono::milliseconds>(interval * 2, NotesViewModel::podcastPollMaxInterval);
+    };
+    for (;;) {
+        const std::optional<LegacyNote> note = currentNote(noteID);
+        if (!note || note->transcriptionStatus != statusProcessing)
+            break;
+        co_await Clock::shared().sleep(interval);
+        if (!self || !m_notes)
+            co_return;
+
+        std::optional<PodcastStatusResponse> reply;
+        try {
+            reply = co_await APIClient::shared().podcastImportStatus(jobID);
+        } catch (...) {
+        }
+        if (!self || !m_notes)
+            co_return;
+        if (!reply) {
+            // A job the backend no longer knows must not be polled forever.
+            if (giveUpIfStuck(noteID))
+                break;
+            backOff();
+            continue;
+        }
+        if (reply->status == QLatin1String("completed")) {
+            completeImportJob(*reply, noteID);
+            break;
+        }
+        if (reply->status == QLatin1String("failed")) {
+            failImportJob(*reply, noteID);
+            break;
+        }
+        if (giveUpIfStuck(noteID))
+            break;
+        backOff();
+    }
+    if (m_notes)
+        m_notes->pollingJobIDs().remove(jobID);
+}
+
+void NotesPipeline::completeImportJob(const PodcastStatusResponse &reply, const QUuid &noteID)
+{
+    std::optional<LegacyNote> note = currentNote(noteID);
+    if (!note)
+        return;
+    note->transcript = reply.transcript.value_or(QString());
+    note->segments = reply.segments && !reply.segments->isEmpty() ? reply.segments : std::nullopt;
+    note->duration = reply.duration_seconds ? static_cast<double>(*reply.duration_seconds) : std::trunc(note->duration);
+    note->transcriptionStatus = statusSuccess;
+    note->lastTranscriptionError.reset();
+    m_notes->updateNote(*note);
+    ReviewCoordinator::recordPositiveMoment();
+    track(QStringLiteral("transcription_completed"), QStringLiteral("podcast"), note->duration);
+    ReviewCoordinator::shared().recordTranscriptionSuccess(note->transcript);
+    summarizeImportedNote(noteID, note->transcript, note->title);
+}
+
+QCoro::Task<> NotesPipeline::summarizeImportedNote(QUuid noteID, QString transcript, QString title)
+{
+    QPointer<NotesPipeline> self(this);
+    ProcessingCoordinator &coordinator = ProcessingCoordinator::shared();
+    const bool showing = coordinator.isShowing(noteID);
+    if (showing) {
+        coordinator.state().advance(ProcessingStep::identifyingSpeakers);
+        co_await Clock::shared().sleep(300ms);
+        if (!self)
+            co_return;
+        co_await coordinator.state().animateStep(ProcessingStep::choosingTemplate, 0.8, ProcessingStep::summarizing);
+        if (!self)
+            co_return;
+    }
+    if (!transcript.trimmed().isEmpty()) {
+        const std::optional<QString> summary = co_await summarizeNote(transcript);
+        if (!self || !m_notes)
+            co_return;
+        if (summary) {
+            if (std::optional<LegacyNote> note = currentNote(noteID)) {
+                note->summary = summary;
+                m_notes->updateNote(*note);
+            }
+        }
+    }
+    if (showing) {
+        coordinator.state().advance(ProcessingStep::finishing);
+        co_await Clock::shared().sleep(300ms);
+        if (!self)
+            co_return;
+        coordinator.state().markDone();
+    }
+    postReadyNotification(title);
+}
+
+void NotesPipeline::failImportJob(const PodcastStatusResponse &reply, const QUuid &noteID)
+{
+    std::optional<LegacyNote> note = currentNote(noteID);
+    if (!note)
+        return;
+    note->transcriptionStatus = statusFailed;
+    note->lastTranscriptionError = reply.error.value_or(QStringLiteral("Podcast transcription failed."));
+    m_notes->updateNote(*note);
+    ProcessingCoordinator &coordinator = ProcessingCoordinator::shared();
+    if (coordinator.isShowing(noteID))
+        coordinator.dismiss();
+}
+
+void NotesPipeline::markTranscriptionFailed(const QUuid &noteID, const QString &message)
+{
+    std::optional<LegacyNote> note = currentNote(noteID);
+    if (!note)
+        return;
+    note->transcriptionStatus = statusFailed;
+    note->lastTranscriptionError = message;
+    m_notes->updateNote(*note);
+}
+
+// ---- Online video -------------------------------------------------------------------------------------
+
+QCoro::Task<> NotesPipeline::importYouTube(QString link, std::optional<QString> languageCode)
+{
+    QPointer<NotesPipeline> self(this);
+    track(QStringLiteral("transcription_started"), QStringLiteral("youtube"));
+    const YouTubeImportResponse reply =
+        co_await withTimeout<YouTubeImportResponse>(youTubeTimeoutSeconds,
+                                                    APIClient::shared().submitYouTubeImport(link, languageCode),
+                                                    [] { return APIError::timedOut(); });
+    if (!self || !m_notes)
+        co_return;
+
+    const QDateTime now = Clock::shared().now();
+    LegacyNote note;
+    note.id = QUuid::createUuid();
+    note.createdAt = now;
+    note.updatedAt = now;
+    note.title = reply.title && !reply.title->isEmpty() ? *reply.title : QStringLiteral("Video import");
+    note.transcript = reply.transcript;
+    note.duration = reply.duration_seconds ? static_cast<double>(*reply.duration_seconds) : 0.0;
+    note.folderID = m_notes->selectedFolderID();
+    note.transcriptionStatus = statusSuccess;
+    m_notes->addNote(note);
+    track(QStringLiteral("transcription_completed"), QStringLiteral("youtube"), note.duration);
+    ReviewCoordinator::shared().recordTranscriptionSuccess(reply.transcript);
+    co_await ReviewCoordinator::shared().maybePrompt();
+}
+
+// ---- Retry --------------------------------------------------------------------------------------------
+
+QCoro::Task<std::optional<LegacyNote>> NotesPipeline::retryTranscription(LegacyNote note)
+{
+    QPointer<NotesPipeline> self(this);
+    if (!note.audioFilePath || !QFileInfo(*note.audioFilePath).isFile()) {
+        const QString missing =
+            QStringLiteral("The audio file for this recording is missing, so it can't be transcribed again.");
+        m_notes->setErrorMessage(missing);
+        m_notes->setShowError(true);
+        // A note left "processing" here would spin forever; it fails with the same text instead.
+        LegacyNote failed = note;
+        failed.transcriptionStatus = statusFailed;
+        failed.lastTranscriptionError = missing;
+        writeRoadFields(failed, Status | LastError);
+        co_return std::nullopt;
+    }
+
+    LegacyNote copy = note;
+    copy.transcriptionStatus = statusProcessing;
+    copy.lastTranscriptionError.reset();
+    writeRoadFields(copy, Status | LastError);
+    track(QStringLiteral("transcription_started"), QStringLiteral("retry"));
+
+    const QString originalPath = *note.audioFilePath;
+    std::exception_ptr failure;
+    QString preparedPath;
+    std::optional<TranscribeResponse> reply;
+    try {
+        preparedPath = co_await FileImportService::shared().prepareForTranscription(originalPath);
+        if (!self || !m_notes)
+            co_return std::nullopt;
+        reply = co_await APIClient::shared().uploadForTranscription(preparedPath, std::nullopt);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || !m_notes)
+        co_return std::nullopt;
+    if (failure) {
+        copy.transcriptionStatus = statusFailed;
+        copy.lastTranscriptionError = transcriptionFailureMessage(failure);
+        writeRoadFields(copy, Status | LastError);
+        co_return currentNote(copy.id).value_or(copy);
+    }
+
+    copy.transcript = reply->transcript;
+    copy.segments = reply->segments;
+    copy.duration = reply->duration_seconds;
+    copy.transcriptionStatus = statusSuccess;
+    copy.lastTranscriptionError.reset();
+    if (preparedPath != originalPath) {
+        copy.audioFilePath = preparedPath;
+        QFile::remove(originalPath);
+    }
+    writeRoadFields(copy, Transcript | Segments | Duration | Status | LastError | AudioFile);
+    track(QStringLiteral("transcription_completed"), QStringLiteral("retry"), reply->duration_seconds);
+    ReviewCoordinator::shared().recordTranscriptionSuccess(reply->transcript);
+    co_return currentNote(copy.id).value_or(copy);
+}
+
+} // namespace ombrin
