@@ -57,6 +57,24 @@ QString leadingCharacters(const QString &text, int limit, bool *wasCut = nullptr
     return text;
 }
 
+// A new note record made now, with the given status and folder.
+LegacyNote freshNote(const QString &status, std::optional<QUuid> folderID)
+{
+    const QDateTime now = Clock::shared().now();
+    LegacyNote note;
+    note.id = QUuid::createUuid();
+    note.createdAt = now;
+    note.updatedAt = now;
+    note.folderID = folderID;
+    note.transcriptionStatus = status;
+    return note;
+}
+
+QString titleOr(const std::optional<QString> &title, const QString &fallback)
+{
+    return title && !title->isEmpty() ? *title : fallback;
+}
+
 QStringList nonEmptyPieces(const QString &text, QChar separator)
 {
     QStringList pieces;
@@ -185,17 +203,12 @@ QUuid NotesPipeline::saveLiveTranscriptNote(const QString &transcript, const QLi
                                             const std::optional<QString> &audioPath, double duration)
 {
     const QString trimmed = transcript.trimmed();
-    const QDateTime now = Clock::shared().now();
-    LegacyNote note;
-    note.id = QUuid::createUuid();
-    note.createdAt = now;
-    note.updatedAt = now;
+    LegacyNote note = freshNote(statusSuccess, std::nullopt);
     note.title = liveNoteTitle(trimmed);
     note.transcript = trimmed;
     note.audioFilePath = audioPath;
     note.duration = duration;
     note.segments = segments;
-    note.transcriptionStatus = statusSuccess;
     if (!speakerNames.isEmpty())
         note.speakerNames = speakerNames;
 
@@ -278,14 +291,8 @@ QCoro::Task<> NotesPipeline::importAudioFile(QString path)
         co_return;
     }
 
-    const QDateTime now = Clock::shared().now();
-    LegacyNote copy;
-    copy.id = QUuid::createUuid();
-    copy.createdAt = now;
-    copy.updatedAt = now;
+    LegacyNote copy = freshNote(statusProcessing, m_notes->selectedFolderID());
     copy.audioFilePath = copyPath;
-    copy.folderID = m_notes->selectedFolderID();
-    copy.transcriptionStatus = statusProcessing;
     m_notes->addNote(copy);
     state.advance(ProcessingStep::transcribing);
 
@@ -357,15 +364,9 @@ QCoro::Task<> NotesPipeline::importPodcast(QString link)
     if (!self || !m_notes)
         co_return;
 
-    const QDateTime now = Clock::shared().now();
-    LegacyNote note;
-    note.id = QUuid::createUuid();
-    note.createdAt = now;
-    note.updatedAt = now;
-    note.title = reply.title && !reply.title->isEmpty() ? *reply.title : QStringLiteral("Podcast import");
+    LegacyNote note = freshNote(statusProcessing, m_notes->selectedFolderID());
+    note.title = titleOr(reply.title, QStringLiteral("Podcast import"));
     note.duration = reply.duration_seconds ? static_cast<double>(*reply.duration_seconds) : 0.0;
-    note.folderID = m_notes->selectedFolderID();
-    note.transcriptionStatus = statusProcessing;
     note.podcastJobID = reply.job_id;
     m_notes->addNote(note);
     startPolling(reply.job_id, note.id);
@@ -550,16 +551,10 @@ QCoro::Task<> NotesPipeline::importYouTube(QString link, std::optional<QString> 
     if (!self || !m_notes)
         co_return;
 
-    const QDateTime now = Clock::shared().now();
-    LegacyNote note;
-    note.id = QUuid::createUuid();
-    note.createdAt = now;
-    note.updatedAt = now;
-    note.title = reply.title && !reply.title->isEmpty() ? *reply.title : QStringLiteral("Video import");
+    LegacyNote note = freshNote(statusSuccess, m_notes->selectedFolderID());
+    note.title = titleOr(reply.title, QStringLiteral("Video import"));
     note.transcript = reply.transcript;
     note.duration = reply.duration_seconds ? static_cast<double>(*reply.duration_seconds) : 0.0;
-    note.folderID = m_notes->selectedFolderID();
-    note.transcriptionStatus = statusSuccess;
     m_notes->addNote(note);
     track(QStringLiteral("transcription_completed"), QStringLiteral("youtube"), note.duration);
     ReviewCoordinator::shared().recordTranscriptionSuccess(reply.transcript);
