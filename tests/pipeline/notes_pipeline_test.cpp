@@ -606,6 +606,7 @@ TEST_F(PodcastTest, CompletedJobIsFilledSummarisedAndAnnounced)
     EXPECT_DOUBLE_EQ(done.duration, 95) << "no duration in the reply: the note's own, in whole seconds";
     EXPECT_EQ(done.summary, "Podcast summary");
     EXPECT_FALSE(notes->pollingJobIDs().contains("job-1"));
+    EXPECT_EQ(events(2), QStringList({"transcription_started:podcast", "transcription_completed:podcast:95"}));
     EXPECT_EQ(pref(ReviewCoordinator::positiveMomentCountKey), 1);
     EXPECT_EQ(pref(ReviewCoordinator::successCountKey), 1);
     ProcessingCoordinator::shared().dismiss();
