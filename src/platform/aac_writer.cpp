@@ -105,7 +105,13 @@ bool AacWriter::open(const QString &path, const Settings &settings)
     state->codec->time_base = AVRational{1, settings.sampleRate};
     if (state->format->oformat->flags & AVFMT_GLOBALHEADER)
         state->codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if ((rc = avcodec_open2(state->codec, encoder, nullptr)) < 0) {
+    // Perceptual noise substitution costs about a fifth of the encoder's time and buys nothing
+    // audible for speech at this bit rate.
+    AVDictionary *codecOptions = nullptr;
+    av_dict_set(&codecOptions, "aac_pns", "0", 0);
+    rc = avcodec_open2(state->codec, encoder, &codecOptions);
+    av_dict_free(&codecOptions);
+    if (rc < 0) {
         fail(QStringLiteral("cannot open the AAC encoder"), rc);
         return false;
     }
