@@ -54,14 +54,6 @@ QWidget *padded(QWidget *child, const QMargins &margins, QWidget *parent)
     return box;
 }
 
-void setTextColor(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 QString ProcessingView::infoText(const QString &etaText)
@@ -72,7 +64,7 @@ QString ProcessingView::infoText(const QString &etaText)
 
 ProcessingView::ProcessingView(ProcessingState &state, const QString &etaText, const QString &doneCTA,
                                std::function<void()> onFinish, std::function<void()> onLeave, QWidget *parent)
-    : QWidget(parent)
+    : Screen(parent)
     , m_state(state)
     , m_onFinish(std::move(onFinish))
     , m_onLeave(std::move(onLeave))
@@ -154,14 +146,14 @@ ProcessingView::ProcessingView(ProcessingState &state, const QString &etaText, c
     allDone->setFont(AppFonts::system(TextStyle::Title3, FontWeight::Bold));
     allDone->setAlignment(Qt::AlignHCenter);
     allDone->setContentsMargins(20, 0, 20, 0);
-    setTextColor(allDone, SystemColors::label());
+    Screen::setTextColor(allDone, SystemColors::label());
     doneLayout->addWidget(allDone);
     auto *ready = new QLabel(QStringLiteral("Your summary and transcript are ready!"), m_donePanel);
     ready->setFont(AppFonts::system(TextStyle::Subheadline));
     ready->setAlignment(Qt::AlignHCenter);
     ready->setWordWrap(true);
     ready->setContentsMargins(20, 0, 20, 0);
-    setTextColor(ready, SystemColors::secondaryLabel());
+    Screen::setTextColor(ready, SystemColors::secondaryLabel());
     doneLayout->addWidget(ready);
     m_doneButton = new QPushButton(m_donePanel);
     m_doneButton->setObjectName(QStringLiteral("doneButton"));
@@ -227,7 +219,7 @@ void ProcessingView::applyAccent()
     const QColor accent = AppAccent::of(this);
     m_leaveButton->setIcon(QIcon(SymbolImage::pixmap(QStringLiteral("chevron.left"), 17, FontWeight::Semibold, accent)));
     m_infoIcon->setPixmap(SymbolImage::pixmap(QStringLiteral("info.circle"), 15, FontWeight::Regular, accent));
-    setTextColor(m_infoText, accent);
+    Screen::setTextColor(m_infoText, accent);
     static_cast<RoundedPanel *>(m_infoText->parentWidget())->setFill(SystemColors::withOpacity(accent, 0.10));
     for (StepRow *row : m_rows)
         row->setAccent(accent);
@@ -236,19 +228,6 @@ void ProcessingView::applyAccent()
     m_doneButton->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 14px;"
                                                " padding: 15px 0px; }")
                                     .arg(accent.name()));
-}
-
-bool ProcessingView::event(QEvent *event)
-{
-    if (event->type() == AppAccent::changeEventType())
-        applyAccent();
-    return QWidget::event(event);
-}
-
-void ProcessingView::paintEvent(QPaintEvent *event)
-{
-    QPainter painter(this);
-    painter.fillRect(event->rect(), SystemColors::background());
 }
 
 } // namespace ombrin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "app/screen.h"
 
 #include <functional>
 
@@ -16,7 +16,7 @@ class StepRow;
 // The full-screen processing screen of an import: the six steps with the step in progress and
 // its percentage, the "safe to leave" line, and a done panel whose button closes the screen.
 // It only observes the state and calls back the two closing actions.
-class ProcessingView : public QWidget
+class ProcessingView : public Screen
 {
     Q_OBJECT
 public:
@@ -29,14 +29,12 @@ public:
     StepRow *row(int rawValue) const { return m_rows.value(rawValue); }
 
 protected:
-    bool event(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void applyAccent() override;
 
 private:
     void refreshSteps();
     void refreshPercent();
     void refreshDone(bool animate);
-    void applyAccent();
 
     ProcessingState &m_state;
     std::function<void()> m_onFinish;

@@ -30,20 +30,13 @@ namespace {
 
 const QString listeningText = QStringLiteral("Listening — your transcript will appear here when you finish");
 
-void setTextColor(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
 QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setFont(font);
-    setTextColor(label, color);
+    Screen::setTextColor(label, color);
     return label;
 }
 
@@ -150,7 +143,7 @@ QWidget *iconAndText(QLabel *icon, QWidget *text, int spacing, QWidget *parent)
 
 RecordView::RecordView(RecordingViewModel &recordingVM, Actions actions,
                        std::function<void(const LegacyNote &)> onRecordingSaved, QWidget *parent)
-    : QWidget(parent)
+    : Screen(parent)
     , m_vm(recordingVM)
     , m_actions(std::move(actions))
     , m_onRecordingSaved(std::move(onRecordingSaved))
@@ -428,7 +421,7 @@ void RecordView::applyAccent()
     const QColor accent = AppAccent::of(this);
     for (int i = 0; i < m_tabLabels.size(); ++i) {
         const bool selected = m_tabLabels.at(i)->property("selectedTab").toBool();
-        setTextColor(m_tabLabels.at(i), selected ? accent : SystemColors::secondaryLabel());
+        Screen::setTextColor(m_tabLabels.at(i), selected ? accent : SystemColors::secondaryLabel());
         static_cast<Swatch *>(m_tabUnderlines.at(i))->setColor(selected ? accent : QColor(Qt::transparent));
     }
     m_waveform->setAccentColor(accent);
@@ -586,19 +579,6 @@ void RecordView::stopAndSave()
 void RecordView::dismiss()
 {
     Q_EMIT dismissRequested();
-}
-
-bool RecordView::event(QEvent *event)
-{
-    if (event->type() == AppAccent::changeEventType())
-        applyAccent();
-    return QWidget::event(event);
-}
-
-void RecordView::paintEvent(QPaintEvent *event)
-{
-    QPainter painter(this);
-    painter.fillRect(event->rect(), SystemColors::background());
 }
 
 } // namespace ombrin

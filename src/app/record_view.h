@@ -4,7 +4,7 @@
 
 #include <QPointer>
 #include <QVariantMap>
-#include <QWidget>
+#include "app/screen.h"
 
 #include <functional>
 
@@ -29,7 +29,7 @@ enum class RecordingState;
 // discard, pause or resume, start or stop, and "Done"; a warning from 25 minutes on and an
 // automatic stop at 30. It draws what the recording view model publishes and calls only its
 // operations; a stopped recording is handed on through the actions below.
-class RecordView : public QWidget
+class RecordView : public Screen
 {
     Q_OBJECT
 public:
@@ -65,12 +65,10 @@ Q_SIGNALS:
     void dismissRequested();
 
 protected:
-    bool event(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void applyAccent() override;
 
 private:
     void build();
-    void applyAccent();
     void refreshState();
     void refreshTime();
     void refreshWarning();
