@@ -103,12 +103,6 @@ void RecordButton::setAccent(const QColor &accent)
     update();
 }
 
-void RecordButton::setOpaqueBackground(const QColor &background)
-{
-    m_background = background;
-    setPaintsOpaque(this, background);
-}
-
 void RecordButton::setPulsing(bool pulsing)
 {
     if (pulsing == m_pulsing)
@@ -165,8 +159,6 @@ void RecordButton::hideEvent(QHideEvent *event)
 void RecordButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (testAttribute(Qt::WA_OpaquePaintEvent))
-        painter.fillRect(rect(), m_background);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     const QPointF c = QRectF(rect()).center() - QPointF(0, 4);

@@ -54,8 +54,6 @@ public:
     void setFace(Face face);
     QColor accent() const { return m_accent; }
     void setAccent(const QColor &accent);
-    // Paint this colour behind the faces so the breathing square repaints only this button.
-    void setOpaqueBackground(const QColor &background);
     // Breathing of the stop square: on only while recording.
     void setPulsing(bool pulsing);
     bool isPulsing() const;
@@ -74,7 +72,6 @@ private:
 
     Face m_face = Face::Microphone;
     QColor m_accent;
-    QColor m_background;
     bool m_pulsing = false;
     qint64 m_pulseStartMs = 0;
 };

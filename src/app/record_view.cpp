@@ -395,7 +395,6 @@ void RecordView::build()
     connect(m_pauseButton, &QAbstractButton::clicked, this, &RecordView::onPauseResume);
     m_recordButton = new RecordButton(card);
     m_recordButton->setObjectName(QStringLiteral("recordButton"));
-    m_recordButton->setOpaqueBackground(SystemColors::background());
     connect(m_recordButton, &QAbstractButton::clicked, this, &RecordView::onRecordButton);
     m_doneButton = new DoneCapsuleButton(card);
     m_doneButton->setObjectName(QStringLiteral("doneButton"));

@@ -1,4 +1,5 @@
 #include "app/control_faces.h"
+#include "app/live_waveform.h"
 #include "app/waveform_view.h"
 
 #include "support/temp_home.h"
@@ -93,6 +94,18 @@ TEST_F(WaveformViewTest, TheStopSquareBreathesOnlyWhilePulsing)
     button.setPulsing(false);
     EXPECT_FALSE(button.isPulsing());
     EXPECT_EQ(button.squareScale(), 1.0);
+}
+
+TEST_F(WaveformViewTest, OpaqueMovingPartsPaintTheirBackground)
+{
+    LiveWaveform live(Qt::blue, 18, 26);
+    live.setOpaqueBackground(Qt::white);
+    live.resize(live.sizeHint().width(), 30);
+    EXPECT_EQ(live.grab().toImage().pixelColor(0, 0), QColor(Qt::white));
+    WaveformView wave(0.5f, Qt::blue, 30);
+    wave.setOpaqueBackground(Qt::white);
+    wave.resize(wave.sizeHint());
+    EXPECT_EQ(wave.grab().toImage().pixelColor(0, 0), QColor(Qt::white));
 }
 
 } // namespace
