@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace ombrin {
 
@@ -146,7 +147,13 @@ Preferences &Preferences::suite(const QString &name)
 void Preferences::resetShared()
 {
     QMutexLocker lock(&sharedMutex);
-    sharedStandard.reset();
+    // Worker threads (the analytics queue) may still hold a reference to the old objects, so they
+    // are retired rather than destroyed; only tests reset, and only a handful of times.
+    static std::vector<std::unique_ptr<Preferences>> retired;
+    if (sharedStandard)
+        retired.push_back(std::move(sharedStandard));
+    for (auto &entry : sharedSuites)
+        retired.push_back(std::move(entry.second));
     sharedSuites.clear();
 }
 

@@ -34,7 +34,8 @@ TEST(RealWidgetCenterTest, TheHostHearsTheRequestOnTheSessionBus)
     if (!bus.isConnected())
         GTEST_SKIP() << "no session bus";
     Listener listener;
-    ASSERT_TRUE(bus.connect(QString(), QLatin1String(WidgetCenter::objectPath), QLatin1String(WidgetCenter::interfaceName),
+    // Other test programs share this bus and send the same signal: listen to this process only.
+    ASSERT_TRUE(bus.connect(bus.baseService(), QLatin1String(WidgetCenter::objectPath), QLatin1String(WidgetCenter::interfaceName),
                             QLatin1String(WidgetCenter::signalName), &listener, SLOT(onReload())));
     WidgetCenter::shared().reloadAllTimelines();
     EXPECT_TRUE(test::waitUntil([&] { return listener.received == 1; }));
