@@ -111,6 +111,19 @@ protected:
     }
 };
 
+// Watches the widget tree's paints for the wall time and reports the figures; returns the paints
+// by widget (filled with BENCH_PAINT_DETAIL set).
+QHash<QString, int> measurePaints(benchmark::State &state, QWidget &root, int ms)
+{
+    PaintCounter counter;
+    counter.watch(&root);
+    Spent spent{};
+    for (auto _ : state)
+        spent = measureFor(ms);
+    report(state, spent, ms, counter.paints);
+    return counter.byWidget;
+}
+
 void BM_RecordingWaveformsCpu(benchmark::State &state)
 {
     using namespace ombrin;
@@ -131,13 +144,7 @@ void BM_RecordingWaveformsCpu(benchmark::State &state)
     int tick = 0;
     QObject::connect(&levelTick, &QTimer::timeout, [&] { level->setLevel(0.3f + 0.4f * float((tick++ * 7) % 10) / 10); });
     levelTick.start(50);
-    PaintCounter counter;
-    counter.watch(&window);
-    const int ms = 3000;
-    Spent spent{};
-    for (auto _ : state)
-        spent = measureFor(ms);
-    report(state, spent, ms, counter.paints);
+    measurePaints(state, window, 3000);
 }
 BENCHMARK(BM_RecordingWaveformsCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -164,13 +171,7 @@ void BM_EmptyRepaintsFloor(benchmark::State &state)
         b->update();
     });
     frames.start(50);
-    PaintCounter counter;
-    counter.watch(&window);
-    const int ms = 3000;
-    Spent spent{};
-    for (auto _ : state)
-        spent = measureFor(ms);
-    report(state, spent, ms, counter.paints);
+    measurePaints(state, window, 3000);
 }
 BENCHMARK(BM_EmptyRepaintsFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -201,14 +202,8 @@ void BM_RecordScreenRecordingCpu(benchmark::State &state)
         });
         ticks.start(50);
         runFor(500);
-        PaintCounter counter;
-        counter.watch(&view);
-        const int ms = 3000;
-        Spent spent{};
-        for (auto _ : state)
-            spent = measureFor(ms);
-        report(state, spent, ms, counter.paints);
-        for (auto it = counter.byWidget.cbegin(); it != counter.byWidget.cend(); ++it)
+        const QHash<QString, int> byWidget = measurePaints(state, view, 3000);
+        for (auto it = byWidget.cbegin(); it != byWidget.cend(); ++it)
             qInfo("%s: %d", qPrintable(it.key()), it.value());
         model.cancelRecording();
     }
@@ -228,14 +223,8 @@ void BM_ProcessingScreenRepaints(benchmark::State &state)
     view.resize(430, 720);
     view.show();
     runFor(500); // the first paint and the done panel's fade settle
-    PaintCounter counter;
-    counter.watch(&view);
-    const int ms = 2000;
-    Spent spent{};
-    for (auto _ : state)
-        spent = measureFor(ms);
     state.SetLabel(done ? "done (idle)" : "running (arc spins)");
-    report(state, spent, ms, counter.paints);
+    measurePaints(state, view, 2000);
 }
 BENCHMARK(BM_ProcessingScreenRepaints)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
