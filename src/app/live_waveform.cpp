@@ -71,7 +71,6 @@ void LiveWaveform::setAccent(const QColor &accent)
 
 void LiveWaveform::setOpaqueBackground(const QColor &background)
 {
-    m_background = background;
     setPaintsOpaque(this, background);
 }
 
@@ -97,8 +96,7 @@ QSize LiveWaveform::sizeHint() const
 void LiveWaveform::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (testAttribute(Qt::WA_OpaquePaintEvent))
-        painter.fillRect(rect(), m_background);
+    fillOpaqueBackground(painter, this);
     if (m_barCount == 0)
         return;
     const qreal dpr = devicePixelRatioF();

@@ -51,7 +51,6 @@ private:
     double elapsedSeconds() const;
 
     QColor m_accent;
-    QColor m_background;
     int m_barCount;
     qreal m_maxHeight;
     bool m_phase = false;

@@ -84,7 +84,6 @@ void MonoDigitLabel::setColor(const QColor &color)
 
 void MonoDigitLabel::setOpaqueBackground(const QColor &background)
 {
-    m_background = background;
     setPaintsOpaque(this, background);
 }
 
@@ -123,8 +122,7 @@ void MonoDigitLabel::hideEvent(QHideEvent *event)
 void MonoDigitLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (testAttribute(Qt::WA_OpaquePaintEvent))
-        painter.fillRect(rect(), m_background);
+    fillOpaqueBackground(painter, this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(m_font);
     painter.setPen(m_color);

@@ -51,7 +51,6 @@ private:
     QPointer<ClockTimer> m_rollTimer;
     QFont m_font;
     QColor m_color;
-    QColor m_background;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 

@@ -1,6 +1,7 @@
 #include "app/opaque_paint.h"
 
 #include <QColor>
+#include <QPainter>
 #include <QPalette>
 #include <QWidget>
 
@@ -23,6 +24,12 @@ bool setPaintsOpaque(QWidget *widget, const QColor &background)
     widget->setAutoFillBackground(opaque);
     widget->update();
     return opaque;
+}
+
+void fillOpaqueBackground(QPainter &painter, const QWidget *widget)
+{
+    if (widget->testAttribute(Qt::WA_OpaquePaintEvent))
+        painter.fillRect(widget->rect(), widget->palette().color(QPalette::Window));
 }
 
 } // namespace ombrin

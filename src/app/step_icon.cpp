@@ -40,7 +40,6 @@ void StepIcon::setAccent(const QColor &accent)
 
 void StepIcon::setOpaqueBackground(const QColor &background)
 {
-    m_background = background;
     setPaintsOpaque(this, background);
 }
 
@@ -90,8 +89,7 @@ bool StepIcon::event(QEvent *event)
 void StepIcon::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (testAttribute(Qt::WA_OpaquePaintEvent))
-        painter.fillRect(rect(), m_background);
+    fillOpaqueBackground(painter, this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame(0, 0, m_side, m_side);
     const QRectF ring = frame.adjusted(lineWidth / 2, lineWidth / 2, -lineWidth / 2, -lineWidth / 2);

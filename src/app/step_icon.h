@@ -49,7 +49,6 @@ private:
     qreal m_checkPoints;
     StepDisplay m_display = StepDisplay::Waiting;
     QColor m_accent;
-    QColor m_background;
     qint64 m_spinStartMs = 0;
 };
 

@@ -67,7 +67,6 @@ void WaveformView::setAccentColor(const QColor &color)
 
 void WaveformView::setOpaqueBackground(const QColor &background)
 {
-    m_background = background;
     setPaintsOpaque(this, background);
 }
 
@@ -100,8 +99,7 @@ void WaveformView::hideEvent(QHideEvent *event)
 void WaveformView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (testAttribute(Qt::WA_OpaquePaintEvent))
-        painter.fillRect(rect(), m_background);
+    fillOpaqueBackground(painter, this);
     const int n = m_bars.size();
     if (n == 0)
         return;

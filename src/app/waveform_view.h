@@ -64,7 +64,6 @@ private:
 
     float m_level;
     QColor m_accent;
-    QColor m_background;
     QList<Bar> m_bars;
     qint64 m_animationStartMs = 0;
     std::function<float()> m_random;
