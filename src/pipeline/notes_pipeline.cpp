@@ -517,25 +517,22 @@ QCoro::Task<> NotesPipeline::summarizeImportedNote(QUuid noteID, QString transcr
 
 void NotesPipeline::failImportJob(const PodcastStatusResponse &reply, const QUuid &noteID)
 {
-    std::optional<LegacyNote> note = currentNote(noteID);
-    if (!note)
+    if (!markTranscriptionFailed(noteID, reply.error.value_or(QStringLiteral("Podcast transcription failed."))))
         return;
-    note->transcriptionStatus = statusFailed;
-    note->lastTranscriptionError = reply.error.value_or(QStringLiteral("Podcast transcription failed."));
-    m_notes->updateNote(*note);
     ProcessingCoordinator &coordinator = ProcessingCoordinator::shared();
     if (coordinator.isShowing(noteID))
         coordinator.dismiss();
 }
 
-void NotesPipeline::markTranscriptionFailed(const QUuid &noteID, const QString &message)
+bool NotesPipeline::markTranscriptionFailed(const QUuid &noteID, const QString &message)
 {
     std::optional<LegacyNote> note = currentNote(noteID);
     if (!note)
-        return;
+        return false;
     note->transcriptionStatus = statusFailed;
     note->lastTranscriptionError = message;
     m_notes->updateNote(*note);
+    return true;
 }
 
 // ---- Online video -------------------------------------------------------------------------------------

@@ -52,7 +52,8 @@ public:
     void completeImportJob(const PodcastStatusResponse &reply, const QUuid &noteID);
     QCoro::Task<> summarizeImportedNote(QUuid noteID, QString transcript, QString title);
     void failImportJob(const PodcastStatusResponse &reply, const QUuid &noteID);
-    void markTranscriptionFailed(const QUuid &noteID, const QString &message);
+    // False when the note is gone.
+    bool markTranscriptionFailed(const QUuid &noteID, const QString &message);
     void resumePendingImports();
 
     // Transcribes a failed note again from its audio file; the note after the attempt, or nothing

@@ -133,7 +133,7 @@ TEST_F(ProcessingStateTest, AnimationOutlivingItsStateStopsQuietly)
     clock().advance(100ms);
     doomed.reset();
     clock().advance(2s); // must not touch the destroyed state (ASan would tell)
-    SUCCEED();
+    EXPECT_TRUE(task.isReady());
 }
 
 class ProcessingCoordinatorTest : public test::VirtualTimeTest
