@@ -114,20 +114,18 @@ bool isAscii(QStringView text)
     return ascii;
 }
 
+char16_t lowerAsciiChar(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
 QString lowerAscii(QStringView text)
 {
     QString out(text.size(), Qt::Uninitialized);
     QChar *d = out.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        d[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
-    }
+    for (qsizetype i = 0; i < text.size(); ++i)
+        d[i] = QChar(lowerAsciiChar(text[i].unicode()));
     return out;
-}
-
-char16_t lowerAsciiChar(char16_t c)
-{
-    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
 }
 
 // Whether text holds the lower-case ASCII needle, ignoring ASCII case.
@@ -299,12 +297,7 @@ void NotesViewModel::addNote(const LegacyNote &record)
     auto note = Note::create(record.id, record.title, record.transcript, record.summary, record.translation,
                              record.translationLanguage, fileNameOf(record.audioFilePath), record.duration,
                              record.createdAt, record.updatedAt);
-    note->setFolderID(record.folderID);
-    note->setSegments(record.segments);
-    note->setSpeakerNames(record.speakerNames);
-    note->setTranscriptionStatus(record.transcriptionStatus);
-    note->setLastTranscriptionError(record.lastTranscriptionError);
-    note->setPodcastJobID(record.podcastJobID);
+    copyRecordFields(*note, record);
     note->setTranscriptionStartedAt(startTimeFor(record, std::nullopt));
     m_context.insert(note);
     m_context.save();
