@@ -216,9 +216,10 @@ std::optional<QList<std::shared_ptr<StoreObject>>> StoreContext::fetch(const Sto
         if (descriptor.limit >= 0)
             sql += QStringLiteral(" ORDER BY ") + quoted(descriptor.sortBy) + (descriptor.ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
     }
-    const bool pendingOfEntity = std::any_of(d->inserted.cbegin(), d->inserted.cend(), [&](const auto &o) { return &o->entity() == &entity; })
-        || std::any_of(d->changed.cbegin(), d->changed.cend(), [&](const auto &o) { return &o->entity() == &entity; })
-        || std::any_of(d->deleted.cbegin(), d->deleted.cend(), [&](const auto &o) { return &o->entity() == &entity; });
+    const auto ofEntity = [&](const auto &o) { return &o->entity() == &entity; };
+    const bool changedOfEntity = std::any_of(d->changed.cbegin(), d->changed.cend(), ofEntity);
+    const bool pendingOfEntity = changedOfEntity || std::any_of(d->inserted.cbegin(), d->inserted.cend(), ofEntity)
+        || std::any_of(d->deleted.cbegin(), d->deleted.cend(), ofEntity);
     if (descriptor.limit >= 0 && !pendingOfEntity)
         sql += QStringLiteral(" LIMIT ") + QString::number(descriptor.limit);
 
@@ -304,7 +305,7 @@ std::optional<QList<std::shared_ptr<StoreObject>>> StoreContext::fetch(const Sto
         result.append(object);
         merged = true;
     }
-    if (sortIndex >= 0 && (merged || descriptor.limit < 0 || std::any_of(d->changed.cbegin(), d->changed.cend(), [&](const auto &o) { return &o->entity() == &entity; }))) {
+    if (sortIndex >= 0 && (merged || descriptor.limit < 0 || changedOfEntity)) {
         const StoreProperty &sortProperty = entity.properties[sortIndex];
         if (sortProperty.type == StoreType::Date || sortProperty.type == StoreType::Double) {
             // Numeric keys read once: comparing QVariants in the sort costs more than the fetch.
