@@ -148,7 +148,7 @@ void Preferences::resetShared()
 {
     QMutexLocker lock(&sharedMutex);
     // Worker threads (the analytics queue) may still hold a reference to the old objects, so they
-    // are retired rather than destroyed; only tests reset, and only a handful of times.
+    // are retired rather than destroyed. Only tests reset; each retired object costs a few hundred bytes.
     static std::vector<std::unique_ptr<Preferences>> retired;
     if (sharedStandard)
         retired.push_back(std::move(sharedStandard));
