@@ -4,13 +4,13 @@
 // - the whole record screen while recording, driven by the recorder's 20 Hz time and level
 //   announcements (the capture and encoding themselves are not counted);
 // - the processing screen: paint events per second while a step spins, and while done (idle).
-#include "app/live_waveform.h"
-#include "app/processing_view.h"
-#include "app/record_view.h"
+#include "ui/live_waveform.h"
+#include "recording/processing_view.h"
+#include "recording/record_view.h"
 #include "audio/recording_view_model.h"
 #include "platform/generated_audio_input.h"
-#include "app/system_colors.h"
-#include "app/waveform_view.h"
+#include "ui/system_colors.h"
+#include "ui/waveform_view.h"
 #include "pipeline/processing_state.h"
 
 #include <QApplication>

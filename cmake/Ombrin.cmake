@@ -7,12 +7,12 @@ set(OMBRIN_PCH_HEADERS
   <QtCore/QPointer> <QtCore/QTimer> <optional> <memory> <functional> <vector>)
 
 # ombrin_library(<folder> DEPS <targets...>)
-# One static library from every source under src/<folder>, except main.cpp and shell/ (the program).
+# One static library from every source under src/<folder>, except main.cpp (the program).
 function(ombrin_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
     "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
-  list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$|/shell/")
+  list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
   set(target ombrin_${folder})
   add_library(${target} STATIC ${srcs})
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")

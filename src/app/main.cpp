@@ -1,5 +1,6 @@
-#include "app/screen_shots.h"
-#include "app/shell/main_window.h"
+#include "ui/screen_shots.h"
+#include "recording/recording_shots.h"
+#include "app/main_window.h"
 
 #include "platform/app_info.h"
 #include "platform/fonts.h"
@@ -40,7 +41,7 @@ int main(int argc, char *argv[])
         window.resize(1100, 720);
         bool ok = window.grab().save(dir + QStringLiteral("/main_window.png"));
         // Every folder with screens adds them here.
-        registerAppShots();
+        registerRecordingShots();
         const ScreenShots::Camera camera = ScreenShots::shared().renderAll(dir);
         for (const QString &path : camera.written())
             qInfo("shots: wrote %s", qPrintable(path));

@@ -1,0 +1,583 @@
+#include "recording/record_view.h"
+
+#include "ui/app_accent.h"
+#include "ui/app_fonts.h"
+#include "ui/control_faces.h"
+#include "ui/live_waveform.h"
+#include "ui/mono_digit_label.h"
+#include "ui/rounded_panel.h"
+#include "ui/symbol_image.h"
+#include "ui/system_colors.h"
+#include "ui/waveform_view.h"
+#include "audio/recording_view_model.h"
+#include "backend/analytics_service.h"
+#include "platform/notifier.h"
+#include "store/notes_view_model.h"
+#include "platform/clock.h"
+#include "platform/date_format.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace ombrin {
+
+namespace {
+
+const QString listeningText = QStringLiteral("Listening — your transcript will appear here when you finish");
+
+QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(font);
+    Screen::setTextColor(label, color);
+    return label;
+}
+
+QLabel *symbolLabel(const QString &symbol, qreal points, FontWeight weight, const QColor &color, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(SymbolImage::pixmap(symbol, points, weight, color));
+    label->setFixedSize(qCeil(points), qCeil(points));
+    return label;
+}
+
+// A small filled shape of one colour: the status dot and the tab underline.
+class Swatch : public QWidget
+{
+public:
+    Swatch(QSize size, QWidget *parent)
+        : QWidget(parent)
+    {
+        setFixedSize(size);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+    void setColor(const QColor &color)
+    {
+        if (color == m_color)
+            return;
+        m_color = color;
+        update();
+    }
+    QColor color() const { return m_color; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_color);
+        const qreal r = qMin(width(), height()) / 2.0;
+        painter.drawRoundedRect(QRectF(rect()), r, r);
+    }
+
+private:
+    QColor m_color = Qt::transparent;
+};
+
+// The resting bars shown in the controls card while nothing is being recorded.
+class RestingWave : public QWidget
+{
+public:
+    explicit RestingWave(QWidget *parent)
+        : QWidget(parent)
+    {
+        setFixedSize(qCeil(18 * 3 + 17 * 3.5), 30);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+    QColor accent;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(SystemColors::withOpacity(accent, 0.2));
+        for (int i = 0; i < 18; ++i)
+            painter.drawRoundedRect(QRectF(i * 6.5, (height() - 6) / 2.0, 3, 6), 1.5, 1.5);
+    }
+};
+
+// The orange capsule behind the 25-minute warning.
+class Banner : public QWidget
+{
+public:
+    explicit Banner(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(SystemColors::withOpacity(SystemColors::orange(), 0.15));
+        painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+    }
+};
+
+QWidget *iconAndText(QLabel *icon, QWidget *text, int spacing, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    layout->addWidget(icon, 0, Qt::AlignVCenter);
+    layout->addWidget(text, 0, Qt::AlignVCenter);
+    return box;
+}
+
+} // namespace
+
+RecordView::RecordView(RecordingViewModel &recordingVM, Actions actions,
+                       std::function<void(const LegacyNote &)> onRecordingSaved, QWidget *parent)
+    : Screen(parent)
+    , m_vm(recordingVM)
+    , m_actions(std::move(actions))
+    , m_onRecordingSaved(std::move(onRecordingSaved))
+    , m_lastTime(recordingVM.recorder()->recordingTime())
+{
+    setObjectName(QStringLiteral("recordView"));
+    build();
+
+    AudioRecorderService *recorder = m_vm.recorder();
+    connect(recorder, &AudioRecorderService::recordingTimeChanged, this, &RecordView::onRecordingTimeChanged);
+    connect(recorder, &AudioRecorderService::audioLevelChanged, m_waveform, &WaveformView::setLevel);
+    connect(&m_vm, &RecordingViewModel::stateChanged, this, &RecordView::refreshState);
+    connect(&m_vm, &RecordingViewModel::showWarning25Changed, this, &RecordView::refreshWarning);
+    connect(&m_vm, &RecordingViewModel::showErrorChanged, this, &RecordView::refreshAlerts);
+    connect(&m_vm, &RecordingViewModel::showAutoStopMessageChanged, this, &RecordView::refreshAlerts);
+
+    applyAccent();
+    refreshState();
+    refreshTime();
+    refreshWarning();
+    // A transcription that failed while the screen was closed shows its alert now.
+    QMetaObject::invokeMethod(this, &RecordView::refreshAlerts, Qt::QueuedConnection);
+}
+
+RecordView::Actions RecordView::standardActions(NotesViewModel &notes, AnalyticsService &analytics,
+                                               std::function<void(const LegacyNote &)> processRecording)
+{
+    Actions actions;
+    QPointer<NotesViewModel> notesGuard(&notes);
+    actions.addNote = [notesGuard](const LegacyNote &note) {
+        if (notesGuard)
+            notesGuard->addNote(note);
+    };
+    QPointer<AnalyticsService> analyticsGuard(&analytics);
+    actions.track = [analyticsGuard](const QString &event, const QVariantMap &properties) {
+        if (analyticsGuard)
+            analyticsGuard->track(event, properties);
+    };
+    // The answer does not change what the screen does.
+    actions.requestNotificationPermission = [] { Notifier::shared().requestAuthorization(); };
+    actions.processRecording = std::move(processRecording);
+    return actions;
+}
+
+QString RecordView::remainingTimeText(double recordingTime)
+{
+    const double left = qMax(0.0, limitSeconds - recordingTime);
+    const int whole = int(left);
+    return QString::asprintf("%d:%02d", whole / 60, whole % 60);
+}
+
+QString RecordView::statusWord() const { return m_statusWord->text(); }
+
+void RecordView::build()
+{
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    // Navigation bar: the close button.
+    auto *navBar = new QHBoxLayout;
+    navBar->setContentsMargins(16, 10, 16, 0);
+    m_closeButton = new ControlFaceButton(QStringLiteral("xmark"), SystemColors::label(), 30, 13, FontWeight::Bold, this);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    m_closeButton->setAccessibleName(QStringLiteral("Close"));
+    connect(m_closeButton, &QAbstractButton::clicked, this, &RecordView::onClose);
+    navBar->addWidget(m_closeButton);
+    navBar->addStretch();
+    root->addLayout(navBar);
+
+    // Title.
+    auto *title = plainLabel(QStringLiteral("New Note"), AppFonts::fraunces(32, FontWeight::Semibold), SystemColors::label(), this);
+    title->setContentsMargins(20, 6, 20, 0);
+    root->addWidget(title);
+
+    // Information row: date and elapsed time.
+    auto *info = new QHBoxLayout;
+    info->setContentsMargins(20, 8, 20, 0);
+    info->setSpacing(14);
+    const QFont subheadline = AppFonts::system(TextStyle::Subheadline);
+    const QColor secondary = SystemColors::secondaryLabel();
+    m_dateLabel = plainLabel(DateFormat::mediumDateShortTime(Clock::shared().now()), subheadline, secondary, this);
+    m_dateLabel->setObjectName(QStringLiteral("dateLabel"));
+    info->addWidget(iconAndText(symbolLabel(QStringLiteral("calendar"), 15, FontWeight::Regular, secondary, this), m_dateLabel, 6, this));
+    m_infoTime = new MonoDigitLabel(this);
+    m_infoTime->setObjectName(QStringLiteral("infoTime"));
+    m_infoTime->setTextFont(subheadline);
+    m_infoTime->setColor(secondary);
+    m_infoTime->setOpaqueBackground(SystemColors::background());
+    info->addWidget(iconAndText(symbolLabel(QStringLiteral("clock"), 15, FontWeight::Regular, secondary, this), m_infoTime, 6, this));
+    info->addStretch();
+    root->addLayout(info);
+
+    // Tab strip; "Transcript" is selected. The labels are not buttons.
+    auto *tabs = new QHBoxLayout;
+    tabs->setContentsMargins(20, 18, 20, 0);
+    tabs->setSpacing(22);
+    const QStringList names{QStringLiteral("Summary"), QStringLiteral("Transcript"), QStringLiteral("AI Chat")};
+    for (const QString &name : names) {
+        const bool selected = name == QLatin1String("Transcript");
+        auto *column = new QVBoxLayout;
+        column->setSpacing(6);
+        auto *label = plainLabel(name, AppFonts::jakarta(18, selected ? FontWeight::Semibold : FontWeight::Regular),
+                                 selected ? SystemColors::label() : secondary, this);
+        label->setProperty("selectedTab", selected);
+        auto *underline = new Swatch(QSize(label->sizeHint().width(), 3), this);
+        column->addWidget(label);
+        column->addWidget(underline);
+        tabs->addLayout(column);
+        m_tabLabels.append(label);
+        m_tabUnderlines.append(underline);
+    }
+    tabs->addStretch();
+    root->addLayout(tabs);
+
+    // Divider.
+    root->addSpacing(10);
+    auto *divider = new QFrame(this);
+    divider->setFixedHeight(1);
+    divider->setAutoFillBackground(true);
+    QPalette dividerPalette = divider->palette();
+    dividerPalette.setColor(QPalette::Window, SystemColors::separator());
+    divider->setPalette(dividerPalette);
+    root->addWidget(divider);
+
+    // Centre: the state view and the warning banner.
+    auto *centre = new QVBoxLayout;
+    centre->setSpacing(16);
+    centre->addStretch();
+    m_stateStack = new QStackedWidget(this);
+    m_stateStack->setObjectName(QStringLiteral("stateView"));
+    const QFont footnote = AppFonts::system(TextStyle::Footnote);
+    {
+        auto *page = new QWidget(m_stateStack);
+        page->setObjectName(QStringLiteral("recordingState"));
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(40, 0, 40, 0);
+        layout->setSpacing(16);
+        m_waveform = new WaveformView(m_vm.recorder()->audioLevel(), AppAccent::defaultColor(), 30, page);
+        m_waveform->setObjectName(QStringLiteral("levelWaveform"));
+        m_waveform->setFixedHeight(70);
+        m_waveform->setOpaqueBackground(SystemColors::background());
+        layout->addWidget(m_waveform);
+        auto *text = plainLabel(listeningText, footnote, secondary, page);
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignHCenter);
+        layout->addWidget(text);
+        m_stateStack->addWidget(page);
+    }
+    {
+        auto *page = new QWidget(m_stateStack);
+        page->setObjectName(QStringLiteral("pausedState"));
+        auto *layout = new QVBoxLayout(page);
+        layout->setSpacing(16);
+        m_pausedIcon = symbolLabel(QStringLiteral("pause.circle"), 44, FontWeight::Regular,
+                                   SystemColors::withOpacity(SystemColors::orange(), 0.6), page);
+        layout->addWidget(m_pausedIcon, 0, Qt::AlignHCenter);
+        layout->addWidget(plainLabel(QStringLiteral("Paused"), footnote, secondary, page), 0, Qt::AlignHCenter);
+        m_stateStack->addWidget(page);
+    }
+    {
+        auto *page = new QWidget(m_stateStack);
+        page->setObjectName(QStringLiteral("idleState"));
+        auto *layout = new QVBoxLayout(page);
+        layout->setSpacing(16);
+        m_idleIcon = symbolLabel(QStringLiteral("waveform"), 44, FontWeight::Regular, AppAccent::defaultColor(), page);
+        layout->addWidget(m_idleIcon, 0, Qt::AlignHCenter);
+        layout->addWidget(plainLabel(QStringLiteral("Tap the mic to start recording"), footnote, secondary, page), 0,
+                          Qt::AlignHCenter);
+        m_stateStack->addWidget(page);
+    }
+    m_stateStack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    centre->addWidget(m_stateStack);
+
+    m_banner = new Banner(this);
+    m_banner->setObjectName(QStringLiteral("warningBanner"));
+    auto *bannerLayout = new QHBoxLayout(m_banner);
+    bannerLayout->setContentsMargins(14, 7, 14, 7);
+    bannerLayout->setSpacing(8);
+    const QColor orange = SystemColors::orange();
+    m_bannerIcon = symbolLabel(QStringLiteral("exclamationmark.triangle.fill"), 13, FontWeight::Medium, orange, m_banner);
+    bannerLayout->addWidget(m_bannerIcon);
+    m_bannerText = new MonoDigitLabel(m_banner);
+    m_bannerText->setObjectName(QStringLiteral("warningText"));
+    m_bannerText->setTextFont(AppFonts::system(TextStyle::Footnote, FontWeight::Medium));
+    m_bannerText->setColor(orange);
+    bannerLayout->addWidget(m_bannerText);
+    centre->addWidget(m_banner, 0, Qt::AlignHCenter);
+    centre->addStretch();
+    root->addLayout(centre, 1);
+
+    // Controls card.
+    auto *card = new RoundedPanel(this);
+    card->setObjectName(QStringLiteral("controlsCard"));
+    card->setRadius(26);
+    card->setFill(SystemColors::background());
+    card->setBorder(SystemColors::gray5(), 1);
+    card->setShadow(QColor(0, 0, 0, 26), 20, QPointF(0, 8));
+    const QMargins shadow = card->shadowMargins();
+    auto *cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(shadow.left() + 18, shadow.top() + 18, shadow.right() + 18, shadow.bottom() + 18);
+    cardLayout->setSpacing(16);
+
+    auto *status = new QHBoxLayout;
+    status->setSpacing(12);
+    auto *timeColumn = new QVBoxLayout;
+    timeColumn->setSpacing(3);
+    m_cardTime = new MonoDigitLabel(card);
+    m_cardTime->setObjectName(QStringLiteral("cardTime"));
+    m_cardTime->setTextFont(AppFonts::jakarta(22, FontWeight::Bold));
+    m_cardTime->setColor(SystemColors::label());
+    m_cardTime->setOpaqueBackground(SystemColors::background());
+    timeColumn->addWidget(m_cardTime);
+    auto *statusLine = new QHBoxLayout;
+    statusLine->setSpacing(5);
+    m_statusDot = new Swatch(QSize(6, 6), card);
+    m_statusDot->setObjectName(QStringLiteral("statusDot"));
+    statusLine->addWidget(m_statusDot, 0, Qt::AlignVCenter);
+    QFont wordFont = AppFonts::jakarta(11, FontWeight::Bold);
+    wordFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
+    m_statusWord = plainLabel(QString(), wordFont, secondary, card);
+    m_statusWord->setObjectName(QStringLiteral("statusWord"));
+    statusLine->addWidget(m_statusWord, 0, Qt::AlignVCenter);
+    statusLine->addStretch();
+    timeColumn->addLayout(statusLine);
+    status->addLayout(timeColumn);
+    status->addStretch();
+    m_cardWave = new QStackedWidget(card);
+    m_cardWave->setFixedHeight(30);
+    m_liveWave = new LiveWaveform(AppAccent::defaultColor(), 18, 26, m_cardWave);
+    m_liveWave->setObjectName(QStringLiteral("liveWaveform"));
+    m_liveWave->setOpaqueBackground(SystemColors::background());
+    m_restingWave = new RestingWave(m_cardWave);
+    m_restingWave->setObjectName(QStringLiteral("restingWaveform"));
+    m_cardWave->addWidget(m_liveWave);
+    m_cardWave->addWidget(m_restingWave);
+    m_cardWave->setFixedWidth(qMax(m_liveWave->sizeHint().width(), m_restingWave->width()));
+    status->addWidget(m_cardWave, 0, Qt::AlignVCenter);
+    cardLayout->addLayout(status);
+
+    auto *controls = new QHBoxLayout;
+    controls->setSpacing(0);
+    m_discardButton = new ControlFaceButton(QStringLiteral("trash"), SystemColors::withOpacity(SystemColors::red(), 0.85), card);
+    m_discardButton->setObjectName(QStringLiteral("discardButton"));
+    m_discardButton->setAccessibleName(QStringLiteral("Discard"));
+    connect(m_discardButton, &QAbstractButton::clicked, this, &RecordView::onDiscard);
+    m_pauseButton = new ControlFaceButton(QStringLiteral("play.fill"), SystemColors::label(), card);
+    m_pauseButton->setObjectName(QStringLiteral("pauseResumeButton"));
+    connect(m_pauseButton, &QAbstractButton::clicked, this, &RecordView::onPauseResume);
+    m_recordButton = new RecordButton(card);
+    m_recordButton->setObjectName(QStringLiteral("recordButton"));
+    connect(m_recordButton, &QAbstractButton::clicked, this, &RecordView::onRecordButton);
+    m_doneButton = new DoneCapsuleButton(card);
+    m_doneButton->setObjectName(QStringLiteral("doneButton"));
+    connect(m_doneButton, &QAbstractButton::clicked, this, &RecordView::stopAndSave);
+    controls->addWidget(m_discardButton, 0, Qt::AlignVCenter);
+    controls->addStretch();
+    controls->addWidget(m_pauseButton, 0, Qt::AlignVCenter);
+    controls->addStretch();
+    controls->addWidget(m_recordButton, 0, Qt::AlignVCenter);
+    controls->addStretch();
+    controls->addWidget(m_doneButton, 0, Qt::AlignVCenter);
+    // The record button's face keeps room for its shadow; pull the row together again.
+    cardLayout->addLayout(controls);
+
+    auto *cardBox = new QHBoxLayout;
+    cardBox->setContentsMargins(14 - shadow.left(), 0, 14 - shadow.right(), 10 - shadow.bottom());
+    cardBox->addWidget(card);
+    root->addLayout(cardBox);
+}
+
+void RecordView::applyAccent()
+{
+    const QColor accent = AppAccent::of(this);
+    for (int i = 0; i < m_tabLabels.size(); ++i) {
+        const bool selected = m_tabLabels.at(i)->property("selectedTab").toBool();
+        Screen::setTextColor(m_tabLabels.at(i), selected ? accent : SystemColors::secondaryLabel());
+        static_cast<Swatch *>(m_tabUnderlines.at(i))->setColor(selected ? accent : QColor(Qt::transparent));
+    }
+    m_waveform->setAccentColor(accent);
+    m_idleIcon->setPixmap(SymbolImage::pixmap(QStringLiteral("waveform"), 44, FontWeight::Regular,
+                                              SystemColors::withOpacity(accent, 0.35)));
+    m_liveWave->setAccent(accent);
+    static_cast<RestingWave *>(m_restingWave)->accent = accent;
+    m_restingWave->update();
+    m_recordButton->setAccent(accent);
+    m_doneButton->setAccent(accent);
+}
+
+void RecordView::refreshState()
+{
+    const RecordingState state = m_vm.state();
+    switch (state) {
+    case RecordingState::recording:
+        m_stateStack->setCurrentIndex(0);
+        break;
+    case RecordingState::paused:
+        m_stateStack->setCurrentIndex(1);
+        break;
+    case RecordingState::idle:
+    case RecordingState::processing:
+        m_stateStack->setCurrentIndex(2);
+        break;
+    }
+    const bool recording = state == RecordingState::recording;
+    const bool paused = state == RecordingState::paused;
+    const bool idle = state == RecordingState::idle;
+    static_cast<Swatch *>(m_statusDot)
+        ->setColor(recording ? SystemColors::red() : paused ? SystemColors::orange() : SystemColors::gray3());
+    m_statusWord->setText(recording ? QStringLiteral("RECORDING") : paused ? QStringLiteral("PAUSED") : QStringLiteral("READY"));
+    m_cardWave->setCurrentWidget(recording ? static_cast<QWidget *>(m_liveWave) : m_restingWave);
+    m_pauseButton->setSymbol(recording ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"), SystemColors::label());
+    m_pauseButton->setAccessibleName(recording ? QStringLiteral("Pause") : QStringLiteral("Resume"));
+    m_recordButton->setFace(idle ? RecordButton::Face::Microphone : RecordButton::Face::Stop);
+    m_recordButton->setAccessibleName(idle ? QStringLiteral("Record") : QStringLiteral("Stop"));
+    // The square breathes while recording and rests otherwise.
+    m_recordButton->setPulsing(recording);
+    m_doneButton->setEnabled(!idle);
+}
+
+void RecordView::refreshTime()
+{
+    const QString time = AudioRecorderService::formatTime(m_lastTime);
+    m_infoTime->setText(time);
+    m_cardTime->setText(time);
+    // The date line shows minutes: format it again only when the minute turns.
+    const qint64 minute = Clock::shared().now().toSecsSinceEpoch() / 60;
+    if (minute != m_dateMinute) {
+        m_dateMinute = minute;
+        m_dateLabel->setText(DateFormat::mediumDateShortTime(Clock::shared().now()));
+    }
+    if (m_vm.showWarning25())
+        m_bannerText->setText(remainingTimeText(m_lastTime) + QStringLiteral(" remaining (30 min limit)"));
+}
+
+void RecordView::refreshWarning()
+{
+    const bool show = m_vm.showWarning25();
+    if (show)
+        m_bannerText->setText(remainingTimeText(m_lastTime) + QStringLiteral(" remaining (30 min limit)"));
+    m_banner->setVisible(show);
+}
+
+void RecordView::onRecordingTimeChanged(double seconds)
+{
+    const double now = seconds;
+    const double before = m_lastTime;
+    m_lastTime = now;
+    refreshTime();
+    if (m_vm.showWarning25() != m_banner->isVisible())
+        refreshWarning();
+    if (before < limitSeconds && now >= limitSeconds && m_vm.state() == RecordingState::recording) {
+        m_vm.setShowAutoStopMessage(true);
+        stopAndSave();
+    }
+}
+
+void RecordView::refreshAlerts()
+{
+    if (m_vm.showError() && !m_errorAlert) {
+        auto *box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Error"),
+                                    m_vm.errorMessage().value_or(QStringLiteral("An unknown error occurred")),
+                                    QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("errorAlert"));
+        box->setTextFormat(Qt::PlainText);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        connect(box, &QMessageBox::finished, this, [this] { m_vm.setShowError(false); });
+        m_errorAlert = box;
+        box->open();
+    }
+    if (m_vm.showAutoStopMessage() && !m_autoStopAlert) {
+        auto *box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Recording stopped"),
+                                    QStringLiteral("Recording reached the 30-minute limit and is now processing."),
+                                    QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("autoStopAlert"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        connect(box, &QMessageBox::finished, this, [this] { m_vm.setShowAutoStopMessage(false); });
+        m_autoStopAlert = box;
+        box->open();
+    }
+}
+
+void RecordView::onPauseResume()
+{
+    switch (m_vm.state()) {
+    case RecordingState::recording: m_vm.pauseRecording(); break;
+    case RecordingState::paused: m_vm.resumeRecording(); break;
+    default: m_vm.startRecording(); break;
+    }
+}
+
+void RecordView::onRecordButton()
+{
+    if (m_vm.state() == RecordingState::idle)
+        m_vm.startRecording();
+    else
+        stopAndSave();
+}
+
+void RecordView::onDiscard()
+{
+    m_vm.cancelRecording();
+    dismiss();
+}
+
+void RecordView::onClose()
+{
+    if (m_vm.state() != RecordingState::idle)
+        m_vm.cancelRecording();
+    dismiss();
+}
+
+void RecordView::stopAndSave()
+{
+    const std::optional<LegacyNote> note = m_vm.stopRecording();
+    if (!note)
+        return;
+    if (m_actions.addNote)
+        m_actions.addNote(*note);
+    if (m_actions.track)
+        m_actions.track(QStringLiteral("transcription_started"), {{QStringLiteral("source"), QStringLiteral("record")}});
+    if (m_actions.requestNotificationPermission)
+        m_actions.requestNotificationPermission();
+    if (m_onRecordingSaved)
+        m_onRecordingSaved(*note);
+    // The processing road outlives the screen; it is started, not awaited, and the screen stays
+    // open: closing it after a save is the presenter's decision.
+    if (m_actions.processRecording)
+        m_actions.processRecording(*note);
+}
+
+void RecordView::dismiss()
+{
+    Q_EMIT dismissRequested();
+}
+
+} // namespace ombrin

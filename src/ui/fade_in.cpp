@@ -1,0 +1,43 @@
+#include "ui/fade_in.h"
+
+#include "platform/clock.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPointer>
+#include <QWidget>
+
+namespace ombrin {
+
+void fadeIn(QWidget *widget, int durationMs)
+{
+    if (!widget || durationMs <= 0)
+        return;
+    auto *effect = new QGraphicsOpacityEffect(widget);
+    effect->setOpacity(0.0);
+    widget->setGraphicsEffect(effect);
+    ClockTimer *timer = Clock::shared().createTimer(effect);
+    const qint64 start = Clock::shared().monotonicMs();
+    QPointer<QWidget> target(widget);
+    QObject::connect(timer, &ClockTimer::timeout, effect, [=] {
+        const double t = double(Clock::shared().monotonicMs() - start) / durationMs;
+        if (t >= 1.0 || !target) {
+            timer->stop();
+            effect->setOpacity(1.0);
+            // Removing the effect deletes it and the timer, so not from inside the timer's signal.
+            if (target) {
+                QMetaObject::invokeMethod(
+                    target, [target, effect] {
+                        if (target && target->graphicsEffect() == effect)
+                            target->setGraphicsEffect(nullptr);
+                    },
+                    Qt::QueuedConnection);
+            }
+            return;
+        }
+        // Ease in and out.
+        effect->setOpacity(t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t));
+    });
+    timer->start(std::chrono::milliseconds(16));
+}
+
+} // namespace ombrin

@@ -1,0 +1,60 @@
+#include "ui/screen_shots.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
+
+namespace ombrin {
+
+bool ScreenShots::Camera::capture(const QString &name, QWidget &widget, const QSize &size)
+{
+    widget.setAttribute(Qt::WA_DontShowOnScreen);
+    widget.resize(size);
+    widget.show();
+    // Two rounds: layouts settle, then widgets that resized themselves repaint.
+    for (int round = 0; round < 2; ++round)
+        QCoreApplication::processEvents();
+    const QString path = QDir(m_directory).filePath(name + QStringLiteral(".png"));
+    const bool ok = widget.grab().save(path);
+    (ok ? m_written : m_failed).append(path);
+    return ok;
+}
+
+ScreenShots &ScreenShots::shared()
+{
+    static ScreenShots instance;
+    return instance;
+}
+
+void ScreenShots::add(const QString &screen, ShotFunction function)
+{
+    for (Entry &entry : m_entries) {
+        if (entry.screen == screen) {
+            entry.function = std::move(function);
+            return;
+        }
+    }
+    m_entries.append({screen, std::move(function)});
+}
+
+QStringList ScreenShots::screens() const
+{
+    QStringList names;
+    for (const Entry &entry : m_entries)
+        names.append(entry.screen);
+    return names;
+}
+
+ScreenShots::Camera ScreenShots::renderAll(const QString &directory, const QStringList &only) const
+{
+    QDir().mkpath(directory);
+    Camera camera(directory);
+    for (const Entry &entry : m_entries) {
+        if (!only.isEmpty() && !only.contains(entry.screen))
+            continue;
+        entry.function(camera);
+    }
+    return camera;
+}
+
+} // namespace ombrin

@@ -1,0 +1,385 @@
+#include "ui/app_accent.h"
+#include "ui/control_faces.h"
+#include "ui/live_waveform.h"
+#include "ui/mono_digit_label.h"
+#include "recording/record_view.h"
+#include "ui/waveform_view.h"
+#include "audio/recording_view_model.h"
+#include "backend/analytics_service.h"
+#include "platform/date_format.h"
+#include "platform/preferences.h"
+#include "platform/store_container.h"
+#include "store/notes_schema.h"
+#include "store/notes_view_model.h"
+#include "store/sync_service.h"
+
+#include "audio/audio_fixture.h"
+#include "support/async.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace ombrin;
+
+namespace {
+
+// Uploads that take a second of virtual time and then succeed.
+RecordingViewModel::Backend slowBackend()
+{
+    RecordingViewModel::Backend backend;
+    backend.hasToken = [] { return true; };
+    backend.registerDevice = []() -> QCoro::Task<> { co_return; };
+    backend.upload = [](QString, std::optional<QString>) -> QCoro::Task<RecordingViewModel::UploadReply> {
+        co_await Clock::shared().sleep(std::chrono::seconds(1));
+        co_return RecordingViewModel::UploadReply{QStringLiteral("text"), std::nullopt, 1};
+    };
+    return backend;
+}
+
+class RecordViewTest : public test::GeneratedMicTest
+{
+protected:
+    void SetUp() override
+    {
+        test::GeneratedMicTest::SetUp();
+        model = std::make_unique<RecordingViewModel>(slowBackend(), nullptr);
+        RecordView::Actions actions;
+        actions.addNote = [this](const LegacyNote &note) {
+            calls << QStringLiteral("addNote:") + note.transcriptionStatus;
+            saved.append(note);
+        };
+        actions.track = [this](const QString &event, const QVariantMap &props) {
+            calls << event + QLatin1Char(':') + props.value(QStringLiteral("source")).toString();
+        };
+        actions.requestNotificationPermission = [this] { calls << QStringLiteral("permission"); };
+        actions.processRecording = [this](const LegacyNote &) { calls << QStringLiteral("process"); };
+        view = std::make_unique<RecordView>(*model, actions, [this](const LegacyNote &) { calls << QStringLiteral("saved"); });
+        QObject::connect(view.get(), &RecordView::dismissRequested, [this] { calls << QStringLiteral("dismiss"); });
+        view->setAttribute(Qt::WA_DontShowOnScreen);
+        view->resize(430, 820);
+        view->show();
+    }
+    void TearDown() override
+    {
+        view.reset();
+        model.reset();
+        test::GeneratedMicTest::TearDown();
+    }
+    void record()
+    {
+        model->startRecording();
+        ASSERT_EQ(model->state(), RecordingState::recording);
+        mic().pushTone(300, -20, 0.2);
+        advanceTicks();
+    }
+    // The recorder's tick announcing a recorded time.
+    void tick(double seconds) { Q_EMIT model->recorder()->recordingTimeChanged(seconds); }
+
+    template<typename T>
+    T *find(const char *name) const
+    {
+        T *widget = view->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_TRUE(widget) << name;
+        return widget;
+    }
+    void click(const char *name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+    QString visiblePage() const { return view->findChild<QStackedWidget *>(QStringLiteral("stateView"))->currentWidget()->objectName(); }
+
+    std::unique_ptr<RecordingViewModel> model;
+    std::unique_ptr<RecordView> view;
+    QStringList calls;
+    QList<LegacyNote> saved;
+};
+
+TEST_F(RecordViewTest, ControlsFollowTheState)
+{
+    struct Row
+    {
+        RecordingState state;
+        const char *page;
+        const char *word;
+        RecordButton::Face face;
+        const char *pauseSymbol;
+        bool doneEnabled;
+        bool liveWave;
+    };
+    const Row rows[] = {
+        {RecordingState::idle, "idleState", "READY", RecordButton::Face::Microphone, "play.fill", false, false},
+        {RecordingState::recording, "recordingState", "RECORDING", RecordButton::Face::Stop, "pause.fill", true, true},
+        {RecordingState::paused, "pausedState", "PAUSED", RecordButton::Face::Stop, "play.fill", true, false},
+        {RecordingState::processing, "idleState", "READY", RecordButton::Face::Stop, "play.fill", true, false},
+    };
+    // Reach each state through the model's own operations.
+    std::optional<QCoro::Task<TranscriptionOutcome>> upload;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.word);
+        switch (row.state) {
+        case RecordingState::idle: break;
+        case RecordingState::recording: record(); break;
+        case RecordingState::paused: model->pauseRecording(); break;
+        case RecordingState::processing:
+            model->cancelRecording();
+            upload = model->transcribe(QStringLiteral("/nowhere.m4a"));
+            break;
+        }
+        ASSERT_EQ(model->state(), row.state);
+        EXPECT_EQ(visiblePage(), QLatin1String(row.page));
+        EXPECT_EQ(view->statusWord(), QLatin1String(row.word));
+        EXPECT_EQ(find<RecordButton>("recordButton")->face(), row.face);
+        EXPECT_EQ(find<ControlFaceButton>("pauseResumeButton")->symbolName(), QLatin1String(row.pauseSymbol));
+        EXPECT_EQ(find<QAbstractButton>("doneButton")->isEnabled(), row.doneEnabled);
+        EXPECT_EQ(find<LiveWaveform>("liveWaveform")->isVisible(), row.liveWave);
+        EXPECT_EQ(find<QWidget>("restingWaveform")->isVisible(), !row.liveWave);
+        EXPECT_EQ(find<RecordButton>("recordButton")->isPulsing(), row.state == RecordingState::recording);
+    }
+    clock().advanceSeconds(1);
+    test::await(std::move(*upload));
+    EXPECT_EQ(view->statusWord(), QStringLiteral("READY"));
+    EXPECT_EQ(find<RecordButton>("recordButton")->face(), RecordButton::Face::Microphone);
+}
+
+TEST_F(RecordViewTest, IdleButtonsStartARecordingAndDoneDoesNothing)
+{
+    click("doneButton");
+    EXPECT_EQ(model->state(), RecordingState::idle);
+    click("recordButton");
+    EXPECT_EQ(model->state(), RecordingState::recording);
+    model->cancelRecording();
+    click("pauseResumeButton");
+    EXPECT_EQ(model->state(), RecordingState::recording);
+    model->cancelRecording();
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+TEST_F(RecordViewTest, PauseAndResumeByState)
+{
+    record();
+    click("pauseResumeButton");
+    EXPECT_EQ(model->state(), RecordingState::paused);
+    EXPECT_TRUE(model->recorder()->isPaused());
+    click("pauseResumeButton");
+    EXPECT_EQ(model->state(), RecordingState::recording);
+    EXPECT_FALSE(model->recorder()->isPaused());
+    model->cancelRecording();
+}
+
+TEST_F(RecordViewTest, AStartWithoutPermissionShowsTheErrorAlert)
+{
+    view.reset();
+    model.reset();
+    m_permission = AudioInput::Permission::Denied;
+    model = std::make_unique<RecordingViewModel>(slowBackend(), nullptr);
+    view = std::make_unique<RecordView>(*model, RecordView::Actions{}, std::function<void(const LegacyNote &)>());
+    view->setAttribute(Qt::WA_DontShowOnScreen);
+    view->show();
+    click("recordButton");
+    EXPECT_EQ(model->state(), RecordingState::idle);
+    auto *alert = view->findChild<QMessageBox *>(QStringLiteral("errorAlert"));
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->windowTitle(), QStringLiteral("Error"));
+    EXPECT_EQ(alert->text(), QStringLiteral("Microphone permission is required. Please enable it in Settings."));
+    EXPECT_EQ(alert->textFormat(), Qt::PlainText);
+    alert->accept();
+    EXPECT_FALSE(model->showError());
+}
+
+TEST_F(RecordViewTest, StopAndSaveHandsTheNoteOnInOrderWithoutDismissing)
+{
+    for (const char *button : {"recordButton", "doneButton"}) {
+        SCOPED_TRACE(button);
+        calls.clear();
+        record();
+        click(button);
+        EXPECT_EQ(calls, (QStringList{QStringLiteral("addNote:processing"), QStringLiteral("transcription_started:record"),
+                                      QStringLiteral("permission"), QStringLiteral("saved"), QStringLiteral("process")}));
+        EXPECT_EQ(model->state(), RecordingState::idle);
+        ASSERT_FALSE(saved.isEmpty());
+        EXPECT_TRUE(QFile::exists(saved.last().audioFilePath.value_or(QString())));
+    }
+}
+
+TEST_F(RecordViewTest, CloseAndDiscard)
+{
+    // A saved recording first: closing or discarding on the idle screen must leave its file.
+    record();
+    click("doneButton");
+    ASSERT_EQ(saved.size(), 1);
+    const QString savedFile = *saved.first().audioFilePath;
+    calls.clear();
+    click("closeButton");
+    EXPECT_EQ(calls, QStringList{QStringLiteral("dismiss")});
+    calls.clear();
+    click("discardButton");
+    EXPECT_EQ(calls, QStringList{QStringLiteral("dismiss")});
+    EXPECT_TRUE(QFile::exists(savedFile));
+
+    // Closing while paused cancels: the recording's file goes.
+    for (const char *button : {"closeButton", "discardButton"}) {
+        SCOPED_TRACE(button);
+        calls.clear();
+        record();
+        model->pauseRecording();
+        const QString file = model->currentFileURL().value_or(QString());
+        ASSERT_TRUE(QFile::exists(file));
+        click(button);
+        EXPECT_EQ(model->state(), RecordingState::idle);
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(calls, QStringList{QStringLiteral("dismiss")});
+    }
+    EXPECT_EQ(saved.size(), 1);
+    EXPECT_EQ(find<QAbstractButton>("closeButton")->accessibleName(), QStringLiteral("Close"));
+}
+
+TEST_F(RecordViewTest, BothTimeLabelsShowTheRecordersTime)
+{
+    record();
+    tick(83.45);
+    EXPECT_EQ(find<MonoDigitLabel>("infoTime")->text(), QStringLiteral("01:23.4"));
+    EXPECT_EQ(find<MonoDigitLabel>("cardTime")->text(), QStringLiteral("01:23.4"));
+}
+
+TEST_F(RecordViewTest, WarningBannerFromTwentyFiveMinutes)
+{
+    record();
+    const std::pair<double, const char *> rows[] = {
+        {1499.9, nullptr},
+        {1500.0, "5:00 remaining (30 min limit)"},
+        {1500.5, "4:59 remaining (30 min limit)"},
+        {1799.9, "0:00 remaining (30 min limit)"},
+    };
+    for (const auto &[seconds, text] : rows) {
+        SCOPED_TRACE(seconds);
+        tick(seconds);
+        EXPECT_EQ(find<QWidget>("warningBanner")->isVisible(), text != nullptr);
+        if (text) {
+            EXPECT_EQ(find<MonoDigitLabel>("warningText")->text(), QLatin1String(text));
+        }
+    }
+    EXPECT_EQ(RecordView::remainingTimeText(2000), QStringLiteral("0:00"));
+}
+
+TEST_F(RecordViewTest, StopsByItselfOnceAtThirtyMinutes)
+{
+    record();
+    tick(1799.95);
+    EXPECT_TRUE(calls.isEmpty());
+    tick(1800.0);
+    EXPECT_EQ(model->state(), RecordingState::idle);
+    EXPECT_TRUE(model->showAutoStopMessage());
+    EXPECT_EQ(calls.size(), 5);
+    EXPECT_EQ(calls.first(), QStringLiteral("addNote:processing"));
+    EXPECT_FALSE(find<QWidget>("warningBanner")->isVisible());
+    // A late tick past the limit starts nothing more; neither does the stop's reset to 0.
+    tick(1800.05);
+    tick(0);
+    EXPECT_EQ(saved.size(), 1);
+    QApplication::processEvents();
+    auto *alert = view->findChild<QMessageBox *>(QStringLiteral("autoStopAlert"));
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->windowTitle(), QStringLiteral("Recording stopped"));
+    EXPECT_EQ(alert->text(), QStringLiteral("Recording reached the 30-minute limit and is now processing."));
+    alert->accept();
+    EXPECT_FALSE(model->showAutoStopMessage());
+}
+
+TEST_F(RecordViewTest, NoAutomaticStopWhilePausedOrFromAJumpThatStartedPastTheLimit)
+{
+    record();
+    model->pauseRecording();
+    tick(1799.0);
+    tick(1800.0);
+    EXPECT_EQ(model->state(), RecordingState::paused);
+    EXPECT_FALSE(model->showAutoStopMessage());
+    EXPECT_TRUE(saved.isEmpty());
+    // Resumed past the limit: the time did not cross 1800 while recording.
+    model->resumeRecording();
+    tick(1800.05);
+    EXPECT_EQ(model->state(), RecordingState::recording);
+    model->cancelRecording();
+}
+
+TEST_F(RecordViewTest, ErrorAlertWithoutAMessageSaysSoAndResetsTheFlag)
+{
+    model->setShowError(true);
+    auto *alert = view->findChild<QMessageBox *>(QStringLiteral("errorAlert"));
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->text(), QStringLiteral("An unknown error occurred"));
+    alert->accept();
+    EXPECT_FALSE(model->showError());
+}
+
+TEST_F(RecordViewTest, TheAccentReachesTheRecordScreen)
+{
+    const QColor sand(224, 164, 88);
+    AppAccent::set(view.get(), sand);
+    EXPECT_EQ(find<LiveWaveform>("liveWaveform")->accent(), sand);
+    EXPECT_EQ(find<RecordButton>("recordButton")->accent(), sand);
+}
+
+} // namespace
+
+namespace {
+
+class RecordViewHandOverTest : public test::GeneratedMicTest
+{
+protected:
+    void SetUp() override
+    {
+        test::GeneratedMicTest::SetUp();
+        DateFormat::setDefaults(QStringLiteral("en_US"), QStringLiteral("UTC"));
+        SyncService::resetShared();
+        // Keep events queued: no upload host.
+        Preferences::standard().setString(QStringLiteral("analytics_host"), QString());
+        store = NotesSchema::open(home() + QStringLiteral("/notes.store"));
+        notes = std::make_unique<NotesViewModel>(store->mainContext());
+        analytics = std::make_unique<AnalyticsService>();
+    }
+    void TearDown() override
+    {
+        analytics.reset();
+        notes.reset();
+        store.reset();
+        SyncService::resetShared();
+        test::GeneratedMicTest::TearDown();
+    }
+
+    std::unique_ptr<StoreContainer> store;
+    std::unique_ptr<NotesViewModel> notes;
+    std::unique_ptr<AnalyticsService> analytics;
+};
+
+TEST_F(RecordViewHandOverTest, ASavedRecordingIsStoredAsProcessingReportedAndHandedToProcessing)
+{
+    RecordingViewModel model(slowBackend(), nullptr);
+    QList<QUuid> processed;
+    RecordView view(model, RecordView::standardActions(*notes, *analytics, [&](const LegacyNote &note) {
+                        // By the time processing starts, the note is already in the store.
+                        EXPECT_TRUE(std::any_of(notes->notes().begin(), notes->notes().end(),
+                                                [&](const LegacyNote &n) { return n.id == note.id; }));
+                        processed << note.id;
+                    }),
+                    {});
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    model.startRecording();
+    mic().pushTone(300, -20, 0.3);
+    advanceTicks();
+    QTest::mouseClick(view.findChild<QAbstractButton *>(QStringLiteral("doneButton")), Qt::LeftButton);
+
+    ASSERT_EQ(processed.size(), 1);
+    ASSERT_EQ(notes->notes().size(), 1);
+    EXPECT_EQ(notes->notes().first().id, processed.first());
+    EXPECT_EQ(notes->notes().first().transcriptionStatus, QStringLiteral("processing"));
+    EXPECT_TRUE(notes->notes().first().transcriptionStartedAt.has_value());
+    // The event goes to the analytics queue on its own thread.
+    EXPECT_TRUE(test::waitUntil([] {
+        const QByteArray queue = Preferences::standard().data(QStringLiteral("analytics_queue")).value_or(QByteArray());
+        return queue.contains("\"transcription_started\"") && queue.contains("\"record\"");
+    }));
+}
+
+} // namespace
