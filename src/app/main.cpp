@@ -1,9 +1,13 @@
-#include "ui/screen_shots.h"
-#include "recording/recording_shots.h"
+#include "app/app_shots.h"
+#include "app/app_startup.h"
 #include "app/main_window.h"
+#include "recording/recording_shots.h"
+#include "ui/screen_shots.h"
 
 #include "platform/app_info.h"
 #include "platform/fonts.h"
+#include "platform/preferences.h"
+#include "platform/url_router.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -12,6 +16,27 @@
 
 using namespace ombrin;
 
+namespace {
+
+// Quits once the window has finished its first paint.
+class FirstPaintWatcher : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
+};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -19,6 +44,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(AppInfo::displayName());
     QApplication::setApplicationVersion(AppInfo::shortVersion());
     QApplication::setOrganizationDomain(QStringLiteral("tessarine.app"));
+    QApplication::setDesktopFileName(QStringLiteral("tessarine"));
 
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -27,30 +53,66 @@ int main(int argc, char *argv[])
                                    QStringLiteral("dir"));
     QCommandLineOption quitOption(QStringLiteral("quit-after"), QStringLiteral("Quit after <ms> milliseconds."),
                                   QStringLiteral("ms"));
+    QCommandLineOption firstPaintOption(QStringLiteral("quit-after-first-paint"),
+                                        QStringLiteral("Quit once the window has painted (start-up measurements)."));
     parser.addOption(shotsOption);
     parser.addOption(quitOption);
+    parser.addOption(firstPaintOption);
+    parser.addPositionalArgument(QStringLiteral("url"), QStringLiteral("A tovra: link to open."), QStringLiteral("[url]"));
     parser.process(app);
+    const QUrl link = parser.positionalArguments().isEmpty()
+        ? QUrl()
+        : QUrl::fromUserInput(parser.positionalArguments().first());
+
+    // The single instance is taken before the store is opened: a second start hands its link over
+    // and never touches the store the first one holds.
+    if (!parser.isSet(shotsOption)) {
+        switch (UrlRouter::shared().claim(link)) {
+        case UrlRouter::Claim::HandedOver:
+            return 0;
+        case UrlRouter::Claim::Failed:
+            qWarning("Tessarine: running without the single-instance socket");
+            break;
+        case UrlRouter::Claim::Primary:
+            break;
+        }
+    }
 
     Fonts::load();
     QApplication::setFont(Fonts::jakarta(13));
 
-    MainWindow window;
+    AppStartup startup;
     if (parser.isSet(shotsOption)) {
         const QString dir = parser.value(shotsOption);
         QDir().mkpath(dir);
-        window.resize(1100, 720);
-        bool ok = window.grab().save(dir + QStringLiteral("/main_window.png"));
         // Every folder with screens adds them here.
         registerRecordingShots();
+        registerAppShots(startup.services());
         const ScreenShots::Camera camera = ScreenShots::shared().renderAll(dir);
         for (const QString &path : camera.written())
             qInfo("shots: wrote %s", qPrintable(path));
         for (const QString &path : camera.failed())
             qWarning("shots: could not write %s", qPrintable(path));
-        ok = ok && camera.failed().isEmpty();
-        return ok ? 0 : 1;
+        return camera.failed().isEmpty() ? 0 : 1;
     }
+
+    MainWindow window(startup.services(), Preferences::standard());
+    QObject::connect(&UrlRouter::shared(), &UrlRouter::urlReceived, &window, &MainWindow::handleOpenURL);
+    QObject::connect(&UrlRouter::shared(), &UrlRouter::activationRequested, &window, [&window] {
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
+    FirstPaintWatcher firstPaint;
+    if (parser.isSet(firstPaintOption))
+        window.installEventFilter(&firstPaint);
     window.show();
+    if (const auto warning = startup.storeWarning())
+        window.showStorageWarning(*warning);
+    startup.runLaunchTask();
+    startup.watchActivation();
+    if (link.isValid() && !link.isEmpty())
+        UrlRouter::shared().deliver(link);
     if (parser.isSet(quitOption))
         QTimer::singleShot(parser.value(quitOption).toInt(), &app, &QApplication::quit);
     return app.exec();

@@ -1,31 +1,352 @@
 #include "app/main_window.h"
 
-#include "platform/app_info.h"
-#include "platform/fonts.h"
+#include "app/ai_disclosure_view.h"
+#include "app/app_services.h"
+#include "app/main_layout.h"
+#include "app/review_card.h"
+#include "app/screen_factory.h"
+#include "app/shell_state.h"
+#include "audio/recording_view_model.h"
+#include "backend/analytics_service.h"
+#include "pipeline/notes_pipeline.h"
+#include "pipeline/processing_coordinator.h"
+#include "pipeline/review_coordinator.h"
+#include "platform/preferences.h"
+#include "recording/processing_view.h"
+#include "recording/record_view.h"
+#include "store/notes_view_model.h"
+#include "store/welcome_note.h"
+#include "ui/app_accent.h"
+#include "ui/fade_in.h"
+#include "ui/language_manager.h"
+#include "ui/presentation.h"
+#include "ui/system_colors.h"
+#include "ui/theme_manager.h"
 
-#include <QLabel>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPalette>
+#include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ombrin {
 
-MainWindow::MainWindow(QWidget *parent)
+namespace {
+
+QString key(const char *name) { return QString::fromLatin1(name); }
+
+// A presented overlay that has not been closed yet.
+template<typename T>
+T *live(const QPointer<T> &overlay)
+{
+    return overlay && !overlay->isDismissed() ? overlay.data() : nullptr;
+}
+
+// The explicit palettes of the two appearances: the window never follows the desktop's own.
+QPalette appearancePalette(bool dark)
+{
+    QPalette palette;
+    const QColor window = SystemColors::background();
+    const QColor text = SystemColors::label();
+    const QColor base = dark ? QColor(28, 28, 30) : QColor(255, 255, 255);
+    const QColor button = dark ? QColor(44, 44, 46) : QColor(242, 242, 247);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, button);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, button);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::ToolTipBase, base);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, SystemColors::secondaryLabel());
+    palette.setColor(QPalette::Light, dark ? QColor(72, 72, 74) : QColor(255, 255, 255));
+    palette.setColor(QPalette::Mid, SystemColors::gray3());
+    palette.setColor(QPalette::Dark, SystemColors::gray());
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, SystemColors::secondaryLabel());
+    palette.setColor(QPalette::Disabled, QPalette::Text, SystemColors::secondaryLabel());
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, SystemColors::secondaryLabel());
+    return palette;
+}
+
+} // namespace
+
+MainWindow::MainWindow(AppServices &services, Preferences &preferences, QWidget *parent)
     : QMainWindow(parent)
+    , m_services(services)
+    , m_preferences(preferences)
+    , m_state(new ShellState(preferences, this))
 {
     setObjectName(QStringLiteral("mainWindow"));
     setMinimumSize(900, 640);
     // The title bar shows no title.
     setWindowTitle(QStringLiteral(" "));
+    auto *root = new QWidget(this);
+    root->setObjectName(QStringLiteral("root"));
+    auto *layout = new QVBoxLayout(root);
+    layout->setContentsMargins(0, 0, 0, 0);
+    setCentralWidget(root);
 
-    auto *central = new QWidget(this);
-    auto *layout = new QVBoxLayout(central);
-    auto *title = new QLabel(AppInfo::displayName(), central);
-    title->setObjectName(QStringLiteral("appTitle"));
-    title->setFont(Fonts::fraunces(34));
-    title->setAlignment(Qt::AlignCenter);
-    layout->addStretch();
-    layout->addWidget(title);
-    layout->addStretch();
-    setCentralWidget(central);
+    applyAppearance();
+    rebuild(false);
+
+    connect(&m_preferences, &Preferences::changed, this, [this](const QString &changed) {
+        if (changed == key(darkModeEnabledKey)) {
+            applyAppearance();
+        } else if (changed == key(hasCompletedOnboardingKey) || changed == key(hasSeenAuthGateKey)
+                   || changed == key(hasAcknowledgedAIDisclosureKey) || changed.isEmpty()) {
+            refreshGate();
+            if (changed.isEmpty())
+                applyAppearance();
+        }
+    });
+    connect(&LanguageManager::shared(), &LanguageManager::changed, this, [this] { rebuild(false); });
+    connect(&m_services.theme, &ThemeManager::changed, this, &MainWindow::applyAccent);
+    connect(m_state, &ShellState::showRecordSheetChanged, this, &MainWindow::syncRecordCover);
+    connect(m_state, &ShellState::showLiveMeetingChanged, this, &MainWindow::syncLiveMeetingCover);
+    connect(&m_services.processing, &ProcessingCoordinator::isPresentedChanged, this, &MainWindow::syncProcessingCover);
+    connect(&m_services.review, &ReviewCoordinator::isPresentedChanged, this, &MainWindow::syncReviewCard);
+    syncProcessingCover();
+    syncReviewCard();
+}
+
+Cover *MainWindow::recordCover() const { return live(m_recordCover); }
+Cover *MainWindow::processingCover() const { return live(m_processingCover); }
+Cover *MainWindow::liveMeetingCover() const { return live(m_liveMeetingCover); }
+Sheet *MainWindow::reviewCard() const { return live(m_reviewSheet); }
+
+MainWindow::~MainWindow()
+{
+    // Covers hold screens that call back into the window; close them while it still exists.
+    for (PresentedOverlay *overlay : PresentedOverlay::presentedIn(this))
+        delete overlay;
+}
+
+MainWindow::GateStage MainWindow::gateStage(const Preferences &preferences)
+{
+    if (!preferences.boolFor(key(hasCompletedOnboardingKey)))
+        return GateStage::Onboarding;
+    if (!preferences.boolFor(key(hasSeenAuthGateKey)))
+        return GateStage::SignInGate;
+    if (!preferences.boolFor(key(hasAcknowledgedAIDisclosureKey)))
+        return GateStage::Disclosure;
+    return GateStage::Main;
+}
+
+void MainWindow::setFlag(const char *name)
+{
+    // Only ever set to true, and only written when it is still false.
+    if (!m_preferences.boolFor(key(name)))
+        m_preferences.setBool(key(name), true);
+}
+
+void MainWindow::refreshGate()
+{
+    if (gateStage(m_preferences) != m_shownStage)
+        rebuild(true);
+}
+
+void MainWindow::rebuild(bool animate)
+{
+    if (m_gated)
+        delete m_gated.data();
+    m_shownStage = gateStage(m_preferences);
+    QWidget *root = centralWidget();
+    switch (m_shownStage) {
+    case GateStage::Onboarding:
+        m_gated = screens::onboarding(m_services, [this] { setFlag(hasCompletedOnboardingKey); }, root);
+        break;
+    case GateStage::SignInGate:
+        m_gated = screens::signInGate(m_services, [this] { setFlag(hasSeenAuthGateKey); }, root);
+        break;
+    case GateStage::Disclosure:
+        m_gated = new AIDisclosureView([this] { setFlag(hasAcknowledgedAIDisclosureKey); }, {}, root);
+        break;
+    case GateStage::Main:
+        m_gated = new MainLayout(m_services, *m_state, root);
+        break;
+    }
+    root->layout()->addWidget(m_gated);
+    m_gated->show();
+    m_built = true;
+    applyAccent();
+    if (animate)
+        fadeIn(m_gated, gateFadeMs);
+}
+
+void MainWindow::applyAppearance()
+{
+    const bool dark = m_preferences.boolFor(key(darkModeEnabledKey));
+    const bool changed = dark != SystemColors::isDark() || dark != m_dark;
+    m_dark = dark;
+    SystemColors::setDark(dark);
+    const QPalette palette = appearancePalette(dark);
+    QApplication::setPalette(palette);
+    setPalette(palette);
+    if (!changed)
+        return;
+    // Widgets take their colours when built: build the content anew and recolour the covers.
+    if (m_built)
+        rebuild(false);
+    for (PresentedOverlay *overlay : PresentedOverlay::presentedIn(this))
+        AppAccent::set(overlay, m_services.theme.accent());
+    for (QWidget *widget : QApplication::allWidgets())
+        widget->update();
+}
+
+void MainWindow::applyAccent()
+{
+    AppAccent::set(this, m_services.theme.accent());
+}
+
+void MainWindow::startRecording() { m_state->setShowRecordSheet(true); }
+
+void MainWindow::recordingFinished(const QUuid &noteID)
+{
+    refreshWidgetData();
+    m_state->setSelectedTab(ShellState::Home);
+    m_state->setOpenNoteID(noteID);
+    QTimer::singleShot(0, this, [this] { m_state->setShowRecordSheet(false); });
+}
+
+void MainWindow::finishProcessing()
+{
+    ProcessingCoordinator &coordinator = m_services.processing;
+    coordinator.setPresented(false);
+    coordinator.setCurrentNoteID(std::nullopt);
+    setProcessingScreenVisible(false);
+    m_state->setSelectedTab(ShellState::Home);
+    refreshWidgetData();
+}
+
+void MainWindow::leaveProcessing()
+{
+    ProcessingCoordinator &coordinator = m_services.processing;
+    coordinator.setPresented(false);
+    coordinator.setCurrentNoteID(std::nullopt);
+    setProcessingScreenVisible(false);
+}
+
+void MainWindow::handleOpenURL(const QUrl &url)
+{
+    if (url.scheme() != QStringLiteral("tovra"))
+        return;
+    setFlag(hasCompletedOnboardingKey);
+    setFlag(hasSeenAuthGateKey);
+    const QString host = url.host();
+    if (host.isEmpty())
+        return;
+    if (host == QStringLiteral("record"))
+        startRecording();
+    else if (host == QStringLiteral("notes"))
+        m_state->setSelectedTab(ShellState::Home);
+}
+
+void MainWindow::refreshWidgetData()
+{
+    // The notes view model writes the same two keys by the same rule and asks the widget to reload.
+    m_services.notes.updateWidgetSnapshot();
+}
+
+void MainWindow::createWelcomeNoteIfNeeded()
+{
+    if (!m_preferences.boolFor(key(hasCreatedWelcomeNoteKey))) {
+        m_services.notes.addNote(welcomeNote());
+        m_preferences.setBool(key(hasCreatedWelcomeNoteKey), true);
+    }
+    refreshWidgetData();
+}
+
+void MainWindow::showStorageWarning(const QString &warning)
+{
+    // The start-up's own text, shown as it is.
+    m_storageAlert = presentAlert(this, localized("Storage Problem"), warning,
+                                  {{localized("OK"), AlertButton::Role::Cancel, {}}});
+    m_storageAlert->setObjectName(QStringLiteral("storageAlert"));
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        createWelcomeNoteIfNeeded();
+}
+
+void MainWindow::syncRecordCover()
+{
+    if (m_state->showRecordSheet() && !live(m_recordCover)) {
+        NotesPipeline &pipeline = m_services.pipeline;
+        RecordingViewModel &recording = m_services.recording;
+        QPointer<NotesPipeline> pipelineGuard(&pipeline);
+        auto actions = RecordView::standardActions(m_services.notes, AnalyticsService::shared(),
+                                                   [pipelineGuard, &recording](const LegacyNote &note) {
+                                                       if (pipelineGuard)
+                                                           pipelineGuard->processRecording(note, recording);
+                                                   });
+        auto *view = new RecordView(recording, std::move(actions),
+                                    [this](const LegacyNote &note) { recordingFinished(note.id); });
+        connect(view, &RecordView::dismissRequested, this, [this] { m_state->setShowRecordSheet(false); });
+        m_recordCover = presentCover(this, view);
+        AppAccent::set(m_recordCover, m_services.theme.accent());
+        connect(m_recordCover, &PresentedOverlay::closed, this, [this] { m_state->setShowRecordSheet(false); });
+    } else if (!m_state->showRecordSheet() && live(m_recordCover)) {
+        m_recordCover->dismiss();
+    }
+}
+
+void MainWindow::syncProcessingCover()
+{
+    ProcessingCoordinator &coordinator = m_services.processing;
+    if (coordinator.isPresented() && !live(m_processingCover)) {
+        std::function<void()> onLeave;
+        if (coordinator.allowLeave())
+            onLeave = [this] { leaveProcessing(); };
+        auto *view = new ProcessingView(coordinator.state(), coordinator.etaText(), coordinator.doneCTA(),
+                                        [this] { finishProcessing(); }, onLeave);
+        m_processingCover = presentCover(this, view);
+        AppAccent::set(m_processingCover, m_services.theme.accent());
+    } else if (!coordinator.isPresented() && live(m_processingCover)) {
+        m_processingCover->dismiss();
+    }
+}
+
+void MainWindow::syncLiveMeetingCover()
+{
+    if (m_state->showLiveMeeting() && !live(m_liveMeetingCover)) {
+        QWidget *screen = screens::liveMeeting(m_services, *m_state, [this] { m_state->setShowLiveMeeting(false); }, nullptr);
+        m_liveMeetingCover = presentCover(this, screen);
+        AppAccent::set(m_liveMeetingCover, m_services.theme.accent());
+        connect(m_liveMeetingCover, &PresentedOverlay::closed, this, [this] { m_state->setShowLiveMeeting(false); });
+    } else if (!m_state->showLiveMeeting() && live(m_liveMeetingCover)) {
+        m_liveMeetingCover->dismiss();
+    }
+}
+
+void MainWindow::syncReviewCard()
+{
+    ReviewCoordinator &review = m_services.review;
+    if (review.isPresented() && !live(m_reviewSheet)) {
+        auto *card = new ReviewCard(review);
+        SheetOptions options;
+        options.width = ReviewCard::maximumWidth;
+        options.margin = ReviewCard::outerMargin;
+        options.cornerRadius = 20;
+        options.fadeInMs = 200;
+        card->setFixedWidth(ReviewCard::maximumWidth);
+        options.height = SheetHeight::points(card->heightForWidth(ReviewCard::maximumWidth) > 0
+                                                 ? card->heightForWidth(ReviewCard::maximumWidth)
+                                                 : card->sizeHint().height());
+        card->setMinimumWidth(0);
+        card->setMaximumWidth(QWIDGETSIZE_MAX);
+        m_reviewSheet = presentSheet(this, card, options);
+        AppAccent::set(m_reviewSheet, m_services.theme.accent());
+        // A tap on the backdrop (or Esc) closes the card without an answer.
+        connect(m_reviewSheet, &PresentedOverlay::closed, this, [this] { m_services.review.setPresented(false); });
+    } else if (!review.isPresented() && live(m_reviewSheet)) {
+        m_reviewSheet->dismiss();
+    }
 }
 
 } // namespace ombrin

@@ -1,0 +1,133 @@
+// Cold start to the first painted main window: the program with 10,000 notes in its store, the same
+// program with an empty store, and a minimal Qt Widgets program that only opens a window (this
+// benchmark program started again with --minimal-window). Each iteration starts a fresh process.
+#include "platform/clock.h"
+#include "platform/preferences.h"
+#include "platform/store_container.h"
+#include "store/note.h"
+#include "store/notes_schema.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+using namespace ombrin;
+
+namespace {
+
+constexpr int noteCount = 10000;
+
+QString selfPath;
+
+// A home whose first run is done, so the window opens straight on the main layout.
+QString makeHome(QTemporaryDir &dir, int notes)
+{
+    const QString home = dir.path();
+    qputenv("OMBRIN_HOME", home.toUtf8());
+    Preferences::resetShared();
+    Preferences &preferences = Preferences::standard();
+    for (const char *key : {"hasCompletedOnboarding", "hasSeenAuthGate", "hasAcknowledgedAIDisclosure",
+                            "hasCreatedWelcomeNote"})
+        preferences.setBool(QString::fromLatin1(key), true);
+    // No backend during the measurement: registration fails at once against a closed port.
+    preferences.setString(QStringLiteral("api_base_url"), QStringLiteral("http://127.0.0.1:9"));
+    auto store = NotesSchema::open(StoreContainer::defaultStorePath());
+    StoreContext &context = store->mainContext();
+    const QDateTime start(QDate(2025, 1, 1), QTime(9, 0), Qt::UTC);
+    const QString transcript = QStringLiteral("we agreed to ship the release on friday and review the numbers. ").repeated(150);
+    for (int i = 0; i < notes; ++i) {
+        context.insert(Note::create(QUuid::createUuid(), QStringLiteral("Note %1").arg(i), transcript,
+                                    QStringLiteral("Summary %1").arg(i), std::nullopt, std::nullopt,
+                                    QStringLiteral("recording_%1.m4a").arg(i), 300, start.addSecs(60 * i),
+                                    start.addSecs(60 * i)));
+    }
+    if (!context.save())
+        qFatal("could not build the benchmark store");
+    qunsetenv("OMBRIN_HOME");
+    return home;
+}
+
+void runToFirstPaint(benchmark::State &state, const QString &program, const QStringList &arguments, const QString &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!home.isEmpty())
+        environment.insert(QStringLiteral("OMBRIN_HOME"), home);
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(program, arguments);
+        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+            state.SkipWithError("the program did not reach its first paint");
+            return;
+        }
+    }
+}
+
+void BM_ColdStart_10000Notes(benchmark::State &state)
+{
+    static QTemporaryDir dir;
+    static const QString home = makeHome(dir, noteCount);
+    runToFirstPaint(state, QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after-first-paint")}, home);
+}
+
+void BM_ColdStart_EmptyStore(benchmark::State &state)
+{
+    static QTemporaryDir dir;
+    static const QString home = makeHome(dir, 0);
+    runToFirstPaint(state, QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after-first-paint")}, home);
+}
+
+void BM_ColdStart_MinimalQtWindow(benchmark::State &state)
+{
+    runToFirstPaint(state, selfPath, {QStringLiteral("--minimal-window")}, QString());
+}
+
+// Iterations are whole process starts: a fixed count keeps the run short and the three comparable.
+BENCHMARK(BM_ColdStart_10000Notes)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColdStart_EmptyStore)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColdStart_MinimalQtWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The minimal program: a window that quits after its first paint.
+class MinimalWindow : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_painted) {
+            m_painted = true;
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        }
+    }
+
+private:
+    bool m_painted = false;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--minimal-window") == 0) {
+        QApplication app(argc, argv);
+        MinimalWindow window;
+        window.resize(1100, 720);
+        window.show();
+        return app.exec();
+    }
+    QCoreApplication app(argc, argv);
+    selfPath = QCoreApplication::applicationFilePath();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,106 @@
+// The shots of the window and its first-run screens, for ./dev shots.
+#include "app/app_shots.h"
+
+#include "app/app_services.h"
+#include "app/main_window.h"
+#include "app/shell_state.h"
+#include "pipeline/review_coordinator.h"
+#include "platform/preferences.h"
+#include "store/notes_view_model.h"
+#include "store/welcome_note.h"
+#include "ui/screen_shots.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace ombrin {
+
+namespace {
+
+const QSize windowSize(1100, 720);
+
+// The flags of a window in a private preferences file, so the shots never touch the program's own.
+struct ShotPreferences
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Preferences> preferences;
+    ShotPreferences(bool onboarded, bool signedIn, bool acknowledged, bool dark)
+        : preferences(std::make_unique<Preferences>(dir.filePath(QStringLiteral("preferences.json"))))
+    {
+        preferences->setBool(QString::fromLatin1(MainWindow::hasCompletedOnboardingKey), onboarded);
+        preferences->setBool(QString::fromLatin1(MainWindow::hasSeenAuthGateKey), signedIn);
+        preferences->setBool(QString::fromLatin1(MainWindow::hasAcknowledgedAIDisclosureKey), acknowledged);
+        preferences->setBool(QString::fromLatin1(MainWindow::darkModeEnabledKey), dark);
+        preferences->setBool(QString::fromLatin1(MainWindow::hasCreatedWelcomeNoteKey), true);
+    }
+};
+
+void shootWindow(ScreenShots::Camera &camera, AppServices &services, const QString &name, bool dark, bool selectNote)
+{
+    ShotPreferences shot(true, true, true, dark);
+    MainWindow window(services, *shot.preferences);
+    if (selectNote && !services.notes.notes().isEmpty())
+        window.state().setNoteSelection(services.notes.notes().first().id);
+    camera.capture(name, window, windowSize);
+}
+
+void shootStage(ScreenShots::Camera &camera, AppServices &services, const QString &name, bool onboarded, bool signedIn)
+{
+    ShotPreferences shot(onboarded, signedIn, false, false);
+    MainWindow window(services, *shot.preferences);
+    camera.capture(name, window, windowSize);
+}
+
+} // namespace
+
+void registerAppShots(AppServices &services)
+{
+    AppServices *shared = &services;
+    ScreenShots &shots = ScreenShots::shared();
+    shots.add(QStringLiteral("window"), [shared](ScreenShots::Camera &camera) {
+        if (shared->notes.notes().isEmpty())
+            shared->notes.addNote(welcomeNote());
+        shootWindow(camera, *shared, QStringLiteral("window_light"), false, false);
+        shootWindow(camera, *shared, QStringLiteral("window_light_note"), false, true);
+        shootWindow(camera, *shared, QStringLiteral("window_dark"), true, false);
+        shootWindow(camera, *shared, QStringLiteral("window_dark_note"), true, true);
+    });
+    shots.add(QStringLiteral("gate"), [shared](ScreenShots::Camera &camera) {
+        shootStage(camera, *shared, QStringLiteral("gate_onboarding"), false, false);
+        shootStage(camera, *shared, QStringLiteral("gate_sign_in"), true, false);
+        shootStage(camera, *shared, QStringLiteral("gate_disclosure"), true, true);
+    });
+    shots.add(QStringLiteral("review_card"), [shared](ScreenShots::Camera &camera) {
+        ShotPreferences shot(true, true, true, false);
+        MainWindow window(*shared, *shot.preferences);
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.resize(windowSize);
+        window.show();
+        shared->review.setPresented(true);
+        if (window.reviewCard())
+            window.reviewCard()->setGraphicsEffect(nullptr);
+        camera.capture(QStringLiteral("review_card"), window, windowSize);
+        shared->review.setPresented(false);
+    });
+    shots.add(QStringLiteral("storage_alert"), [shared](ScreenShots::Camera &camera) {
+        ShotPreferences shot(true, true, true, false);
+        MainWindow window(*shared, *shot.preferences);
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.resize(windowSize);
+        window.show();
+        window.showStorageWarning(QStringLiteral(
+            "Your notes database couldn’t be opened and was reset. The old data was preserved for recovery."));
+        QMessageBox *box = window.storageAlert();
+        if (box) {
+            box->setAttribute(Qt::WA_DontShowOnScreen);
+            camera.capture(QStringLiteral("storage_alert"), *box, box->sizeHint());
+            box->close();
+        }
+    });
+}
+
+} // namespace ombrin

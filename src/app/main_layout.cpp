@@ -1,0 +1,316 @@
+#include "app/main_layout.h"
+
+#include "app/app_services.h"
+#include "app/screen_factory.h"
+#include "app/shell_state.h"
+#include "app/sidebar.h"
+#include "store/notes_view_model.h"
+#include "ui/app_accent.h"
+#include "ui/app_fonts.h"
+#include "ui/language_manager.h"
+#include "ui/screen.h"
+#include "ui/symbol_image.h"
+#include "ui/system_colors.h"
+
+#include <QEnterEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace ombrin {
+
+namespace {
+
+// The capsule with a left-right arrow shown on the handle while it is hovered. It never takes the
+// pointer, so the hit area below it keeps the drag.
+class ResizeGrip : public QWidget
+{
+public:
+    explicit ResizeGrip(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("resizeGrip"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        // 10-point symbol with 7 points either side and 9 above and below, and room for the shadow.
+        setFixedSize(10 + 14 + 12, 10 + 18 + 12);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF capsule(6, 5, 24, 28);
+        QPainterPath path;
+        path.addRoundedRect(capsule, 12, 12);
+        // Shadow: black at 0.1, radius 5, 1 point down, drawn as a few widening strokes.
+        for (int i = 5; i >= 1; --i) {
+            painter.setPen(QPen(QColor(0, 0, 0, int(255 * 0.1 / 5)), i * 2));
+            painter.drawPath(path.translated(0, 1));
+        }
+        painter.setPen(QPen(SystemColors::withOpacity(SystemColors::separator(), 0.5), 1));
+        painter.setBrush(SystemColors::isDark() ? SystemColors::secondaryBackground() : SystemColors::background());
+        painter.drawPath(path);
+        SymbolImage::paint(painter, capsule, QStringLiteral("arrow-left-right"), 10, FontWeight::Bold,
+                           SystemColors::secondaryLabel());
+    }
+};
+
+QWidget *emptyState(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("emptyDetail"));
+    auto *layout = new QVBoxLayout(box);
+    layout->setSpacing(12);
+    layout->addStretch();
+    auto *icon = new QLabel(box);
+    icon->setPixmap(SymbolImage::pixmap(QStringLiteral("mic-vocal"), 40, FontWeight::Regular,
+                                        SystemColors::gray3(), box->devicePixelRatioF()));
+    icon->setAlignment(Qt::AlignCenter);
+    auto *title = new QLabel(localized("Select a note"), box);
+    title->setObjectName(QStringLiteral("emptyTitle"));
+    title->setFont(AppFonts::jakarta(17, FontWeight::Semibold));
+    title->setAlignment(Qt::AlignCenter);
+    Screen::setTextColor(title, SystemColors::secondaryLabel());
+    auto *hint = new QLabel(localized("Choose a note from the list, or record something new."), box);
+    hint->setFont(AppFonts::jakarta(13));
+    hint->setAlignment(Qt::AlignCenter);
+    Screen::setTextColor(hint, SystemColors::gray());
+    layout->addWidget(icon);
+    layout->addWidget(title);
+    layout->addWidget(hint);
+    layout->addStretch();
+    return box;
+}
+
+} // namespace
+
+ListResizeHandle::ListResizeHandle(ShellState &state, QWidget *parent)
+    : QWidget(parent)
+    , m_state(state)
+{
+    setObjectName(QStringLiteral("listResizeHandle"));
+    setFixedWidth(hitWidth);
+    setCursor(Qt::SizeHorCursor);
+    setMouseTracking(true);
+}
+
+void ListResizeHandle::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    m_hover = true;
+    Q_EMIT hoverChanged(true);
+}
+
+void ListResizeHandle::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    if (m_dragging)
+        return;
+    m_hover = false;
+    Q_EMIT hoverChanged(false);
+}
+
+void ListResizeHandle::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    // Window coordinates: the handle itself moves while the column grows.
+    m_pressX = event->scenePosition().x();
+    m_dragging = false;
+}
+
+void ListResizeHandle::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressX)
+        return;
+    const double translation = event->scenePosition().x() - *m_pressX;
+    if (!m_dragging && std::abs(translation) < 1)
+        return;
+    m_dragging = true;
+    m_state.dragListWidth(translation);
+}
+
+void ListResizeHandle::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressX.reset();
+    if (m_dragging)
+        m_state.endListDrag();
+    m_dragging = false;
+    if (!rect().contains(event->position().toPoint()) && m_hover) {
+        m_hover = false;
+        Q_EMIT hoverChanged(false);
+    }
+}
+
+void ListResizeHandle::paintEvent(QPaintEvent *) {}
+
+DetailPane::DetailPane(AppServices &services, ShellState &state, QWidget *parent)
+    : QWidget(parent)
+    , m_services(services)
+    , m_state(state)
+{
+    setObjectName(QStringLiteral("detailPane"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    connect(&m_state, &ShellState::noteSelectionChanged, this, &DetailPane::refresh);
+    connect(&m_services.notes, &NotesViewModel::notesChanged, this, &DetailPane::refresh);
+    refresh();
+}
+
+void DetailPane::refresh()
+{
+    std::optional<LegacyNote> note;
+    if (const auto id = m_state.noteSelection()) {
+        for (const LegacyNote &candidate : m_services.notes.notes()) {
+            if (candidate.id == *id) {
+                note = candidate;
+                break;
+            }
+        }
+    }
+    // A note screen stays while its note exists; another note (or none) builds the pane anew.
+    if (note && m_shownID == note->id && m_current)
+        return;
+    if (!note && m_showsEmptyState && m_current)
+        return;
+    if (m_current)
+        delete m_current.data();
+    if (note) {
+        m_current = screens::noteScreen(m_services, m_state, *note, this);
+        m_shownID = note->id;
+        m_showsEmptyState = false;
+    } else {
+        m_current = emptyState(this);
+        m_shownID.reset();
+        m_showsEmptyState = true;
+    }
+    layout()->addWidget(m_current);
+    m_current->show();
+}
+
+void DetailPane::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), SystemColors::background());
+}
+
+HomePane::HomePane(AppServices &services, ShellState &state, QWidget *parent)
+    : QWidget(parent)
+    , m_state(state)
+{
+    setObjectName(QStringLiteral("homePane"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_list = screens::notesList(services, state, this);
+    m_list->setObjectName(m_list->objectName().isEmpty() ? QStringLiteral("notesColumn") : m_list->objectName());
+    m_line = new QWidget(this);
+    m_line->setObjectName(QStringLiteral("listSeparator"));
+    m_line->setAutoFillBackground(true);
+    m_detail = new DetailPane(services, state, this);
+    row->addWidget(m_list);
+    row->addWidget(m_line);
+    row->addWidget(m_detail, 1);
+    m_handle = new ListResizeHandle(state, this);
+    m_grip = new ResizeGrip(this);
+    m_grip->hide();
+    connect(m_handle, &ListResizeHandle::hoverChanged, this, &HomePane::refreshHandle);
+    connect(&m_state, &ShellState::listWidthChanged, this, &HomePane::applyWidth);
+    applyWidth();
+    refreshHandle();
+}
+
+void HomePane::applyWidth()
+{
+    m_list->setFixedWidth(int(m_state.listWidth() + 0.5));
+    layout()->activate();
+    refreshHandle();
+}
+
+void HomePane::refreshHandle()
+{
+    const bool hover = m_handle->isHovered();
+    m_line->setFixedWidth(m_handle->lineWidth());
+    QPalette palette = m_line->palette();
+    palette.setColor(QPalette::Window, hover ? SystemColors::withOpacity(AppAccent::of(this), 0.55)
+                                             : SystemColors::withOpacity(SystemColors::separator(), 0.6));
+    m_line->setPalette(palette);
+    // The line's place follows from the column's fixed width, before the layout has run.
+    const int lineX = m_list->width() == int(m_state.listWidth() + 0.5) ? m_list->geometry().right() + 1
+                                                                          : int(m_state.listWidth() + 0.5);
+    m_handle->setGeometry(lineX + m_line->width() / 2 - ListResizeHandle::hitWidth / 2, 0, ListResizeHandle::hitWidth,
+                          height());
+    m_grip->move(lineX + m_line->width() / 2 - m_grip->width() / 2, height() / 2 - m_grip->height() / 2);
+    m_grip->setVisible(hover);
+    m_handle->raise();
+    m_grip->raise();
+}
+
+bool HomePane::event(QEvent *event)
+{
+    if (event->type() == AppAccent::changeEventType())
+        refreshHandle();
+    return QWidget::event(event);
+}
+
+void HomePane::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    refreshHandle();
+}
+
+MainLayout::MainLayout(AppServices &services, ShellState &state, QWidget *parent)
+    : QWidget(parent)
+    , m_services(services)
+    , m_state(state)
+{
+    setObjectName(QStringLiteral("mainLayout"));
+    m_row = new QHBoxLayout(this);
+    m_row->setContentsMargins(0, 0, 0, 0);
+    m_row->setSpacing(0);
+    m_sidebar = new Sidebar(state, this);
+    auto *divider = new QWidget(this);
+    divider->setObjectName(QStringLiteral("sidebarSeparator"));
+    divider->setFixedWidth(1);
+    divider->setAutoFillBackground(true);
+    QPalette palette = divider->palette();
+    palette.setColor(QPalette::Window, SystemColors::separator());
+    divider->setPalette(palette);
+    m_row->addWidget(m_sidebar);
+    m_row->addWidget(divider);
+    connect(&m_state, &ShellState::selectedTabChanged, this, &MainLayout::showTab);
+    connect(&m_state, &ShellState::openNoteIDChanged, this, &MainLayout::takeOpenNoteRequest);
+    showTab();
+}
+
+void MainLayout::showTab()
+{
+    const int tab = m_state.selectedTab() == ShellState::Home ? ShellState::Home : ShellState::Settings;
+    if (tab == m_shownTab && m_content)
+        return;
+    m_shownTab = tab;
+    if (m_content)
+        delete m_content.data();
+    if (tab == ShellState::Home)
+        m_content = new HomePane(m_services, m_state, this);
+    else
+        m_content = screens::settingsPage(m_services, m_state, this);
+    m_row->addWidget(m_content, 1);
+    m_content->show();
+}
+
+void MainLayout::takeOpenNoteRequest()
+{
+    const auto id = m_state.openNoteID();
+    if (!id)
+        return;
+    m_state.setNoteSelection(id);
+    m_state.setOpenNoteID(std::nullopt);
+}
+
+} // namespace ombrin

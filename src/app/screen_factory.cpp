@@ -1,0 +1,101 @@
+// The screens of other folders, one function each. A function whose screen has not landed yet
+// returns a placeholder; a later change replaces exactly that function's body with the real screen
+// (see screen_factory.h for the contract each one keeps).
+
+#include "app/screen_factory.h"
+
+#include "app/app_services.h"
+#include "app/shell_state.h"
+#include "store/legacy_note.h"
+#include "ui/app_fonts.h"
+#include "ui/language_manager.h"
+#include "ui/screen.h"
+#include "ui/system_colors.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ombrin {
+
+QWidget *placeholderScreen(const QString &title, const QString &whatWillBeHere, QWidget *parent,
+                           std::function<void()> action, const QString &actionTitle)
+{
+    auto *screen = new Screen(parent);
+    screen->setObjectName(QStringLiteral("placeholder"));
+    screen->setProperty("placeholderTitle", title);
+    auto *layout = new QVBoxLayout(screen);
+    layout->setContentsMargins(32, 32, 32, 32);
+    layout->setSpacing(10);
+    layout->addStretch();
+    auto *heading = new QLabel(title, screen);
+    heading->setFont(AppFonts::jakarta(20, FontWeight::Bold));
+    heading->setAlignment(Qt::AlignCenter);
+    Screen::setTextColor(heading, SystemColors::label());
+    auto *body = new QLabel(whatWillBeHere, screen);
+    body->setFont(AppFonts::jakarta(13));
+    body->setAlignment(Qt::AlignCenter);
+    body->setWordWrap(true);
+    body->setTextFormat(Qt::PlainText);
+    Screen::setTextColor(body, SystemColors::secondaryLabel());
+    layout->addWidget(heading);
+    layout->addWidget(body);
+    if (action) {
+        auto *button = new QPushButton(actionTitle, screen);
+        button->setObjectName(QStringLiteral("placeholderAction"));
+        QObject::connect(button, &QPushButton::clicked, screen, [action] { action(); });
+        layout->addWidget(button, 0, Qt::AlignHCenter);
+    }
+    layout->addStretch();
+    return screen;
+}
+
+namespace screens {
+
+QWidget *notesList(AppServices &, ShellState &, QWidget *parent)
+{
+    return placeholderScreen(localized("Notes"),
+                             QStringLiteral("The notes list comes here: folders, search, and every note, newest first."),
+                             parent);
+}
+
+QWidget *noteScreen(AppServices &, ShellState &, const LegacyNote &note, QWidget *parent)
+{
+    auto *screen = placeholderScreen(note.displayTitle(),
+                                     QStringLiteral("The note screen comes here: playback, summary, transcript and chat."),
+                                     parent);
+    screen->setProperty("noteID", note.id);
+    return screen;
+}
+
+QWidget *settingsPage(AppServices &, ShellState &, QWidget *parent)
+{
+    return placeholderScreen(localized("Settings"),
+                             QStringLiteral("The settings come here: account, theme, appearance, language and data."),
+                             parent);
+}
+
+QWidget *onboarding(AppServices &, std::function<void()> onComplete, QWidget *parent)
+{
+    return placeholderScreen(localized("Welcome to Ombrin"),
+                             QStringLiteral("The onboarding flow comes here: sign-in, a short tour and two questions."),
+                             parent, std::move(onComplete), localized("Continue"));
+}
+
+QWidget *signInGate(AppServices &, std::function<void()> onDone, QWidget *parent)
+{
+    return placeholderScreen(localized("Sign in"),
+                             QStringLiteral("The sign-in gate comes here: sign in to sync your notes, or continue without an account."),
+                             parent, std::move(onDone), localized("Continue"));
+}
+
+QWidget *liveMeeting(AppServices &, ShellState &, std::function<void()> onClose, QWidget *parent)
+{
+    return placeholderScreen(localized("Live meeting"),
+                             QStringLiteral("The live meeting screen comes here: a real-time transcript with speakers."),
+                             parent, std::move(onClose), localized("Close"));
+}
+
+} // namespace screens
+
+} // namespace ombrin

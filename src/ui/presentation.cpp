@@ -1,0 +1,278 @@
+#include "ui/presentation.h"
+
+#include "ui/fade_in.h"
+#include "ui/language_manager.h"
+#include "ui/system_colors.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace ombrin {
+
+namespace {
+
+// Every overlay still presented, in presentation order.
+QList<QPointer<PresentedOverlay>> &registry()
+{
+    static QList<QPointer<PresentedOverlay>> overlays;
+    return overlays;
+}
+
+void prune()
+{
+    registry().removeIf([](const QPointer<PresentedOverlay> &o) { return o.isNull() || o->isDismissed(); });
+}
+
+// Keeps the overlays of a window above its other children, bottom first.
+void raiseOverlays(const QWidget *window)
+{
+    for (PresentedOverlay *overlay : PresentedOverlay::presentedIn(window))
+        overlay->raise();
+}
+
+bool isKeyboardEvent(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride
+        || type == QEvent::Shortcut;
+}
+
+} // namespace
+
+PresentedOverlay::PresentedOverlay(Kind kind, QWidget *window, QWidget *content)
+    : QWidget(window)
+    , m_window(window)
+    , m_content(content)
+    , m_kind(kind)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    if (m_content)
+        m_content->setParent(this);
+    registry().append(this);
+    window->installEventFilter(this);
+    qApp->installEventFilter(this);
+    setGeometry(window->rect());
+}
+
+PresentedOverlay::~PresentedOverlay()
+{
+    prune();
+}
+
+void PresentedOverlay::dismiss()
+{
+    if (m_dismissed)
+        return;
+    m_dismissed = true;
+    prune();
+    hide();
+    if (m_window) {
+        if (PresentedOverlay *below = topmostIn(m_window))
+            below->setFocus(Qt::OtherFocusReason);
+        else
+            m_window->setFocus(Qt::OtherFocusReason);
+    }
+    Q_EMIT closed();
+    deleteLater();
+}
+
+PresentedOverlay *PresentedOverlay::enclosing(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (auto *overlay = qobject_cast<PresentedOverlay *>(const_cast<QWidget *>(w)))
+            return overlay;
+    }
+    return nullptr;
+}
+
+QList<PresentedOverlay *> PresentedOverlay::presentedIn(const QWidget *window)
+{
+    QList<PresentedOverlay *> result;
+    for (const QPointer<PresentedOverlay> &overlay : registry()) {
+        if (overlay && !overlay->isDismissed() && overlay->m_window == window)
+            result.append(overlay.data());
+    }
+    return result;
+}
+
+PresentedOverlay *PresentedOverlay::topmostIn(const QWidget *window)
+{
+    const QList<PresentedOverlay *> overlays = presentedIn(window);
+    return overlays.isEmpty() ? nullptr : overlays.last();
+}
+
+bool PresentedOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_dismissed || !m_window)
+        return false;
+    if (watched == m_window) {
+        if (event->type() == QEvent::Resize)
+            setGeometry(m_window->rect());
+        else if (event->type() == QEvent::ChildAdded)
+            raiseOverlays(m_window);
+        return false;
+    }
+    if (topmostIn(m_window) != this)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != m_window || widget == this || isAncestorOf(widget))
+        return false;
+    // Whatever lies below the topmost overlay gets neither keys nor focus.
+    if (isKeyboardEvent(event->type()))
+        return true;
+    if (event->type() == QEvent::FocusIn) {
+        QMetaObject::invokeMethod(
+            this, [self = QPointer<PresentedOverlay>(this)] {
+                if (self && !self->isDismissed() && !self->isAncestorOf(QApplication::focusWidget()))
+                    self->setFocus(Qt::OtherFocusReason);
+            },
+            Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void PresentedOverlay::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeContent();
+}
+
+Cover::Cover(QWidget *window, QWidget *content)
+    : PresentedOverlay(Kind::Cover, window, content)
+{
+    setObjectName(QStringLiteral("cover"));
+    placeContent();
+}
+
+void Cover::placeContent()
+{
+    if (m_content)
+        m_content->setGeometry(rect());
+}
+
+Sheet::Sheet(QWidget *window, QWidget *content, SheetOptions options)
+    : PresentedOverlay(Kind::Sheet, window, content)
+    , m_options(options)
+{
+    setObjectName(QStringLiteral("sheet"));
+    placeContent();
+}
+
+QRect Sheet::panelRect() const
+{
+    const int margin = m_options.margin;
+    const int available = std::max(0, height() - 2 * margin);
+    const double wanted = m_options.height.fraction ? height() * m_options.height.value : m_options.height.value;
+    const int h = std::clamp(int(wanted + 0.5), 0, available);
+    const int w = std::clamp(m_options.width, 0, std::max(0, width() - 2 * margin));
+    return QRect((width() - w) / 2, (height() - h) / 2, w, h);
+}
+
+void Sheet::placeContent()
+{
+    if (!m_content)
+        return;
+    const QRect panel = panelRect();
+    m_content->setGeometry(panel);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(panel.size())), m_options.cornerRadius, m_options.cornerRadius);
+    m_content->setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+void Sheet::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), SystemColors::withOpacity(Qt::black, m_options.backdropOpacity));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(SystemColors::background());
+    painter.drawRoundedRect(panelRect(), m_options.cornerRadius, m_options.cornerRadius);
+}
+
+void Sheet::mousePressEvent(QMouseEvent *event)
+{
+    // Presses inside the panel that its content does not take end here and close nothing.
+    if (!panelRect().contains(event->position().toPoint()) && m_options.dismissOnBackdropClick
+        && event->button() == Qt::LeftButton) {
+        dismiss();
+        return;
+    }
+    event->accept();
+}
+
+Cover *presentCover(QWidget *host, QWidget *content)
+{
+    QWidget *window = host->window();
+    auto *cover = new Cover(window, content);
+    raiseOverlays(window);
+    cover->show();
+    cover->setFocus(Qt::OtherFocusReason);
+    return cover;
+}
+
+Sheet *presentSheet(QWidget *host, QWidget *content, const SheetOptions &options)
+{
+    QWidget *window = host->window();
+    auto *sheet = new Sheet(window, content, options);
+    raiseOverlays(window);
+    sheet->show();
+    sheet->setFocus(Qt::OtherFocusReason);
+    fadeIn(sheet, options.fadeInMs);
+    // Esc reaches the sheet from its content unless a widget inside takes it first.
+    class EscapeFilter : public QObject
+    {
+    public:
+        explicit EscapeFilter(Sheet *sheet) : QObject(sheet), m_sheet(sheet) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+                && m_sheet->options().dismissOnEscape && PresentedOverlay::topmostIn(m_sheet->window()) == m_sheet) {
+                m_sheet->dismiss();
+                return true;
+            }
+            return false;
+        }
+
+    private:
+        Sheet *m_sheet;
+    };
+    sheet->installEventFilter(new EscapeFilter(sheet));
+    return sheet;
+}
+
+QMessageBox *presentAlert(QWidget *host, const QString &title, const QString &message, const QList<AlertButton> &buttons)
+{
+    auto *box = new QMessageBox(QMessageBox::NoIcon, title, message, QMessageBox::NoButton, host ? host->window() : nullptr);
+    box->setObjectName(QStringLiteral("alert"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QList<AlertButton> list = buttons;
+    if (list.isEmpty())
+        list.append({localized("OK"), AlertButton::Role::Cancel, {}});
+    for (const AlertButton &button : list) {
+        QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
+        if (button.role == AlertButton::Role::Cancel)
+            role = QMessageBox::RejectRole;
+        else if (button.role == AlertButton::Role::Destructive)
+            role = QMessageBox::DestructiveRole;
+        QPushButton *pushButton = box->addButton(button.text, role);
+        if (button.role == AlertButton::Role::Cancel)
+            box->setEscapeButton(pushButton);
+        std::function<void()> action = button.action;
+        QObject::connect(pushButton, &QAbstractButton::clicked, box, [action] {
+            if (action)
+                action();
+        });
+    }
+    box->open();
+    return box;
+}
+
+} // namespace ombrin

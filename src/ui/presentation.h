@@ -1,0 +1,156 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QMessageBox;
+
+namespace ombrin {
+
+// What a window shows above its own content: covers, sheets and alerts. Every screen presents
+// through these helpers so that stacking, keyboard blocking and closing behave the same everywhere.
+//
+//   Cover  – fills the whole window above everything presented before it. Nothing below takes
+//            the pointer or the keyboard while it is up. Closed by its presenter (dismiss()).
+//   Sheet  – a window-modal panel centred over a dimmed backdrop. Its height is fixed in points or
+//            a fraction of the window's height (never taller than the window allows); Esc and a
+//            click on the backdrop close it when the sheet's options say so.
+//   Alert  – a window-modal QMessageBox opened with open(), so the event loop keeps running; each
+//            button runs its callback, then the box closes and deletes itself.
+//
+// Covers and sheets are children of the host's top-level window; they follow its size and are
+// deleted (with their content) after they close. A presented overlay is reached only through the
+// returned QPointer-safe object or its closed() signal.
+//
+// Example (a sheet 520 points high that Esc closes but a backdrop click does not):
+//   SheetOptions options;
+//   options.height = SheetHeight::points(520);
+//   options.dismissOnBackdropClick = false;
+//   Sheet *sheet = presentSheet(this, new AddSheet(...), options);
+//   connect(sheet, &PresentedOverlay::closed, this, [this] { ... });
+//   // inside the content: PresentedOverlay::enclosing(this)->dismiss();
+
+// The common part of covers and sheets.
+class PresentedOverlay : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Kind { Cover, Sheet };
+
+    Kind kind() const { return m_kind; }
+    // The presented screen (owned by the overlay).
+    QWidget *content() const { return m_content; }
+    bool isDismissed() const { return m_dismissed; }
+    // Closes the overlay: hides it, sends closed() once, deletes it (and its content) later.
+    // Further calls do nothing.
+    void dismiss();
+
+    // The overlay the widget sits in, or null.
+    static PresentedOverlay *enclosing(const QWidget *widget);
+    // The overlays presented in that window and not yet dismissed, bottom first.
+    static QList<PresentedOverlay *> presentedIn(const QWidget *window);
+    // The topmost of them, or null.
+    static PresentedOverlay *topmostIn(const QWidget *window);
+
+Q_SIGNALS:
+    // Sent once when the overlay closes, whatever closed it.
+    void closed();
+
+public:
+    ~PresentedOverlay() override;
+
+protected:
+    PresentedOverlay(Kind kind, QWidget *window, QWidget *content);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Places the content inside the overlay's rectangle (the overlay already fills the window).
+    virtual void placeContent() = 0;
+    void resizeEvent(QResizeEvent *event) override;
+
+    QPointer<QWidget> m_window;
+    QWidget *m_content;
+
+private:
+    Kind m_kind;
+    bool m_dismissed = false;
+};
+
+class Cover : public PresentedOverlay
+{
+    Q_OBJECT
+public:
+    Cover(QWidget *window, QWidget *content);
+
+protected:
+    void placeContent() override;
+};
+
+// A sheet's height: fixed points, or a fraction of the window's height.
+struct SheetHeight
+{
+    double value = 0.5;
+    bool fraction = true;
+    static SheetHeight points(double points) { return {points, false}; }
+    static SheetHeight ofWindow(double fraction) { return {fraction, true}; }
+    bool operator==(const SheetHeight &) const = default;
+};
+
+struct SheetOptions
+{
+    SheetHeight height;
+    // Width in points; it shrinks to fit a narrow window.
+    int width = 560;
+    bool dismissOnEscape = true;
+    bool dismissOnBackdropClick = true;
+    // Black at this opacity behind the sheet.
+    qreal backdropOpacity = 0.4;
+    qreal cornerRadius = 14;
+    // Space kept between the sheet and the window's edges.
+    int margin = 24;
+    // The sheet fades in over this many milliseconds (0: at once).
+    int fadeInMs = 150;
+};
+
+class Sheet : public PresentedOverlay
+{
+    Q_OBJECT
+public:
+    Sheet(QWidget *window, QWidget *content, SheetOptions options);
+    const SheetOptions &options() const { return m_options; }
+    // The panel's rectangle inside the window, for tests and pictures.
+    QRect panelRect() const;
+
+protected:
+    void placeContent() override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    SheetOptions m_options;
+};
+
+// Presents content as a cover of host's window. The cover takes ownership of the content.
+Cover *presentCover(QWidget *host, QWidget *content);
+// Presents content as a sheet over host's window. The sheet takes ownership of the content.
+Sheet *presentSheet(QWidget *host, QWidget *content, const SheetOptions &options = {});
+
+// One button of an alert. Texts are already looked up by the caller.
+struct AlertButton
+{
+    enum class Role { Default, Cancel, Destructive };
+    QString text;
+    Role role = Role::Default;
+    std::function<void()> action;
+};
+
+// Opens a window-modal alert on host's window without blocking and returns it (it deletes itself
+// when closed). Title and message are shown as plain text. With no buttons it gets one "OK".
+// Esc presses the Cancel button (QMessageBox picks one itself when there is none).
+QMessageBox *presentAlert(QWidget *host, const QString &title, const QString &message,
+                          const QList<AlertButton> &buttons = {});
+
+} // namespace ombrin

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/app_services.h"
+#include "audio/recording_view_model.h"
+#include "pipeline/notes_pipeline.h"
+#include "pipeline/processing_coordinator.h"
+#include "pipeline/review_coordinator.h"
+#include "platform/preferences.h"
+#include "platform/store_container.h"
+#include "store/notes_schema.h"
+#include "store/notes_view_model.h"
+#include "ui/language_manager.h"
+#include "ui/system_colors.h"
+#include "ui/theme_manager.h"
+
+#include "audio/audio_fixture.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace ombrin::test {
+
+// The window's shared objects on an in-memory store, a generated microphone and virtual time.
+class AppFixture : public GeneratedMicTest
+{
+protected:
+    void SetUp() override
+    {
+        GeneratedMicTest::SetUp();
+        LanguageManager::resetShared();
+        container = NotesSchema::openInMemory();
+        notes = std::make_unique<NotesViewModel>(container->mainContext());
+        pipeline = new NotesPipeline(*notes);
+        RecordingViewModel::Backend backend;
+        backend.hasToken = [] { return true; };
+        backend.registerDevice = []() -> QCoro::Task<> { co_return; };
+        backend.upload = [](QString, std::optional<QString>) -> QCoro::Task<RecordingViewModel::UploadReply> {
+            co_return RecordingViewModel::UploadReply{QStringLiteral("hello there"), std::nullopt, 2};
+        };
+        recording = std::make_unique<RecordingViewModel>(backend, nullptr);
+        theme = std::make_unique<ThemeManager>();
+        services = std::make_unique<AppServices>(AppServices{*notes, *pipeline, *recording, ReviewCoordinator::shared(),
+                                                             ProcessingCoordinator::shared(), *theme});
+    }
+    void TearDown() override
+    {
+        ReviewCoordinator::shared().setPresented(false);
+        ProcessingCoordinator::shared().dismiss();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        services.reset();
+        theme.reset();
+        recording.reset();
+        notes.reset();
+        container.reset();
+        SystemColors::setDark(false);
+        LanguageManager::resetShared();
+        GeneratedMicTest::TearDown();
+    }
+
+    // Sets the three first-run flags.
+    static void passGate(Preferences &preferences = Preferences::standard())
+    {
+        for (const char *key : {"hasCompletedOnboarding", "hasSeenAuthGate", "hasAcknowledgedAIDisclosure",
+                                "hasCreatedWelcomeNote"})
+            preferences.setBool(QString::fromLatin1(key), true);
+    }
+
+    LegacyNote note(const QString &title, int secondsAgo = 0)
+    {
+        LegacyNote record;
+        record.id = QUuid::createUuid();
+        record.title = title;
+        record.createdAt = Clock::shared().now().addSecs(-secondsAgo);
+        return record;
+    }
+
+    std::unique_ptr<StoreContainer> container;
+    std::unique_ptr<NotesViewModel> notes;
+    NotesPipeline *pipeline = nullptr;
+    std::unique_ptr<RecordingViewModel> recording;
+    std::unique_ptr<ThemeManager> theme;
+    std::unique_ptr<AppServices> services;
+};
+
+} // namespace ombrin::test

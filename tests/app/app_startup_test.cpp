@@ -1,0 +1,164 @@
+#include "app/app_startup.h"
+
+#include "platform/paths.h"
+#include "platform/store_container.h"
+#include "store/notes_view_model.h"
+
+#include "support/temp_home.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace ombrin {
+namespace {
+
+class AppStartupTest : public test::VirtualTimeTest
+{
+protected:
+    QString dir() const { return Paths::applicationSupportDir(); }
+    QString storePath() const { return dir() + QStringLiteral("/default.store"); }
+    void write(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(dir() + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QStringList files() const { return QDir(dir()).entryList(QDir::Files, QDir::Name); }
+    QString stamp() { return QString::number(qint64(clock().now().toSecsSinceEpoch())); }
+};
+
+TEST_F(AppStartupTest, HealthyStoreOpensWithoutWarningAndKeepsItsNotes)
+{
+    {
+        StoreOpening first = AppStartup::openStore(storePath());
+        ASSERT_TRUE(first.container);
+        EXPECT_FALSE(first.warning.has_value());
+        NotesViewModel notes(first.container->mainContext());
+        LegacyNote note;
+        note.id = QUuid::createUuid();
+        note.title = QStringLiteral("Kept");
+        note.createdAt = clock().now();
+        notes.addNote(note);
+    }
+    StoreOpening again = AppStartup::openStore(storePath());
+    EXPECT_FALSE(again.warning.has_value());
+    EXPECT_FALSE(again.container->isInMemory());
+    NotesViewModel notes(again.container->mainContext());
+    EXPECT_EQ(notes.notes().size(), 1);
+    for (const QString &name : files())
+        EXPECT_FALSE(name.contains(QStringLiteral(".corrupt-"))) << name.toStdString();
+}
+
+TEST_F(AppStartupTest, DamagedStoreIsMovedAsideWithItsCompanionsUnderOneStamp)
+{
+    struct Row
+    {
+        QStringList present;
+    };
+    const Row rows[] = {
+        {{QStringLiteral("default.store"), QStringLiteral("default.store-wal"), QStringLiteral("default.store-shm")}},
+        {{QStringLiteral("default.store")}},
+    };
+    for (const Row &row : rows) {
+        QDir(dir()).removeRecursively();
+        for (const QString &name : row.present)
+            write(name, QByteArray("this is not a database, just some bytes of junk padding").repeated(40));
+        const QString when = stamp();
+        StoreOpening opening = AppStartup::openStore(storePath());
+        ASSERT_TRUE(opening.container);
+        EXPECT_EQ(opening.warning, QString::fromUtf8(AppStartup::resetWarning));
+        EXPECT_FALSE(opening.container->isInMemory());
+        NotesViewModel notes(opening.container->mainContext());
+        EXPECT_TRUE(notes.notes().isEmpty());
+        for (const QString &name : row.present) {
+            QFile moved(dir() + QLatin1Char('/') + name + QStringLiteral(".corrupt-") + when);
+            ASSERT_TRUE(moved.open(QIODevice::ReadOnly)) << name.toStdString();
+            EXPECT_TRUE(moved.readAll().startsWith("this is not a database"));
+        }
+        // Nothing else was set aside, and nothing was deleted.
+        EXPECT_EQ(files().filter(QStringLiteral(".corrupt-")).size(), row.present.size());
+        clock().advance(std::chrono::seconds(5));
+    }
+}
+
+TEST_F(AppStartupTest, StoreThatStaysUnusableGivesAnInMemoryStoreForThisRun)
+{
+    write(QStringLiteral("default.store"), QByteArray("junk that no database reads").repeated(50));
+    // The quarantine name is taken already, so the damaged file cannot be moved and the retry fails.
+    write(QStringLiteral("default.store.corrupt-") + stamp(), "earlier");
+    {
+        StoreOpening opening = AppStartup::openStore(storePath());
+        ASSERT_TRUE(opening.container);
+        EXPECT_TRUE(opening.container->isInMemory());
+        EXPECT_EQ(opening.warning, QString::fromUtf8(AppStartup::unavailableWarning));
+        NotesViewModel notes(opening.container->mainContext());
+        LegacyNote note;
+        note.id = QUuid::createUuid();
+        note.createdAt = clock().now();
+        notes.addNote(note);
+        EXPECT_EQ(notes.notes().size(), 1);
+    }
+    QFile earlier(dir() + QStringLiteral("/default.store.corrupt-") + stamp());
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
+    EXPECT_TRUE(QFile::exists(storePath()));
+
+    // A store path that cannot be opened at all (a folder in its place) is never moved aside.
+    QDir(dir()).removeRecursively();
+    QDir().mkpath(storePath());
+    StoreOpening blocked = AppStartup::openStore(storePath());
+    EXPECT_TRUE(blocked.container->isInMemory());
+    EXPECT_EQ(blocked.warning, QString::fromUtf8(AppStartup::unavailableWarning));
+    EXPECT_TRUE(QFileInfo(storePath()).isDir());
+    EXPECT_TRUE(files().filter(QStringLiteral(".corrupt-")).isEmpty());
+}
+
+TEST_F(AppStartupTest, StoreLockedByAnotherProcessIsNeverQuarantined)
+{
+    {
+        StoreOpening first = AppStartup::openStore(storePath());
+        ASSERT_FALSE(first.warning.has_value());
+    }
+    QProcess holder;
+    // Interactive mode answers each statement at once, so the lock is known to be held.
+    holder.start(QStringLiteral("sqlite3"), {QStringLiteral("-interactive"), storePath()});
+    ASSERT_TRUE(holder.waitForStarted());
+    holder.write("PRAGMA locking_mode=EXCLUSIVE;\nBEGIN EXCLUSIVE;\nSELECT 'locked';\n");
+    QByteArray answer;
+    while (!answer.contains("locked") && holder.waitForReadyRead(10000))
+        answer += holder.readAll();
+    ASSERT_TRUE(answer.contains("locked"));
+
+    StoreOpening opening = AppStartup::openStore(storePath());
+    EXPECT_TRUE(opening.container->isInMemory());
+    EXPECT_EQ(opening.warning, QString::fromUtf8(AppStartup::unavailableWarning));
+    EXPECT_TRUE(files().filter(QStringLiteral(".corrupt-")).isEmpty());
+    EXPECT_TRUE(QFile::exists(storePath()));
+
+    holder.write("ROLLBACK;\n.quit\n");
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+}
+
+TEST_F(AppStartupTest, EachLaterActivationSendsOneEventOneResumeAndOneSyncSchedule)
+{
+    QStringList calls;
+    ActivationWatcher watcher({[&] { calls << QStringLiteral("app_opened"); },
+                               [&] { calls << QStringLiteral("resume"); },
+                               [&](double seconds) { calls << QStringLiteral("sync %1").arg(seconds); }});
+    // The state the window starts in is not an activation.
+    watcher.applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(calls.isEmpty());
+    const QStringList once{QStringLiteral("app_opened"), QStringLiteral("resume"), QStringLiteral("sync 1")};
+    const Qt::ApplicationState sequence[] = {Qt::ApplicationInactive, Qt::ApplicationActive, Qt::ApplicationHidden,
+                                             Qt::ApplicationActive, Qt::ApplicationSuspended, Qt::ApplicationActive};
+    for (Qt::ApplicationState state : sequence)
+        watcher.applicationStateChanged(state);
+    EXPECT_EQ(calls, once + once + once);
+}
+
+} // namespace
+} // namespace ombrin

@@ -1,0 +1,390 @@
+#include "app/ai_disclosure_view.h"
+#include "app/main_layout.h"
+#include "app/main_window.h"
+#include "app/shell_state.h"
+#include "app/sidebar.h"
+#include "platform/widget_center.h"
+#include "recording/processing_view.h"
+#include "recording/record_view.h"
+
+#include "app_fixture.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace ombrin {
+namespace {
+
+using GateStage = MainWindow::GateStage;
+
+class MainWindowTest : public test::AppFixture
+{
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        test::AppFixture::TearDown();
+    }
+    MainWindow &open()
+    {
+        window = std::make_unique<MainWindow>(*services, Preferences::standard());
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        window->resize(1100, 720);
+        window->show();
+        QCoreApplication::processEvents();
+        return *window;
+    }
+    MainLayout *layout() const { return qobject_cast<MainLayout *>(window->gatedContent()); }
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, GateShowsTheFirstStageWhoseFlagIsMissing)
+{
+    struct Row
+    {
+        bool onboarded, signedIn, acknowledged;
+        GateStage stage;
+    };
+    const Row rows[] = {
+        {false, false, false, GateStage::Onboarding}, {false, true, true, GateStage::Onboarding},
+        {true, false, false, GateStage::SignInGate},  {true, false, true, GateStage::SignInGate},
+        {true, true, false, GateStage::Disclosure},   {true, true, true, GateStage::Main},
+    };
+    Preferences &preferences = Preferences::standard();
+    for (const Row &row : rows) {
+        preferences.setBool(QStringLiteral("hasCompletedOnboarding"), row.onboarded);
+        preferences.setBool(QStringLiteral("hasSeenAuthGate"), row.signedIn);
+        preferences.setBool(QStringLiteral("hasAcknowledgedAIDisclosure"), row.acknowledged);
+        EXPECT_EQ(MainWindow::gateStage(preferences), row.stage);
+    }
+}
+
+TEST_F(MainWindowTest, EachGateScreenSetsItsFlagAndTheWindowMovesOn)
+{
+    open();
+    const GateStage expected[] = {GateStage::Onboarding, GateStage::SignInGate, GateStage::Disclosure};
+    for (GateStage stage : expected) {
+        ASSERT_EQ(window->shownStage(), stage);
+        // The placeholders' action, and the disclosure's "I Understand".
+        auto *button = window->gatedContent()->findChild<QPushButton *>(
+            stage == GateStage::Disclosure ? QStringLiteral("understand") : QStringLiteral("placeholderAction"));
+        ASSERT_NE(button, nullptr);
+        button->click();
+    }
+    EXPECT_EQ(window->shownStage(), GateStage::Main);
+    EXPECT_NE(layout(), nullptr);
+    EXPECT_TRUE(Preferences::standard().boolFor(QStringLiteral("hasAcknowledgedAIDisclosure")));
+}
+
+TEST_F(MainWindowTest, PrivacyLinkAcknowledgesNothing)
+{
+    QList<QUrl> opened;
+    bool acknowledged = false;
+    AIDisclosureView view([&] { acknowledged = true; }, [&](const QUrl &url) { opened << url; });
+    view.privacyLink()->click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().scheme(), QStringLiteral("https"));
+    EXPECT_FALSE(acknowledged);
+    view.understandButton()->click();
+    EXPECT_TRUE(acknowledged);
+}
+
+TEST_F(MainWindowTest, DeepLinksActOnlyForTheirSchemeAndHosts)
+{
+    struct Row
+    {
+        const char *link;
+        bool marksFirstRun;
+        bool opensRecord;
+        int tab;
+    };
+    const Row rows[] = {
+        {"tovra://record", true, true, ShellState::Settings},
+        {"tovra://notes", true, false, ShellState::Home},
+        {"tovra://settings", true, false, ShellState::Settings},
+        {"tovra:", true, false, ShellState::Settings},
+        {"https://record", false, false, ShellState::Settings},
+        {"record", false, false, ShellState::Settings},
+        {"TOVRA://notes", true, false, ShellState::Home},
+    };
+    for (const Row &row : rows) {
+        Preferences::standard().removeAll();
+        open();
+        window->state().setSelectedTab(ShellState::Settings);
+        window->handleOpenURL(QUrl(QString::fromLatin1(row.link)));
+        SCOPED_TRACE(row.link);
+        EXPECT_EQ(Preferences::standard().boolFor(QStringLiteral("hasCompletedOnboarding")), row.marksFirstRun);
+        EXPECT_EQ(Preferences::standard().boolFor(QStringLiteral("hasSeenAuthGate")), row.marksFirstRun);
+        EXPECT_FALSE(Preferences::standard().boolFor(QStringLiteral("hasAcknowledgedAIDisclosure")));
+        EXPECT_EQ(window->state().showRecordSheet(), row.opensRecord);
+        EXPECT_EQ(window->recordCover() != nullptr, row.opensRecord);
+        EXPECT_EQ(window->state().selectedTab(), row.tab);
+        window.reset();
+    }
+}
+
+TEST_F(MainWindowTest, RecordLinkDuringTheDisclosureOpensTheRecordScreenOnceAboveIt)
+{
+    open();
+    window->handleOpenURL(QUrl(QStringLiteral("tovra://record")));
+    window->handleOpenURL(QUrl(QStringLiteral("tovra://record")));
+    EXPECT_EQ(window->shownStage(), GateStage::Disclosure);
+    ASSERT_NE(window->recordCover(), nullptr);
+    EXPECT_EQ(PresentedOverlay::presentedIn(window.get()).size(), 1);
+    EXPECT_NE(qobject_cast<RecordView *>(window->recordCover()->content()), nullptr);
+}
+
+TEST_F(MainWindowTest, SavedRecordingReturnsHomeSelectsTheNoteAndClosesTheCoverNextTurn)
+{
+    passGate();
+    open();
+    QSignalSpy reloads(&WidgetCenter::shared(), &WidgetCenter::reloadRequested);
+    window->state().setSelectedTab(ShellState::Settings);
+    window->startRecording();
+    ASSERT_NE(window->recordCover(), nullptr);
+    const LegacyNote saved = note(QStringLiteral("Saved"));
+    notes->addNote(saved);
+    reloads.clear();
+
+    window->recordingFinished(saved.id);
+    EXPECT_GE(reloads.count(), 1);
+    EXPECT_EQ(window->state().selectedTab(), ShellState::Home);
+    EXPECT_EQ(window->state().noteSelection(), saved.id);
+    EXPECT_EQ(window->state().openNoteID(), std::nullopt);
+    EXPECT_TRUE(window->state().showRecordSheet());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->state().showRecordSheet());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->recordCover(), nullptr);
+    EXPECT_EQ(layout()->homePane()->detailPane()->shownNoteID(), saved.id);
+}
+
+TEST_F(MainWindowTest, ProcessingCoverFollowsTheCoordinatorAndItsActionsResetIt)
+{
+    passGate();
+    open();
+    ProcessingCoordinator &coordinator = ProcessingCoordinator::shared();
+    const LegacyNote selected = note(QStringLiteral("Kept"));
+    notes->addNote(selected);
+    window->state().setNoteSelection(selected.id);
+
+    for (const bool finish : {true, false}) {
+        window->state().setSelectedTab(ShellState::Settings);
+        coordinator.presentForImport(QStringLiteral("a minute"), QStringLiteral("View Note"), QUuid::createUuid());
+        ASSERT_NE(window->processingCover(), nullptr);
+        EXPECT_TRUE(processingScreenVisible());
+        if (finish)
+            window->finishProcessing();
+        else
+            window->leaveProcessing();
+        EXPECT_FALSE(coordinator.isPresented());
+        EXPECT_EQ(coordinator.currentNoteID(), std::nullopt);
+        EXPECT_FALSE(processingScreenVisible());
+        EXPECT_EQ(window->state().selectedTab(), finish ? ShellState::Home : ShellState::Settings);
+        EXPECT_EQ(window->state().noteSelection(), selected.id);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(window->processingCover(), nullptr);
+    }
+}
+
+TEST_F(MainWindowTest, ProcessingScreenOffersLeaveOnlyWhenAllowed)
+{
+    passGate();
+    open();
+    ProcessingCoordinator &coordinator = ProcessingCoordinator::shared();
+    for (const bool allow : {true, false}) {
+        coordinator.presentForImport(QStringLiteral("a minute"), QStringLiteral("View Note"), std::nullopt);
+        coordinator.setPresented(false);
+        coordinator.setAllowLeave(allow);
+        coordinator.setPresented(true);
+        ASSERT_NE(window->processingCover(), nullptr);
+        auto *leave = window->processingCover()->content()->findChild<QWidget *>(QStringLiteral("topBar"));
+        ASSERT_NE(leave, nullptr);
+        EXPECT_EQ(leave->isVisibleTo(window->processingCover()), allow);
+        window->leaveProcessing();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(MainWindowTest, ListColumnStartsAtTheStoredWidthAndTheDragClamps)
+{
+    struct Drag
+    {
+        double translation;
+        double expected;
+    };
+    ShellState state(Preferences::standard());
+    EXPECT_EQ(state.listWidth(), 380);
+    // Each row is one drag from where the previous one ended.
+    const Drag drags[] = {{50, 430}, {0, 430}, {-1000, 300}, {1000, 560}, {-60, 500}};
+    for (const Drag &drag : drags) {
+        state.dragListWidth(drag.translation / 2);
+        state.dragListWidth(drag.translation);
+        state.endListDrag();
+        EXPECT_EQ(state.listWidth(), drag.expected) << drag.translation;
+        EXPECT_EQ(Preferences::standard().doubleFor(QStringLiteral("mac_list_width")), drag.expected);
+    }
+
+    // A width stored elsewhere is used as it is until the next drag.
+    Preferences::standard().setDouble(QStringLiteral("mac_list_width"), 700);
+    passGate();
+    open();
+    HomePane *home = layout()->homePane();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->notesColumn()->width(), 700);
+    window->state().dragListWidth(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(home->notesColumn()->width(), 560);
+}
+
+TEST_F(MainWindowTest, HandleDragResizesInWindowCoordinatesAndHoverWidensTheLine)
+{
+    passGate();
+    open();
+    HomePane *home = layout()->homePane();
+    ListResizeHandle *handle = home->handle();
+    EXPECT_EQ(home->line()->width(), 1);
+    QEnterEvent enter(QPointF(6, 100), QPointF(6, 100), QPointF(6, 100));
+    QCoreApplication::sendEvent(handle, &enter);
+    EXPECT_EQ(home->line()->width(), 2);
+    EXPECT_TRUE(home->grip()->isVisible());
+
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(6, 100));
+    QTest::mouseMove(handle, QPoint(56, 100));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(56, 100));
+    // The handle moved with the column; a second drag starts from 430.
+    EXPECT_EQ(window->state().listWidth(), 430);
+    EXPECT_EQ(window->state().dragStartWidth(), std::nullopt);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(handle, &leave);
+    EXPECT_EQ(home->line()->width(), 1);
+    EXPECT_FALSE(home->grip()->isVisible());
+}
+
+TEST_F(MainWindowTest, SidebarSwitchesTabsAndOpensTheAddSheetAndLiveMeeting)
+{
+    passGate();
+    open();
+    Sidebar *sidebar = layout()->sidebar();
+    EXPECT_EQ(sidebar->width(), 280);
+    sidebar->settingsRow()->click();
+    EXPECT_EQ(layout()->homePane(), nullptr);
+    EXPECT_TRUE(sidebar->settingsRow()->isSelected());
+    EXPECT_FALSE(sidebar->homeRow()->isSelected());
+
+    sidebar->importCard()->click();
+    EXPECT_EQ(window->state().selectedTab(), ShellState::Home);
+    EXPECT_TRUE(window->state().showAddSheet());
+    EXPECT_NE(layout()->homePane(), nullptr);
+
+    window->state().setSelectedTab(ShellState::Settings);
+    sidebar->liveMeetingCard()->click();
+    EXPECT_EQ(window->state().selectedTab(), ShellState::Home);
+    ASSERT_NE(window->liveMeetingCover(), nullptr);
+    window->liveMeetingCover()->dismiss();
+    EXPECT_FALSE(window->state().showLiveMeeting());
+
+    sidebar->recordCard()->click();
+    EXPECT_NE(window->recordCover(), nullptr);
+}
+
+TEST_F(MainWindowTest, DeletedSelectionShowsTheEmptyStateAndKeepsTheID)
+{
+    passGate();
+    const LegacyNote first = note(QStringLiteral("First"));
+    const LegacyNote second = note(QStringLiteral("Second"));
+    notes->addNote(first);
+    notes->addNote(second);
+    open();
+    DetailPane *detail = layout()->homePane()->detailPane();
+    EXPECT_EQ(detail->shownNoteID(), std::nullopt);
+    window->state().setOpenNoteID(first.id);
+    EXPECT_EQ(detail->shownNoteID(), first.id);
+    QWidget *firstScreen = detail->current();
+
+    // Another note builds a fresh screen.
+    window->state().setNoteSelection(second.id);
+    EXPECT_EQ(detail->shownNoteID(), second.id);
+    EXPECT_NE(detail->current(), firstScreen);
+
+    notes->deleteNote(second.id);
+    EXPECT_EQ(detail->shownNoteID(), std::nullopt);
+    EXPECT_EQ(detail->current()->objectName(), QStringLiteral("emptyDetail"));
+    EXPECT_EQ(window->state().noteSelection(), second.id);
+}
+
+TEST_F(MainWindowTest, LanguageChangeRebuildsTheContentAndKeepsTabSelectionAndWidth)
+{
+    passGate();
+    const LegacyNote kept = note(QStringLiteral("Kept"));
+    notes->addNote(kept);
+    open();
+    window->state().setNoteSelection(kept.id);
+    window->state().setListWidth(450);
+    QPointer<QWidget> before(window->gatedContent());
+    LanguageManager::shared().setLanguage(QStringLiteral("de"));
+    EXPECT_TRUE(before.isNull());
+    ASSERT_NE(layout(), nullptr);
+    EXPECT_EQ(layout()->homePane()->detailPane()->shownNoteID(), kept.id);
+    EXPECT_EQ(layout()->homePane()->notesColumn()->width(), 450);
+
+    window->state().setSelectedTab(ShellState::Settings);
+    LanguageManager::shared().setLanguage(QString());
+    EXPECT_EQ(layout()->homePane(), nullptr);
+    EXPECT_TRUE(layout()->sidebar()->settingsRow()->isSelected());
+}
+
+TEST_F(MainWindowTest, DarkModeFlagForcesTheAppearanceEitherWay)
+{
+    passGate();
+    open();
+    EXPECT_FALSE(SystemColors::isDark());
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 255, 255));
+    Preferences::standard().setBool(QStringLiteral("darkModeEnabled"), true);
+    EXPECT_TRUE(SystemColors::isDark());
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0, 0, 0));
+    const QImage dark = window->grab().toImage();
+    // The detail pane's empty state paints the dark background.
+    const QPoint inDetail = layout()->homePane()->detailPane()->mapTo(window.get(), QPoint(5, 5));
+    EXPECT_EQ(dark.pixelColor(inDetail), QColor(0, 0, 0));
+    Preferences::standard().setBool(QStringLiteral("darkModeEnabled"), false);
+    EXPECT_FALSE(SystemColors::isDark());
+    EXPECT_EQ(window->grab().toImage().pixelColor(inDetail), QColor(255, 255, 255));
+}
+
+TEST_F(MainWindowTest, WidgetDataForNoneAndThreeNotes)
+{
+    passGate();
+    open();
+    Preferences &shared = Preferences::suite(QString::fromLatin1(Preferences::appGroupSuite));
+    window->refreshWidgetData();
+    EXPECT_EQ(shared.integerFor(QStringLiteral("noteCount")), 0);
+    EXPECT_FALSE(shared.contains(QStringLiteral("lastNoteTitle")));
+
+    notes->addNote(note(QStringLiteral("Oldest"), 30));
+    notes->addNote(note(QStringLiteral("Newest"), 0));
+    LegacyNote untitled = note(QString(), 10);
+    notes->addNote(untitled);
+    window->refreshWidgetData();
+    EXPECT_EQ(shared.integerFor(QStringLiteral("noteCount")), 3);
+    EXPECT_EQ(shared.stringFor(QStringLiteral("lastNoteTitle")), QStringLiteral("Newest"));
+}
+
+TEST_F(MainWindowTest, WelcomeNoteIsInsertedOnlyOnce)
+{
+    Preferences &shared = Preferences::suite(QString::fromLatin1(Preferences::appGroupSuite));
+    open();
+    ASSERT_EQ(notes->notes().size(), 1);
+    EXPECT_TRUE(Preferences::standard().boolFor(QStringLiteral("hasCreatedWelcomeNote")));
+    EXPECT_EQ(shared.integerFor(QStringLiteral("noteCount")), 1);
+    notes->deleteNote(notes->notes().first().id);
+    window.reset();
+    open();
+    window->createWelcomeNoteIfNeeded();
+    EXPECT_TRUE(notes->notes().isEmpty());
+    EXPECT_EQ(shared.integerFor(QStringLiteral("noteCount")), 0);
+}
+
+} // namespace
+} // namespace ombrin

@@ -1,0 +1,59 @@
+// A stand-in for the backend on 127.0.0.1 with canned replies, for ./dev demo: registration,
+// transcription, summaries and other AI actions, chat, imports and sync, so a person can walk
+// every road of the program without the real service. It prints its address and runs until killed.
+
+#include "support/fake_backend.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTextStream>
+
+using namespace ombrin::test;
+
+namespace {
+
+const QString transcript = QStringLiteral(
+    "Welcome to the demo. This transcript comes from the local stand-in of the backend. "
+    "We agreed to ship the new release on Friday, and Sam will write the release notes.");
+
+QJsonObject transcription()
+{
+    return {{QStringLiteral("transcript"), transcript},
+            {QStringLiteral("duration_seconds"), 12.0},
+            {QStringLiteral("segments"),
+             QJsonArray{QJsonObject{{QStringLiteral("start"), 0.0}, {QStringLiteral("end"), 5.0},
+                                    {QStringLiteral("text"), transcript.section(QLatin1Char('.'), 0, 1) + QLatin1Char('.')},
+                                    {QStringLiteral("speaker"), QStringLiteral("A")}},
+                        QJsonObject{{QStringLiteral("start"), 5.0}, {QStringLiteral("end"), 12.0},
+                                    {QStringLiteral("text"), transcript.section(QLatin1Char('.'), 2).trimmed()},
+                                    {QStringLiteral("speaker"), QStringLiteral("B")}}}}};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    FakeBackend backend;
+    backend.acceptRegistrations();
+    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/transcribe/"),
+                   [](const RecordedRequest &) { return ScriptedReply::json(transcription()); });
+    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/ai/action"), [](const RecordedRequest &request) {
+        const QString action = request.json().value(QStringLiteral("action")).toString();
+        const QString result = action == QStringLiteral("summarize")
+            ? QStringLiteral("## Summary\n- The release ships on Friday.\n- Sam writes the release notes.")
+            : QStringLiteral("Demo result for \"%1\": the release ships on Friday.").arg(action);
+        return ScriptedReply::json({{QStringLiteral("result"), result}, {QStringLiteral("action"), action}});
+    });
+    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/chat/"), [](const RecordedRequest &) {
+        return ScriptedReply::json({{QStringLiteral("reply"),
+                                     QStringLiteral("In the demo note, the team agreed to ship on Friday.")}});
+    });
+    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/sync/push"),
+                   [](const RecordedRequest &) { return ScriptedReply::json({{QStringLiteral("ok"), true}}); });
+    // The program started in the same OMBRIN_HOME talks to this stand-in.
+    backend.useAsBackend();
+    QTextStream(stdout) << backend.baseUrl() << Qt::endl;
+    return app.exec();
+}

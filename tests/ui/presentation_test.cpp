@@ -1,0 +1,182 @@
+#include "ui/presentation.h"
+
+#include "support/temp_home.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace ombrin {
+namespace {
+
+class PresentationTest : public test::VirtualTimeTest
+{
+protected:
+    void SetUp() override
+    {
+        VirtualTimeTest::SetUp();
+        window = std::make_unique<QWidget>();
+        window->resize(1000, 700);
+        auto *layout = new QVBoxLayout(window.get());
+        below = new QLineEdit(window.get());
+        layout->addWidget(below);
+        window->show();
+        below->setFocus();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        VirtualTimeTest::TearDown();
+    }
+
+    std::unique_ptr<QWidget> window;
+    QLineEdit *below = nullptr;
+};
+
+TEST_F(PresentationTest, CoverFillsTheWindowFollowsItsSizeAndBlocksKeysBelow)
+{
+    auto *content = new QWidget;
+    Cover *cover = presentCover(below, content);
+    EXPECT_EQ(cover->geometry(), window->rect());
+    EXPECT_EQ(content->geometry(), window->rect());
+    window->resize(1200, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content->size(), QSize(1200, 800));
+
+    QTest::keyClicks(below, QStringLiteral("abc"));
+    EXPECT_EQ(below->text(), QString());
+
+    QPointer<QWidget> alive(content);
+    QSignalSpy closed(cover, &PresentedOverlay::closed);
+    cover->dismiss();
+    cover->dismiss();
+    EXPECT_EQ(closed.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+    QTest::keyClicks(below, QStringLiteral("abc"));
+    EXPECT_EQ(below->text(), QStringLiteral("abc"));
+}
+
+TEST_F(PresentationTest, SheetHeightIsPointsOrAFractionAndNeverTallerThanTheWindow)
+{
+    struct Row
+    {
+        SheetHeight height;
+        int windowHeight;
+        int expected;
+    };
+    const Row rows[] = {
+        {SheetHeight::points(520), 700, 520},
+        {SheetHeight::ofWindow(0.5), 700, 350},
+        {SheetHeight::points(900), 700, 700 - 2 * 24},
+        {SheetHeight::ofWindow(1.0), 640, 640 - 2 * 24},
+    };
+    for (const Row &row : rows) {
+        window->resize(1000, row.windowHeight);
+        SheetOptions options;
+        options.height = row.height;
+        options.fadeInMs = 0;
+        Sheet *sheet = presentSheet(window.get(), new QWidget, options);
+        EXPECT_EQ(sheet->panelRect().height(), row.expected) << row.height.value;
+        EXPECT_EQ(sheet->panelRect().center().y(), sheet->rect().center().y());
+        EXPECT_EQ(sheet->content()->geometry(), sheet->panelRect());
+        sheet->dismiss();
+    }
+}
+
+TEST_F(PresentationTest, EscapeAndBackdropClickCloseOnlyWhenTheSheetAllowsIt)
+{
+    for (const bool allowed : {true, false}) {
+        SheetOptions options;
+        options.dismissOnEscape = allowed;
+        options.dismissOnBackdropClick = allowed;
+        options.fadeInMs = 0;
+        auto *field = new QLineEdit;
+        Sheet *sheet = presentSheet(window.get(), field, options);
+        QSignalSpy closed(sheet, &PresentedOverlay::closed);
+
+        // A click inside the panel never closes it.
+        QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->panelRect().bottomLeft() + QPoint(2, -2));
+        EXPECT_EQ(closed.count(), 0);
+
+        QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_EQ(closed.count(), allowed ? 1 : 0) << allowed;
+        if (!allowed) {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Escape);
+            EXPECT_EQ(closed.count(), 0);
+            sheet->dismiss();
+        }
+        if (allowed) {
+            Sheet *again = presentSheet(window.get(), new QLineEdit, options);
+            QSignalSpy closedAgain(again, &PresentedOverlay::closed);
+            QTest::keyClick(again->content(), Qt::Key_Escape);
+            EXPECT_EQ(closedAgain.count(), 1);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(PresentationTest, OverlaysStackInOrderAndEscapeClosesOnlyTheTopmost)
+{
+    SheetOptions options;
+    options.fadeInMs = 0;
+    Cover *cover = presentCover(window.get(), new QWidget);
+    Sheet *sheet = presentSheet(window.get(), new QWidget, options);
+    EXPECT_EQ(PresentedOverlay::presentedIn(window.get()), (QList<PresentedOverlay *>{cover, sheet}));
+
+    // A widget added to the window later stays below the overlays.
+    auto *late = new QWidget(window.get());
+    late->show();
+    QCoreApplication::processEvents();
+    const QObjectList children = window->children();
+    EXPECT_GT(children.indexOf(sheet), children.indexOf(late));
+    EXPECT_GT(children.indexOf(cover), children.indexOf(late));
+
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    EXPECT_EQ(PresentedOverlay::topmostIn(window.get()), cover);
+    cover->dismiss();
+    EXPECT_EQ(PresentedOverlay::topmostIn(window.get()), nullptr);
+}
+
+TEST_F(PresentationTest, AlertOpensWithoutBlockingAndRunsTheChosenButton)
+{
+    QStringList ran;
+    QMessageBox *box = presentAlert(window.get(), QStringLiteral("Delete?"), QStringLiteral("<b>plain</b>"),
+                                    {{QStringLiteral("Cancel"), AlertButton::Role::Cancel, [&] { ran << "cancel"; }},
+                                     {QStringLiteral("Delete"), AlertButton::Role::Destructive, [&] { ran << "delete"; }}});
+    // open() returned at once: we are still here with the box showing.
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    QPointer<QMessageBox> alive(box);
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(ran, QStringList{QStringLiteral("cancel")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+
+    QMessageBox *second = presentAlert(window.get(), QStringLiteral("Delete?"), QString(),
+                                       {{QStringLiteral("Cancel"), AlertButton::Role::Cancel, [&] { ran << "cancel"; }},
+                                        {QStringLiteral("Delete"), AlertButton::Role::Destructive, [&] { ran << "delete"; }}});
+    for (QAbstractButton *button : second->buttons()) {
+        if (button->text() == QStringLiteral("Delete"))
+            button->click();
+    }
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("cancel"), QStringLiteral("delete")}));
+
+    QMessageBox *plain = presentAlert(window.get(), QStringLiteral("Storage Problem"), QStringLiteral("text"));
+    ASSERT_EQ(plain->buttons().size(), 1);
+    EXPECT_EQ(plain->buttons().first()->text(), QStringLiteral("OK"));
+    plain->buttons().first()->click();
+}
+
+} // namespace
+} // namespace ombrin
