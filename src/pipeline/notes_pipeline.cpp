@@ -10,11 +10,11 @@
 #include "pipeline/review_coordinator.h"
 #include "pipeline/with_timeout.h"
 #include "platform/clock.h"
+#include "platform/grapheme_text.h"
 #include "store/notes_view_model.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTextBoundaryFinder>
 
 #include <chrono>
 #include <cmath>
@@ -35,26 +35,6 @@ void track(const QString &event, const QString &source, std::optional<double> du
     if (duration)
         properties.insert(QStringLiteral("duration_seconds"), *duration);
     AnalyticsService::shared().track(event, properties);
-}
-
-// The first `limit` user-visible characters of the text (or all of it), never cutting one apart.
-QString leadingCharacters(const QString &text, int limit, bool *wasCut = nullptr)
-{
-    if (wasCut)
-        *wasCut = false;
-    if (text.size() <= limit)
-        return text; // fewer code units than the limit means fewer characters too
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() != -1) {
-        if (++count == limit) {
-            const qsizetype end = finder.position();
-            if (end < text.size() && wasCut)
-                *wasCut = true;
-            return text.left(end);
-        }
-    }
-    return text;
 }
 
 // A new note record made now, with the given status and folder.

@@ -331,6 +331,8 @@ void NotesViewModel::saveChatMessages(const QUuid &id, const QString &json)
     if (!note)
         return;
     note->setChatMessagesJSON(json);
+    // A conversation is part of the note: its change must reach other devices.
+    note->setUpdatedAt(now());
     m_context.save();
     SyncService::shared().markNoteDirty(id);
 }

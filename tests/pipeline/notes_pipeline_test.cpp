@@ -12,6 +12,7 @@
 #include "store/notes_view_model.h"
 
 #include "support/async.h"
+#include "support/virtual_time_loop.h"
 #include "support/fake_backend.h"
 #include "support/fake_notification_server.h"
 #include "support/media_files.h"
@@ -117,28 +118,7 @@ protected:
     // timer is due within maxJump: the client's 120 s request time-out is never jumped to.
     bool runUntil(const std::function<bool()> &predicate, std::chrono::milliseconds maxJump = 60s)
     {
-        QDeadlineTimer deadline(30s);
-        QElapsedTimer idle;
-        idle.start();
-        QEventLoop loop;
-        while (!predicate()) {
-            if (deadline.hasExpired())
-                return false;
-            const bool busy = loop.processEvents(QEventLoop::AllEvents);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (busy) {
-                idle.restart();
-                continue;
-            }
-            const qint64 next = clock().msUntilNextTimer();
-            if (idle.elapsed() >= 20 && next >= 0 && next <= maxJump.count()) {
-                clock().advance(std::chrono::milliseconds(next));
-                idle.restart();
-            } else {
-                QThread::msleep(1);
-            }
-        }
-        return true;
+        return test::runWithVirtualTime(clock(), predicate, maxJump);
     }
     // Runs the task to its end as runUntil does.
     template<typename T>

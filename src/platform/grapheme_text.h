@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace ombrin {
+
+// The first `limit` user-visible characters (grapheme clusters) of the text, or all of it; never cuts one
+// apart. wasCut tells whether anything was left out.
+QString leadingCharacters(const QString &text, int limit, bool *wasCut = nullptr);
+
+} // namespace ombrin
