@@ -2,6 +2,7 @@
 
 namespace ombrin {
 
+class FavoritesStore;
 class NotesPipeline;
 class NotesViewModel;
 class ProcessingCoordinator;
@@ -19,6 +20,7 @@ struct AppServices
     ReviewCoordinator &review;
     ProcessingCoordinator &processing;
     ThemeManager &theme;
+    FavoritesStore &favorites;
 };
 
 } // namespace ombrin

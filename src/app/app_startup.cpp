@@ -1,5 +1,6 @@
 #include "app/app_startup.h"
 
+#include "aihub/favorites_store.h"
 #include "audio/recording_view_model.h"
 #include "backend/analytics_service.h"
 #include "backend/api_client.h"
@@ -122,10 +123,11 @@ AppStartup::AppStartup(QObject *parent)
 
     m_recording = std::make_unique<RecordingViewModel>();
     m_theme = std::make_unique<ThemeManager>();
+    m_favorites = std::make_unique<FavoritesStore>();
     m_notes = new NotesViewModel(context, this);
     m_pipeline = new NotesPipeline(*m_notes);
     m_services.reset(new AppServices{*m_notes, *m_pipeline, *m_recording, ReviewCoordinator::shared(),
-                                     ProcessingCoordinator::shared(), *m_theme});
+                                     ProcessingCoordinator::shared(), *m_theme, *m_favorites});
     Notifier::shared().setDelegate(&ProcessingNotificationDelegate::shared());
 }
 

@@ -11,6 +11,7 @@
 
 namespace ombrin {
 
+class FavoritesStore;
 class NotesPipeline;
 class NotesViewModel;
 class RecordingViewModel;
@@ -88,6 +89,7 @@ private:
     StoreOpening m_opening;
     std::unique_ptr<RecordingViewModel> m_recording;
     std::unique_ptr<ThemeManager> m_theme;
+    std::unique_ptr<FavoritesStore> m_favorites;
     NotesViewModel *m_notes = nullptr;
     NotesPipeline *m_pipeline = nullptr;
     std::unique_ptr<AppServices> m_services;

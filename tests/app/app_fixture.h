@@ -1,5 +1,6 @@
 #pragma once
 
+#include "aihub/favorites_store.h"
 #include "app/app_services.h"
 #include "audio/recording_view_model.h"
 #include "pipeline/notes_pipeline.h"
@@ -40,8 +41,9 @@ protected:
         };
         recording = std::make_unique<RecordingViewModel>(backend, nullptr);
         theme = std::make_unique<ThemeManager>();
+        favorites = std::make_unique<FavoritesStore>();
         services = std::make_unique<AppServices>(AppServices{*notes, *pipeline, *recording, ReviewCoordinator::shared(),
-                                                             ProcessingCoordinator::shared(), *theme});
+                                                             ProcessingCoordinator::shared(), *theme, *favorites});
     }
     void TearDown() override
     {
@@ -49,6 +51,7 @@ protected:
         ProcessingCoordinator::shared().dismiss();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         services.reset();
+        favorites.reset();
         theme.reset();
         recording.reset();
         notes.reset();
@@ -80,6 +83,7 @@ protected:
     NotesPipeline *pipeline = nullptr;
     std::unique_ptr<RecordingViewModel> recording;
     std::unique_ptr<ThemeManager> theme;
+    std::unique_ptr<FavoritesStore> favorites;
     std::unique_ptr<AppServices> services;
 };
 
