@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPointer>
 
 #include <QCoro/QCoroTask>
@@ -113,6 +114,7 @@ AppStartup::AppStartup(QObject *parent)
 {
     // The language is in force before any text is looked up.
     LanguageManager::shared().applyBundleOverride();
+    QLocale::setDefault(LanguageManager::shared().locale());
 
     // Paths creates the store's folder on demand; a failure shows as an open failure below.
     m_opening = openStore(StoreContainer::defaultStorePath());

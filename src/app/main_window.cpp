@@ -102,7 +102,11 @@ MainWindow::MainWindow(AppServices &services, Preferences &preferences, QWidget 
                 applyAppearance();
         }
     });
-    connect(&LanguageManager::shared(), &LanguageManager::changed, this, [this] { rebuild(false); });
+    connect(&LanguageManager::shared(), &LanguageManager::changed, this, [this] {
+        // Dates and numbers built from now on follow the chosen language too.
+        QLocale::setDefault(LanguageManager::shared().locale());
+        rebuild(false);
+    });
     connect(&m_services.theme, &ThemeManager::changed, this, &MainWindow::applyAccent);
     connect(m_state, &ShellState::showRecordSheetChanged, this, &MainWindow::syncRecordCover);
     connect(m_state, &ShellState::showLiveMeetingChanged, this, &MainWindow::syncLiveMeetingCover);
