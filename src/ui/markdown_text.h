@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QUrl>
+
+namespace ombrin {
+
+// AI texts (summaries, answers) with inline Markdown: emphasis, strong, strikethrough, code spans
+// and links. Everything is escaped before any formatting is added, so no HTML of the text reaches
+// the label; block syntax (headings, list markers, quotes) stays as written, whitespace and line
+// breaks are kept, images show their alt text and are never loaded, and only http and https links
+// become links.
+class MarkdownText
+{
+public:
+    // The rich text of a label: the fragment wrapped so that spaces and line breaks are kept.
+    static QString toHtml(const QString &markdown);
+    // The inline HTML of the text alone.
+    static QString toHtmlFragment(const QString &markdown);
+    // Whether a link may be opened: a valid http or https address with a host.
+    static bool isOpenableLink(const QUrl &url);
+    // Opens an openable link in the desktop's browser; false (and nothing opened) otherwise.
+    static bool openLink(const QString &href);
+};
+
+// A label that shows Markdown through MarkdownText, selectable, opening its links only through
+// MarkdownText::openLink.
+class MarkdownLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit MarkdownLabel(QWidget *parent = nullptr);
+    void setMarkdown(const QString &markdown);
+    QString markdown() const { return m_markdown; }
+
+private:
+    QString m_markdown;
+};
+
+} // namespace ombrin
