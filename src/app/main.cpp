@@ -1,6 +1,7 @@
 #include "app/app_shots.h"
 #include "app/app_startup.h"
 #include "app/main_window.h"
+#include "notedetail/notedetail_shots.h"
 #include "recording/recording_shots.h"
 #include "ui/screen_shots.h"
 
@@ -88,6 +89,7 @@ int main(int argc, char *argv[])
         // Every folder with screens adds them here.
         registerRecordingShots();
         registerAppShots(startup.services());
+        registerNoteDetailShots();
         const ScreenShots::Camera camera = ScreenShots::shared().renderAll(dir);
         for (const QString &path : camera.written())
             qInfo("shots: wrote %s", qPrintable(path));

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "backend/summary_options.h"
+#include "store/legacy_note.h"
+#include "store/notes_view_model.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+namespace ombrin {
+
+class NotesPipeline;
+
+class SummaryRequest;
+
+enum class NoteDetailTab { Summary, Transcript, Chat, Tools };
+
+// The state and rules of one note screen: its own copy of the note and how it follows the stored
+// note, the layout the status and tab call for, the transcript editor, the summary controls and
+// the retry of a failed note. Every save writes only the fields its action changed.
+class NoteDetailModel : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int autoSummaryDelayMs = 1500;
+
+    NoteDetailModel(NotesViewModel &notes, NotesPipeline *pipeline, const LegacyNote &note, QObject *parent = nullptr);
+
+    const LegacyNote &note() const { return m_note; }
+    NotesViewModel &notesViewModel() const { return *m_notes; }
+    SummaryRequest &summaryRequest() const { return *m_summary; }
+
+    // ---- Layout ----
+    enum class Layout { Conversation, Scroll };
+    enum class StatusSection { None, Processing, Failed };
+    Layout layout() const;
+    bool showsTabRow() const { return m_note.transcriptionStatus == QLatin1String("success"); }
+    StatusSection statusSection() const;
+    bool showsBottomBars() const { return m_tab != NoteDetailTab::Chat && m_tab != NoteDetailTab::Tools; }
+    // Asked of the file system each time.
+    bool hasAudioFile() const;
+    bool showsPlaybackBar() const { return showsBottomBars() && hasAudioFile(); }
+
+    NoteDetailTab detailTab() const { return m_tab; }
+    void selectTab(NoteDetailTab tab);
+
+    // ---- Transcript ----
+    bool isEditing() const { return m_isEditing; }
+    QString editedTranscript() const { return m_editedTranscript; }
+    void setEditedTranscript(const QString &text) { m_editedTranscript = text; }
+    bool showsAlignedTranscript() const { return !m_isEditing && m_note.segments && !m_note.segments->isEmpty(); }
+    // Edit loads the editor; Done saves the text (dropping the segments when it changed) and leaves.
+    void toggleTranscriptEditing();
+    // Canonically equivalent texts are the same text.
+    static bool isSameText(const QString &a, const QString &b);
+
+    // ---- Summary ----
+    bool transcriptPresent() const;
+    bool summaryPresent() const;
+    bool isSummarizing() const;
+    std::optional<QString> summaryError() const;
+    std::optional<QDateTime> summaryStartedAt() const;
+    SummaryStyle summaryStyle() const { return m_style; }
+    double summaryLengthValue() const { return m_lengthValue; }
+    void setSummaryLengthValue(double value);
+    void changeSummaryStyle(SummaryStyle style);
+    void commitSummaryLength();
+    void generateSummary(bool countAgainstLimit);
+    // Once per screen: 1.5 s after it first shows, a note with a transcript and no summary asks
+    // for one, unless a summary arrived meanwhile.
+    void autoSummarizeIfNeeded();
+    bool didAutoSummarize() const { return m_didAutoSummarize; }
+    // The Translate action: the tools tab, opened on its translation page.
+    void openTranslateTool();
+    bool translatePending() const { return m_translatePending; }
+    void clearTranslatePending() { m_translatePending = false; }
+
+    // ---- Retry and actions ----
+    bool isRetrying() const { return m_isRetrying; }
+    QCoro::Task<> retryFailedNote();
+    void deleteThisNote();
+    void copyTranscript() const;
+    static void copyToPasteboard(const QString &text);
+
+Q_SIGNALS:
+    // The note copy changed (status, summary, transcript, segments).
+    void noteChanged();
+    void tabChanged();
+    void editingChanged();
+    // Summary request state, style or length changed.
+    void summaryStateChanged();
+    void retryingChanged();
+
+private:
+    void storedNotesChanged();
+    void reloadNoteFromList();
+    void adoptStoredSummary();
+    void setRetrying(bool retrying);
+
+    QPointer<NotesViewModel> m_notes;
+    QPointer<NotesPipeline> m_pipeline;
+    SummaryRequest *m_summary;
+    LegacyNote m_note;
+    bool m_isEditing = false;
+    QString m_editedTranscript;
+    NoteDetailTab m_tab = NoteDetailTab::Summary;
+    bool m_translatePending = false;
+    bool m_isRetrying = false;
+    SummaryStyle m_style;
+    double m_lengthValue;
+    bool m_didAutoSummarize = false;
+    // The watched values of the stored note as last seen; absent when no stored note has the id.
+    std::optional<QString> m_seenStatus;
+    std::optional<std::optional<QString>> m_seenSummary;
+};
+
+} // namespace ombrin

@@ -1,0 +1,743 @@
+#include "notedetail/note_detail_view.h"
+
+#include "audio/audio_player_service.h"
+#include "notedetail/aligned_transcript_model.h"
+#include "notedetail/aligned_transcript_view.h"
+#include "notedetail/note_detail_parts.h"
+#include "notedetail/playback_controller.h"
+#include "notedetail/summary_request.h"
+#include "notedetail/summary_text.h"
+#include "recording/inline_processing_stages.h"
+#include "ui/app_accent.h"
+#include "ui/app_fonts.h"
+#include "ui/language_manager.h"
+#include "ui/markdown_text.h"
+#include "ui/symbol_image.h"
+#include "ui/system_colors.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <unicode/reldatefmt.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+namespace ombrin {
+
+namespace {
+
+constexpr int margin = 20; // the standard margin
+
+QColor faded(QColor color, qreal opacity)
+{
+    color.setAlphaF(color.alphaF() * opacity);
+    return color;
+}
+
+QLabel *textLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent, bool wrap = true)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setWordWrap(wrap);
+    Screen::setTextColor(label, color);
+    return label;
+}
+
+QLabel *symbolLabel(const QString &symbol, qreal points, const QColor &color, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(SymbolImage::pixmap(symbol, points, FontWeight::Regular, color));
+    label->setFixedSize(qCeil(points), qCeil(points));
+    return label;
+}
+
+// A rounded panel with a fill, holding a column.
+class Panel : public QWidget
+{
+public:
+    Panel(const QColor &fill, qreal radius, QWidget *parent) : QWidget(parent), m_fill(fill), m_radius(radius) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), m_radius, m_radius);
+        p.fillPath(path, m_fill);
+    }
+
+private:
+    QColor m_fill;
+    qreal m_radius;
+};
+
+// The bullet of a summary row: a 6-point accent dot 7 points from the top.
+class BulletDot : public QWidget
+{
+public:
+    BulletDot(const QColor &accent, QWidget *parent) : QWidget(parent), m_color(faded(accent, 0.6))
+    {
+        setFixedSize(6, 13);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_color);
+        p.drawEllipse(QRectF(0, 7, 6, 6));
+    }
+
+private:
+    QColor m_color;
+};
+
+// "3 hr. ago" and the like: ICU's short relative style, in the interface language.
+QString relativeDate(const QDateTime &when, const QDateTime &now)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale(LanguageManager::shared().locale().name().toLatin1().constData());
+    icu::RelativeDateTimeFormatter formatter(locale, nullptr, UDAT_STYLE_SHORT, UDISPCTX_CAPITALIZATION_NONE, status);
+    if (U_FAILURE(status))
+        return QLocale().toString(when, QLocale::ShortFormat);
+    const double seconds = when.secsTo(now);
+    const double magnitude = std::abs(seconds);
+    double value;
+    URelativeDateTimeUnit unit;
+    if (magnitude < 60) {
+        value = seconds;
+        unit = UDAT_REL_UNIT_SECOND;
+    } else if (magnitude < 3600) {
+        value = std::trunc(seconds / 60);
+        unit = UDAT_REL_UNIT_MINUTE;
+    } else if (magnitude < 86400) {
+        value = std::trunc(seconds / 3600);
+        unit = UDAT_REL_UNIT_HOUR;
+    } else if (magnitude < 7 * 86400) {
+        value = std::trunc(seconds / 86400);
+        unit = UDAT_REL_UNIT_DAY;
+    } else if (magnitude < 30 * 86400) {
+        value = std::trunc(seconds / (7 * 86400));
+        unit = UDAT_REL_UNIT_WEEK;
+    } else if (magnitude < 365 * 86400) {
+        value = std::trunc(seconds / (30 * 86400));
+        unit = UDAT_REL_UNIT_MONTH;
+    } else {
+        value = std::trunc(seconds / (365 * 86400));
+        unit = UDAT_REL_UNIT_YEAR;
+    }
+    icu::UnicodeString out;
+    formatter.formatNumeric(-value, unit, out, status);
+    if (U_FAILURE(status))
+        return QLocale().toString(when, QLocale::ShortFormat);
+    return QString(reinterpret_cast<const QChar *>(out.getBuffer()), out.length());
+}
+
+FaceButton::Style capsuleStyle(const QString &symbol, const QFont &font, const QColor &fg, const QColor &fill,
+                               int padX, int padY, bool fullWidth, qreal radius = -1)
+{
+    FaceButton::Style s;
+    s.symbol = symbol;
+    s.font = font;
+    s.foreground = fg;
+    s.fill = fill;
+    s.padX = padX;
+    s.padY = padY;
+    s.fullWidth = fullWidth;
+    s.radius = radius;
+    s.gap = 6;
+    return s;
+}
+
+} // namespace
+
+NoteDetailView::NoteDetailView(NotesViewModel &notes, NotesPipeline *pipeline, const LegacyNote &note, QWidget *parent)
+    : Screen(parent)
+    , m_model(new NoteDetailModel(notes, pipeline, note, this))
+    , m_player(new AudioPlayerService(this))
+    , m_playback(new PlaybackController(*m_player, this))
+    , m_transcript(new AlignedTranscriptModel(this))
+{
+    m_root = new QVBoxLayout(this);
+    m_root->setContentsMargins(0, 0, 0, 0);
+    m_root->setSpacing(0);
+
+    // The navigation bar's two trailing items.
+    auto *toolbar = new QHBoxLayout;
+    toolbar->setContentsMargins(margin, 8, margin, 0);
+    toolbar->setSpacing(14);
+    toolbar->addStretch();
+    auto *share = new QToolButton(this);
+    share->setAutoRaise(true);
+    share->setAccessibleName(localized("Share or export"));
+    share->setToolTip(localized("Share or export"));
+    connect(share, &QToolButton::clicked, this, [this] { Q_EMIT shareRequested(m_model->note().id); });
+    m_menuButton = new QToolButton(this);
+    m_menuButton->setAutoRaise(true);
+    m_menuButton->setPopupMode(QToolButton::InstantPopup);
+    m_menuButton->setAccessibleName(localized("Actions"));
+    auto *menu = new QMenu(m_menuButton);
+    m_menuButton->setMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, &NoteDetailView::populateMenu);
+    toolbar->addWidget(share);
+    toolbar->addWidget(m_menuButton);
+    m_root->addLayout(toolbar);
+
+    m_bottom = new QVBoxLayout;
+    m_bottom->setContentsMargins(0, 0, 0, 0);
+    m_bottom->setSpacing(0);
+
+    syncTranscriptModel();
+    connect(m_model, &NoteDetailModel::noteChanged, this, [this] {
+        syncTranscriptModel();
+        rebuild();
+    });
+    connect(m_model, &NoteDetailModel::tabChanged, this, &NoteDetailView::rebuild);
+    connect(m_model, &NoteDetailModel::editingChanged, this, &NoteDetailView::rebuild);
+    connect(m_model, &NoteDetailModel::summaryStateChanged, this, &NoteDetailView::rebuild);
+    connect(m_model, &NoteDetailModel::retryingChanged, this, &NoteDetailView::rebuild);
+    connect(&LanguageManager::shared(), &LanguageManager::changed, this, &NoteDetailView::rebuild);
+    rebuild();
+    m_root->addLayout(m_bottom);
+    applyAccent();
+}
+
+NoteDetailView::~NoteDetailView() = default;
+
+void NoteDetailView::syncTranscriptModel()
+{
+    const QList<TranscriptSegment> segments = m_model->note().segments.value_or(QList<TranscriptSegment>());
+    if (segments != m_transcript->segments() || m_transcript->rowCount() != segments.size())
+        m_transcript->setSegments(segments, m_model->note().speakerNames);
+}
+
+void NoteDetailView::showEvent(QShowEvent *event)
+{
+    Screen::showEvent(event);
+    m_model->autoSummarizeIfNeeded();
+}
+
+void NoteDetailView::applyAccent()
+{
+    const QColor accent = AppAccent::of(this);
+    if (auto *share = findChild<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        share->setIcon(QIcon(SymbolImage::pixmap(QStringLiteral("square.and.arrow.up"), 20, FontWeight::Regular, accent)));
+        share->setIconSize(QSize(20, 20));
+    }
+    m_menuButton->setIcon(QIcon(SymbolImage::pixmap(QStringLiteral("circle-ellipsis"), 20, FontWeight::Regular, accent)));
+    m_menuButton->setIconSize(QSize(20, 20));
+    m_menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
+    rebuild();
+}
+
+void NoteDetailView::seek(double seconds) { m_playback->seekTo(seconds, m_model->note().audioFilePath); }
+
+QStringList NoteDetailView::menuEntries() const
+{
+    QStringList entries{localized("Copy Transcript")};
+    if (m_model->note().summary)
+        entries << localized("Copy Summary");
+    if (m_model->note().translation)
+        entries << localized("Copy Translation");
+    entries << localized("Move to Folder") << localized("Delete Note");
+    return entries;
+}
+
+void NoteDetailView::populateMenu()
+{
+    QMenu *menu = m_menuButton->menu();
+    menu->clear();
+    const QColor color = SystemColors::label();
+    const auto icon = [&](const char *symbol, const QColor &c) {
+        return QIcon(SymbolImage::pixmap(QString::fromLatin1(symbol), 16, FontWeight::Regular, c));
+    };
+    menu->addAction(icon("copy", color), localized("Copy Transcript"), this, [this] { m_model->copyTranscript(); });
+    if (const std::optional<QString> summary = m_model->note().summary)
+        menu->addAction(icon("copy", color), localized("Copy Summary"), this,
+                        [text = *summary] { NoteDetailModel::copyToPasteboard(text); });
+    if (const std::optional<QString> translation = m_model->note().translation)
+        menu->addAction(icon("copy", color), localized("Copy Translation"), this,
+                        [text = *translation] { NoteDetailModel::copyToPasteboard(text); });
+    menu->addAction(icon("folder", color), localized("Move to Folder"), this,
+                    [this] { Q_EMIT moveRequested(m_model->note().id); });
+    QAction *remove = menu->addAction(icon("trash", SystemColors::red()), localized("Delete Note"), this,
+                                      [this] { m_model->deleteThisNote(); });
+    QFont font = remove->font();
+    remove->setFont(font);
+}
+
+// ---- Content --------------------------------------------------------------------------------------
+
+void NoteDetailView::rebuild()
+{
+    if (!m_root)
+        return;
+    const int scrollPosition = m_scroll ? m_scroll->verticalScrollBar()->value() : 0;
+    QString editorText;
+    if (m_content) {
+        m_root->removeWidget(m_content);
+        m_content->hide();
+        m_content->deleteLater();
+    }
+    m_editor = nullptr;
+    m_alignedView = nullptr;
+    m_scroll = nullptr;
+
+    auto *column = new QVBoxLayout;
+    QWidget *content = nullptr;
+    if (m_model->layout() == NoteDetailModel::Layout::Conversation) {
+        content = new QWidget(this);
+        column->setParent(nullptr);
+        auto *outer = new QVBoxLayout(content);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->setSpacing(0);
+        QWidget *header = buildHeader();
+        header->setContentsMargins(margin, 10, margin, 0);
+        outer->addWidget(header);
+        QWidget *tabs = buildTabRow();
+        tabs->setContentsMargins(margin, 14, margin, 4);
+        outer->addWidget(tabs);
+        outer->addWidget(buildPlaceholder(m_model->detailTab() == NoteDetailTab::Chat ? localized("AI Chat")
+                                                                                       : localized("Tools")),
+                         1);
+        delete column;
+    } else {
+        auto *scroll = new QScrollArea(this);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto *inner = new QWidget(scroll);
+        inner->setAutoFillBackground(false);
+        scroll->viewport()->setAutoFillBackground(false);
+        inner->setLayout(column);
+        column->setContentsMargins(0, 16, 0, 16);
+        column->setSpacing(20);
+        QWidget *header = buildHeader();
+        header->setContentsMargins(margin, 0, margin, 0);
+        column->addWidget(header);
+        if (!m_model->showsTabRow()) {
+            if (QWidget *status = buildStatusSection())
+                column->addWidget(status);
+        } else {
+            QWidget *tabs = buildTabRow();
+            tabs->setContentsMargins(margin, 0, margin, 0);
+            column->addWidget(tabs);
+            auto *tab = new QWidget(inner);
+            auto *tabColumn = new QVBoxLayout(tab);
+            tabColumn->setContentsMargins(margin, 0, margin, 0);
+            if (m_model->detailTab() == NoteDetailTab::Summary) {
+                tabColumn->setSpacing(18);
+                addSummaryTab(tabColumn);
+            } else if (m_model->detailTab() == NoteDetailTab::Transcript) {
+                tabColumn->setSpacing(12);
+                addTranscriptTab(tabColumn);
+            }
+            column->addWidget(tab);
+        }
+        column->addStretch(1);
+        scroll->setWidget(inner);
+        m_scroll = scroll;
+        content = scroll;
+    }
+    m_content = content;
+    m_root->insertWidget(1, content, 1);
+    if (m_scroll)
+        m_scroll->verticalScrollBar()->setValue(scrollPosition);
+    rebuildBottomBars();
+}
+
+QWidget *NoteDetailView::buildHeader()
+{
+    const LegacyNote &note = m_model->note();
+    auto *header = new QWidget(this);
+    auto *column = new QVBoxLayout(header);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto *title = textLabel(note.displayTitle(), AppFonts::fraunces(28), SystemColors::label(), header);
+    title->setMaximumHeight(QFontMetrics(title->font()).lineSpacing() * 2 + 4);
+    column->addWidget(title);
+    auto *meta = new QHBoxLayout;
+    meta->setSpacing(14);
+    const QColor secondary = SystemColors::secondaryLabel();
+    const QFont font = AppFonts::jakarta(14);
+    const auto item = [&](const char *symbol, const QString &text) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(4);
+        row->addWidget(symbolLabel(QString::fromLatin1(symbol), 14, secondary, header));
+        row->addWidget(textLabel(text, font, secondary, header, false));
+        meta->addLayout(row);
+    };
+    item("calendar", relativeDate(note.createdAt, QDateTime::currentDateTime()));
+    item("clock", note.formattedDuration());
+    meta->addStretch();
+    column->addLayout(meta);
+    return header;
+}
+
+QWidget *NoteDetailView::buildStatusSection()
+{
+    const LegacyNote &note = m_model->note();
+    const QColor accent = AppAccent::of(this);
+    auto *outer = new QWidget(this);
+    auto *outerLayout = new QVBoxLayout(outer);
+    outerLayout->setContentsMargins(margin, 0, margin, 0);
+    switch (m_model->statusSection()) {
+    case NoteDetailModel::StatusSection::None:
+        delete outer;
+        return nullptr;
+    case NoteDetailModel::StatusSection::Processing: {
+        auto *panel = new Panel(faded(SystemColors::secondaryLabel(), 0.06), 14, outer);
+        auto *column = new QVBoxLayout(panel);
+        column->setContentsMargins(16, 16, 16, 16);
+        column->setSpacing(12);
+        auto *row = new QHBoxLayout;
+        row->setSpacing(8);
+        row->addWidget(symbolLabel(QStringLiteral("info.circle"), 12, accent, panel), 0, Qt::AlignTop);
+        row->addWidget(textLabel(localized("It is safe to leave. We'll notify you when it's ready."),
+                                 AppFonts::system(12), accent, panel),
+                       1);
+        column->addLayout(row);
+        column->addWidget(new InlineProcessingStages(note.transcriptionStartedAt, 1, panel));
+        outerLayout->addWidget(panel);
+        break;
+    }
+    case NoteDetailModel::StatusSection::Failed: {
+        auto *panel = new Panel(faded(SystemColors::red(), 0.08), 12, outer);
+        auto *column = new QVBoxLayout(panel);
+        column->setContentsMargins(16, 16, 16, 16);
+        column->setSpacing(8);
+        auto *titleRow = new QHBoxLayout;
+        titleRow->setSpacing(6);
+        const QFont callout = AppFonts::system(16, FontWeight::Bold);
+        titleRow->addWidget(symbolLabel(QStringLiteral("exclamationmark.triangle.fill"), 16, SystemColors::red(), panel));
+        titleRow->addWidget(textLabel(localized("Transcription failed"), callout, SystemColors::red(), panel), 1);
+        column->addLayout(titleRow);
+        const QFont caption = AppFonts::system(12);
+        if (note.lastTranscriptionError)
+            column->addWidget(textLabel(*note.lastTranscriptionError, caption, SystemColors::secondaryLabel(), panel));
+        if (!note.podcastJobID)
+            column->addWidget(textLabel(localized("Your audio is saved."), caption, SystemColors::secondaryLabel(), panel));
+        column->addSpacing(2);
+        auto *retry = new FaceButton(localized("Try Again"),
+                                     capsuleStyle(QStringLiteral("rotate-ccw"), callout, Qt::white, accent, 16, 10, true, 10),
+                                     panel);
+        retry->setObjectName(QStringLiteral("tryAgain"));
+        retry->setEnabled(!m_model->isRetrying());
+        connect(retry, &QAbstractButton::clicked, this, [this] { m_model->retryFailedNote(); });
+        column->addWidget(retry);
+        outerLayout->addWidget(panel);
+        break;
+    }
+    }
+    return outer;
+}
+
+QWidget *NoteDetailView::buildTabRow()
+{
+    auto *row = new QWidget(this);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(26);
+    const QColor accent = AppAccent::of(this);
+    const std::pair<NoteDetailTab, const char *> tabs[] = {{NoteDetailTab::Summary, "Summary"},
+                                                           {NoteDetailTab::Transcript, "Transcript"},
+                                                           {NoteDetailTab::Chat, "AI Chat"},
+                                                           {NoteDetailTab::Tools, "Tools"}};
+    for (const auto &[tab, title] : tabs) {
+        auto *button = new NoteTabButton(localized(title), row);
+        button->setSelectedTab(m_model->detailTab() == tab, accent);
+        connect(button, &QAbstractButton::clicked, this, [this, tab = tab] { m_model->selectTab(tab); });
+        layout->addWidget(button, 0, Qt::AlignVCenter);
+    }
+    layout->addStretch();
+    return row;
+}
+
+void NoteDetailView::addSummaryTab(QVBoxLayout *column)
+{
+    QWidget *parent = column->parentWidget();
+    const QColor accent = AppAccent::of(this);
+    const QColor secondary = SystemColors::secondaryLabel();
+    const bool summarizing = m_model->isSummarizing();
+    const LegacyNote &note = m_model->note();
+
+    if (m_model->transcriptPresent()) {
+        auto *styles = new QHBoxLayout;
+        styles->setSpacing(6);
+        const std::tuple<SummaryStyle, const char *, const char *> chips[] = {
+            {SummaryStyle::Paragraph, "align-left", "Paragraph"}, {SummaryStyle::Bullets, "list.bullet", "Bullets"}};
+        for (const auto &[style, symbol, title] : chips) {
+            const bool selected = m_model->summaryStyle() == style;
+            auto *chip = new FaceButton(localized(title),
+                                        capsuleStyle(QString::fromLatin1(symbol), AppFonts::jakarta(13, FontWeight::Semibold),
+                                                     selected ? accent : secondary,
+                                                     selected ? faded(accent, 0.14) : SystemColors::secondaryBackground(),
+                                                     12, 7, false),
+                                        parent);
+            chip->setEnabled(!summarizing);
+            connect(chip, &QAbstractButton::clicked, this, [this, style = style] { m_model->changeSummaryStyle(style); });
+            styles->addWidget(chip);
+        }
+        styles->addStretch();
+        column->addLayout(styles);
+
+        auto *lengthRow = new QHBoxLayout;
+        lengthRow->setSpacing(12);
+        lengthRow->addWidget(textLabel(localized("Length"), AppFonts::system(12), secondary, parent, false));
+        auto *slider = new QSlider(Qt::Horizontal, parent);
+        slider->setRange(0, 4);
+        slider->setPageStep(1);
+        slider->setValue(SummaryText::lengthStep(m_model->summaryLengthValue()));
+        slider->setEnabled(!summarizing);
+        slider->setStyleSheet(QStringLiteral("QSlider::groove:horizontal { height: 4px; background: %1; border-radius: 2px; }"
+                                             "QSlider::sub-page:horizontal { background: %2; border-radius: 2px; }"
+                                             "QSlider::handle:horizontal { background: %2; width: 14px; margin: -5px 0; border-radius: 7px; }")
+                                  .arg(faded(secondary, 0.3).name(QColor::HexArgb), accent.name()));
+        static const char *const words[] = {"Shortest", "Short", "Medium", "Long", "Longest"};
+        auto *stepLabel = textLabel(localized(words[SummaryText::lengthStep(m_model->summaryLengthValue())]),
+                                    AppFonts::system(12, FontWeight::Bold), accent, parent, false);
+        stepLabel->setFixedWidth(70);
+        stepLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        connect(slider, &QSlider::valueChanged, stepLabel, [stepLabel](int v) { stepLabel->setText(localized(words[v])); });
+        // The value is kept while dragging; the commit happens when the handle is let go (or a key moves it).
+        connect(slider, &QSlider::sliderReleased, this, [this, slider] {
+            m_model->setSummaryLengthValue(slider->value());
+            m_model->commitSummaryLength();
+        });
+        connect(slider, &QSlider::actionTriggered, this, [this, slider](int action) {
+            if (action != QAbstractSlider::SliderMove)
+                QMetaObject::invokeMethod(this, [this, slider] {
+                    m_model->setSummaryLengthValue(slider->value());
+                    m_model->commitSummaryLength();
+                }, Qt::QueuedConnection);
+        });
+        lengthRow->addWidget(slider, 1);
+        lengthRow->addWidget(stepLabel);
+        column->addLayout(lengthRow);
+    }
+
+    if (summarizing)
+        column->addWidget(new SummaryProgressView(m_model->summaryStartedAt(), note.summary.has_value(), accent, parent));
+
+    if (m_model->summaryPresent()) {
+        const QStringList lines = SummaryText::lines(*note.summary);
+        const QFont body = AppFonts::jakarta(17);
+        if (lines.size() < 2) {
+            auto *text = new MarkdownLabel(parent);
+            text->setFont(body);
+            Screen::setTextColor(text, SystemColors::label());
+            text->setMarkdown(*note.summary);
+            text->setObjectName(QStringLiteral("summaryText"));
+            column->addWidget(text);
+        } else {
+            auto *bullets = new QWidget(parent);
+            bullets->setObjectName(QStringLiteral("summaryBullets"));
+            auto *list = new QVBoxLayout(bullets);
+            list->setContentsMargins(0, 0, 0, 0);
+            list->setSpacing(12);
+            for (const QString &line : lines) {
+                auto *row = new QHBoxLayout;
+                row->setSpacing(10);
+                row->addWidget(new BulletDot(accent, bullets), 0, Qt::AlignTop);
+                auto *text = new MarkdownLabel(bullets);
+                text->setFont(body);
+                Screen::setTextColor(text, SystemColors::label());
+                text->setMarkdown(SummaryText::withoutListMarker(line));
+                row->addWidget(text, 1);
+                list->addLayout(row);
+            }
+            column->addWidget(bullets);
+        }
+        if (!summarizing) {
+            FaceButton::Style style = capsuleStyle(QStringLiteral("refresh-cw"), AppFonts::system(13, FontWeight::Medium),
+                                                   secondary, Qt::transparent, 0, 4, false);
+            style.gap = 5;
+            style.centred = false;
+            auto *regenerate = new FaceButton(localized("Regenerate"), style, parent);
+            regenerate->setObjectName(QStringLiteral("regenerate"));
+            regenerate->setEnabled(m_model->transcriptPresent());
+            connect(regenerate, &QAbstractButton::clicked, this, [this] { m_model->generateSummary(true); });
+            column->addWidget(regenerate, 0, Qt::AlignLeft);
+        }
+    } else if (!summarizing && m_model->transcriptPresent()) {
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(0, 24, 0, 24);
+        row->setSpacing(10);
+        row->addStretch();
+        auto *spinner = new QLabel(parent);
+        spinner->setPixmap(SymbolImage::pixmap(QStringLiteral("loader"), 18, FontWeight::Regular, secondary));
+        row->addWidget(spinner);
+        row->addWidget(textLabel(localized("Preparing your summary…"), AppFonts::jakarta(15), secondary, parent, false));
+        row->addStretch();
+        column->addLayout(row);
+    } else if (!summarizing) {
+        auto *empty = new QVBoxLayout;
+        empty->setContentsMargins(0, 24, 0, 24);
+        empty->setSpacing(12);
+        auto *icon = symbolLabel(QStringLiteral("scroll-text"), 34, secondary, parent);
+        empty->addWidget(icon, 0, Qt::AlignHCenter);
+        auto *title = textLabel(localized("No summary yet"), AppFonts::system(TextStyle::Headline), SystemColors::label(), parent);
+        title->setAlignment(Qt::AlignHCenter);
+        empty->addWidget(title);
+        auto *text = textLabel(localized("Generate an AI summary of this note."), AppFonts::system(TextStyle::Subheadline),
+                               secondary, parent);
+        text->setAlignment(Qt::AlignHCenter);
+        empty->addWidget(text);
+        auto *generate = new FaceButton(localized("Generate Summary"),
+                                        capsuleStyle(QString(), AppFonts::system(TextStyle::Headline), Qt::white, accent,
+                                                     16, 13, true, 12),
+                                        parent);
+        generate->setObjectName(QStringLiteral("generateSummary"));
+        generate->setEnabled(m_model->transcriptPresent());
+        connect(generate, &QAbstractButton::clicked, this, [this] { m_model->generateSummary(true); });
+        empty->addWidget(generate);
+        column->addLayout(empty);
+    }
+
+    if (const std::optional<QString> error = m_model->summaryError()) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(6);
+        row->addWidget(symbolLabel(QStringLiteral("exclamationmark.triangle.fill"), 13, SystemColors::red(), parent),
+                       0, Qt::AlignTop);
+        auto *label = textLabel(*error, AppFonts::system(TextStyle::Footnote), SystemColors::red(), parent);
+        label->setObjectName(QStringLiteral("summaryError"));
+        row->addWidget(label, 1);
+        column->addLayout(row);
+    }
+
+    auto *actions = new QHBoxLayout;
+    actions->setSpacing(10);
+    const QFont actionFont = AppFonts::system(TextStyle::Subheadline, FontWeight::Semibold);
+    auto *share = new FaceButton(localized("Share"), capsuleStyle(QStringLiteral("square.and.arrow.up"), actionFont, accent,
+                                                                 faded(accent, 0.12), 12, 11, true),
+                                 parent);
+    auto *translate = new FaceButton(localized("Translate"), capsuleStyle(QStringLiteral("languages"), actionFont, accent,
+                                                                         faded(accent, 0.12), 12, 11, true),
+                                     parent);
+    connect(share, &QAbstractButton::clicked, this, [this] { Q_EMIT shareRequested(m_model->note().id); });
+    connect(translate, &QAbstractButton::clicked, this, [this] { m_model->openTranslateTool(); });
+    actions->addWidget(share, 1);
+    actions->addWidget(translate, 1);
+    column->addLayout(actions);
+}
+
+void NoteDetailView::addTranscriptTab(QVBoxLayout *column)
+{
+    QWidget *parent = column->parentWidget();
+    const QColor accent = AppAccent::of(this);
+    auto *header = new QHBoxLayout;
+    auto *title = textLabel(localized("Transcript").toUpper(), AppFonts::system(12, FontWeight::Bold),
+                            SystemColors::secondaryLabel(), parent, false);
+    header->addWidget(title);
+    header->addStretch();
+    FaceButton::Style editStyle = capsuleStyle(QString(), AppFonts::system(16), accent, Qt::transparent, 0, 4, false);
+    auto *edit = new FaceButton(m_model->isEditing() ? localized("Done") : localized("Edit"), editStyle, parent);
+    edit->setObjectName(QStringLiteral("editDone"));
+    connect(edit, &QAbstractButton::clicked, this, [this] { m_model->toggleTranscriptEditing(); });
+    header->addWidget(edit);
+    column->addLayout(header);
+
+    if (m_model->isEditing()) {
+        auto *editor = new QPlainTextEdit(parent);
+        editor->setPlainText(m_model->editedTranscript());
+        editor->setMinimumHeight(200);
+        editor->setFrameShape(QFrame::NoFrame);
+        editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border-radius: 8px; padding: 8px; }")
+                                  .arg(faded(SystemColors::secondaryLabel(), 0.05).name(QColor::HexArgb)));
+        connect(editor, &QPlainTextEdit::textChanged, this,
+                [this, editor] { m_model->setEditedTranscript(editor->toPlainText()); });
+        m_editor = editor;
+        column->addWidget(editor);
+    } else if (m_model->showsAlignedTranscript()) {
+        auto *view = new AlignedTranscriptView(*m_transcript, *m_player, [this](double t) { seek(t); }, parent);
+        view->setAccent(accent);
+        m_alignedView = view;
+        column->addWidget(view);
+    } else {
+        auto *text = textLabel(m_model->note().transcript, AppFonts::jakarta(17), SystemColors::label(), parent);
+        text->setObjectName(QStringLiteral("plainTranscript"));
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        column->addWidget(text);
+    }
+}
+
+QWidget *NoteDetailView::buildPlaceholder(const QString &title)
+{
+    auto *box = new QWidget(this);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(margin, 40, margin, 40);
+    layout->addStretch();
+    auto *label = textLabel(title, AppFonts::fraunces(22), SystemColors::secondaryLabel(), box);
+    label->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(label);
+    layout->addStretch();
+    return box;
+}
+
+// ---- Bottom bars ----------------------------------------------------------------------------------
+
+void NoteDetailView::rebuildBottomBars()
+{
+    if (m_bottomBars) {
+        m_bottom->removeWidget(m_bottomBars);
+        m_bottomBars->hide();
+        m_bottomBars->deleteLater();
+    }
+    m_playbackBar = nullptr;
+    m_askBar = nullptr;
+    if (!m_model->showsBottomBars())
+        return;
+    const QColor accent = AppAccent::of(this);
+    auto *bars = new Panel(SystemColors::isDark() ? QColor(30, 30, 30, 235) : QColor(249, 249, 249, 240), 0, this);
+    auto *column = new QVBoxLayout(bars);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (m_model->hasAudioFile()) {
+        auto *bar = new PlaybackBar(*m_playback, *m_model->note().audioFilePath,
+                                    m_model->note().duration, accent, bars);
+        bar->setContentsMargins(margin, 8, margin, 4);
+        m_playbackBar = bar;
+        column->addWidget(bar);
+    }
+    auto *ask = new QWidget(bars);
+    auto *row = new QHBoxLayout(ask);
+    row->setContentsMargins(margin, 10, margin, 10);
+    row->setSpacing(10);
+    auto *badge = new FaceButton(QStringLiteral("AI"), capsuleStyle(QStringLiteral("sparkles"),
+                                                                    AppFonts::system(TextStyle::Subheadline, FontWeight::Bold),
+                                                                    Qt::white, accent, 13, 11, false),
+                                 ask);
+    badge->setFixedHeight(40);
+    FaceButton::Style promptStyle = capsuleStyle(QString(), AppFonts::system(TextStyle::Subheadline),
+                                                 SystemColors::secondaryLabel(), SystemColors::secondaryBackground(), 16,
+                                                 11, true);
+    promptStyle.centred = false;
+    auto *prompt = new FaceButton(localized("Ask AI about this transcript…"), promptStyle, ask);
+    prompt->setFixedHeight(40);
+    prompt->setAccessibleName(localized("Ask AI about this transcript"));
+    badge->setAccessibleName(localized("Ask AI about this transcript"));
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(badge), static_cast<QAbstractButton *>(prompt)})
+        connect(button, &QAbstractButton::clicked, this, [this] { Q_EMIT aiHubRequested(m_model->note().id); });
+    row->addWidget(badge);
+    row->addWidget(prompt, 1);
+    m_askBar = ask;
+    column->addWidget(ask);
+    m_bottomBars = bars;
+    m_bottom->addWidget(bars);
+}
+
+} // namespace ombrin

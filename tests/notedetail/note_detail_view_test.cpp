@@ -1,0 +1,232 @@
+#include "notedetail/note_detail_view.h"
+
+#include "notedetail/aligned_transcript_view.h"
+#include "notedetail/note_detail_parts.h"
+#include "notedetail/summary_request.h"
+#include "recording/inline_processing_stages.h"
+#include "ui/markdown_text.h"
+
+#include "notedetail_fixture.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include "audio/audio_player_service.h"
+
+using namespace ombrin;
+using namespace std::chrono_literals;
+using test::ScriptedReply;
+
+namespace {
+
+class NoteDetailViewTest : public test::NoteDetailTest
+{
+protected:
+    std::unique_ptr<NoteDetailView> show(const LegacyNote &note)
+    {
+        auto view = std::make_unique<NoteDetailView>(*notes, pipeline, note);
+        view->resize(520, 800);
+        view->show();
+        QCoreApplication::processEvents();
+        return view;
+    }
+    // The shown widget of that name; content replaced by a rebuild is deleted first.
+    template<typename T>
+    static T *named(const QWidget &view, const char *name)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return view.findChild<T *>(QString::fromLatin1(name));
+    }
+    static QStringList buttonTexts(const QWidget &view)
+    {
+        QStringList out;
+        for (const QAbstractButton *button : view.findChildren<QAbstractButton *>())
+            if (button->isVisibleTo(&view) && !button->text().isEmpty())
+                out << button->text();
+        return out;
+    }
+};
+
+TEST_F(NoteDetailViewTest, StatusDecidesBannerTabsAndBars)
+{
+    const QString audio = home() + "/a.m4a";
+    QFile(audio).open(QIODevice::WriteOnly);
+    struct Row
+    {
+        QString status;
+        std::optional<QString> error;
+        std::optional<QString> podcastJob;
+        std::optional<QString> audioPath;
+        bool processingBanner;
+        QStringList mustShow;
+        QStringList mustNotShow;
+        bool playbackBar;
+    };
+    const Row rows[] = {
+        {"processing", {}, {}, audio, true, {}, {"Summary", "Try Again"}, true},
+        {"failed", {}, {}, {}, false, {"Try Again"}, {"Summary"}, false},
+        {"failed", QString("Upload failed"), QString("job-1"), {}, false, {"Try Again"}, {"Summary"}, false},
+        {"", {}, {}, {}, false, {}, {"Summary", "Try Again"}, false},
+        {"success", {}, {}, audio, false, {"Summary", "Transcript", "AI Chat", "Tools"}, {"Try Again"}, true},
+    };
+    for (const Row &row : rows) {
+        LegacyNote note = addNote("Words", row.status, QString("A summary"));
+        note.lastTranscriptionError = row.error;
+        note.podcastJobID = row.podcastJob;
+        note.audioFilePath = row.audioPath;
+        auto view = show(note);
+        SCOPED_TRACE(row.status.toStdString());
+        EXPECT_EQ(view->findChild<InlineProcessingStages *>() != nullptr, row.processingBanner);
+        const QStringList buttons = buttonTexts(*view);
+        for (const QString &text : row.mustShow)
+            EXPECT_TRUE(buttons.contains(text)) << text.toStdString();
+        for (const QString &text : row.mustNotShow)
+            EXPECT_FALSE(buttons.contains(text)) << text.toStdString();
+        QStringList labels;
+        for (const QLabel *label : view->findChildren<QLabel *>())
+            labels << label->text();
+        if (row.status == "failed") {
+            EXPECT_TRUE(labels.contains("Transcription failed"));
+            EXPECT_EQ(labels.contains("Your audio is saved."), !row.podcastJob);
+            if (row.error) {
+                EXPECT_TRUE(labels.contains(*row.error));
+            }
+        }
+        EXPECT_EQ(view->playbackBar() != nullptr, row.playbackBar);
+        EXPECT_NE(view->askAIBar(), nullptr);
+    }
+}
+
+TEST_F(NoteDetailViewTest, ChatAndToolsHideTheBottomBarsWhateverTheStatus)
+{
+    for (const QString status : {"success", "failed"}) {
+        auto view = show(addNote("Words", status, QString("S")));
+        view->model().selectTab(NoteDetailTab::Tools);
+        EXPECT_EQ(view->askAIBar(), nullptr);
+        view->model().selectTab(NoteDetailTab::Summary);
+        EXPECT_NE(view->askAIBar(), nullptr);
+    }
+}
+
+TEST_F(NoteDetailViewTest, MenuListsCopiesOnlyForValuesThatExist)
+{
+    struct Row
+    {
+        std::optional<QString> summary;
+        std::optional<QString> translation;
+        QStringList entries;
+    };
+    const Row rows[] = {
+        {{}, {}, {"Copy Transcript", "Move to Folder", "Delete Note"}},
+        {QString(""), {}, {"Copy Transcript", "Copy Summary", "Move to Folder", "Delete Note"}},
+        {QString("S"), QString("T"), {"Copy Transcript", "Copy Summary", "Copy Translation", "Move to Folder", "Delete Note"}},
+    };
+    for (const Row &row : rows) {
+        LegacyNote note = addNote("Words", "success", row.summary);
+        note.translation = row.translation;
+        auto view = show(note);
+        EXPECT_EQ(view->menuEntries(), row.entries);
+        Q_EMIT view->actionsButton()->menu()->aboutToShow();
+        QStringList actions;
+        for (QAction *action : view->actionsButton()->menu()->actions())
+            actions << action->text();
+        EXPECT_EQ(actions, row.entries);
+        if (row.summary) {
+            QGuiApplication::clipboard()->setText("before");
+            view->actionsButton()->menu()->actions().at(1)->trigger();
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), *row.summary);
+        }
+    }
+}
+
+TEST_F(NoteDetailViewTest, SummaryBlockFollowsSummaryTranscriptAndRequest)
+{
+    struct Row
+    {
+        QString transcript;
+        std::optional<QString> summary;
+        const char *shown;       // object name of the summary block's widget, "" for none
+        bool regenerateEnabled;  // when shown
+    };
+    const Row rows[] = {
+        {"Words", QString("One line with **bold**"), "summaryText", true},
+        {"Words", QString("First\n   \nSecond"), "summaryBullets", true},
+        {"Words", QString("Line one\n\n  \t"), "summaryText", true},
+        {"", QString("Kept summary"), "summaryText", false},
+        {"", std::nullopt, "generateSummary", false},
+    };
+    for (const Row &row : rows) {
+        auto view = show(addNote(row.transcript, "success", row.summary));
+        SCOPED_TRACE(row.shown);
+        QWidget *shown = named<QWidget>(*view, row.shown);
+        ASSERT_NE(shown, nullptr);
+        if (auto *regenerate = named<QAbstractButton>(*view, "regenerate")) {
+            EXPECT_EQ(regenerate->isEnabled(), row.regenerateEnabled);
+        }
+        if (auto *generate = named<QAbstractButton>(*view, "generateSummary")) {
+            EXPECT_FALSE(generate->isEnabled());
+        }
+    }
+    // Bullet rows drop their list marker and keep inline Markdown.
+    auto view = show(addNote("Words", "success", QString("- **Bold** start\n•Direct")));
+    QStringList rows2;
+    for (const MarkdownLabel *label : named<QWidget>(*view, "summaryBullets")->findChildren<MarkdownLabel *>())
+        rows2 << label->markdown();
+    EXPECT_EQ(rows2, QStringList({"**Bold** start", "Direct"}));
+}
+
+TEST_F(NoteDetailViewTest, RunningRequestShowsProgressAndTheErrorAfterwards)
+{
+    ScriptedReply reply = ScriptedReply::detail(429, "Slow down");
+    reply.stall = true;
+    backend->on("POST", summaryPath, reply);
+    const LegacyNote note = addNote("Words", "success", QString("Old"));
+    auto view = show(note);
+    view->model().generateSummary(true);
+    ASSERT_TRUE(runUntil([&] { return backend->requests("POST", summaryPath).size() == 1; }));
+    EXPECT_NE(view->findChild<SummaryProgressView *>(), nullptr);
+    EXPECT_EQ(named<QAbstractButton>(*view, "regenerate"), nullptr);
+    backend->releaseStalls();
+    ASSERT_TRUE(runUntil([&] { return !view->model().isSummarizing(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(view->findChild<SummaryProgressView *>(), nullptr);
+    ASSERT_NE(named<QLabel>(*view, "summaryError"), nullptr);
+    EXPECT_EQ(named<QLabel>(*view, "summaryError")->text(), "Slow down");
+}
+
+TEST_F(NoteDetailViewTest, TranscriptTabShowsAlignedRowsTheEditorOrPlainText)
+{
+    LegacyNote note = addNote("First. Second.");
+    note.segments = QList<TranscriptSegment>{TranscriptSegment(0, 2, "First."), TranscriptSegment(2, 4, "Second.")};
+    notes->updateNote(note);
+    auto view = show(*stored(note.id));
+    view->model().selectTab(NoteDetailTab::Transcript);
+    ASSERT_NE(view->alignedTranscript(), nullptr);
+    // A tap on a row with no audio file only moves the position (and the highlight).
+    view->seek(2);
+    EXPECT_EQ(view->player().currentTime(), 2.0);
+    EXPECT_FALSE(view->player().isPlaying());
+
+    QAbstractButton *edit = named<QAbstractButton>(*view, "editDone");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "Edit");
+    edit->click();
+    ASSERT_NE(view->transcriptEditor(), nullptr);
+    EXPECT_GE(view->transcriptEditor()->minimumHeight(), 200);
+    EXPECT_EQ(view->transcriptEditor()->toPlainText(), "First. Second.");
+    EXPECT_EQ(named<QAbstractButton>(*view, "editDone")->text(), "Done");
+    QTest::keyClicks(view->transcriptEditor(), "!");
+    named<QAbstractButton>(*view, "editDone")->click();
+    EXPECT_EQ(view->alignedTranscript(), nullptr);
+    ASSERT_NE(named<QLabel>(*view, "plainTranscript"), nullptr);
+    EXPECT_EQ(stored(note.id)->transcript, view->model().note().transcript);
+    EXPECT_FALSE(stored(note.id)->segments);
+}
+
+} // namespace

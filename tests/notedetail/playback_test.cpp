@@ -1,0 +1,160 @@
+#include "notedetail/playback_controller.h"
+
+#include "audio/audio_player_service.h"
+#include "audio/audio_recorder_service.h"
+#include "platform/aac_writer.h"
+#include "platform/generated_audio_input.h"
+
+#include "support/temp_home.h"
+
+#include <QLocale>
+#include <QMediaPlayer>
+
+#include <gtest/gtest.h>
+
+using namespace ombrin;
+
+namespace {
+
+QString writeTone(const QString &path, double seconds)
+{
+    AacWriter writer;
+    EXPECT_TRUE(writer.open(path, {}));
+    const auto samples = GeneratedAudioInput::tone(44100, 1, 440, -20, seconds);
+    writer.write(samples.constData(), samples.size());
+    EXPECT_TRUE(writer.finish());
+    return path;
+}
+
+TEST(PlaybackTexts, SpeedLabelsUseAFullStopWhateverTheLocale)
+{
+    const std::pair<float, const char *> rows[] = {{0.75f, "0.75x"}, {1.0f, "1x"},   {1.25f, "1.2x"},
+                                                   {1.5f, "1.5x"},   {1.75f, "1.8x"}, {2.0f, "2x"}};
+    const QLocale previous;
+    for (const char *locale : {"C", "de_DE"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        std::setlocale(LC_NUMERIC, locale);
+        for (const auto &[speed, label] : rows)
+            EXPECT_EQ(PlaybackController::speedLabel(speed), QString::fromLatin1(label)) << locale << " " << speed;
+    }
+    QLocale::setDefault(previous);
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST(PlaybackTexts, TimeTextIsMinutesAndTwoDigitSeconds)
+{
+    const std::pair<double, const char *> rows[] = {{0, "0:00"}, {59.9, "0:59"}, {61, "1:01"}, {600, "10:00"}, {3725, "62:05"}};
+    for (const auto &[seconds, text] : rows)
+        EXPECT_EQ(PlaybackController::playbackTimeText(seconds), QString::fromLatin1(text)) << seconds;
+}
+
+class PlaybackTest : public test::VirtualTimeTest
+{
+protected:
+    void TearDown() override
+    {
+        AudioInput::setFactory({});
+        VirtualTimeTest::TearDown();
+    }
+    AudioPlayerService player;
+    PlaybackController controller{player};
+};
+
+TEST_F(PlaybackTest, SpeedCyclesThroughTheSixSpeeds)
+{
+    QList<float> seen;
+    for (int i = 0; i < 7; ++i) {
+        controller.cycleSpeed();
+        seen.append(controller.playbackSpeed());
+    }
+    EXPECT_EQ(seen, QList<float>({1.25f, 1.5f, 1.75f, 2.0f, 0.75f, 1.0f, 1.25f}));
+}
+
+TEST_F(PlaybackTest, SkipsAndScrubsStayWithinTheFile)
+{
+    struct Row
+    {
+        double from;
+        void (PlaybackController::*action)();
+        double to;
+    };
+    player.setDuration(100);
+    const Row rows[] = {
+        {10, &PlaybackController::skipBackward, 0},  {40, &PlaybackController::skipBackward, 25},
+        {90, &PlaybackController::skipForward, 100}, {40, &PlaybackController::skipForward, 55},
+    };
+    for (const Row &row : rows) {
+        player.setCurrentTime(row.from);
+        (controller.*row.action)();
+        EXPECT_EQ(player.currentTime(), row.to) << row.from;
+    }
+    for (const auto &[fraction, time] : {std::pair{-0.5, 0.0}, {0.25, 25.0}, {3.0, 100.0}}) {
+        controller.scrub(fraction);
+        EXPECT_EQ(player.currentTime(), time) << fraction;
+    }
+    // Before a file is loaded the length is 0, so the fill stays empty and nothing plays.
+    AudioPlayerService fresh;
+    PlaybackController other(fresh);
+    other.scrub(0.5);
+    other.skipForward();
+    EXPECT_EQ(fresh.currentTime(), 0.0);
+    EXPECT_FALSE(fresh.isPlaying());
+}
+
+TEST_F(PlaybackTest, SeekWhileARecordingRunsLeavesNoPlayingStateBehind)
+{
+    const QString file = writeTone(home() + "/note.m4a", 1.0);
+    AudioInput::setFactory([] { return std::make_unique<GeneratedAudioInput>(44100, 1); });
+    AudioRecorderService recorder;
+    recorder.startRecording();
+    ASSERT_TRUE(AudioRecorderService::isRecordingActive());
+
+    controller.seekTo(12.34, file);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(player.currentTime(), 12.34);
+    EXPECT_EQ(player.audioPlayer(), nullptr);
+    // Play is refused too, and nothing claims to play.
+    controller.togglePlayback(file);
+    EXPECT_FALSE(player.isPlaying());
+    recorder.stopRecording();
+
+    // With the recording over, the next play loads the file rather than "resuming" nothing.
+    controller.togglePlayback(file);
+    EXPECT_TRUE(player.isPlaying());
+    ASSERT_NE(player.audioPlayer(), nullptr);
+}
+
+TEST_F(PlaybackTest, SpeedChosenBeforeTheFirstPlayAppliesAndSeekFromNotLoadedStartsThere)
+{
+    const QString file = writeTone(home() + "/note.m4a", 3.0);
+    controller.cycleSpeed();
+    controller.cycleSpeed(); // 1.5x
+    controller.seekTo(1.5, file);
+    ASSERT_NE(player.audioPlayer(), nullptr);
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_EQ(player.audioPlayer()->playbackRate(), 1.5);
+    EXPECT_EQ(player.currentTime(), 1.5);
+    // Seeking while playing only jumps.
+    QMediaPlayer *loaded = player.audioPlayer();
+    controller.seekTo(0.5, file);
+    EXPECT_EQ(player.audioPlayer(), loaded);
+    EXPECT_EQ(player.currentTime(), 0.5);
+    // Pause, then resume from the position at the chosen speed.
+    controller.togglePlayback(file);
+    EXPECT_FALSE(player.isPlaying());
+    controller.togglePlayback(file);
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_EQ(player.audioPlayer(), loaded);
+    EXPECT_EQ(player.audioPlayer()->playbackRate(), 1.5);
+}
+
+TEST_F(PlaybackTest, SeekWithoutAFileOnlyMovesThePosition)
+{
+    controller.seekTo(7, home() + "/missing.m4a");
+    controller.seekTo(8, std::nullopt);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(player.audioPlayer(), nullptr);
+    EXPECT_EQ(player.currentTime(), 8.0);
+}
+
+} // namespace
