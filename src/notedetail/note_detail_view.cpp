@@ -7,6 +7,7 @@
 #include "notedetail/playback_controller.h"
 #include "notedetail/summary_request.h"
 #include "notedetail/summary_text.h"
+#include "platform/clock.h"
 #include "recording/inline_processing_stages.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
@@ -182,6 +183,7 @@ NoteDetailView::NoteDetailView(NotesViewModel &notes, NotesPipeline *pipeline, c
     toolbar->setSpacing(14);
     toolbar->addStretch();
     auto *share = new QToolButton(this);
+    m_shareButton = share;
     share->setAutoRaise(true);
     share->setAccessibleName(localized("Share or export"));
     share->setToolTip(localized("Share or export"));
@@ -211,8 +213,8 @@ NoteDetailView::NoteDetailView(NotesViewModel &notes, NotesPipeline *pipeline, c
     connect(m_model, &NoteDetailModel::summaryStateChanged, this, &NoteDetailView::rebuild);
     connect(m_model, &NoteDetailModel::retryingChanged, this, &NoteDetailView::rebuild);
     connect(&LanguageManager::shared(), &LanguageManager::changed, this, &NoteDetailView::rebuild);
-    rebuild();
     m_root->addLayout(m_bottom);
+    // Builds the content with the accent in force.
     applyAccent();
 }
 
@@ -234,10 +236,8 @@ void NoteDetailView::showEvent(QShowEvent *event)
 void NoteDetailView::applyAccent()
 {
     const QColor accent = AppAccent::of(this);
-    if (auto *share = findChild<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
-        share->setIcon(QIcon(SymbolImage::pixmap(QStringLiteral("square.and.arrow.up"), 20, FontWeight::Regular, accent)));
-        share->setIconSize(QSize(20, 20));
-    }
+    m_shareButton->setIcon(QIcon(SymbolImage::pixmap(QStringLiteral("square.and.arrow.up"), 20, FontWeight::Regular, accent)));
+    m_shareButton->setIconSize(QSize(20, 20));
     m_menuButton->setIcon(QIcon(SymbolImage::pixmap(QStringLiteral("circle-ellipsis"), 20, FontWeight::Regular, accent)));
     m_menuButton->setIconSize(QSize(20, 20));
     m_menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
@@ -274,10 +274,8 @@ void NoteDetailView::populateMenu()
                         [text = *translation] { NoteDetailModel::copyToPasteboard(text); });
     menu->addAction(icon("folder", color), localized("Move to Folder"), this,
                     [this] { Q_EMIT moveRequested(m_model->note().id); });
-    QAction *remove = menu->addAction(icon("trash", SystemColors::red()), localized("Delete Note"), this,
-                                      [this] { m_model->deleteThisNote(); });
-    QFont font = remove->font();
-    remove->setFont(font);
+    // The destructive entry is red.
+    menu->addAction(icon("trash", SystemColors::red()), localized("Delete Note"), this, [this] { m_model->deleteThisNote(); });
 }
 
 // ---- Content --------------------------------------------------------------------------------------
@@ -287,7 +285,6 @@ void NoteDetailView::rebuild()
     if (!m_root)
         return;
     const int scrollPosition = m_scroll ? m_scroll->verticalScrollBar()->value() : 0;
-    QString editorText;
     if (m_content) {
         m_root->removeWidget(m_content);
         m_content->hide();
@@ -301,7 +298,6 @@ void NoteDetailView::rebuild()
     QWidget *content = nullptr;
     if (m_model->layout() == NoteDetailModel::Layout::Conversation) {
         content = new QWidget(this);
-        column->setParent(nullptr);
         auto *outer = new QVBoxLayout(content);
         outer->setContentsMargins(0, 0, 0, 0);
         outer->setSpacing(0);
@@ -381,7 +377,7 @@ QWidget *NoteDetailView::buildHeader()
         row->addWidget(textLabel(text, font, secondary, header, false));
         meta->addLayout(row);
     };
-    item("calendar", relativeDate(note.createdAt, QDateTime::currentDateTime()));
+    item("calendar", relativeDate(note.createdAt, Clock::shared().now()));
     item("clock", note.formattedDuration());
     meta->addStretch();
     column->addLayout(meta);

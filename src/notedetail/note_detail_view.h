@@ -73,6 +73,7 @@ private:
     AlignedTranscriptModel *m_transcript;
     QVBoxLayout *m_root;
     QVBoxLayout *m_bottom;
+    QToolButton *m_shareButton;
     QToolButton *m_menuButton;
     QPointer<QWidget> m_content;
     QPointer<QWidget> m_bottomBars;

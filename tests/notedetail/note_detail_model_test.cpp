@@ -3,8 +3,6 @@
 
 #include "notedetail_fixture.h"
 
-#include "platform/aac_writer.h"
-#include "platform/generated_audio_input.h"
 #include "platform/paths.h"
 
 #include <QDir>
@@ -262,15 +260,6 @@ TEST_F(NoteDetailModelTest, TranslateOpensTheToolsTab)
     EXPECT_TRUE(model->translatePending());
 }
 
-QString writeTone(const QString &path)
-{
-    AacWriter writer;
-    EXPECT_TRUE(writer.open(path, {}));
-    const auto samples = GeneratedAudioInput::tone(44100, 1, 440, -20, 0.5);
-    writer.write(samples.constData(), samples.size());
-    EXPECT_TRUE(writer.finish());
-    return path;
-}
 
 TEST_F(NoteDetailModelTest, RetryOfAPodcastImportReturnsAtOnceAndPolls)
 {
@@ -315,7 +304,7 @@ TEST_F(NoteDetailModelTest, RetrySuccessShowsTheTranscribedNote)
                                                   {"duration_seconds", 0.5},
                                               }));
     LegacyNote note = addNote("", "failed");
-    const QString audio = writeTone(QDir(Paths::recordingsDir()).filePath("recording_1.m4a"));
+    const QString audio = test::writeTone(QDir(Paths::recordingsDir()).filePath("recording_1.m4a"));
     storeChange(note.id, [&](LegacyNote &n) { n.audioFilePath = audio; });
     auto model = open(*stored(note.id));
     bool sawProcessing = false;

@@ -9,16 +9,20 @@
 
 #include "support/async.h"
 #include "support/fake_backend.h"
+#include "support/media_files.h"
 #include "support/temp_home.h"
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QThread>
+#include "support/virtual_time.h"
 
 #include <functional>
 
 namespace ombrin::test {
+
+// A short mono AAC tone.
+inline QString writeTone(const QString &path, double seconds = 0.5)
+{
+    EXPECT_TRUE(MediaFiles::sine(path, seconds, 44100, 1));
+    return path;
+}
 
 // Virtual time, an in-memory store with its view model and pipeline, and the fake backend.
 class NoteDetailTest : public VirtualTimeTest
@@ -47,32 +51,9 @@ protected:
         VirtualTimeTest::TearDown();
     }
 
-    // Processes events until the predicate holds; when idle, virtual time jumps to the next timer
-    // due within maxJump.
     bool runUntil(const std::function<bool()> &predicate, std::chrono::milliseconds maxJump = std::chrono::seconds(60))
     {
-        QDeadlineTimer deadline(std::chrono::seconds(20));
-        QElapsedTimer idle;
-        idle.start();
-        QEventLoop loop;
-        while (!predicate()) {
-            if (deadline.hasExpired())
-                return false;
-            const bool busy = loop.processEvents(QEventLoop::AllEvents);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (busy) {
-                idle.restart();
-                continue;
-            }
-            const qint64 next = clock().msUntilNextTimer();
-            if (idle.elapsed() >= 20 && next >= 0 && next <= maxJump.count()) {
-                clock().advance(std::chrono::milliseconds(next));
-                idle.restart();
-            } else {
-                QThread::msleep(1);
-            }
-        }
-        return true;
+        return test::runUntil(clock(), predicate, maxJump);
     }
 
     LegacyNote addNote(const QString &transcript, const QString &status = QStringLiteral("success"),

@@ -2,9 +2,10 @@
 
 #include "audio/audio_player_service.h"
 #include "audio/audio_recorder_service.h"
-#include "platform/aac_writer.h"
-#include "platform/generated_audio_input.h"
 
+#include "notedetail_fixture.h"
+#include "platform/generated_audio_input.h"
+#include "support/async.h"
 #include "support/temp_home.h"
 
 #include <QLocale>
@@ -16,15 +17,6 @@ using namespace ombrin;
 
 namespace {
 
-QString writeTone(const QString &path, double seconds)
-{
-    AacWriter writer;
-    EXPECT_TRUE(writer.open(path, {}));
-    const auto samples = GeneratedAudioInput::tone(44100, 1, 440, -20, seconds);
-    writer.write(samples.constData(), samples.size());
-    EXPECT_TRUE(writer.finish());
-    return path;
-}
 
 TEST(PlaybackTexts, SpeedLabelsUseAFullStopWhateverTheLocale)
 {
@@ -103,7 +95,7 @@ TEST_F(PlaybackTest, SkipsAndScrubsStayWithinTheFile)
 
 TEST_F(PlaybackTest, SeekWhileARecordingRunsLeavesNoPlayingStateBehind)
 {
-    const QString file = writeTone(home() + "/note.m4a", 1.0);
+    const QString file = test::writeTone(home() + "/note.m4a", 1.0);
     AudioInput::setFactory([] { return std::make_unique<GeneratedAudioInput>(44100, 1); });
     AudioRecorderService recorder;
     recorder.startRecording();
@@ -126,7 +118,7 @@ TEST_F(PlaybackTest, SeekWhileARecordingRunsLeavesNoPlayingStateBehind)
 
 TEST_F(PlaybackTest, SpeedChosenBeforeTheFirstPlayAppliesAndSeekFromNotLoadedStartsThere)
 {
-    const QString file = writeTone(home() + "/note.m4a", 3.0);
+    const QString file = test::writeTone(home() + "/note.m4a", 3.0);
     controller.cycleSpeed();
     controller.cycleSpeed(); // 1.5x
     controller.seekTo(1.5, file);
@@ -155,6 +147,43 @@ TEST_F(PlaybackTest, SeekWithoutAFileOnlyMovesThePosition)
     EXPECT_FALSE(player.isPlaying());
     EXPECT_EQ(player.audioPlayer(), nullptr);
     EXPECT_EQ(player.currentTime(), 8.0);
+}
+
+} // namespace
+
+namespace {
+
+class RealPlaybackControllerTest : public test::TempHomeTest
+{
+};
+
+TEST_F(RealPlaybackControllerTest, SeekBeforeLoadingStartsThereAtTheChosenSpeed)
+{
+    if (!qEnvironmentVariableIsSet("OMBRIN_TEST_PULSE"))
+        GTEST_SKIP() << "no test PulseAudio";
+    const QString file = test::writeTone(home() + "/note.m4a", 4.0);
+    AudioPlayerService player;
+    PlaybackController controller(player);
+    controller.cycleSpeed();
+    controller.cycleSpeed(); // 1.5x before anything plays
+    QList<double> positions;
+    QObject::connect(&player, &AudioPlayerService::currentTimeChanged, [&](double t) { positions << t; });
+    controller.seekTo(2.0, file);
+    ASSERT_TRUE(test::waitUntil([&] { return positions.size() >= 4; }, std::chrono::seconds(5)));
+    // Every published position after the seek lies at or past it: playback did not start at 0.
+    for (double t : positions)
+        EXPECT_GE(t, 1.9);
+    EXPECT_DOUBLE_EQ(player.audioPlayer()->playbackRate(), 1.5);
+    // Pause, skip back to the start, resume: the position moves on from there.
+    controller.togglePlayback(file);
+    EXPECT_FALSE(player.isPlaying());
+    controller.skipBackward();
+    EXPECT_EQ(player.currentTime(), 0.0);
+    positions.clear();
+    controller.togglePlayback(file);
+    EXPECT_TRUE(player.isPlaying());
+    ASSERT_TRUE(test::waitUntil([&] { return !positions.isEmpty() && positions.last() > 0.2; }, std::chrono::seconds(5)));
+    EXPECT_LT(positions.first(), 1.5);
 }
 
 } // namespace
