@@ -6,9 +6,11 @@
 
 #include "app/app_services.h"
 #include "app/shell_state.h"
+#include "notedetail/note_detail_view.h"
 #include "store/legacy_note.h"
 #include "ui/app_fonts.h"
 #include "ui/language_manager.h"
+#include "ui/presentation.h"
 #include "ui/screen.h"
 #include "ui/system_colors.h"
 
@@ -59,12 +61,29 @@ QWidget *notesList(AppServices &, ShellState &, QWidget *parent)
                              parent);
 }
 
-QWidget *noteScreen(AppServices &, ShellState &, const LegacyNote &note, QWidget *parent)
+QWidget *noteScreen(AppServices &services, ShellState &, const LegacyNote &note, QWidget *parent)
 {
-    auto *screen = placeholderScreen(note.displayTitle(),
-                                     QStringLiteral("The note screen comes here: playback, summary, transcript and chat."),
-                                     parent);
+    auto *screen = new NoteDetailView(services.notes, &services.pipeline, note, parent);
     screen->setProperty("noteID", note.id);
+    // The share and move sheets and the AI hub cover belong to folders still to come.
+    QObject::connect(screen, &NoteDetailView::shareRequested, screen, [screen] {
+        presentSheet(screen, placeholderScreen(localized("Share"), QStringLiteral("The share sheet comes here."), nullptr));
+    });
+    QObject::connect(screen, &NoteDetailView::moveRequested, screen, [screen] {
+        presentSheet(screen, placeholderScreen(localized("Move to Folder"),
+                                               QStringLiteral("The move-to-folder sheet comes here."), nullptr));
+    });
+    QObject::connect(screen, &NoteDetailView::aiHubRequested, screen, [screen] {
+        auto content = std::make_shared<QPointer<QWidget>>();
+        *content = placeholderScreen(
+            localized("AI Tools"), QStringLiteral("The AI hub comes here."), nullptr,
+            [content] {
+                if (PresentedOverlay *cover = *content ? PresentedOverlay::enclosing(*content) : nullptr)
+                    cover->dismiss();
+            },
+            localized("Close"));
+        presentCover(screen, *content);
+    });
     return screen;
 }
 

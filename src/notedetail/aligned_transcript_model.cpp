@@ -1,5 +1,7 @@
 #include "notedetail/aligned_transcript_model.h"
 
+#include "platform/text_trim.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -105,16 +107,8 @@ QString AlignedTranscriptModel::speakerDisplayName(const QString &speakerID,
 {
     if (speakerNames) {
         const auto found = speakerNames->constFind(speakerID);
-        if (found != speakerNames->constEnd()) {
-            bool blank = true;
-            for (const QChar c : *found)
-                if (!(c == u'\t' || c.category() == QChar::Separator_Space)) {
-                    blank = false;
-                    break;
-                }
-            if (!blank)
-                return *found;
-        }
+        if (found != speakerNames->constEnd() && !trimSpacesAndTabs(*found).isEmpty())
+            return *found;
     }
     const std::optional<qint64> n = wholeNumber(speakerID);
     if (n && *n > 0)

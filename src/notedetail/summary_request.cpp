@@ -5,8 +5,8 @@
 #include "notedetail/note_writes.h"
 #include "notedetail/summary_text.h"
 #include "platform/clock.h"
+#include "platform/grapheme_text.h"
 #include "store/notes_view_model.h"
-#include "store/text_snippet.h"
 
 namespace ombrin {
 
@@ -31,7 +31,7 @@ QJsonObject SummaryRequest::requestBody(const QString &transcript, SummaryStyle 
 {
     const SummaryLength length = allCases<SummaryLength>().at(SummaryText::lengthStep(lengthValue));
     QJsonObject body{
-        {QStringLiteral("text"), TextSnippet::leftCharacters(transcript, characterLimit)},
+        {QStringLiteral("text"), leadingCharacters(transcript, characterLimit)},
         {QStringLiteral("action"),
          style == SummaryStyle::Bullets ? QStringLiteral("bullet_points") : QStringLiteral("summarize")},
         {QStringLiteral("count_against_limit"), countAgainstLimit},

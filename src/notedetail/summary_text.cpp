@@ -1,5 +1,7 @@
 #include "notedetail/summary_text.h"
 
+#include "platform/text_trim.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -24,30 +26,18 @@ bool isLineBreak(QChar c)
     }
 }
 
-bool isSpaceOrTab(QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; }
-
 } // namespace
 
-bool SummaryText::isBlank(const QString &text)
-{
-    for (const QChar c : text)
-        if (!c.isSpace() && !isLineBreak(c))
-            return false;
-    return true;
-}
+bool SummaryText::isBlank(const QString &text) { return trimWhitespaceAndNewlines(text).isEmpty(); }
 
 QStringList SummaryText::lines(const QString &summary)
 {
     QStringList out;
     qsizetype start = 0;
     const auto take = [&](qsizetype end) {
-        qsizetype a = start, b = end;
-        while (a < b && isSpaceOrTab(summary.at(a)))
-            ++a;
-        while (b > a && isSpaceOrTab(summary.at(b - 1)))
-            --b;
-        if (b > a)
-            out.append(summary.mid(a, b - a));
+        const QString line = trimSpacesAndTabs(summary.mid(start, end - start));
+        if (!line.isEmpty())
+            out.append(line);
     };
     for (qsizetype i = 0; i < summary.size(); ++i) {
         if (isLineBreak(summary.at(i))) {

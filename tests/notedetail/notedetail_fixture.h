@@ -11,7 +11,7 @@
 #include "support/fake_backend.h"
 #include "support/media_files.h"
 #include "support/temp_home.h"
-#include "support/virtual_time.h"
+#include "support/virtual_time_loop.h"
 
 #include <functional>
 
@@ -53,7 +53,7 @@ protected:
 
     bool runUntil(const std::function<bool()> &predicate, std::chrono::milliseconds maxJump = std::chrono::seconds(60))
     {
-        return test::runUntil(clock(), predicate, maxJump);
+        return test::runWithVirtualTime(clock(), predicate, maxJump);
     }
 
     LegacyNote addNote(const QString &transcript, const QString &status = QStringLiteral("success"),
