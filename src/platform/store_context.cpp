@@ -337,6 +337,83 @@ std::optional<QList<std::shared_ptr<StoreObject>>> StoreContext::fetch(const Sto
     return result;
 }
 
+bool StoreRowReader::isNull(int column) const
+{
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+QString StoreRowReader::text(int column) const
+{
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return QString::fromUtf8(bytes, sqlite3_column_bytes(m_stmt, column));
+}
+
+std::optional<QUuid> StoreRowReader::uuid(int column) const
+{
+    if (sqlite3_column_type(m_stmt, column) != SQLITE_TEXT)
+        return std::nullopt;
+    return parseUuidText(text(column));
+}
+
+std::optional<QDateTime> StoreRowReader::date(int column) const
+{
+    const int type = sqlite3_column_type(m_stmt, column);
+    if (type != SQLITE_INTEGER && type != SQLITE_FLOAT)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(m_stmt, column), Qt::UTC);
+}
+
+double StoreRowReader::number(int column) const
+{
+    return sqlite3_column_double(m_stmt, column);
+}
+
+bool StoreContext::readColumns(const StoreEntity &entity, const QList<StoreColumn> &columns,
+                               const StoreFetchDescriptor &descriptor,
+                               const std::function<void(const StoreRowReader &)> &visit)
+{
+    QString sql = QStringLiteral("SELECT ");
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (entity.indexOf(columns[i].property) < 0) {
+            d->lastError = QStringLiteral("no property %1 in %2").arg(columns[i].property, entity.name);
+            return false;
+        }
+        const QString name = quoted(columns[i].property);
+        sql += (i ? QStringLiteral(", ") : QString())
+            + (columns[i].prefixLength >= 0 ? QStringLiteral("substr(%1, 1, %2)").arg(name).arg(columns[i].prefixLength) : name);
+    }
+    sql += QStringLiteral(" FROM ") + quoted(entity.name);
+    QList<int> bound;
+    for (qsizetype i = 0; i < descriptor.where.size(); ++i) {
+        const auto &condition = descriptor.where[i];
+        const int index = entity.indexOf(condition.property);
+        if (index < 0) {
+            d->lastError = QStringLiteral("no property %1 in %2").arg(condition.property, entity.name);
+            return false;
+        }
+        if (!condition.value.isNull())
+            bound.append(int(i));
+        sql += (i ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) + quoted(condition.property)
+            + (condition.value.isNull() ? QStringLiteral(" IS NULL") : QStringLiteral(" = ?"));
+    }
+    sqlite3_stmt *stmt = d->statement(sql);
+    if (!stmt)
+        return false;
+    int bindIndex = 1;
+    for (int i : std::as_const(bound)) {
+        const auto &condition = descriptor.where[i];
+        bindValue(stmt, bindIndex++, entity.properties[entity.indexOf(condition.property)], condition.value);
+    }
+    const StoreRowReader reader(stmt);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        visit(reader);
+    if (rc != SQLITE_DONE)
+        d->lastError = QString::fromUtf8(sqlite3_errmsg(d->db));
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE;
+}
+
 void StoreContext::insert(const std::shared_ptr<StoreObject> &object)
 {
     if (!object || object->isRegistered())

@@ -5,12 +5,17 @@
 
 #include <QList>
 #include <QString>
+#include <QDateTime>
+#include <QUuid>
 #include <QVariant>
+
+#include <functional>
 
 #include <memory>
 #include <optional>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace ombrin {
 
@@ -44,6 +49,30 @@ struct StoreFetchDescriptor
         d.ascending = ascending;
         return d;
     }
+};
+
+// One column of a plain read: a property, a text property cut to its first prefixLength characters.
+struct StoreColumn
+{
+    QString property;
+    int prefixLength = -1;
+};
+
+// The current row of a plain read; columns are numbered as they were asked for.
+class StoreRowReader
+{
+public:
+    bool isNull(int column) const;
+    QString text(int column) const;
+    std::optional<QUuid> uuid(int column) const;
+    // Nothing when the column is absent or not a date.
+    std::optional<QDateTime> date(int column) const;
+    double number(int column) const;
+
+private:
+    friend class StoreContext;
+    explicit StoreRowReader(sqlite3_stmt *stmt) : m_stmt(stmt) {}
+    sqlite3_stmt *m_stmt;
 };
 
 // The store's one context, used from the main thread only. Changes (inserts, deletes, assignments)
@@ -81,6 +110,12 @@ public:
             *failed = !found;
         return found && !found->isEmpty() ? std::static_pointer_cast<T>(found->first()) : nullptr;
     }
+
+    // A few columns of every saved row that meets the descriptor's conditions (its order and limit
+    // are not used), handed to visit row by row without making objects: for long lists that need
+    // short columns only. Unsaved changes are not seen. False when the store could not be read.
+    bool readColumns(const StoreEntity &entity, const QList<StoreColumn> &columns, const StoreFetchDescriptor &descriptor,
+                     const std::function<void(const StoreRowReader &)> &visit);
 
     void insert(const std::shared_ptr<StoreObject> &object);
     void deleteObject(const std::shared_ptr<StoreObject> &object);

@@ -6,23 +6,21 @@
 #include "platform/store_context.h"
 #include "platform/widget_center.h"
 #include "store/audio_files.h"
+#include "store/note_search_index.h"
 #include "store/sync_service.h"
 #include "store/text_snippet.h"
 
 #include <QDebug>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
-#include <array>
 
 namespace ombrin {
 
 namespace {
 
 const QString createdAtKey = QStringLiteral("createdAt");
-// Joins a note's searchable fields; a character no typed text holds, so no hit spans two fields.
-const QChar fieldSeparator(0xFFFF);
-
 QDateTime now()
 {
     return Clock::shared().now();
@@ -66,114 +64,32 @@ void copyRecordFields(Note &note, const LegacyNote &record)
 
 } // namespace
 
-// Which three-character pieces a note's folded text holds, as bits of a small filter: a search text
-// with a piece the note lacks cannot be in it, so most notes are ruled out without reading their text.
-struct NotesViewModel::SearchEntry
-{
-    static constexpr int bits = 16384;
-    bool ready = false;
-    bool ascii = false; // every searchable field is ASCII: folding is plain lower-casing
-    std::array<quint64, bits / 64> filter{};
-
-    static quint32 slot(char16_t a, char16_t b, char16_t c)
-    {
-        const quint32 h = (quint32(a) * 0x9E3779B1u) ^ (quint32(b) * 0x85EBCA6Bu) ^ (quint32(c) * 0xC2B2AE35u);
-        return (h ^ (h >> 15)) % bits;
-    }
-    void add(QStringView folded)
-    {
-        for (qsizetype i = 2; i < folded.size(); ++i) {
-            const quint32 s = slot(folded[i - 2].unicode(), folded[i - 1].unicode(), folded[i].unicode());
-            filter[s / 64] |= quint64(1) << (s % 64);
-        }
-    }
-    bool mayContain(const QList<quint32> &slots) const
-    {
-        for (quint32 s : slots)
-            if (!(filter[s / 64] & (quint64(1) << (s % 64))))
-                return false;
-        return true;
-    }
-};
-
-struct NotesViewModel::SearchNeedle
-{
-    QString folded;
-    bool ascii = false;
-    QList<quint32> slots;
-};
-
 namespace {
 
-// ASCII apart from field separators.
-bool isAscii(QStringView text)
+// The list row of a stored note; the preview is cut by code points, as the store's own read cuts it.
+NoteRow rowOf(const Note &note)
 {
-    bool ascii = true;
-    for (QChar c : text)
-        ascii &= c.unicode() < 0x80 || c == fieldSeparator;
-    return ascii;
-}
-
-char16_t lowerAsciiChar(char16_t c)
-{
-    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
-}
-
-QString lowerAscii(QStringView text)
-{
-    QString out(text.size(), Qt::Uninitialized);
-    QChar *d = out.data();
-    for (qsizetype i = 0; i < text.size(); ++i)
-        d[i] = QChar(lowerAsciiChar(text[i].unicode()));
-    return out;
-}
-
-// Whether text holds the lower-case ASCII needle, ignoring ASCII case.
-bool containsIgnoringAsciiCase(QStringView text, QStringView needle)
-{
-    const qsizetype n = needle.size();
-    if (n == 0)
-        return true;
-    const char16_t first = needle[0].unicode();
-    const char16_t firstUpper = first >= u'a' && first <= u'z' ? char16_t(first - 32) : first;
-    const QChar *data = text.data();
-    for (qsizetype i = 0, last = text.size() - n; i <= last; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c != first && c != firstUpper)
-            continue;
-        qsizetype k = 1;
-        while (k < n && lowerAsciiChar(data[i + k].unicode()) == needle[k].unicode())
-            ++k;
-        if (k == n)
-            return true;
-    }
-    return false;
-}
-
-// The note's searchable fields joined, so that no hit spans two of them.
-QString joinedFields(const LegacyNote &note)
-{
-    QString joined = note.displayTitle();
-    for (const std::optional<QString> &field : {std::optional<QString>(note.transcript), note.summary, note.translation}) {
-        joined += fieldSeparator;
-        if (field)
-            joined += *field;
-    }
-    for (const QString &tag : note.tags)
-        joined += fieldSeparator + tag;
-    return joined;
-}
-
-bool sameSearchText(const LegacyNote &a, const LegacyNote &b)
-{
-    return a.title == b.title && (!a.title.isEmpty() || a.createdAt == b.createdAt) && a.transcript == b.transcript
-        && a.summary == b.summary && a.translation == b.translation && a.tags == b.tags;
+    NoteRow row;
+    row.id = note.id();
+    row.title = note.title();
+    row.createdAt = note.createdAt();
+    row.updatedAt = note.updatedAt();
+    row.duration = note.duration();
+    row.transcriptionStatus = note.transcriptionStatus();
+    row.folderID = note.folderID();
+    const QString transcript = note.transcript();
+    qsizetype end = 0;
+    for (int n = 0; n < NoteRow::previewLength && end < transcript.size(); ++n)
+        end += transcript[end].isHighSurrogate() && end + 1 < transcript.size() ? 2 : 1;
+    row.preview = transcript.left(end);
+    return row;
 }
 
 } // namespace
 
 NotesViewModel::NotesViewModel(StoreContext &context, QObject *parent)
-    : QObject(parent), m_context(context)
+    : QObject(parent), m_context(context), m_list(new NotesListModel(this)),
+      m_search(new NoteSearchIndex([this](const QUuid &id) { return searchableText(id); }, this))
 {
     loadNotes();
     loadFolders();
@@ -223,38 +139,87 @@ void NotesViewModel::setSearchText(const QString &v)
 
 // ---- loading
 
-void NotesViewModel::publishNotes(QList<LegacyNote> notes)
+// After any change to the notes: full records and search summaries are rebuilt when next asked for.
+void NotesViewModel::notesEdited()
 {
-    // Search summaries of notes whose text is unchanged move to their new rows.
-    std::vector<SearchEntry> entries;
-    if (!m_searchEntries.empty() && m_searchEntries.size() == size_t(m_notes.size())) {
-        QHash<QUuid, qsizetype> oldRows;
-        oldRows.reserve(m_notes.size());
-        for (qsizetype i = 0; i < m_notes.size(); ++i)
-            if (m_searchEntries[size_t(i)].ready)
-                oldRows.insert(m_notes[i].id, i);
-        entries.resize(size_t(notes.size()));
-        for (qsizetype i = 0; i < notes.size(); ++i) {
-            const auto it = oldRows.constFind(notes[i].id);
-            if (it != oldRows.cend() && sameSearchText(m_notes[*it], notes[i]))
-                entries[size_t(i)] = m_searchEntries[size_t(*it)];
-        }
-    }
-    m_notes = std::move(notes);
-    m_searchEntries = std::move(entries);
+    m_fullNotes.reset();
     Q_EMIT notesChanged();
 }
 
 void NotesViewModel::loadNotes()
 {
-    const QString documents = Paths::documentsDir();
-    QList<LegacyNote> records;
-    if (const auto fetched = m_context.fetch<Note>(StoreFetchDescriptor::sorted(createdAtKey, false))) {
-        records.reserve(fetched->size());
-        for (const auto &note : *fetched)
-            records.append(note->legacySnapshot(documents));
+    enum { Id, Title, CreatedAt, UpdatedAt, Duration, Status, FolderID, Preview };
+    static const QList<StoreColumn> columns = {
+        {QStringLiteral("id")}, {QStringLiteral("title")}, {createdAtKey}, {QStringLiteral("updatedAt")},
+        {QStringLiteral("duration")}, {QStringLiteral("transcriptionStatus")}, {QStringLiteral("folderID")},
+        {QStringLiteral("transcript"), NoteRow::previewLength},
+    };
+    QList<NoteRow> rows;
+    if (m_context.hasChanges()) {
+        // Changes left by a failed save: only a fetch shows them with the saved rows.
+        if (const auto fetched = m_context.fetch<Note>(StoreFetchDescriptor::sorted(createdAtKey, false))) {
+            rows.reserve(fetched->size());
+            for (const auto &note : *fetched)
+                rows.append(rowOf(*note));
+        }
+        m_list->reset(std::move(rows));
+        rebuildSearch();
+        notesEdited();
+        return;
     }
-    publishNotes(std::move(records));
+    std::vector<std::pair<qint64, qsizetype>> order;
+    const bool read = m_context.readColumns(Note::entity(), columns, {}, [&](const StoreRowReader &r) {
+        const auto id = r.uuid(Id);
+        const auto created = r.date(CreatedAt);
+        const auto updated = r.date(UpdatedAt);
+        if (!id || !created || !updated)
+            return;
+        NoteRow row;
+        row.id = *id;
+        row.title = r.text(Title);
+        row.createdAt = *created;
+        row.updatedAt = *updated;
+        row.duration = r.number(Duration);
+        row.transcriptionStatus = r.isNull(Status) ? QStringLiteral("success") : r.text(Status);
+        row.folderID = r.uuid(FolderID);
+        row.preview = r.text(Preview);
+        order.emplace_back(created->toMSecsSinceEpoch(), rows.size());
+        rows.append(std::move(row));
+    });
+    if (!read)
+        rows.clear();
+    std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QList<NoteRow> sorted;
+    if (read) {
+        sorted.reserve(rows.size());
+        for (const auto &o : order)
+            sorted.append(std::move(rows[o.second]));
+    }
+    m_list->reset(std::move(sorted));
+    rebuildSearch();
+    notesEdited();
+}
+
+const QList<LegacyNote> &NotesViewModel::notes() const
+{
+    if (!m_fullNotes) {
+        const QString documents = Paths::documentsDir();
+        QList<LegacyNote> records;
+        if (const auto fetched = m_context.fetch<Note>(StoreFetchDescriptor::sorted(createdAtKey, false))) {
+            records.reserve(fetched->size());
+            for (const auto &note : *fetched)
+                records.append(note->legacySnapshot(documents));
+        }
+        m_fullNotes = std::move(records);
+    }
+    return *m_fullNotes;
+}
+
+std::optional<LegacyNote> NotesViewModel::note(const QUuid &id) const
+{
+    if (const auto stored = m_context.fetchByID<Note>(id))
+        return stored->legacySnapshot(Paths::documentsDir());
+    return std::nullopt;
 }
 
 void NotesViewModel::loadFolders()
@@ -269,20 +234,20 @@ void NotesViewModel::loadFolders()
     Q_EMIT foldersChanged();
 }
 
-// The list after one note changed without its creation time moving: the same as a full reload, at
-// the cost of one record.
-void NotesViewModel::replaceNoteRecord(const Note &note)
+void NotesViewModel::replaceRow(const Note &note)
 {
-    for (qsizetype i = 0; i < m_notes.size(); ++i) {
-        if (m_notes[i].id != note.id())
-            continue;
-        m_notes[i] = note.legacySnapshot(Paths::documentsDir());
-        if (i < qsizetype(m_searchEntries.size()))
-            m_searchEntries[size_t(i)] = SearchEntry();
-        Q_EMIT notesChanged();
-        return;
-    }
-    loadNotes();
+    m_list->insertNote(rowOf(note));
+    m_search->update(note.id(), joinedText(note));
+    notesEdited();
+}
+
+void NotesViewModel::rebuildSearch()
+{
+    QList<QUuid> ids;
+    ids.reserve(m_list->rowCount());
+    for (const NoteRow &row : m_list->rows())
+        ids.append(row.id);
+    m_search->rebuild(ids);
 }
 
 std::shared_ptr<Note> NotesViewModel::lookUp(const QUuid &id, bool *failed)
@@ -299,30 +264,80 @@ void NotesViewModel::addNote(const LegacyNote &record)
                              record.createdAt, record.updatedAt);
     copyRecordFields(*note, record);
     note->setTranscriptionStartedAt(startTimeFor(record, std::nullopt));
+    const bool othersPending = m_context.hasChanges();
     m_context.insert(note);
-    m_context.save();
-    loadNotes();
+    if (m_context.save() && !othersPending)
+        replaceRow(*note);
+    else
+        loadNotes();
     updateWidgetSnapshot();
     SyncService::shared().markNoteDirty(record.id);
 }
 
 void NotesViewModel::updateNote(const LegacyNote &record)
 {
-    // With nothing else pending, the context after this save holds exactly the published list plus
-    // this one note, so only its record needs rebuilding.
-    const bool onlyThisNoteChanges = !m_context.hasChanges();
-    auto note = lookUp(record.id);
+    changeNote(record.id, [&](Note &note) {
+        copyRecordFields(note, record);
+        note.setTranscriptionStartedAt(startTimeFor(record, note.transcriptionStartedAt()));
+    });
+}
+
+// Reads the stored note, applies change, stamps the change time, saves, and updates its row. With
+// other changes pending (a failed earlier save) the whole list is read again instead.
+template<typename Change>
+void NotesViewModel::changeNote(const QUuid &id, Change &&change)
+{
+    const bool othersPending = m_context.hasChanges();
+    auto note = lookUp(id);
     if (!note)
         return;
-    copyRecordFields(*note, record);
+    change(*note);
     note->setUpdatedAt(now());
-    note->setTranscriptionStartedAt(startTimeFor(record, note->transcriptionStartedAt()));
-    const bool saved = m_context.save();
-    if (onlyThisNoteChanges && saved)
-        replaceNoteRecord(*note);
+    if (m_context.save() && !othersPending)
+        replaceRow(*note);
     else
         loadNotes();
-    SyncService::shared().markNoteDirty(record.id);
+    SyncService::shared().markNoteDirty(id);
+}
+
+void NotesViewModel::updateTitle(const QUuid &id, const QString &title)
+{
+    changeNote(id, [&](Note &note) { note.setTitle(title); });
+}
+
+void NotesViewModel::moveNote(const QUuid &id, const std::optional<QUuid> &folderID)
+{
+    changeNote(id, [&](Note &note) { note.setFolderID(folderID); });
+}
+
+void NotesViewModel::updateSummary(const QUuid &id, const std::optional<QString> &summary)
+{
+    changeNote(id, [&](Note &note) { note.setSummary(summary); });
+}
+
+void NotesViewModel::updateTranscript(const QUuid &id, const QString &transcript,
+                                      const std::optional<QList<TranscriptSegment>> &segments)
+{
+    changeNote(id, [&](Note &note) {
+        note.setTranscript(transcript);
+        note.setSegments(segments);
+    });
+}
+
+void NotesViewModel::updateStatus(const QUuid &id, const QString &status, const std::optional<QString> &error)
+{
+    changeNote(id, [&](Note &note) {
+        LegacyNote statusOnly;
+        statusOnly.transcriptionStatus = status;
+        note.setTranscriptionStatus(status);
+        note.setLastTranscriptionError(error);
+        note.setTranscriptionStartedAt(startTimeFor(statusOnly, note.transcriptionStartedAt()));
+    });
+}
+
+void NotesViewModel::updateSpeakerNames(const QUuid &id, const std::optional<QMap<QString, QString>> &names)
+{
+    changeNote(id, [&](Note &note) { note.setSpeakerNames(names); });
 }
 
 void NotesViewModel::saveChatMessages(const QUuid &id, const QString &json)
@@ -334,6 +349,7 @@ void NotesViewModel::saveChatMessages(const QUuid &id, const QString &json)
     // A conversation is part of the note: its change must reach other devices.
     note->setUpdatedAt(now());
     m_context.save();
+    m_fullNotes.reset();
     SyncService::shared().markNoteDirty(id);
 }
 
@@ -345,13 +361,24 @@ QString NotesViewModel::chatMessages(const QUuid &id)
 
 void NotesViewModel::deleteNote(const QUuid &id)
 {
+    const bool othersPending = m_context.hasChanges();
+    std::optional<QString> audio;
+    bool saved = true;
     if (auto note = lookUp(id)) {
-        if (const auto name = note->audioFileName(); name && !name->isEmpty())
-            AudioFiles::remove(Paths::documentsDir(), *name);
+        audio = note->audioFileName();
         m_context.deleteObject(note);
-        m_context.save();
+        saved = m_context.save();
     }
-    loadNotes();
+    // The audio goes only once the note is gone from the store.
+    if (saved && audio && !audio->isEmpty())
+        AudioFiles::remove(Paths::documentsDir(), *audio);
+    if (saved && !othersPending) {
+        m_list->removeNote(id);
+        m_search->remove(id);
+        notesEdited();
+    } else {
+        loadNotes();
+    }
     updateWidgetSnapshot();
     SyncService::shared().markNoteDeleted(id);
 }
@@ -404,8 +431,11 @@ void NotesViewModel::updateFolder(const LegacyFolder &record)
 
 void NotesViewModel::deleteFolder(const QUuid &id)
 {
+    const bool othersPending = m_context.hasChanges();
+    QList<std::shared_ptr<Note>> members;
     if (const auto notes = m_context.fetch<Note>(StoreFetchDescriptor::matching(QStringLiteral("folderID"), id))) {
-        for (const auto &note : *notes) {
+        members = *notes;
+        for (const auto &note : std::as_const(members)) {
             note->setFolderID(std::nullopt);
             note->setUpdatedAt(now());
             SyncService::shared().markNoteDirty(note->id());
@@ -413,11 +443,17 @@ void NotesViewModel::deleteFolder(const QUuid &id)
     }
     if (auto folder = m_context.fetchByID<Folder>(id))
         m_context.deleteObject(folder);
-    m_context.save();
+    const bool saved = m_context.save();
     if (m_selectedFolderID == id)
         setSelectedFolderID(std::nullopt);
     loadFolders();
-    loadNotes();
+    if (saved && !othersPending) {
+        for (const auto &note : std::as_const(members))
+            m_list->replaceNote(rowOf(*note));
+        notesEdited();
+    } else {
+        loadNotes();
+    }
     SyncService::shared().markFolderDeleted(id);
 }
 
@@ -426,74 +462,112 @@ void NotesViewModel::deleteFolder(const QUuid &id)
 void NotesViewModel::updateWidgetSnapshot()
 {
     Preferences &shared = Preferences::suite(QLatin1String(Preferences::appGroupSuite));
-    shared.setInteger(QStringLiteral("noteCount"), m_notes.size());
-    if (!m_notes.isEmpty())
-        shared.setString(QStringLiteral("lastNoteTitle"), m_notes.first().displayTitle());
+    shared.setInteger(QStringLiteral("noteCount"), m_list->rowCount());
+    if (m_list->rowCount() > 0)
+        shared.setString(QStringLiteral("lastNoteTitle"), m_list->row(0).displayTitle());
     WidgetCenter::shared().reloadAllTimelines();
 }
 
 // ---- filter and search
 
-const NotesViewModel::SearchEntry &NotesViewModel::searchEntry(qsizetype index) const
+std::optional<QString> NotesViewModel::searchableText(const QUuid &id) const
 {
-    if (m_searchEntries.size() != size_t(m_notes.size()))
-        m_searchEntries.assign(size_t(m_notes.size()), SearchEntry());
-    SearchEntry &entry = m_searchEntries[size_t(index)];
-    if (!entry.ready) {
-        const QString joined = joinedFields(m_notes[index]);
-        entry.ascii = isAscii(joined);
-        entry.add(entry.ascii ? lowerAscii(joined) : TextSnippet::foldForSearch(joined));
-        entry.ready = true;
-    }
-    return entry;
+    enum { Title, CreatedAt, Transcript, Summary, Translation };
+    static const QList<StoreColumn> columns = {{QStringLiteral("title")}, {createdAtKey}, {QStringLiteral("transcript")},
+                                               {QStringLiteral("summary")}, {QStringLiteral("translation")}};
+    std::optional<QString> joined;
+    m_context.readColumns(Note::entity(), columns, StoreFetchDescriptor::matching(QStringLiteral("id"), id),
+                          [&](const StoreRowReader &r) { joined = joinedText(r, Title, CreatedAt, Transcript, Summary, Translation); });
+    return joined;
 }
 
-bool NotesViewModel::noteMatchesSearch(qsizetype index, const SearchNeedle &needle) const
+QString NotesViewModel::joinedText(const StoreRowReader &r, int title, int createdAt, int transcript, int summary,
+                                   int translation)
 {
-    const SearchEntry &entry = searchEntry(index);
-    if (!entry.mayContain(needle.slots))
-        return false;
-    const LegacyNote &note = m_notes[index];
-    if (entry.ascii && needle.ascii) {
-        // Plain ASCII on both sides: a case-insensitive search of the stored fields is exact.
-        auto has = [&](const QString &field) { return containsIgnoringAsciiCase(field, needle.folded); };
-        if (has(note.displayTitle()) || has(note.transcript) || (note.summary && has(*note.summary))
-            || (note.translation && has(*note.translation)))
-            return true;
-        return std::any_of(note.tags.cbegin(), note.tags.cend(), has);
+    NoteRow shown;
+    shown.title = r.text(title);
+    shown.createdAt = r.date(createdAt).value_or(QDateTime());
+    auto optionalText = [&](int column) { return r.isNull(column) ? std::nullopt : std::optional<QString>(r.text(column)); };
+    return NoteSearchIndex::joinFields(shown.displayTitle(), r.text(transcript), optionalText(summary),
+                                       optionalText(translation));
+}
+
+QString NotesViewModel::joinedText(const Note &note)
+{
+    NoteRow shown;
+    shown.title = note.title();
+    shown.createdAt = note.createdAt();
+    return NoteSearchIndex::joinFields(shown.displayTitle(), note.transcript(), note.summary(), note.translation());
+}
+
+QList<NoteRow> NotesViewModel::filteredRows() const
+{
+    QList<NoteRow> inFolder;
+    for (const NoteRow &row : m_list->rows())
+        if (!m_selectedFolderID || row.folderID == m_selectedFolderID)
+            inFolder.append(row);
+    if (m_searchText.isEmpty())
+        return inFolder;
+    const SearchNeedle needle(m_searchText);
+    QSet<QUuid> candidates;
+    for (const NoteRow &row : std::as_const(inFolder))
+        if (m_search->mayContain(row.id, needle))
+            candidates.insert(row.id);
+    // The filter rules most notes out; the rest are read and searched. Many are read in one pass over
+    // the store, whose long columns are only read for the candidates.
+    QSet<QUuid> matches;
+    if (candidates.size() <= NoteSearchIndex::sliceSize) {
+        for (const QUuid &id : std::as_const(candidates))
+            if (NoteSearchIndex::contains(searchableText(id).value_or(QString()), needle))
+                matches.insert(id);
+    } else {
+        enum { Id, Title, CreatedAt, Transcript, Summary, Translation };
+        static const QList<StoreColumn> columns = {{QStringLiteral("id")}, {QStringLiteral("title")}, {createdAtKey},
+                                                   {QStringLiteral("transcript")}, {QStringLiteral("summary")},
+                                                   {QStringLiteral("translation")}};
+        m_context.readColumns(Note::entity(), columns, {}, [&](const StoreRowReader &r) {
+            const auto id = r.uuid(Id);
+            if (id && candidates.contains(*id)
+                && NoteSearchIndex::contains(joinedText(r, Title, CreatedAt, Transcript, Summary, Translation), needle))
+                matches.insert(*id);
+        });
     }
-    return TextSnippet::foldForSearch(joinedFields(note)).contains(needle.folded);
+    QList<NoteRow> result;
+    for (const NoteRow &row : std::as_const(inFolder))
+        if (matches.contains(row.id))
+            result.append(row);
+    return result;
 }
 
 QList<LegacyNote> NotesViewModel::filteredNotes() const
 {
-    if (!m_selectedFolderID && m_searchText.isEmpty())
-        return m_notes;
-    SearchNeedle needle;
-    if (!m_searchText.isEmpty()) {
-        needle.ascii = isAscii(m_searchText);
-        needle.folded = needle.ascii ? lowerAscii(m_searchText) : TextSnippet::foldForSearch(m_searchText);
-        if (needle.folded.contains(fieldSeparator))
-            return {};
-        for (qsizetype i = 2; i < needle.folded.size(); ++i)
-            needle.slots.append(SearchEntry::slot(needle.folded[i - 2].unicode(), needle.folded[i - 1].unicode(),
-                                                  needle.folded[i].unicode()));
-    }
+    const QList<NoteRow> rows = filteredRows();
+    if (rows.size() == m_list->rowCount())
+        return notes();
     QList<LegacyNote> result;
-    for (qsizetype i = 0; i < m_notes.size(); ++i) {
-        const LegacyNote &note = m_notes[i];
-        if (m_selectedFolderID && note.folderID != m_selectedFolderID)
-            continue;
-        if (!m_searchText.isEmpty() && !noteMatchesSearch(i, needle))
-            continue;
-        result.append(note);
-    }
+    result.reserve(rows.size());
+    for (const NoteRow &row : rows)
+        if (auto record = note(row.id))
+            result.append(std::move(*record));
     return result;
 }
 
 std::optional<QString> NotesViewModel::searchSnippet(const LegacyNote &note) const
 {
     return TextSnippet::excerpt(note.transcript, note.summary, m_searchText);
+}
+
+std::optional<QString> NotesViewModel::searchSnippet(const QUuid &id) const
+{
+    if (m_searchText.isEmpty())
+        return std::nullopt;
+    std::optional<QString> snippet;
+    m_context.readColumns(Note::entity(), {{QStringLiteral("transcript")}, {QStringLiteral("summary")}},
+                          StoreFetchDescriptor::matching(QStringLiteral("id"), id), [&](const StoreRowReader &r) {
+                              snippet = TextSnippet::excerpt(r.text(0), r.isNull(1) ? std::nullopt : std::optional<QString>(r.text(1)),
+                                                             m_searchText);
+                          });
+    return snippet;
 }
 
 } // namespace ombrin

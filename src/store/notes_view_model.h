@@ -4,6 +4,7 @@
 #include "store/legacy_folder.h"
 #include "store/legacy_note.h"
 #include "store/note.h"
+#include "store/notes_list_model.h"
 
 #include <QList>
 #include <QObject>
@@ -17,10 +18,14 @@
 
 namespace ombrin {
 
+class NoteSearchIndex;
 class StoreContext;
+class StoreRowReader;
 
-// The application's one owner of notes and folders while it runs: publishes snapshots of every note
-// (newest first) and folder (oldest first) and offers every operation that reads or changes them.
+// The application's one owner of notes and folders while it runs: publishes every note as a light row
+// of listModel() (newest first) and every folder (oldest first), and offers every operation that
+// reads or changes them. A note's long texts (transcript, segments, summary, chat) stay in the store
+// and are read by id when asked for; each write touches only the rows it changed.
 // Store operations never throw and never report to the user: each saves once and ignores a failed
 // save; a failed list fetch gives an empty list, except the folder reload, which keeps what it had.
 // Every write tells the sync service what changed. Main thread only.
@@ -36,7 +41,13 @@ public:
     explicit NotesViewModel(StoreContext &context, QObject *parent = nullptr);
     ~NotesViewModel() override;
 
-    const QList<LegacyNote> &notes() const { return m_notes; }
+    // The list screens' model: one light row per note, newest first.
+    NotesListModel *listModel() const { return m_list; }
+    // Every note as a full record, newest first. Costly at scale: read from the store at the first call
+    // after a change and kept until the next one. Lists use listModel(); one note is note(id).
+    const QList<LegacyNote> &notes() const;
+    // One note as stored now, with all its texts; nothing when it is not stored.
+    std::optional<LegacyNote> note(const QUuid &id) const;
     const QList<LegacyFolder> &folders() const { return m_folders; }
     std::optional<QUuid> selectedFolderID() const { return m_selectedFolderID; }
     void setSelectedFolderID(const std::optional<QUuid> &id);
@@ -58,16 +69,35 @@ public:
     static constexpr double podcastStuckBackstop = 10800;
     QSet<QString> &pollingJobIDs() { return m_pollingJobIDs; }
 
-    // The notes of the selected folder that match the search text, in list order.
+    // The rows of the selected folder that match the search text, in list order.
+    QList<NoteRow> filteredRows() const;
+    // The same notes as full records (costly for long results; lists use filteredRows).
     QList<LegacyNote> filteredNotes() const;
     // The excerpt shown under a row found by the search, or nothing.
     std::optional<QString> searchSnippet(const LegacyNote &note) const;
+    std::optional<QString> searchSnippet(const QUuid &id) const;
+    // Which notes may hold a search text; built in the background after each load.
+    NoteSearchIndex *searchIndex() const { return m_search; }
 
     void loadNotes();
     void loadFolders();
 
     void addNote(const LegacyNote &record);
+    // Writes every field of the record over the stored note (what a screen's copy holds).
     void updateNote(const LegacyNote &record);
+    // Field writes: each reads the note as stored now and changes only the named fields, the change
+    // time and the sync mark, so two screens' edits of different fields never undo each other.
+    // An unknown id changes and marks nothing.
+    void updateTitle(const QUuid &id, const QString &title);
+    void moveNote(const QUuid &id, const std::optional<QUuid> &folderID);
+    void updateSummary(const QUuid &id, const std::optional<QString> &summary);
+    void updateTranscript(const QUuid &id, const QString &transcript,
+                          const std::optional<QList<TranscriptSegment>> &segments);
+    // The transcription start time follows the status as in updateNote: kept (or set to now) while
+    // "processing", cleared otherwise.
+    void updateStatus(const QUuid &id, const QString &status, const std::optional<QString> &error);
+    void updateSpeakerNames(const QUuid &id, const std::optional<QMap<QString, QString>> &names);
+    // The chat history alone; the change time is left as it is.
     void saveChatMessages(const QUuid &id, const QString &json);
     QString chatMessages(const QUuid &id);
     void deleteNote(const QUuid &id);
@@ -91,16 +121,20 @@ Q_SIGNALS:
     void searchTextChanged();
 
 private:
-    struct SearchEntry;
-    struct SearchNeedle;
-    bool noteMatchesSearch(qsizetype index, const SearchNeedle &needle) const;
-    const SearchEntry &searchEntry(qsizetype index) const;
-    void publishNotes(QList<LegacyNote> notes);
-    void replaceNoteRecord(const Note &note);
+    std::optional<QString> searchableText(const QUuid &id) const;
+    static QString joinedText(const StoreRowReader &r, int title, int createdAt, int transcript, int summary,
+                              int translation);
+    static QString joinedText(const Note &note);
+    void rebuildSearch();
+    template<typename Change>
+    void changeNote(const QUuid &id, Change &&change);
+    void notesEdited();
+    void replaceRow(const Note &note);
     std::shared_ptr<Note> lookUp(const QUuid &id, bool *failed = nullptr);
 
     StoreContext &m_context;
-    QList<LegacyNote> m_notes;
+    NotesListModel *m_list;
+    mutable std::optional<QList<LegacyNote>> m_fullNotes;
     QList<LegacyFolder> m_folders;
     std::optional<QUuid> m_selectedFolderID;
     bool m_isProcessing = false;
@@ -109,9 +143,7 @@ private:
     bool m_showError = false;
     QString m_searchText;
     QSet<QString> m_pollingJobIDs;
-    // A summary of each note's searchable text, parallel to m_notes, built on first search and kept
-    // across reloads for notes whose text did not change.
-    mutable std::vector<SearchEntry> m_searchEntries;
+    NoteSearchIndex *m_search;
 };
 
 } // namespace ombrin

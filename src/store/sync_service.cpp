@@ -119,7 +119,7 @@ void SyncService::enableSync()
     d().setBool(enabledKey, true);
     Q_EMIT changed();
     QSet<QString> notes = readIdSet(dirtyNotesKey);
-    for (const LegacyNote &note : m_notesVM->notes())
+    for (const NoteRow &note : m_notesVM->listModel()->rows())
         notes.insert(uuidText(note.id));
     writeIdSet(dirtyNotesKey, notes);
     QSet<QString> folders = readIdSet(dirtyFoldersKey);

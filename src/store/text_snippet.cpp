@@ -15,10 +15,10 @@ const QString ellipsis = QStringLiteral("...");
 // Grapheme boundaries of text[0, limit) after 0, up to and including the first one at or past
 // stopAt plus `after` more; a boundary at `limit` is only trusted when limit is the text's end.
 // Returns false when the prefix ran out before enough boundaries were seen.
-bool boundaries(const QString &text, qsizetype limit, qsizetype stopAt, qsizetype after, std::vector<qsizetype> &out)
+bool boundaries(QStringView text, qsizetype limit, qsizetype stopAt, qsizetype after, std::vector<qsizetype> &out)
 {
     out.clear();
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData(), limit);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), limit);
     qsizetype extra = -1;
     for (qsizetype b = finder.toNextBoundary(); b > 0; b = finder.toNextBoundary()) {
         if (b == limit && limit < text.size())
@@ -33,13 +33,32 @@ bool boundaries(const QString &text, qsizetype limit, qsizetype stopAt, qsizetyp
 }
 
 // Cluster boundaries needed to cut around offset hit: grows the scanned prefix until it holds them.
-std::vector<qsizetype> boundariesAround(const QString &text, qsizetype hit, qsizetype after)
+std::vector<qsizetype> boundariesAround(QStringView text, qsizetype hit, qsizetype after)
 {
     std::vector<qsizetype> out;
     qsizetype limit = std::min(text.size(), hit + 4 * after + 64);
     while (!boundaries(text, limit, hit, after, out))
         limit = limit * 2 >= text.size() ? text.size() : limit * 2;
     return out;
+}
+
+// Whether a character never joins the one before or after it into a cluster (Latin, Greek, Cyrillic
+// below the combining marks, and CJK ideographs).
+bool standsAlone(char16_t c)
+{
+    return c < 0x300 || (c >= 0x4E00 && c <= 0x9FFF);
+}
+
+// A position at or before pos where a cluster certainly starts, so boundaries can be found from there
+// without reading the text from its start.
+qsizetype clusterStartBefore(QStringView text, qsizetype pos)
+{
+    for (qsizetype i = std::min(pos, text.size() - 1); i > 0; --i) {
+        const char16_t before = text[i - 1].unicode(), at = text[i].unicode();
+        if (standsAlone(before) && standsAlone(at) && !(before == u'\r' && at == u'\n'))
+            return i;
+    }
+    return 0;
 }
 
 } // namespace
@@ -86,14 +105,22 @@ std::optional<QString> TextSnippet::excerpt(const QString &transcript, const std
         }
     }
     if (hit >= 0) {
-        const std::vector<qsizetype> b = boundariesAround(transcript, hit, window);
-        // Characters wholly before the hit.
-        const qsizetype p = std::upper_bound(b.begin(), b.end(), hit) - b.begin();
-        const qsizetype startCluster = p > leadIn ? p - leadIn : 0;
-        const qsizetype startOffset = startCluster == 0 ? 0 : b[size_t(startCluster - 1)];
-        const qsizetype endCluster = startCluster + window;
-        const qsizetype endOffset = size_t(endCluster) <= b.size() ? b[size_t(endCluster - 1)] : transcript.size();
-        return (p > leadIn ? ellipsis : QString()) + transcript.mid(startOffset, endOffset - startOffset) + ellipsis;
+        // Clusters are counted from a little before the hit, further back only while fewer than the
+        // lead-in lie between there and the hit.
+        for (qsizetype margin = 4 * leadIn + 64;; margin *= 2) {
+            const qsizetype from = clusterStartBefore(transcript, hit - margin);
+            const QStringView rest = QStringView(transcript).mid(from);
+            const std::vector<qsizetype> b = boundariesAround(rest, hit - from, window);
+            // Characters wholly before the hit, counted from `from`.
+            const qsizetype p = std::upper_bound(b.begin(), b.end(), hit - from) - b.begin();
+            if (from > 0 && p <= leadIn)
+                continue;
+            const qsizetype startCluster = p > leadIn ? p - leadIn : 0;
+            const qsizetype startOffset = from + (startCluster == 0 ? 0 : b[size_t(startCluster - 1)]);
+            const qsizetype endCluster = startCluster + window;
+            const qsizetype endOffset = from + (size_t(endCluster) <= b.size() ? b[size_t(endCluster - 1)] : rest.size());
+            return (p > leadIn ? ellipsis : QString()) + transcript.mid(startOffset, endOffset - startOffset) + ellipsis;
+        }
     }
     if (!summary || !summary->toLower().contains(needle))
         return std::nullopt;

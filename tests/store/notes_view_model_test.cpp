@@ -11,6 +11,7 @@
 #include "support/temp_home.h"
 
 #include <QDir>
+#include <QJsonDocument>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -351,6 +352,152 @@ TEST_F(NotesViewModelTest, WelcomeNoteStoresAsAFinishedNoteWithoutAudio)
     EXPECT_FALSE(note->audioFileName().has_value());
     EXPECT_EQ(note->transcriptionStatus(), QStringLiteral("success"));
     EXPECT_EQ(vm->notes().first().summary, first.summary);
+}
+
+// The list rows as a fresh load reads them, for comparing with the rows kept up to date by writes.
+QStringList rowTexts(const NotesListModel &model)
+{
+    QStringList out;
+    for (const NoteRow &r : model.rows())
+        out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                   .arg(uuidText(r.id), r.displayTitle(), r.createdAt.toString(Qt::ISODateWithMs),
+                        r.updatedAt.toString(Qt::ISODateWithMs), QString::number(r.duration), r.transcriptionStatus,
+                        r.folderID ? uuidText(*r.folderID) : QString(), r.preview);
+    return out;
+}
+
+TEST_F(NotesViewModelTest, ListModelTouchesOnlyTheRowsAWriteChanges)
+{
+    NotesListModel &model = *vm->listModel();
+    const QUuid folder = QUuid::createUuid();
+    vm->createFolder({folder, QStringLiteral("F"), QStringLiteral("folder"), QStringLiteral("red"), ten});
+    LegacyNote oldest = record(QStringLiteral("oldest"), ten), newest = record(QStringLiteral("newest"), ten.addSecs(7200));
+    oldest.folderID = folder;
+    vm->addNote(oldest);
+    vm->addNote(newest);
+
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    auto rowsOf = [](const QSignalSpy &spy) {
+        QList<int> rows;
+        for (const auto &args : spy)
+            rows << (args[0].canConvert<QModelIndex>() && args[0].value<QModelIndex>().isValid()
+                         ? args[0].value<QModelIndex>().row() : args[1].toInt());
+        return rows;
+    };
+
+    // Untitled, in a folder, with a long transcript of characters outside the basic plane: the row
+    // shows the date as title and a preview cut whole characters long.
+    LegacyNote middle = record(QString(), ten.addSecs(3600));
+    for (int i = 0; i < 150; ++i)
+        middle.transcript += QString::fromUcs4(U"\U0001F600");
+    middle.duration = 42;
+    middle.transcriptionStatus = QStringLiteral("processing");
+    middle.folderID = folder;
+    vm->addNote(middle);
+    EXPECT_EQ(rowsOf(inserted), QList<int>{1});
+    ASSERT_EQ(model.rowCount(), 3);
+    const QModelIndex at = model.index(1);
+    EXPECT_EQ(model.data(at, NotesListModel::IdRole).toUuid(), middle.id);
+    EXPECT_EQ(model.data(at).toString(), QStringLiteral("Jan 1, 2026, 11:00\u202FAM"));
+    EXPECT_EQ(model.data(at, NotesListModel::StatusRole).toString(), QStringLiteral("processing"));
+    EXPECT_EQ(model.data(at, NotesListModel::DurationRole).toDouble(), 42);
+    EXPECT_EQ(model.data(at, NotesListModel::FolderIDRole).toUuid(), folder);
+    EXPECT_EQ(model.data(at, NotesListModel::PreviewRole).toString().toUcs4().size(), NoteRow::previewLength);
+
+    vm->updateNote([&] { LegacyNote n = *vm->note(newest.id); n.title = QStringLiteral("renamed"); return n; }());
+    EXPECT_EQ(rowsOf(changed), QList<int>{0});
+    EXPECT_EQ(model.data(model.index(0)).toString(), QStringLiteral("renamed"));
+
+    changed.clear();
+    vm->deleteFolder(folder);
+    QList<int> detached = rowsOf(changed);
+    std::sort(detached.begin(), detached.end());
+    EXPECT_EQ(detached, QList<int>({1, 2}));
+    EXPECT_FALSE(model.data(model.index(2), NotesListModel::FolderIDRole).isValid());
+
+    vm->deleteNote(middle.id);
+    EXPECT_EQ(rowsOf(removed), QList<int>{1});
+    EXPECT_TRUE(resets.isEmpty());
+
+    // What the writes left is what a fresh load reads.
+    vm->addNote(middle);
+    NotesViewModel fresh(store->mainContext());
+    EXPECT_EQ(rowTexts(model), rowTexts(*fresh.listModel()));
+    EXPECT_EQ(model.rowCount(), 3);
+}
+
+// The fields a stored note holds beyond its JSON form, for comparing whole notes.
+QString everything(const LegacyNote &n)
+{
+    QStringList names;
+    for (auto it = n.speakerNames.value_or(QMap<QString, QString>()).cbegin(); it != n.speakerNames.value_or(QMap<QString, QString>()).cend(); ++it)
+        names << it.key() + QLatin1Char('=') + it.value();
+    return QString::fromUtf8(QJsonDocument(n.toJson(DateCoding::Iso8601)).toJson(QJsonDocument::Compact))
+        + QStringLiteral("|%1|%2|%3|%4|%5")
+              .arg(n.transcriptionStatus, n.lastTranscriptionError.value_or(QStringLiteral("-")),
+                   n.podcastJobID.value_or(QStringLiteral("-")),
+                   n.transcriptionStartedAt ? n.transcriptionStartedAt->toString(Qt::ISODateWithMs) : QStringLiteral("-"),
+                   names.join(QLatin1Char(',')));
+}
+
+TEST_F(NotesViewModelTest, FieldWritesChangeOnlyTheirFieldsOfTheStoredNote)
+{
+    const QUuid folder = QUuid::createUuid();
+    const QList<TranscriptSegment> segments{{0, 1, QStringLiteral("new words"), QStringLiteral("B")}};
+    const struct
+    {
+        const char *name;
+        std::function<void(NotesViewModel &, const QUuid &)> write;
+        std::function<void(LegacyNote &)> expect;
+    } cases[] = {
+        {"title", [](NotesViewModel &m, const QUuid &id) { m.updateTitle(id, QStringLiteral("New title")); },
+         [](LegacyNote &n) { n.title = QStringLiteral("New title"); }},
+        {"folder", [&](NotesViewModel &m, const QUuid &id) { m.moveNote(id, folder); },
+         [&](LegacyNote &n) { n.folderID = folder; }},
+        {"summary", [](NotesViewModel &m, const QUuid &id) { m.updateSummary(id, std::nullopt); },
+         [](LegacyNote &n) { n.summary.reset(); }},
+        {"transcript", [&](NotesViewModel &m, const QUuid &id) { m.updateTranscript(id, QStringLiteral("new words"), segments); },
+         [&](LegacyNote &n) { n.transcript = QStringLiteral("new words"); n.segments = segments; }},
+        {"status", [](NotesViewModel &m, const QUuid &id) { m.updateStatus(id, QStringLiteral("failed"), QStringLiteral("Timed out.")); },
+         [](LegacyNote &n) { n.transcriptionStatus = QStringLiteral("failed"); n.lastTranscriptionError = QStringLiteral("Timed out."); n.transcriptionStartedAt.reset(); }},
+        {"speakers", [](NotesViewModel &m, const QUuid &id) { m.updateSpeakerNames(id, QMap<QString, QString>{{QStringLiteral("A"), QStringLiteral("Ann")}}); },
+         [](LegacyNote &n) { n.speakerNames = QMap<QString, QString>{{QStringLiteral("A"), QStringLiteral("Ann")}}; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        LegacyNote note = record(QStringLiteral("Old title"), ten);
+        note.summary = QStringLiteral("old summary");
+        note.segments = QList<TranscriptSegment>{{0, 1, QStringLiteral("old"), QStringLiteral("A")}};
+        note.transcriptionStatus = QStringLiteral("processing");
+        note.podcastJobID = QStringLiteral("job");
+        vm->addNote(note);
+        vm->saveChatMessages(note.id, QStringLiteral("[1]"));
+        clock().advance(std::chrono::minutes(1));
+        Preferences::standard().remove(QStringLiteral("sync_dirty_notes"));
+
+        LegacyNote expected = *vm->note(note.id);
+        c.write(*vm, note.id);
+        c.expect(expected);
+        expected.updatedAt = clock().now();
+        const auto written = vm->note(note.id);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(everything(*written), everything(expected));
+        EXPECT_EQ(vm->chatMessages(note.id), QStringLiteral("[1]"));
+        EXPECT_EQ(dirty("sync_dirty_notes"), QStringList{uuidText(note.id)});
+        NotesViewModel fresh(store->mainContext());
+        EXPECT_EQ(rowTexts(*vm->listModel()), rowTexts(*fresh.listModel()));
+        vm->deleteNote(note.id);
+    }
+
+    // An unknown note: nothing written, nothing marked.
+    Preferences::standard().remove(QStringLiteral("sync_dirty_notes"));
+    for (const auto &c : cases)
+        c.write(*vm, QUuid::createUuid());
+    EXPECT_EQ(vm->listModel()->rowCount(), 0);
+    EXPECT_TRUE(dirty("sync_dirty_notes").isEmpty());
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "platform/date_format.h"
 #include "store/notes_schema.h"
+#include "store/note_search_index.h"
 #include "store/notes_view_model.h"
 #include "store/sync_service.h"
 #include "store/text_snippet.h"
 
 #include "support/temp_home.h"
+
+#include <QCoreApplication>
 
 using namespace ombrin;
 
@@ -36,7 +39,7 @@ protected:
         note.transcript = transcript;
         note.summary = summary;
         note.folderID = folder;
-        note.createdAt = note.updatedAt = QDateTime(QDate(2026, 3, 4), QTime(15, 6), Qt::UTC).addSecs(vm->notes().size());
+        note.createdAt = note.updatedAt = QDateTime(QDate(2026, 3, 4), QTime(15, 6), Qt::UTC).addSecs(vm->listModel()->rowCount());
         vm->addNote(note);
         return note;
     }
@@ -97,6 +100,50 @@ TEST_F(SearchTest, FilterByFolderAndCaseInsensitiveText)
     EXPECT_EQ(found(QStringLiteral("ab")), QStringList{"plan"});
 }
 
+TEST_F(SearchTest, FiltersAreBuiltAfterLoadInSlicesAndSearchIsExactMeanwhile)
+{
+    const int count = 3 * NoteSearchIndex::sliceSize;
+    QStringList expected;
+    for (int i = 0; i < count; ++i) {
+        const bool hit = i % 7 == 0;
+        add(QStringLiteral("n%1").arg(i), hit ? QStringLiteral("the Needle here") : QStringLiteral("other words"));
+        if (hit)
+            expected.prepend(QStringLiteral("n%1").arg(i));
+    }
+    NotesViewModel fresh(store->mainContext());
+    NoteSearchIndex &index = *fresh.searchIndex();
+    const SearchNeedle needle(QStringLiteral("needle"));
+    EXPECT_FALSE(index.isComplete());
+    auto foundIn = [&](NotesViewModel &m) {
+        m.setSearchText(QStringLiteral("NEEDLE"));
+        QStringList titles;
+        for (const auto &row : m.filteredRows())
+            titles << row.title;
+        return titles;
+    };
+    EXPECT_EQ(foundIn(fresh), expected);
+
+    // One turn of the event loop builds one slice, not all.
+    QCoreApplication::processEvents();
+    const auto &rows = fresh.listModel()->rows();
+    EXPECT_TRUE(index.hasEntry(rows.first().id));
+    EXPECT_FALSE(index.hasEntry(rows.last().id));
+    for (int turns = 0; turns < count && !index.isComplete(); ++turns)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(index.isComplete());
+    int ruledOut = 0;
+    for (const auto &row : rows)
+        ruledOut += !index.mayContain(row.id, needle);
+    EXPECT_GT(ruledOut, count / 2);
+    for (const auto &row : rows) {
+        if (row.title == expected.first()) {
+            EXPECT_TRUE(index.mayContain(row.id, needle));
+        }
+    }
+    EXPECT_EQ(foundIn(fresh), expected);
+    EXPECT_EQ(fresh.searchSnippet(fresh.filteredRows().first().id), QStringLiteral("the Needle here..."));
+}
+
 TEST_F(SearchTest, SnippetCutsThirtyBeforeAndAHundredFromThere)
 {
     const QString lead10 = QString(10, QLatin1Char('a'));
@@ -129,6 +176,22 @@ TEST_F(SearchTest, SnippetCutsThirtyBeforeAndAHundredFromThere)
 
     const QString flags = QString(35, QLatin1Char('x')) + flag + flag + QStringLiteral("hit");
     EXPECT_EQ(snippet(flags, QStringLiteral("hit")), "..." + flags.mid(7) + "...");
+
+    // Far into a long text the cut is the same, also when the text just before the hit is a run of
+    // flags whose pairing depends on where the run starts.
+    const QString longLead = QString(3000, QLatin1Char('x'));
+    EXPECT_EQ(snippet(longLead + QStringLiteral("hit") + tail, QStringLiteral("hit")),
+              "..." + (longLead.right(30) + QStringLiteral("hit") + tail).left(100) + "...");
+    QString flagRun;
+    for (int i = 0; i < 61; ++i)
+        flagRun += flag;
+    const QString afterFlags = QString(500, QLatin1Char('x')) + QStringLiteral("y") + flagRun + QStringLiteral("hit");
+    QString lastFlags;
+    for (int i = 0; i < 30; ++i)
+        lastFlags += flag;
+    EXPECT_EQ(snippet(afterFlags, QStringLiteral("hit")), "..." + lastFlags + QStringLiteral("hit") + "...");
+    const QString oddRun = QString(500, QLatin1Char('x')) + flagRun + flag.left(2) + QStringLiteral("hit");
+    EXPECT_TRUE(snippet(oddRun, QStringLiteral("hit"))->endsWith(flag.left(2) + QStringLiteral("hit...")));
 
     // A letter whose lower case is longer must not shift the cut.
     const QString dotted = QString(35, QChar(0x0130)) + QStringLiteral("Find me");

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace ombrin {
+
+// What a search text is looked for as: folded the way the notes' texts are folded.
+struct SearchNeedle
+{
+    QString folded;
+    bool ascii = false;
+    QList<quint32> slots; // filter bits of its three-character pieces
+
+    explicit SearchNeedle(const QString &searchText);
+    // A search text no note can hold (it has the field separator).
+    bool impossible() const;
+};
+
+// Which notes may hold a search text, without reading their texts: for each note a small filter of
+// the three-character pieces of its folded searchable text. A note without an entry yet may hold
+// anything. After a load, entries are built in short slices from the event loop, so neither the load
+// nor the first keystroke waits for them; writes replace one note's entry.
+class NoteSearchIndex : public QObject
+{
+    Q_OBJECT
+public:
+    // Reads the searchable fields of one note joined by joinFields, or nothing when it is gone.
+    using TextReader = std::function<std::optional<QString>(const QUuid &)>;
+
+    explicit NoteSearchIndex(TextReader reader, QObject *parent = nullptr);
+
+    // A note's title (or its display title), transcript, summary and translation joined, so that no
+    // hit spans two of them.
+    static QString joinFields(const QString &title, const QString &transcript, const std::optional<QString> &summary,
+                              const std::optional<QString> &translation);
+    // Whether folded (joined) text holds the needle; exact, given the whole joined text.
+    static bool contains(const QString &joined, const SearchNeedle &needle);
+
+    // Forgets every entry and builds entries for ids in slices.
+    void rebuild(const QList<QUuid> &ids);
+    void update(const QUuid &id, const QString &joined);
+    void remove(const QUuid &id);
+    // Builds every entry still missing now.
+    void finish();
+
+    bool isComplete() const { return m_pending.isEmpty(); }
+    bool hasEntry(const QUuid &id) const { return m_entries.contains(id); }
+    // False only when the note certainly does not hold the needle.
+    bool mayContain(const QUuid &id, const SearchNeedle &needle) const;
+
+    // How many notes each slice reads.
+    static constexpr int sliceSize = 64;
+
+private:
+    struct Entry
+    {
+        static constexpr int bits = 16384;
+        std::array<quint64, bits / 64> filter{};
+    };
+    void scheduleSlice();
+    void runSlice();
+    static Entry entryOf(const QString &joined);
+
+    TextReader m_reader;
+    QHash<QUuid, Entry> m_entries;
+    QList<QUuid> m_pending;
+    bool m_sliceScheduled = false;
+};
+
+} // namespace ombrin
