@@ -7,6 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <sys/stat.h>
@@ -113,7 +116,59 @@ PreferenceValue decode(const QJsonObject &o)
     return {};
 }
 
+// The bytes a value takes, as far as deciding whether it is large goes.
+qsizetype sizeOf(const PreferenceValue &v)
+{
+    if (v.kind == PreferenceValue::Kind::Data)
+        return std::get<QByteArray>(v.value).size();
+    if (v.kind == PreferenceValue::Kind::Text)
+        return std::get<QString>(v.value).size() * 2;
+    return 0;
+}
+
+bool isLarge(const PreferenceValue &v)
+{
+    return sizeOf(v) >= Preferences::largeValueBytes;
+}
+
+QByteArray sideFileBytes(const PreferenceValue &v)
+{
+    return v.kind == PreferenceValue::Kind::Data ? std::get<QByteArray>(v.value) : std::get<QString>(v.value).toUtf8();
+}
+
+bool writeWholeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return file.write(bytes) == bytes.size() && file.commit();
+}
+
 } // namespace
+
+Preferences::Batch::Batch(Preferences &preferences)
+    : m_preferences(preferences)
+{
+    QMutexLocker lock(&m_preferences.m_mutex);
+    ++m_preferences.m_batchDepth;
+}
+
+Preferences::Batch::~Batch()
+{
+    QMutexLocker lock(&m_preferences.m_mutex);
+    if (--m_preferences.m_batchDepth == 0 && m_preferences.m_writeHeldBack) {
+        m_preferences.m_writeHeldBack = false;
+        m_preferences.writeLocked();
+    }
+}
+
+// Side files sit in a folder beside the main file, named by the key's hash (keys are any text).
+QString Preferences::sideFilePath(const QString &key) const
+{
+    return m_path + QStringLiteral(".values/")
+        + QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
 
 Preferences::Preferences(const QString &filePath, QObject *parent)
     : QObject(parent)
@@ -161,6 +216,8 @@ void Preferences::loadLocked() const
 {
     const FileStamp stamp = stampOf(m_path);
     m_values.clear();
+    m_sideFiles.clear();
+    m_outdatedSideFiles.clear();
     m_loadedSize = stamp.size;
     m_loadedInode = stamp.inode;
     m_loadedMtimeNs = stamp.mtimeNs;
@@ -176,14 +233,31 @@ void Preferences::loadLocked() const
     }
     const QJsonObject root = doc.object();
     for (auto it = root.begin(); it != root.end(); ++it) {
-        const PreferenceValue v = decode(it.value().toObject());
-        if (!v.isAbsent())
-            m_values.insert(it.key(), v);
+        QJsonObject entry = it.value().toObject();
+        const bool inSideFile = entry.value(QStringLiteral("inSideFile")).toBool();
+        if (inSideFile) {
+            QFile side(sideFilePath(it.key()));
+            if (!side.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray bytes = side.readAll();
+            entry.insert(QStringLiteral("value"), entry.value(QStringLiteral("type")).toString() == QLatin1String("data")
+                                                      ? QJsonValue(QString::fromLatin1(bytes.toBase64()))
+                                                      : QJsonValue(QString::fromUtf8(bytes)));
+        }
+        const PreferenceValue v = decode(entry);
+        if (v.isAbsent())
+            continue;
+        m_values.insert(it.key(), v);
+        if (inSideFile && isLarge(v))
+            m_sideFiles.insert(it.key());
     }
 }
 
 void Preferences::refreshIfChangedLocked() const
 {
+    // Changes held back by a batch are newer than anything on disk.
+    if (m_writeHeldBack)
+        return;
     const FileStamp stamp = stampOf(m_path);
     if (stamp.size != m_loadedSize || stamp.inode != m_loadedInode || stamp.mtimeNs != m_loadedMtimeNs)
         loadLocked();
@@ -191,14 +265,37 @@ void Preferences::refreshIfChangedLocked() const
 
 bool Preferences::writeLocked()
 {
+    ++m_writeCount;
+    // Large values go to their side files first, so the main file never names a missing one.
+    bool ok = true;
     QJsonObject root;
-    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
-        root.insert(it.key(), encode(it.value()));
-    QSaveFile file(m_path);
-    bool ok = file.open(QIODevice::WriteOnly);
+    QSet<QString> stale = m_sideFiles;
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+        if (!isLarge(it.value())) {
+            root.insert(it.key(), encode(it.value()));
+            continue;
+        }
+        stale.remove(it.key());
+        if (!m_sideFiles.contains(it.key()) || m_outdatedSideFiles.contains(it.key())) {
+            QDir().mkpath(QFileInfo(sideFilePath(it.key())).path());
+            if (!writeWholeFile(sideFilePath(it.key()), sideFileBytes(it.value()))) {
+                ok = false;
+                continue;
+            }
+            m_sideFiles.insert(it.key());
+        }
+        QJsonObject entry;
+        entry.insert(QStringLiteral("type"), QLatin1String(kindName(it.value().kind)));
+        entry.insert(QStringLiteral("inSideFile"), true);
+        root.insert(it.key(), entry);
+    }
+    ok = ok && writeWholeFile(m_path, QJsonDocument(root).toJson(QJsonDocument::Indented));
     if (ok) {
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        ok = file.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) >= 0 && file.commit();
+        m_outdatedSideFiles.clear();
+        for (const QString &key : std::as_const(stale)) {
+            QFile::remove(sideFilePath(key));
+            m_sideFiles.remove(key);
+        }
     }
     if (!ok)
         qWarning("Preferences: could not write %s", qPrintable(m_path));
@@ -320,7 +417,8 @@ void Preferences::setValue(const QString &key, const PreferenceValue &v)
         } else {
             m_values.insert(key, v);
         }
-        writeLocked();
+        m_outdatedSideFiles.insert(key);
+        changedLocked();
     }
     Q_EMIT changed(key);
 }
@@ -335,7 +433,7 @@ void Preferences::removeAll()
         refreshIfChangedLocked();
         removed = m_values.keys();
         m_values.clear();
-        writeLocked();
+        changedLocked();
     }
     for (const QString &key : removed)
         Q_EMIT changed(key);
@@ -357,6 +455,20 @@ void Preferences::reload()
     }
     for (const QString &key : differing)
         Q_EMIT changed(key);
+}
+
+void Preferences::changedLocked()
+{
+    if (m_batchDepth > 0)
+        m_writeHeldBack = true;
+    else
+        writeLocked();
+}
+
+quint64 Preferences::writeCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_writeCount;
 }
 
 bool Preferences::lastWriteSucceeded() const

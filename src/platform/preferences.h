@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -36,12 +37,30 @@ struct PreferenceValue
     bool operator==(const PreferenceValue &) const = default;
 };
 
-// A preference domain stored as one JSON file, written atomically with mode 0600.
+// A preference domain stored as one JSON file, written atomically with mode 0600. Values of
+// largeValueBytes or more (old data blobs) live in a file of their own beside it, written when they
+// change, so the small file rewritten on every change stays small.
 // Safe to call from any thread. Another process's writes are picked up on the next read.
 class Preferences : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr qsizetype largeValueBytes = 64 * 1024;
+
+    // Holds back the file writes of changes made through one Preferences while it lives and writes
+    // once at its end: for a burst of changes that belong together. Nests.
+    class Batch
+    {
+    public:
+        explicit Batch(Preferences &preferences);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        Preferences &m_preferences;
+    };
+
     explicit Preferences(const QString &filePath, QObject *parent = nullptr);
     ~Preferences() override;
 
@@ -93,6 +112,8 @@ public:
     void reload();
     // False after the last write failed (disk full, no permission); the values stay in memory.
     bool lastWriteSucceeded() const;
+    // How many times this object has written its file.
+    quint64 writeCount() const;
 
 Q_SIGNALS:
     // Emitted after a key changed through this object, or after a reload found other values.
@@ -102,6 +123,9 @@ private:
     void refreshIfChangedLocked() const;
     void loadLocked() const;
     bool writeLocked();
+    // Writes now, or at the end of the current batch.
+    void changedLocked();
+    QString sideFilePath(const QString &key) const;
 
     QString m_path;
     mutable QMutex m_mutex;
@@ -110,6 +134,12 @@ private:
     mutable qint64 m_loadedInode = 0;
     mutable qint64 m_loadedMtimeNs = 0;
     bool m_lastWriteOk = true;
+    int m_batchDepth = 0;
+    bool m_writeHeldBack = false;
+    quint64 m_writeCount = 0;
+    // Keys whose side files hold their current values.
+    mutable QSet<QString> m_sideFiles;
+    mutable QSet<QString> m_outdatedSideFiles; // changed since their side files were written
 };
 
 } // namespace ombrin

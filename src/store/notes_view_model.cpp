@@ -433,14 +433,16 @@ void NotesViewModel::deleteFolder(const QUuid &id)
 {
     const bool othersPending = m_context.hasChanges();
     QList<std::shared_ptr<Note>> members;
+    QList<QUuid> detached;
     if (const auto notes = m_context.fetch<Note>(StoreFetchDescriptor::matching(QStringLiteral("folderID"), id))) {
         members = *notes;
         for (const auto &note : std::as_const(members)) {
             note->setFolderID(std::nullopt);
             note->setUpdatedAt(now());
-            SyncService::shared().markNoteDirty(note->id());
+            detached.append(note->id());
         }
     }
+    SyncService::shared().markNotesDirty(detached);
     if (auto folder = m_context.fetchByID<Folder>(id))
         m_context.deleteObject(folder);
     const bool saved = m_context.save();
@@ -461,10 +463,13 @@ void NotesViewModel::deleteFolder(const QUuid &id)
 
 void NotesViewModel::updateWidgetSnapshot()
 {
-    Preferences &shared = Preferences::suite(QLatin1String(Preferences::appGroupSuite));
-    shared.setInteger(QStringLiteral("noteCount"), m_list->rowCount());
-    if (m_list->rowCount() > 0)
-        shared.setString(QStringLiteral("lastNoteTitle"), m_list->row(0).displayTitle());
+    {
+        Preferences &shared = Preferences::suite(QLatin1String(Preferences::appGroupSuite));
+        const Preferences::Batch batch(shared);
+        shared.setInteger(QStringLiteral("noteCount"), m_list->rowCount());
+        if (m_list->rowCount() > 0)
+            shared.setString(QStringLiteral("lastNoteTitle"), m_list->row(0).displayTitle());
+    }
     WidgetCenter::shared().reloadAllTimelines();
 }
 

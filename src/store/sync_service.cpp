@@ -161,12 +161,13 @@ bool SyncService::hasPendingSync() const
     return m_pending && m_pending->isActive();
 }
 
-void SyncService::markDirty(const QString &listKey, const QUuid &id)
+void SyncService::markDirty(const QString &listKey, const QList<QUuid> &marked)
 {
-    if (!syncEnabled())
+    if (!syncEnabled() || marked.isEmpty())
         return;
     QSet<QString> ids = readIdSet(listKey);
-    ids.insert(uuidText(id));
+    for (const QUuid &id : marked)
+        ids.insert(uuidText(id));
     writeIdSet(listKey, ids);
     scheduleSync(3.0);
 }
@@ -176,6 +177,7 @@ void SyncService::markDeleted(const QString &listKey, const QString &mapKey, con
     if (!syncEnabled())
         return;
     const QString text = uuidText(id);
+    Preferences::Batch batch(d());
     QSet<QString> ids = readIdSet(listKey);
     ids.remove(text);
     writeIdSet(listKey, ids);
@@ -190,7 +192,12 @@ void SyncService::markDeleted(const QString &listKey, const QString &mapKey, con
 
 void SyncService::markNoteDirty(const QUuid &id)
 {
-    markDirty(dirtyNotesKey, id);
+    markDirty(dirtyNotesKey, {id});
+}
+
+void SyncService::markNotesDirty(const QList<QUuid> &ids)
+{
+    markDirty(dirtyNotesKey, ids);
 }
 
 void SyncService::markNoteDeleted(const QUuid &id)
@@ -200,7 +207,7 @@ void SyncService::markNoteDeleted(const QUuid &id)
 
 void SyncService::markFolderDirty(const QUuid &id)
 {
-    markDirty(dirtyFoldersKey, id);
+    markDirty(dirtyFoldersKey, {id});
 }
 
 void SyncService::markFolderDeleted(const QUuid &id)

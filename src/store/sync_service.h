@@ -49,6 +49,8 @@ public:
     bool hasPendingSync() const;
 
     void markNoteDirty(const QUuid &id);
+    // Many notes in one write.
+    void markNotesDirty(const QList<QUuid> &ids);
     void markNoteDeleted(const QUuid &id);
     void markFolderDirty(const QUuid &id);
     void markFolderDeleted(const QUuid &id);
@@ -81,7 +83,7 @@ Q_SIGNALS:
 private:
     SyncService();
     QDateTime lastSyncedAtOrInvalid() const { return m_lastSyncedAt.value_or(QDateTime()); }
-    void markDirty(const QString &listKey, const QUuid &id);
+    void markDirty(const QString &listKey, const QList<QUuid> &ids);
     void markDeleted(const QString &listKey, const QString &mapKey, const QUuid &id);
 
     bool m_isSyncing = false;

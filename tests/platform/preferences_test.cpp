@@ -2,7 +2,9 @@
 
 #include "support/temp_home.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSignalSpy>
 
@@ -106,34 +108,96 @@ TEST_F(PreferencesTest, ASecondReaderSeesTheWritersValues)
 
 TEST_F(PreferencesTest, AWriterKilledMidWriteNeverLeavesAHalfFile)
 {
+    // Killed many times at different moments, so a writer that is not atomic is caught in some round
+    // however the timing falls.
     const QString path = home() + QStringLiteral("/killed.json");
     const QString big(20000, QLatin1Char('x'));
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        Preferences prefs(path);
-        for (qint64 i = 0;; ++i) {
-            prefs.setString(QStringLiteral("payload"), big);
-            prefs.setInteger(QStringLiteral("counter"), i);
+    for (int round = 0; round < 16; ++round) {
+        SCOPED_TRACE(round);
+        QFile::remove(path);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Preferences prefs(path);
+            for (qint64 i = 0;; ++i) {
+                prefs.setString(QStringLiteral("payload"), big);
+                prefs.setInteger(QStringLiteral("counter"), i);
+            }
         }
-    }
-    // Let it write for a while (at least one complete file, however loaded the machine), then
-    // kill it wherever it is.
-    for (int waited = 0; waited < 10000 && !QFile::exists(path); waited += 10)
-        ::usleep(10 * 1000);
-    ::usleep(150 * 1000);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+        // At least one complete file first, however loaded the machine, then a kill wherever it is.
+        for (int waited = 0; waited < 10000 && !QFile::exists(path); waited += 2)
+            ::usleep(2 * 1000);
+        ::usleep(useconds_t(1000 + round * 2500));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
 
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    ASSERT_EQ(error.error, QJsonParseError::NoError);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QJsonParseError error{};
+        QJsonDocument::fromJson(file.readAll(), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError);
+        Preferences prefs(path);
+        EXPECT_EQ(prefs.stringFor(QStringLiteral("payload")), big);
+        EXPECT_TRUE(prefs.integerValue(QStringLiteral("counter")).has_value());
+    }
+}
+
+TEST_F(PreferencesTest, LargeValuesLiveBesideTheFileRewrittenOnEveryChange)
+{
+    const QString path = home() + QStringLiteral("/large.json");
+    const QByteArray blob(3 * 1024 * 1024, 'n');
+    auto mainFileSize = [&] { return QFileInfo(path).size(); };
+    {
+        // A file from before side files, holding the blob inline: moved out at the next change.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"saved_notes\": {\"type\": \"data\", \"value\": \"" + blob.toBase64() + "\"}}");
+    }
     Preferences prefs(path);
-    EXPECT_EQ(prefs.stringFor(QStringLiteral("payload")), big);
-    EXPECT_GE(prefs.integerFor(QStringLiteral("counter")), 0);
+    EXPECT_EQ(prefs.data(QStringLiteral("saved_notes")), blob);
+    prefs.setBool(QStringLiteral("flag"), true);
+    EXPECT_LT(mainFileSize(), 4096);
+    EXPECT_EQ(Preferences(path).data(QStringLiteral("saved_notes")), blob);
+
+    const QString text(40000, QChar(u'é'));
+    prefs.setString(QStringLiteral("longText"), text);
+    prefs.setData(QStringLiteral("saved_notes"), blob.left(blob.size() / 2));
+    prefs.setInteger(QStringLiteral("count"), 7);
+    EXPECT_LT(mainFileSize(), 4096);
+    Preferences reader(path);
+    EXPECT_EQ(reader.data(QStringLiteral("saved_notes")), blob.left(blob.size() / 2));
+    EXPECT_EQ(reader.string(QStringLiteral("longText")), text);
+
+    // A value that shrinks or goes takes its side file with it.
+    prefs.setString(QStringLiteral("longText"), QStringLiteral("short"));
+    prefs.remove(QStringLiteral("saved_notes"));
+    EXPECT_TRUE(QDir(path + QStringLiteral(".values")).entryList(QDir::Files).isEmpty());
+    Preferences after(path);
+    EXPECT_EQ(after.string(QStringLiteral("longText")), QStringLiteral("short"));
+    EXPECT_FALSE(after.contains(QStringLiteral("saved_notes")));
+    EXPECT_EQ(after.integerFor(QStringLiteral("count")), 7);
+}
+
+TEST_F(PreferencesTest, ABatchWritesItsChangesOnceAtItsEnd)
+{
+    Preferences &prefs = Preferences::standard();
+    Preferences reader(prefs.filePath());
+    const quint64 before = prefs.writeCount();
+    {
+        Preferences::Batch batch(prefs);
+        {
+            Preferences::Batch inner(prefs);
+            prefs.setInteger(QStringLiteral("a"), 1);
+            prefs.setInteger(QStringLiteral("b"), 2);
+        }
+        prefs.setInteger(QStringLiteral("a"), 3);
+        EXPECT_EQ(prefs.integerFor(QStringLiteral("a")), 3);
+        EXPECT_FALSE(reader.contains(QStringLiteral("b")));
+    }
+    EXPECT_EQ(prefs.writeCount(), before + 1);
+    EXPECT_EQ(reader.integerFor(QStringLiteral("a")), 3);
+    EXPECT_EQ(reader.integerFor(QStringLiteral("b")), 2);
 }
 
 TEST_F(PreferencesTest, AFileThatDoesNotDecodeStartsEmpty)

@@ -323,6 +323,29 @@ TEST_F(NotesViewModelTest, FolderOperations)
     EXPECT_EQ(stored(c.id)->folderID(), late);
 }
 
+TEST_F(NotesViewModelTest, DeletingAFolderMarksAllItsNotesInOneWrite)
+{
+    const QUuid folder = QUuid::createUuid();
+    vm->createFolder({folder, QStringLiteral("F"), QStringLiteral("folder"), QStringLiteral("red"), ten});
+    QStringList members;
+    for (int i = 0; i < 40; ++i) {
+        LegacyNote note = record(QString::number(i), ten.addSecs(i));
+        note.folderID = folder;
+        vm->addNote(note);
+        members << uuidText(note.id);
+    }
+    Preferences::standard().remove(QStringLiteral("sync_dirty_notes"));
+    const quint64 before = Preferences::standard().writeCount();
+    vm->deleteFolder(folder);
+    // The notes' marks in one write, the folder's tombstone in another.
+    EXPECT_LE(Preferences::standard().writeCount() - before, 2u);
+    QStringList marked = dirty("sync_dirty_notes");
+    marked.sort();
+    members.sort();
+    EXPECT_EQ(marked, members);
+    EXPECT_TRUE(SyncService::readTombstones(QStringLiteral("sync_deleted_folders")).contains(uuidText(folder)));
+}
+
 TEST_F(NotesViewModelTest, FailedFetchesEmptyTheNotesButKeepTheFolders)
 {
     vm->addNote(record(QStringLiteral("a"), ten));
