@@ -124,8 +124,8 @@ TEST_F(PreferencesTest, AWriterKilledMidWriteNeverLeavesAHalfFile)
                 prefs.setInteger(QStringLiteral("counter"), i);
             }
         }
-        // At least one complete file first, however loaded the machine, then a kill wherever it is.
-        for (int waited = 0; waited < 10000 && !QFile::exists(path); waited += 2)
+        // At least one file with both keys first, however loaded the machine, then a kill wherever it is.
+        for (int waited = 0; waited < 20000 && !Preferences(path).integerValue(QStringLiteral("counter")); waited += 2)
             ::usleep(2 * 1000);
         ::usleep(useconds_t(1000 + round * 2500));
         ::kill(child, SIGKILL);
