@@ -76,10 +76,7 @@ std::optional<LegacyNote> NotesPipeline::currentNote(const QUuid &id) const
 {
     if (!m_notes)
         return std::nullopt;
-    for (const LegacyNote &note : m_notes->notes())
-        if (note.id == id)
-            return note;
-    return std::nullopt;
+    return m_notes->note(id);
 }
 
 bool NotesPipeline::writeRoadFields(const LegacyNote &copy, unsigned fields)

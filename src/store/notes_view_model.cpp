@@ -342,15 +342,8 @@ void NotesViewModel::updateSpeakerNames(const QUuid &id, const std::optional<QMa
 
 void NotesViewModel::saveChatMessages(const QUuid &id, const QString &json)
 {
-    auto note = lookUp(id);
-    if (!note)
-        return;
-    note->setChatMessagesJSON(json);
     // A conversation is part of the note: its change must reach other devices.
-    note->setUpdatedAt(now());
-    m_context.save();
-    m_fullNotes.reset();
-    SyncService::shared().markNoteDirty(id);
+    changeNote(id, [&](Note &note) { note.setChatMessagesJSON(json); });
 }
 
 QString NotesViewModel::chatMessages(const QUuid &id)

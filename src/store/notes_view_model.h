@@ -97,7 +97,7 @@ public:
     // "processing", cleared otherwise.
     void updateStatus(const QUuid &id, const QString &status, const std::optional<QString> &error);
     void updateSpeakerNames(const QUuid &id, const std::optional<QMap<QString, QString>> &names);
-    // The chat history alone; the change time is left as it is.
+    // The chat history.
     void saveChatMessages(const QUuid &id, const QString &json);
     QString chatMessages(const QUuid &id);
     void deleteNote(const QUuid &id);
