@@ -165,10 +165,13 @@ void FaceButton::setFaceStyle(const Style &style)
     update();
 }
 
+// Fonts are sized in pixels (points drawn as device-independent pixels); symbols match the text.
+static qreal symbolSize(const QFont &font) { return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF(); }
+
 QSize FaceButton::sizeHint() const
 {
     const QFontMetrics fm(m_style.font);
-    const int symbol = m_style.symbol.isEmpty() ? 0 : qRound(m_style.font.pointSizeF()) + m_style.gap;
+    const int symbol = m_style.symbol.isEmpty() ? 0 : qRound(symbolSize(m_style.font)) + m_style.gap;
     const int textWidth = text().isEmpty() ? 0 : fm.horizontalAdvance(text());
     return QSize(symbol + textWidth + 2 * m_style.padX, fm.height() + 2 * m_style.padY);
 }
@@ -182,7 +185,7 @@ void FaceButton::paintEvent(QPaintEvent *)
     if (m_style.fill.alpha() > 0)
         fillCapsule(p, QRectF(rect()), m_style.fill, m_style.radius);
     const QFontMetrics fm(m_style.font);
-    const qreal symbolSide = m_style.symbol.isEmpty() ? 0 : m_style.font.pointSizeF();
+    const qreal symbolSide = m_style.symbol.isEmpty() ? 0 : symbolSize(m_style.font);
     const qreal content = symbolSide + (symbolSide > 0 && !text().isEmpty() ? m_style.gap : 0) +
                           (text().isEmpty() ? 0 : fm.horizontalAdvance(text()));
     qreal x = m_style.centred ? (width() - content) / 2 : m_style.padX;
@@ -310,6 +313,7 @@ PlaybackBar::PlaybackBar(PlaybackController &controller, QString audioPath, doub
     controls->setSpacing(14);
     FaceButton::Style speedStyle;
     speedStyle.font = AppFonts::system(12, FontWeight::Bold);
+    speedStyle.fill = Qt::transparent;
     speedStyle.foreground = accent;
     speedStyle.padX = 0;
     speedStyle.padY = 4;

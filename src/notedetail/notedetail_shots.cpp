@@ -8,6 +8,7 @@
 #include "pipeline/notes_pipeline.h"
 #include "platform/aac_writer.h"
 #include "platform/clock.h"
+#include "platform/paths.h"
 #include "platform/preferences.h"
 #include "platform/generated_audio_input.h"
 #include "platform/store_container.h"
@@ -15,6 +16,9 @@
 #include "store/notes_view_model.h"
 #include "ui/screen_shots.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QPlainTextEdit>
 #include <QTcpServer>
@@ -102,14 +106,20 @@ void capture(ScreenShots::Camera &camera, VirtualClock &clock, const char *name,
 void noteScreenShots(ScreenShots::Camera &camera)
 {
     ShotClock clock;
-    QTemporaryDir audioDir;
-    const QString audio = audioDir.filePath(QStringLiteral("recording_1.m4a"));
+    // The store keeps bare file names and finds them in the recordings folder of this home.
+    QDir().mkpath(Paths::recordingsDir());
+    const QString audio = QDir(Paths::recordingsDir()).filePath(QStringLiteral("recording_shot.m4a"));
     {
         AacWriter writer;
         if (writer.open(audio, {})) {
             const auto samples = GeneratedAudioInput::tone(44100, 1, 440, -30, 2.0);
             writer.write(samples.constData(), samples.size());
             writer.finish();
+        }
+        // The bar needs only a file to exist; the pictures never play it.
+        if (!QFileInfo::exists(audio)) {
+            QFile file(audio);
+            file.open(QIODevice::WriteOnly);
         }
     }
 
