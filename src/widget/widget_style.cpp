@@ -1,0 +1,187 @@
+#include "widget/widget_style.h"
+
+#include "widget/widget_kit.h"
+
+#include <QCoreApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace ombrin {
+
+namespace widgetstyle {
+
+int pixelSize(TextStyle style)
+{
+    switch (style) {
+    case TextStyle::title: return 28;
+    case TextStyle::title2: return 22;
+    case TextStyle::title3: return 20;
+    case TextStyle::callout: return 16;
+    case TextStyle::caption: return 12;
+    case TextStyle::caption2: return 11;
+    }
+    return 12;
+}
+
+QFont font(TextStyle style, bool bold)
+{
+    QFont f;
+    f.setPixelSize(pixelSize(style));
+    f.setBold(bold);
+    return f;
+}
+
+QString localized(const char *key)
+{
+    // No translations ship yet: the table is the program's own translator context, empty by default.
+    return QCoreApplication::translate("TessarineWidget", key);
+}
+
+QString localizedCount(const char *key, qint64 count)
+{
+    QString text = localized(key);
+    text.replace(QLatin1String("%lld"), QString::number(count));
+    return text;
+}
+
+void paintContainerGradient(QPainter &painter, const QRectF &rect, qreal endOpacity)
+{
+    QLinearGradient gradient(rect.topLeft(), rect.bottomRight());
+    gradient.setColorAt(0.0, brandTeal(1.0));
+    gradient.setColorAt(1.0, brandTeal(endOpacity));
+    QPainterPath shape;
+    shape.setFillRule(Qt::WindingFill);
+    shape.addRoundedRect(rect, widgetkit::containerCornerRadius, widgetkit::containerCornerRadius);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(shape, gradient);
+}
+
+} // namespace widgetstyle
+
+using widgetstyle::TextStyle;
+
+WidgetText::WidgetText(const QString &text, TextStyle style, bool bold, const QColor &colour, QWidget *parent)
+    : QLabel(parent), m_colour(colour)
+{
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    setFont(widgetstyle::font(style, bold));
+}
+
+void WidgetText::setExtraLineSpacing(int pixels)
+{
+    m_extraLineSpacing = pixels;
+    updateGeometry();
+}
+
+void WidgetText::setOneLine(bool oneLine)
+{
+    m_oneLine = oneLine;
+    setSizePolicy(oneLine ? QSizePolicy::Ignored : QSizePolicy::Preferred, QSizePolicy::Fixed);
+    updateGeometry();
+}
+
+QStringList WidgetText::lines() const
+{
+    return m_oneLine ? QStringList{QString(text()).replace(QLatin1Char('\n'), QLatin1Char(' '))}
+                     : text().split(QLatin1Char('\n'));
+}
+
+QSize WidgetText::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    int width = 0;
+    const QStringList all = lines();
+    for (const QString &line : all)
+        width = std::max(width, fm.horizontalAdvance(line));
+    const int height = fm.height() * int(all.size()) + (fm.leading() + m_extraLineSpacing) * int(all.size() - 1);
+    return {width + 1, height};
+}
+
+QSize WidgetText::minimumSizeHint() const
+{
+    const QSize hint = sizeHint();
+    return m_oneLine ? QSize(0, hint.height()) : hint;
+}
+
+void WidgetText::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font());
+    p.setPen(m_colour);
+    const QFontMetrics fm(font());
+    int y = fm.ascent();
+    for (const QString &line : lines()) {
+        const QString shown = m_oneLine ? fm.elidedText(line, Qt::ElideRight, width()) : line;
+        p.drawText(0, y, shown);
+        y += fm.height() + fm.leading() + m_extraLineSpacing;
+    }
+}
+
+SymbolImage::SymbolImage(const QString &name, TextStyle style, const QColor &colour, QWidget *parent)
+    : QWidget(parent), m_name(name), m_style(style), m_colour(colour)
+{
+    setFixedSize(sizeHint());
+}
+
+QSize SymbolImage::sizeHint() const
+{
+    const int side = qRound(widgetstyle::pixelSize(m_style) * 1.2);
+    return {side, side};
+}
+
+namespace {
+
+// The glyphs in a unit square; holes are cut out so that the background shows through, as in the
+// filled symbols they stand for.
+QPainterPath glyph(const QString &name)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    if (name == QLatin1String("mic.fill")) {
+        path.addRoundedRect(QRectF(0.34, 0.04, 0.32, 0.58), 0.16, 0.16);
+        QPainterPath stand;
+        stand.moveTo(0.22, 0.44);
+        stand.arcTo(QRectF(0.22, 0.16, 0.56, 0.56), 180, 180);
+        stand.moveTo(0.5, 0.72);
+        stand.lineTo(0.5, 0.88);
+        stand.moveTo(0.34, 0.9);
+        stand.lineTo(0.66, 0.9);
+        QPainterPathStroker stroker;
+        stroker.setWidth(0.075);
+        stroker.setCapStyle(Qt::RoundCap);
+        path = path.united(stroker.createStroke(stand));
+    } else if (name == QLatin1String("waveform.circle.fill")) {
+        path.addEllipse(QRectF(0.0, 0.0, 1.0, 1.0));
+        const double heights[] = {0.16, 0.34, 0.5, 0.28, 0.14};
+        QPainterPath bars;
+        for (int i = 0; i < 5; ++i) {
+            const double x = 0.27 + 0.1 * i;
+            bars.addRoundedRect(QRectF(x, 0.5 - heights[i] / 2, 0.06, heights[i]), 0.03, 0.03);
+        }
+        path = path.subtracted(bars);
+    } else if (name == QLatin1String("doc.text.fill")) {
+        path.addRoundedRect(QRectF(0.18, 0.04, 0.64, 0.92), 0.1, 0.1);
+        QPainterPath lines;
+        for (double y : {0.3, 0.46, 0.62})
+            lines.addRoundedRect(QRectF(0.32, y, y > 0.6 ? 0.22 : 0.36, 0.07), 0.035, 0.035);
+        path = path.subtracted(lines);
+    }
+    return path;
+}
+
+} // namespace
+
+void SymbolImage::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal side = std::min(width(), height());
+    p.translate((width() - side) / 2, (height() - side) / 2);
+    p.scale(side, side);
+    p.fillPath(glyph(m_name), m_colour);
+}
+
+} // namespace ombrin

@@ -1,0 +1,65 @@
+// tessarine-widget-host: shows the desktop widgets of the widget plug-in.
+
+#include "widgethost/widget_host.h"
+#include "widgethost/widget_host_shots.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace ombrin;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tessarine-widget-host"));
+    QApplication::setOrganizationDomain(QStringLiteral("tessarine.app"));
+    // Closing the menu of the last window must not end the host; removing the last widget does.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Shows the Ombrin widgets on the desktop."));
+    parser.addHelpOption();
+    QCommandLineOption pluginOption(QStringLiteral("plugin"), QStringLiteral("Load the widget plug-in at <path>."),
+                                    QStringLiteral("path"));
+    QCommandLineOption shotsOption(QStringLiteral("shots"), QStringLiteral("Render the widgets to PNG files in <dir> and quit."),
+                                   QStringLiteral("dir"));
+    QCommandLineOption quitOption(QStringLiteral("quit-after"), QStringLiteral("Quit after <ms> milliseconds."),
+                                  QStringLiteral("ms"));
+    parser.addOption(pluginOption);
+    parser.addOption(shotsOption);
+    parser.addOption(quitOption);
+    parser.process(app);
+
+    // The shots write sample data into the shared suite: never into the user's own.
+    QTemporaryDir shotsHome;
+    if (parser.isSet(shotsOption))
+        qputenv("OMBRIN_HOME", QFile::encodeName(shotsHome.path()));
+
+    WidgetHost::Options options;
+    if (parser.isSet(pluginOption))
+        options.pluginPath = parser.value(pluginOption);
+    options.showWindows = !parser.isSet(shotsOption);
+    WidgetHost host(options);
+    if (!host.load()) {
+        qCritical("widget host: %s", qPrintable(host.errorString()));
+        return 1;
+    }
+
+    if (parser.isSet(shotsOption)) {
+        QStringList failed;
+        for (const QString &path : WidgetHostShots::render(host, parser.value(shotsOption), &failed))
+            qInfo("shots: wrote %s", qPrintable(path));
+        for (const QString &path : failed)
+            qWarning("shots: could not write %s", qPrintable(path));
+        return failed.isEmpty() ? 0 : 1;
+    }
+
+    QObject::connect(&host, &WidgetHost::allWidgetsRemoved, &app, &QApplication::quit);
+    host.start();
+    if (parser.isSet(quitOption))
+        QTimer::singleShot(parser.value(quitOption).toInt(), &app, &QApplication::quit);
+    return app.exec();
+}

@@ -1,0 +1,267 @@
+#include "widgethost/hosted_widget_window.h"
+#include "widgethost/widget_host.h"
+
+#include "support/async.h"
+#include "support/temp_home.h"
+
+#include "platform/preferences.h"
+#include "platform/widget_center.h"
+
+#include <QAction>
+#include <QDBusConnection>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace ombrin;
+using widgetkit::WidgetFamily;
+
+namespace {
+
+class WidgetHostTest : public test::VirtualTimeTest
+{
+protected:
+    void SetUp() override
+    {
+        VirtualTimeTest::SetUp();
+        // The provider dates its entries by the real clock; the host waits on the program's clock.
+        clock().setNow(QDateTime::currentDateTime());
+    }
+
+    std::unique_ptr<WidgetHost> makeHost(bool listenForSignal = false, bool watchFile = false)
+    {
+        WidgetHost::Options options;
+        options.pluginPath = QStringLiteral(OMBRIN_WIDGET_PLUGIN);
+        options.preferencesPath = home() + QStringLiteral("/host.json");
+        options.listenForReloadSignal = listenForSignal;
+        options.reloadSignalSender = QDBusConnection::sessionBus().baseService();
+        options.watchSharedFile = watchFile;
+        auto host = std::make_unique<WidgetHost>(options);
+        EXPECT_TRUE(host->load()) << host->errorString().toStdString();
+        return host;
+    }
+
+    // What the application does after a change of its notes.
+    void writeShared(qint64 count, const QString &title)
+    {
+        Preferences app(WidgetHost::defaultSharedFilePath());
+        app.setInteger(QStringLiteral("noteCount"), count);
+        app.setString(QStringLiteral("lastNoteTitle"), title);
+    }
+
+    static QStringList shownTexts(HostedWidgetWindow *window)
+    {
+        QStringList texts;
+        for (QLabel *label : window->view()->findChildren<QLabel *>())
+            texts.append(label->text());
+        return texts;
+    }
+
+    static HostedWidgetWindow *windowOf(WidgetHost &host, WidgetFamily family)
+    {
+        for (HostedWidgetWindow *w : host.windows())
+            if (w->family() == family)
+                return w;
+        return nullptr;
+    }
+};
+
+TEST_F(WidgetHostTest, LoadsThePlugInAndPlacesBothSizesWithTheSharedData)
+{
+    writeShared(4, QStringLiteral("Budget review"));
+    auto host = makeHost();
+    ASSERT_EQ(host->configurations().size(), 1);
+    EXPECT_EQ(host->configurations().first()->kind(), QStringLiteral("TessarineWidget"));
+    host->start();
+
+    ASSERT_EQ(host->windows().size(), 2);
+    HostedWidgetWindow *small = windowOf(*host, WidgetFamily::systemSmall);
+    HostedWidgetWindow *medium = windowOf(*host, WidgetFamily::systemMedium);
+    ASSERT_TRUE(small && medium);
+    EXPECT_EQ(small->size(), QSize(170, 170));
+    EXPECT_EQ(medium->size(), QSize(364, 170));
+    for (HostedWidgetWindow *w : {small, medium}) {
+        EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
+        EXPECT_FALSE(w->geometry().intersects(w == small ? medium->geometry() : small->geometry()));
+    }
+    EXPECT_TRUE(shownTexts(small).contains(QStringLiteral("4 notes")));
+    EXPECT_TRUE(shownTexts(medium).contains(QStringLiteral("Budget review")));
+    EXPECT_EQ(host->timelineRequests(), 2);
+}
+
+TEST_F(WidgetHostTest, AMissingPlugInIsReported)
+{
+    WidgetHost::Options options;
+    options.pluginPath = home() + QStringLiteral("/nothing-here.so");
+    WidgetHost host(options);
+    EXPECT_FALSE(host.load());
+    EXPECT_FALSE(host.errorString().isEmpty());
+}
+
+TEST_F(WidgetHostTest, ContextMenuSwitchesSizeAndRemovesAndTheHostRemembers)
+{
+    QPoint kept;
+    {
+        auto host = makeHost();
+        host->start();
+        HostedWidgetWindow *small = windowOf(*host, WidgetFamily::systemSmall);
+        ASSERT_TRUE(small);
+        std::unique_ptr<QMenu> menu(small->makeContextMenu());
+        QStringList titles;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                titles.append(a->text());
+        EXPECT_EQ(titles, (QStringList{QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Remove")}));
+        EXPECT_TRUE(menu->actions().first()->isChecked());
+
+        menu->actions().at(1)->trigger(); // Medium
+        EXPECT_EQ(small->family(), WidgetFamily::systemMedium);
+        EXPECT_EQ(small->size(), QSize(364, 170));
+        EXPECT_TRUE(shownTexts(small).contains(QStringLiteral("No notes yet.\nTap record to start!")));
+        small->move(40, 50);
+        Q_EMIT small->moved(small->pos());
+        kept = small->pos();
+
+        QSignalSpy allGone(host.get(), &WidgetHost::allWidgetsRemoved);
+        HostedWidgetWindow *other = nullptr;
+        for (HostedWidgetWindow *w : host->windows())
+            if (w != small)
+                other = w;
+        std::unique_ptr<QMenu> otherMenu(other->makeContextMenu());
+        otherMenu->actions().last()->trigger(); // Remove
+        EXPECT_EQ(host->windows(), QList<HostedWidgetWindow *>{small});
+        EXPECT_EQ(allGone.size(), 0);
+    }
+    auto again = makeHost();
+    again->start();
+    ASSERT_EQ(again->windows().size(), 1);
+    EXPECT_EQ(again->windows().first()->family(), WidgetFamily::systemMedium);
+    EXPECT_EQ(again->windows().first()->pos(), kept);
+
+    QSignalSpy allGone(again.get(), &WidgetHost::allWidgetsRemoved);
+    again->remove(again->windows().first());
+    EXPECT_EQ(allGone.size(), 1);
+}
+
+TEST_F(WidgetHostTest, AsksAgainAtTheTimelinesReloadDate)
+{
+    auto host = makeHost();
+    host->start();
+    ASSERT_EQ(host->timelineRequests(), 2);
+    writeShared(9, QStringLiteral("Later"));
+
+    clock().advance(std::chrono::minutes(29));
+    EXPECT_EQ(host->timelineRequests(), 2);
+    EXPECT_FALSE(shownTexts(windowOf(*host, WidgetFamily::systemMedium)).contains(QStringLiteral("Later")));
+
+    clock().advance(std::chrono::minutes(1) + std::chrono::seconds(5));
+    EXPECT_EQ(host->timelineRequests(), 4);
+    EXPECT_TRUE(shownTexts(windowOf(*host, WidgetFamily::systemMedium)).contains(QStringLiteral("Later")));
+    EXPECT_TRUE(shownTexts(windowOf(*host, WidgetFamily::systemSmall)).contains(QStringLiteral("9 notes")));
+    // One waiting timer per widget, for its next reload date, and nothing else.
+    EXPECT_EQ(clock().activeTimerCount(), 2);
+}
+
+TEST_F(WidgetHostTest, AsksAgainWhenTheSharedFileChanges)
+{
+    writeShared(1, QStringLiteral("First"));
+    auto host = makeHost(false, true);
+    host->start();
+    const int atStart = host->timelineRequests();
+
+    // Another file in the container (the store) changes nothing.
+    QFile other(QFileInfo(WidgetHost::defaultSharedFilePath()).absolutePath() + QStringLiteral("/default.store"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("x");
+    other.close();
+    test::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(host->timelineRequests(), atStart);
+
+    for (int round = 2; round <= 3; ++round) {
+        writeShared(round, QStringLiteral("Note %1").arg(round));
+        HostedWidgetWindow *medium = windowOf(*host, WidgetFamily::systemMedium);
+        EXPECT_TRUE(test::waitUntil([&] { return shownTexts(medium).contains(QStringLiteral("Note %1").arg(round)); }))
+            << "round " << round;
+    }
+}
+
+TEST_F(WidgetHostTest, RealAsksAgainOnTheApplicationsReloadSignal)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no session bus";
+    writeShared(1, QStringLiteral("Before"));
+    auto host = makeHost(true, false);
+    host->start();
+    const int atStart = host->timelineRequests();
+    writeShared(2, QStringLiteral("After"));
+    WidgetCenter::shared().reloadAllTimelines();
+    HostedWidgetWindow *medium = windowOf(*host, WidgetFamily::systemMedium);
+    EXPECT_TRUE(test::waitUntil([&] { return shownTexts(medium).contains(QStringLiteral("After")); }));
+    EXPECT_EQ(host->timelineRequests(), atStart + 2);
+}
+
+TEST_F(WidgetHostTest, RealAClickOnTheRecordLinkReachesARunningProgram)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()
+        && QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty())
+        GTEST_SKIP() << "no desktop link opener";
+
+    // The running program.
+    const QString socketName = QStringLiteral("ombrin-tovra-%1").arg(QCoreApplication::applicationPid());
+    QProcess running;
+    running.start(QStringLiteral(OMBRIN_FAKE_TOVRA_RECEIVER), {QStringLiteral("--serve"), socketName});
+    ASSERT_TRUE(running.waitForReadyRead(10000));
+    ASSERT_EQ(running.readLine().trimmed(), "ready");
+
+    // The desktop's handler for the scheme hands the link to the running program.
+    const QString xdg = home() + QStringLiteral("/xdg");
+    QDir().mkpath(xdg + QStringLiteral("/applications"));
+    QFile desktop(xdg + QStringLiteral("/applications/ombrin-test-tovra.desktop"));
+    ASSERT_TRUE(desktop.open(QIODevice::WriteOnly));
+    desktop.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Receiver\nNoDisplay=true\n"
+                                 "Exec=%1 --send %2 %u\nMimeType=x-scheme-handler/tovra;\n")
+                      .arg(QStringLiteral(OMBRIN_FAKE_TOVRA_RECEIVER), socketName)
+                      .toUtf8());
+    desktop.close();
+    QFile mimeapps(xdg + QStringLiteral("/applications/mimeapps.list"));
+    ASSERT_TRUE(mimeapps.open(QIODevice::WriteOnly));
+    mimeapps.write("[Default Applications]\nx-scheme-handler/tovra=ombrin-test-tovra.desktop\n");
+    mimeapps.close();
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_DATA_HOME", xdg.toUtf8());
+    qputenv("XDG_CONFIG_HOME", xdg.toUtf8());
+
+    auto host = makeHost();
+    host->start();
+    HostedWidgetWindow *small = windowOf(*host, WidgetFamily::systemSmall);
+    ASSERT_TRUE(small);
+    QSignalSpy opened(host.get(), &WidgetHost::linkOpened);
+    QTest::mouseClick(small, Qt::LeftButton, {}, QPoint(30, 140));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().first().toUrl(), QUrl(QStringLiteral("tovra://record")));
+
+    QByteArray got;
+    EXPECT_TRUE(test::waitUntil([&] {
+        got += running.readAll();
+        return got.contains("received tovra://record");
+    }, std::chrono::seconds(20))) << got.constData();
+
+    for (const auto &[name, old] : {std::pair{"XDG_DATA_HOME", oldData}, std::pair{"XDG_CONFIG_HOME", oldConfig}}) {
+        if (old.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, old);
+    }
+    running.kill();
+    running.waitForFinished();
+}
+
+} // namespace
