@@ -134,39 +134,37 @@ QSize SymbolImage::sizeHint() const
 
 namespace {
 
-// The glyphs in a unit square; holes are cut out so that the background shows through, as in the
-// filled symbols they stand for.
+// The glyphs in a 100 x 100 square (boolean operations flatten curves, so they need room); holes are
+// cut out so that the background shows through, as in the filled symbols they stand for.
 QPainterPath glyph(const QString &name)
 {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     if (name == QLatin1String("mic.fill")) {
-        path.addRoundedRect(QRectF(0.34, 0.04, 0.32, 0.58), 0.16, 0.16);
+        path.addRoundedRect(QRectF(34, 4, 32, 58), 16, 16);
         QPainterPath stand;
-        stand.moveTo(0.22, 0.44);
-        stand.arcTo(QRectF(0.22, 0.16, 0.56, 0.56), 180, 180);
-        stand.moveTo(0.5, 0.72);
-        stand.lineTo(0.5, 0.88);
-        stand.moveTo(0.34, 0.9);
-        stand.lineTo(0.66, 0.9);
+        stand.moveTo(22, 44);
+        stand.arcTo(QRectF(22, 16, 56, 56), 180, 180);
+        stand.moveTo(50, 72);
+        stand.lineTo(50, 88);
+        stand.moveTo(34, 90);
+        stand.lineTo(66, 90);
         QPainterPathStroker stroker;
-        stroker.setWidth(0.075);
+        stroker.setWidth(7.5);
         stroker.setCapStyle(Qt::RoundCap);
         path = path.united(stroker.createStroke(stand));
     } else if (name == QLatin1String("waveform.circle.fill")) {
-        path.addEllipse(QRectF(0.0, 0.0, 1.0, 1.0));
-        const double heights[] = {0.16, 0.34, 0.5, 0.28, 0.14};
+        path.addEllipse(QRectF(0, 0, 100, 100));
+        const double heights[] = {16, 34, 50, 28, 14};
         QPainterPath bars;
-        for (int i = 0; i < 5; ++i) {
-            const double x = 0.27 + 0.1 * i;
-            bars.addRoundedRect(QRectF(x, 0.5 - heights[i] / 2, 0.06, heights[i]), 0.03, 0.03);
-        }
+        for (int i = 0; i < 5; ++i)
+            bars.addRoundedRect(QRectF(27 + 10 * i, 50 - heights[i] / 2, 6, heights[i]), 3, 3);
         path = path.subtracted(bars);
     } else if (name == QLatin1String("doc.text.fill")) {
-        path.addRoundedRect(QRectF(0.18, 0.04, 0.64, 0.92), 0.1, 0.1);
+        path.addRoundedRect(QRectF(18, 4, 64, 92), 10, 10);
         QPainterPath lines;
-        for (double y : {0.3, 0.46, 0.62})
-            lines.addRoundedRect(QRectF(0.32, y, y > 0.6 ? 0.22 : 0.36, 0.07), 0.035, 0.035);
+        for (double y : {30.0, 46.0, 62.0})
+            lines.addRoundedRect(QRectF(32, y, y > 60 ? 22 : 36, 7), 3.5, 3.5);
         path = path.subtracted(lines);
     }
     return path;
@@ -180,7 +178,7 @@ void SymbolImage::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const qreal side = std::min(width(), height());
     p.translate((width() - side) / 2, (height() - side) / 2);
-    p.scale(side, side);
+    p.scale(side / 100.0, side / 100.0);
     p.fillPath(glyph(m_name), m_colour);
 }
 

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <optional>
+
 using namespace ombrin;
 
 int main(int argc, char *argv[])
@@ -34,9 +36,11 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     // The shots write sample data into the shared suite: never into the user's own.
-    QTemporaryDir shotsHome;
-    if (parser.isSet(shotsOption))
-        qputenv("OMBRIN_HOME", QFile::encodeName(shotsHome.path()));
+    std::optional<QTemporaryDir> shotsHome;
+    if (parser.isSet(shotsOption)) {
+        shotsHome.emplace();
+        qputenv("OMBRIN_HOME", QFile::encodeName(shotsHome->path()));
+    }
 
     WidgetHost::Options options;
     if (parser.isSet(pluginOption))
