@@ -4,7 +4,9 @@
 #include "support/async.h"
 #include "support/temp_home.h"
 
+#include "platform/paths.h"
 #include "platform/preferences.h"
+#include "platform/url_router.h"
 #include "platform/widget_center.h"
 
 #include <QAction>
@@ -71,6 +73,11 @@ protected:
                 return w;
         return nullptr;
     }
+};
+
+// Needs the session bus and the desktop's link opener.
+class RealWidgetHostTest : public WidgetHostTest
+{
 };
 
 TEST_F(WidgetHostTest, LoadsThePlugInAndPlacesBothSizesWithTheSharedData)
@@ -193,7 +200,7 @@ TEST_F(WidgetHostTest, AsksAgainWhenTheSharedFileChanges)
     }
 }
 
-TEST_F(WidgetHostTest, RealAsksAgainOnTheApplicationsReloadSignal)
+TEST_F(RealWidgetHostTest, AsksAgainOnTheApplicationsReloadSignal)
 {
     if (!QDBusConnection::sessionBus().isConnected())
         GTEST_SKIP() << "no session bus";
@@ -208,32 +215,34 @@ TEST_F(WidgetHostTest, RealAsksAgainOnTheApplicationsReloadSignal)
     EXPECT_EQ(host->timelineRequests(), atStart + 2);
 }
 
-TEST_F(WidgetHostTest, RealAClickOnTheRecordLinkReachesARunningProgram)
+TEST_F(RealWidgetHostTest, AClickOnTheRecordLinkReachesTheRunningProgram)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()
         && QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty())
         GTEST_SKIP() << "no desktop link opener";
 
-    // The running program.
-    const QString socketName = QStringLiteral("ombrin-tovra-%1").arg(QCoreApplication::applicationPid());
+    // The running program, in this test's home.
     QProcess running;
-    running.start(QStringLiteral(OMBRIN_FAKE_TOVRA_RECEIVER), {QStringLiteral("--serve"), socketName});
-    ASSERT_TRUE(running.waitForReadyRead(10000));
-    ASSERT_EQ(running.readLine().trimmed(), "ready");
+    running.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    running.start(QStringLiteral(OMBRIN_PROGRAM), {});
+    ASSERT_TRUE(running.waitForStarted(10000));
+    ASSERT_TRUE(test::waitUntil([] { return QFile::exists(UrlRouter::defaultServerName()); }, std::chrono::seconds(60)));
+    const QString standardFile = Paths::configDir() + QStringLiteral("/preferences.json");
+    EXPECT_FALSE(Preferences(standardFile).boolFor(QStringLiteral("hasSeenAuthGate")));
 
-    // The desktop's handler for the scheme hands the link to the running program.
+    // The desktop's handler for the scheme, as the program's own desktop entry declares it.
     const QString xdg = home() + QStringLiteral("/xdg");
     QDir().mkpath(xdg + QStringLiteral("/applications"));
-    QFile desktop(xdg + QStringLiteral("/applications/ombrin-test-tovra.desktop"));
+    QFile desktop(xdg + QStringLiteral("/applications/tessarine.desktop"));
     ASSERT_TRUE(desktop.open(QIODevice::WriteOnly));
-    desktop.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Receiver\nNoDisplay=true\n"
-                                 "Exec=%1 --send %2 %u\nMimeType=x-scheme-handler/tovra;\n")
-                      .arg(QStringLiteral(OMBRIN_FAKE_TOVRA_RECEIVER), socketName)
+    desktop.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Ombrin\nExec=\"%1\" %u\n"
+                                 "MimeType=x-scheme-handler/tovra;\n")
+                      .arg(QStringLiteral(OMBRIN_PROGRAM))
                       .toUtf8());
     desktop.close();
     QFile mimeapps(xdg + QStringLiteral("/applications/mimeapps.list"));
     ASSERT_TRUE(mimeapps.open(QIODevice::WriteOnly));
-    mimeapps.write("[Default Applications]\nx-scheme-handler/tovra=ombrin-test-tovra.desktop\n");
+    mimeapps.write("[Default Applications]\nx-scheme-handler/tovra=tessarine.desktop\n");
     mimeapps.close();
     const QByteArray oldData = qgetenv("XDG_DATA_HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_DATA_HOME", xdg.toUtf8());
@@ -248,11 +257,10 @@ TEST_F(WidgetHostTest, RealAClickOnTheRecordLinkReachesARunningProgram)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().first().toUrl(), QUrl(QStringLiteral("tovra://record")));
 
-    QByteArray got;
-    EXPECT_TRUE(test::waitUntil([&] {
-        got += running.readAll();
-        return got.contains("received tovra://record");
-    }, std::chrono::seconds(20))) << got.constData();
+    // The running program answers a tovra link by leaving its first-run gates behind.
+    EXPECT_TRUE(test::waitUntil([&] { return Preferences(standardFile).boolFor(QStringLiteral("hasSeenAuthGate")); },
+                                std::chrono::seconds(60)));
+    EXPECT_EQ(running.state(), QProcess::Running);
 
     for (const auto &[name, old] : {std::pair{"XDG_DATA_HOME", oldData}, std::pair{"XDG_CONFIG_HOME", oldConfig}}) {
         if (old.isNull())
