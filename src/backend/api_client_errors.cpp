@@ -35,6 +35,13 @@ std::optional<QJsonObject> detailObject(const QByteArray &body)
     return detail.toObject();
 }
 
+// The body's message, or the status's standard text when the body says nothing.
+QString messageOr(const QByteArray &body, const QString &statusText)
+{
+    const QString message = APIClient::errorMessage(body);
+    return message.trimmed().isEmpty() ? statusText : message;
+}
+
 } // namespace
 
 void APIClient::validateResponse(std::optional<int> httpStatus, const QByteArray &body)
@@ -49,19 +56,19 @@ void APIClient::validateResponse(std::optional<int> httpStatus, const QByteArray
         KeychainStore::remove(QLatin1String(KeychainStore::authTokenAccount));
         throw APIError::unauthorized();
     case 403:
-        throw APIError::forbidden(errorMessage(body));
+        throw APIError::forbidden(messageOr(body, QStringLiteral("Forbidden")));
     case 409:
         if (errorCode(body) == QLatin1String("language_unavailable"))
             throw APIError::languageUnavailable(availableLanguages(body));
         throw APIError::serverError(409, errorMessage(body));
     case 413:
-        throw APIError::fileTooLarge(errorMessage(body));
+        throw APIError::fileTooLarge(messageOr(body, QStringLiteral("Content Too Large")));
     case 422:
         if (errorCode(body) == QLatin1String("no_transcript"))
             throw APIError::noTranscript(errorMessage(body));
         throw APIError::serverError(422, errorMessage(body));
     case 429:
-        throw APIError::rateLimited(errorMessage(body));
+        throw APIError::rateLimited(messageOr(body, QStringLiteral("Too Many Requests")));
     case 503:
         throw APIError::serviceUnavailable();
     default:
@@ -128,19 +135,17 @@ QStringList APIClient::availableLanguages(const QByteArray &body)
 QString APIClient::formatMinutesSeconds(double seconds)
 {
     // Non-finite values have no minutes; huge ones are formatted in floating point so that no
-    // conversion to an integer overflows.
+    // conversion to an integer overflows. A negative time is its magnitude with one minus sign.
     if (!std::isfinite(seconds))
         return QStringLiteral("--:--");
     const double whole = std::round(seconds); // halves away from zero
-    if (std::fabs(whole) < 4.0e18) {
-        const qint64 total = static_cast<qint64>(whole);
-        const qint64 minutes = total / 60;
-        const qint64 rest = total % 60;
-        return QString::asprintf("%lld:%02lld", static_cast<long long>(minutes), static_cast<long long>(rest));
+    const QString sign = whole < 0 ? QStringLiteral("-") : QString();
+    const double magnitude = std::fabs(whole);
+    if (magnitude < 4.0e18) {
+        const qint64 total = static_cast<qint64>(magnitude);
+        return sign + QString::asprintf("%lld:%02lld", static_cast<long long>(total / 60), static_cast<long long>(total % 60));
     }
-    const double minutes = std::trunc(whole / 60.0);
-    const double rest = std::fmod(whole, 60.0);
-    return QString::asprintf("%.0f:%02.0f", minutes, rest);
+    return sign + QString::asprintf("%.0f:%02.0f", std::trunc(magnitude / 60.0), std::fmod(magnitude, 60.0));
 }
 
 } // namespace ombrin

@@ -79,6 +79,33 @@ TEST_F(APIErrorTest, StatusesMapToErrorsWithTheirTexts)
     }
 }
 
+TEST_F(APIErrorTest, EmptyBodiesGiveTheStatusText)
+{
+    const struct
+    {
+        int status;
+        QByteArray body;
+        APIError::Kind kind;
+        QString message;
+    } rows[] = {
+        {403, QByteArray(), APIError::Kind::Forbidden, QStringLiteral("Forbidden")},
+        {413, QByteArray(), APIError::Kind::FileTooLarge, QStringLiteral("Content Too Large")},
+        {429, "  ", APIError::Kind::RateLimited, QStringLiteral("Too Many Requests")},
+        {429, "{\"detail\":\"\"}", APIError::Kind::RateLimited, QStringLiteral("Too Many Requests")},
+        {429, "{\"detail\":\"Slow down\"}", APIError::Kind::RateLimited, QStringLiteral("Slow down")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.status);
+        try {
+            APIClient::validateResponse(row.status, row.body);
+            ADD_FAILURE() << "no error thrown";
+        } catch (const APIError &e) {
+            EXPECT_EQ(e.kind(), row.kind);
+            EXPECT_EQ(e.message(), row.message);
+        }
+    }
+}
+
 TEST_F(APIErrorTest, SuccessStatusesPassWithAnyBody)
 {
     for (int status : {200, 201, 204, 299})
@@ -160,7 +187,8 @@ TEST(FormatMinutesSecondsTest, RoundsHalfAwayFromZeroAndNeverOverflows)
     const QList<std::pair<double, QString>> rows = {
         {1834.6, QStringLiteral("30:35")}, {1800, QStringLiteral("30:00")}, {5, QStringLiteral("0:05")},
         {5999.5, QStringLiteral("100:00")}, {59.5, QStringLiteral("1:00")}, {59.49, QStringLiteral("0:59")},
-        {0, QStringLiteral("0:00")}, {-0.4, QStringLiteral("0:00")},
+        {0, QStringLiteral("0:00")}, {-0.4, QStringLiteral("0:00")}, {-90, QStringLiteral("-1:30")},
+        {-5, QStringLiteral("-0:05")}, {-59.5, QStringLiteral("-1:00")}, {-1.2e19, QStringLiteral("-200000000000000000:00")},
     };
     for (const auto &[seconds, text] : rows)
         EXPECT_EQ(APIClient::formatMinutesSeconds(seconds), text) << seconds;
