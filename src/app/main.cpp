@@ -1,14 +1,17 @@
 #include "app/app_shots.h"
 #include "app/app_startup.h"
 #include "app/main_window.h"
+#include "meetings/meetings_shots.h"
 #include "notedetail/notedetail_shots.h"
 #include "recording/recording_shots.h"
+#include "ui/language_manager.h"
 #include "ui/screen_shots.h"
 
 #include "platform/app_info.h"
 #include "platform/fonts.h"
 #include "platform/preferences.h"
 #include "platform/url_router.h"
+#include "platform/web_auth_session.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -80,6 +83,7 @@ int main(int argc, char *argv[])
     }
 
     Fonts::load();
+    WebAuthSession::setTextLookup([](const QString &english) { return localized(english); });
     QApplication::setFont(Fonts::jakarta(13));
 
     AppStartup startup;
@@ -88,6 +92,7 @@ int main(int argc, char *argv[])
         QDir().mkpath(dir);
         // Every folder with screens adds them here.
         registerRecordingShots();
+        registerMeetingsShots();
         registerAppShots(startup.services());
         registerNoteDetailShots();
         const ScreenShots::Camera camera = ScreenShots::shared().renderAll(dir);
@@ -99,6 +104,8 @@ int main(int argc, char *argv[])
     }
 
     MainWindow window(startup.services(), Preferences::standard());
+    // A browser sign-in's redirect comes back through the single-instance channel like any link.
+    QObject::connect(&UrlRouter::shared(), &UrlRouter::urlReceived, &window, [](const QUrl &url) { WebAuthSession::deliverRedirect(url); });
     QObject::connect(&UrlRouter::shared(), &UrlRouter::urlReceived, &window, &MainWindow::handleOpenURL);
     QObject::connect(&UrlRouter::shared(), &UrlRouter::activationRequested, &window, [&window] {
         window.show();

@@ -6,6 +6,7 @@
 
 #include "app/app_services.h"
 #include "app/shell_state.h"
+#include "meetings/live_meeting_view.h"
 #include "notedetail/note_detail_view.h"
 #include "store/legacy_note.h"
 #include "ui/app_fonts.h"
@@ -15,6 +16,7 @@
 #include "ui/system_colors.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -108,11 +110,21 @@ QWidget *signInGate(AppServices &, std::function<void()> onDone, QWidget *parent
                              parent, std::move(onDone), localized("Continue"));
 }
 
-QWidget *liveMeeting(AppServices &, ShellState &, std::function<void()> onClose, QWidget *parent)
+QWidget *liveMeeting(AppServices &services, ShellState &state, std::function<void()> onClose, QWidget *parent)
 {
-    return placeholderScreen(localized("Live meeting"),
-                             QStringLiteral("The live meeting screen comes here: a real-time transcript with speakers."),
-                             parent, std::move(onClose), localized("Close"));
+    QPointer<ShellState> shell(&state);
+    LiveMeetingView *view = LiveMeetingView::create(
+        services.pipeline,
+        [shell](QUuid id) {
+            if (shell)
+                shell->setOpenNoteID(id);
+        },
+        parent);
+    QObject::connect(view, &LiveMeetingView::dismissRequested, view, [onClose = std::move(onClose)] {
+        if (onClose)
+            onClose();
+    });
+    return view;
 }
 
 } // namespace screens

@@ -43,6 +43,8 @@ const QHash<QString, QString> &symbolTable()
         {QStringLiteral("person.wave.2"), QStringLiteral("audio-lines")},
         {QStringLiteral("list.bullet"), QStringLiteral("list")},
         {QStringLiteral("calendar"), QStringLiteral("calendar")},
+        {QStringLiteral("pencil"), QStringLiteral("pencil")},
+        {QStringLiteral("circle"), QStringLiteral("circle")},
         {QStringLiteral("clock"), QStringLiteral("clock")},
         {QStringLiteral("pause.circle"), QStringLiteral("circle-pause")},
         {QStringLiteral("info.circle"), QStringLiteral("info")},

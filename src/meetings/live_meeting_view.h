@@ -1,0 +1,106 @@
+#pragma once
+
+#include "meetings/live_meeting_view_model.h"
+
+#include "meetings/meeting_widgets.h"
+
+#include <QList>
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace ombrin {
+
+class ControlFaceButton;
+class DoneCapsuleButton;
+class InlineNavBar;
+class NotesPipeline;
+class LiveWaveform;
+class MessageBlock;
+class MonoDigitLabel;
+class RecordButton;
+class RenameSpeakerSheet;
+
+// The live meeting cover: the speaker-labelled transcript, the recovering overlay, and the control
+// card with the time, the stream's state and the discard, pause, stop and Done controls. It starts
+// the stream when first shown and asks its presenter to close it through dismissRequested.
+class LiveMeetingView : public MeetingScreen
+{
+    Q_OBJECT
+public:
+    // Takes the view model.
+    explicit LiveMeetingView(LiveMeetingViewModel *vm, QWidget *parent = nullptr);
+    // The program's live meeting: a new stream, saved through the pipeline; onSaved gets the new
+    // note's id 0.35 s after the screen asked to close.
+    static LiveMeetingView *create(NotesPipeline &pipeline, std::function<void(QUuid)> onSaved, QWidget *parent = nullptr);
+    ~LiveMeetingView() override;
+
+    LiveMeetingViewModel &viewModel() const { return *m_vm; }
+    // The transcript column's children, top to bottom (for tests and pictures).
+    QList<QWidget *> transcriptWidgets() const { return m_rowWidgets; }
+    QString statusText() const;
+    QString timeText() const;
+    QWidget *recoveringOverlay() const { return m_overlay; }
+    RenameSpeakerSheet *renameSheet() const { return m_renameSheet; }
+
+Q_SIGNALS:
+    void dismissRequested();
+
+protected:
+    void applyAccent() override;
+    void onShown() override;
+    void refreshPulse() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void build();
+    QWidget *buildCard();
+    void refreshCard();
+    void refreshRows();
+    void refreshRename();
+    QColor speakerColor(const std::optional<QString> &id) const;
+
+    LiveMeetingViewModel *m_vm;
+    InlineNavBar *m_nav = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QWidget *m_column = nullptr;
+    QVBoxLayout *m_columnLayout = nullptr;
+    QList<QWidget *> m_rowWidgets;
+    QList<LiveMeetingViewModel::Row> m_rows;
+    QWidget *m_overlay = nullptr;
+    MonoDigitLabel *m_time = nullptr;
+    QWidget *m_dot = nullptr;
+    QLabel *m_status = nullptr;
+    QStackedWidget *m_wave = nullptr;
+    LiveWaveform *m_liveWave = nullptr;
+    QWidget *m_restingBars = nullptr;
+    ControlFaceButton *m_trash = nullptr;
+    ControlFaceButton *m_pause = nullptr;
+    RecordButton *m_stop = nullptr;
+    DoneCapsuleButton *m_done = nullptr;
+    QPointer<RenameSpeakerSheet> m_renameSheet;
+    QPointer<QWidget> m_renameHost;
+};
+
+// The sheet that names a speaker: one field, "Cancel" and "Save".
+class RenameSpeakerSheet : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int sheetHeight = 220;
+
+    explicit RenameSpeakerSheet(LiveMeetingViewModel &vm, QWidget *parent = nullptr);
+    QLineEdit *field() const { return m_field; }
+    void setTint(const QColor &accent);
+
+private:
+    LiveMeetingViewModel &m_vm;
+    InlineNavBar *m_nav;
+    QLineEdit *m_field;
+};
+
+} // namespace ombrin

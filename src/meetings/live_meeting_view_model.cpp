@@ -1,0 +1,337 @@
+#include "meetings/live_meeting_view_model.h"
+
+#include "meetings/meeting_speakers.h"
+
+#include "audio/live_transcribe_client.h"
+#include "pipeline/notes_pipeline.h"
+#include "platform/clock.h"
+#include "platform/domain_error.h"
+#include "platform/preferences.h"
+#include "store/legacy_note.h"
+#include "store/notes_view_model.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <cstdio>
+
+namespace ombrin {
+
+namespace {
+
+const QString droppedMessage = QStringLiteral("The connection dropped and we couldn't recover the recording.");
+
+} // namespace
+
+LiveMeetingViewModel::Actions LiveMeetingViewModel::pipelineActions(NotesPipeline &pipeline)
+{
+    QPointer<NotesPipeline> owner(&pipeline);
+    Actions actions;
+    actions.saveTranscript = [owner](QString transcript, QList<TranscriptSegment> segments, QMap<QString, QString> names,
+                                     std::optional<QString> audioFile, double duration) {
+        return owner ? owner->saveLiveTranscriptNote(transcript, segments, names, audioFile, duration) : QUuid();
+    };
+    actions.saveFailedRecording = [owner](QString audioFile, QMap<QString, QString> names, double duration, QString error) {
+        if (!owner)
+            return QUuid();
+        LegacyNote note;
+        note.id = QUuid::createUuid();
+        note.createdAt = note.updatedAt = Clock::shared().now();
+        note.title = QStringLiteral("Live meeting");
+        note.audioFilePath = audioFile;
+        note.duration = duration;
+        if (!names.isEmpty())
+            note.speakerNames = names;
+        note.transcriptionStatus = QStringLiteral("failed");
+        note.lastTranscriptionError = error;
+        owner->notesViewModel().addNote(note);
+        owner->notesViewModel().updateWidgetSnapshot();
+        return note.id;
+    };
+    return actions;
+}
+
+LiveMeetingViewModel::LiveMeetingViewModel(Actions actions, std::function<void(QUuid)> onSaved,
+                                           LiveTranscribeClient *client, QObject *parent)
+    : QObject(parent)
+    , m_actions(std::move(actions))
+    , m_onSaved(std::move(onSaved))
+    , m_live(client ? client : new LiveTranscribeClient(nullptr))
+    , m_ticker(Clock::shared().createTimer(this))
+    , m_startedAt(Clock::shared().now())
+{
+    m_live->setParent(this);
+    LiveTranscribeClient *live = m_live;
+    connect(live, &LiveTranscribeClient::isRunningChanged, this, &LiveMeetingViewModel::changed);
+    connect(live, &LiveTranscribeClient::isPausedChanged, this, &LiveMeetingViewModel::changed);
+    connect(live, &LiveTranscribeClient::isRecoveringChanged, this, &LiveMeetingViewModel::changed);
+    connect(live, &LiveTranscribeClient::errorMessageChanged, this, [this] { showStreamError(m_live->errorMessage()); });
+    connect(live, &LiveTranscribeClient::segmentsChanged, this, [this] {
+        Q_EMIT transcriptChanged();
+        if (m_live->segments().size() != m_lastSegmentCount) {
+            m_lastSegmentCount = m_live->segments().size();
+            Q_EMIT tailMoved();
+        }
+    });
+    connect(live, &LiveTranscribeClient::interimChanged, this, [this] {
+        Q_EMIT transcriptChanged();
+        Q_EMIT tailMoved();
+    });
+    connect(live, &LiveTranscribeClient::currentSpeakerChanged, this, &LiveMeetingViewModel::transcriptChanged);
+    connect(m_ticker, &ClockTimer::timeout, this, &LiveMeetingViewModel::tick);
+}
+
+LiveMeetingViewModel::~LiveMeetingViewModel() = default;
+
+void LiveMeetingViewModel::startLive()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_startedAt = Clock::shared().now();
+    m_ticker->start(tickInterval);
+    QPointer<LiveMeetingViewModel> self(this);
+    m_live->onFinished = [self](QString transcript, QList<TranscriptSegment> segments, std::optional<QString> file) {
+        if (self)
+            self->handleLiveFinished(transcript, segments, file);
+    };
+    const QStringList languages =
+        Preferences::standard().stringList(QStringLiteral("meeting_languages")).value_or(QStringList());
+    try {
+        m_live->start(languages);
+    } catch (const DomainError &error) {
+        m_errorText = error.localizedDescription();
+    } catch (const std::exception &error) {
+        m_errorText = QString::fromUtf8(error.what());
+    }
+    Q_EMIT changed();
+    Q_EMIT transcriptChanged();
+}
+
+void LiveMeetingViewModel::tick()
+{
+    if (!m_live->isRunning() || m_live->isPaused())
+        return;
+    m_elapsed = m_accumulated + m_startedAt.msecsTo(Clock::shared().now()) / 1000.0;
+    Q_EMIT changed();
+}
+
+void LiveMeetingViewModel::togglePause()
+{
+    const QDateTime now = Clock::shared().now();
+    if (m_live->isPaused()) {
+        m_startedAt = now;
+        m_live->resume();
+    } else {
+        m_accumulated += m_startedAt.msecsTo(now) / 1000.0;
+        m_live->pause();
+    }
+    Q_EMIT changed();
+}
+
+void LiveMeetingViewModel::stopAndSave()
+{
+    m_saving = true;
+    m_live->stop();
+    Q_EMIT changed();
+}
+
+void LiveMeetingViewModel::discardLive()
+{
+    m_canceled = true;
+    LiveTranscribeClient *live = m_live;
+    // The client ends in the background (deleting its recording) even after the screen is gone.
+    live->setParent(QCoreApplication::instance());
+    QPointer<LiveTranscribeClient> ending(live);
+    live->onFinished = [ending](QString, QList<TranscriptSegment>, std::optional<QString>) {
+        if (ending)
+            ending->deleteLater();
+    };
+    live->keepAudio = false;
+    live->stop();
+    Q_EMIT changed();
+    dismiss();
+}
+
+void LiveMeetingViewModel::handleLiveFinished(const QString &transcript, const QList<TranscriptSegment> &segments,
+                                              const std::optional<QString> &audioFile)
+{
+    if (m_canceled)
+        return;
+    const QString trimmed = trimWhitespaceAndNewlines(transcript);
+    std::optional<QUuid> saved;
+    if (!trimmed.isEmpty()) {
+        if (m_actions.saveTranscript)
+            saved = m_actions.saveTranscript(trimmed, segments, m_speakerNames, audioFile, m_elapsed);
+    } else if (audioFile && m_actions.saveFailedRecording) {
+        // The stream dropped and its recovery failed: the recording is kept as a failed note
+        // that can be transcribed again, rather than lost.
+        const QString error = m_live && m_live->errorMessage() ? *m_live->errorMessage() : droppedMessage;
+        saved = m_actions.saveFailedRecording(*audioFile, m_speakerNames, m_elapsed, error);
+    }
+    dismiss();
+    if (saved && m_onSaved) {
+        Clock::shared().singleShot(savedHandOff, QCoreApplication::instance(),
+                                   [onSaved = m_onSaved, id = *saved] { onSaved(id); });
+    }
+}
+
+void LiveMeetingViewModel::showStreamError(const std::optional<QString> &message)
+{
+    if (!message || message->isEmpty())
+        return;
+    m_errorText = *message;
+    Q_EMIT changed();
+    Q_EMIT transcriptChanged();
+}
+
+QString LiveMeetingViewModel::elapsedText(double seconds)
+{
+    const qint64 whole = std::isfinite(seconds) ? qint64(std::trunc(seconds)) : 0;
+    return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+LiveMeetingViewModel::StreamFlags LiveMeetingViewModel::flags() const
+{
+    if (m_pictureFlags)
+        return *m_pictureFlags;
+    return {m_live->isRunning(), m_live->isPaused(), m_live->isRecovering()};
+}
+
+void LiveMeetingViewModel::setFlagsForPicture(StreamFlags flags, double elapsed)
+{
+    m_pictureFlags = flags;
+    m_started = true;
+    m_elapsed = elapsed;
+    Q_EMIT changed();
+}
+
+LiveMeetingViewModel::Status LiveMeetingViewModel::status() const
+{
+    const StreamFlags f = flags();
+    if (f.recovering)
+        return Status::Recovering;
+    if (!f.running)
+        return Status::Connecting;
+    if (f.paused)
+        return Status::Paused;
+    return Status::Recording;
+}
+
+QString LiveMeetingViewModel::statusLabel(Status status)
+{
+    switch (status) {
+    case Status::Recovering:
+        return QStringLiteral("RECOVERING");
+    case Status::Connecting:
+        return QStringLiteral("CONNECTING");
+    case Status::Paused:
+        return QStringLiteral("PAUSED");
+    case Status::Recording:
+        return QStringLiteral("RECORDING");
+    }
+    return {};
+}
+
+bool LiveMeetingViewModel::pauseEnabled() const
+{
+    const StreamFlags f = flags();
+    return f.running && !m_saving && !f.recovering;
+}
+
+bool LiveMeetingViewModel::stopEnabled() const
+{
+    return !m_saving && !flags().recovering;
+}
+
+QString LiveMeetingViewModel::doneTitle() const
+{
+    return m_saving ? QStringLiteral("Saving…") : QStringLiteral("Done");
+}
+
+bool LiveMeetingViewModel::isCapturing() const
+{
+    const StreamFlags f = flags();
+    return f.running && !f.paused;
+}
+
+bool LiveMeetingViewModel::canDismissInteractively() const
+{
+    return !flags().running && !m_saving;
+}
+
+QList<LiveMeetingViewModel::Row> LiveMeetingViewModel::transcriptRows() const
+{
+    QList<Row> rows;
+    const QList<TranscriptSegment> &segments = m_live->segments();
+    const QString interim = m_live->interim();
+    if (m_errorText)
+        rows.append({Row::Kind::Error, std::nullopt, *m_errorText, {}});
+    else if (segments.isEmpty() && interim.isEmpty())
+        rows.append({Row::Kind::Listening, std::nullopt, {}, {}});
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        const TranscriptSegment &segment = segments[i];
+        if (i == 0 || segments[i - 1].speaker != segment.speaker)
+            rows.append({Row::Kind::Chip, segment.speaker, {}, segment.id});
+        rows.append({Row::Kind::Bubble, segment.speaker, segment.text, segment.id});
+    }
+    if (!interim.isEmpty()) {
+        const std::optional<QString> speaker = m_live->currentSpeaker();
+        if (segments.isEmpty() || segments.last().speaker != speaker)
+            rows.append({Row::Kind::Chip, speaker, {}, {}});
+        rows.append({Row::Kind::Interim, speaker, interim, {}});
+    }
+    return rows;
+}
+
+QString LiveMeetingViewModel::speakerName(const std::optional<QString> &id) const
+{
+    return LiveSpeakers::name(id, m_speakerNames);
+}
+
+QString LiveMeetingViewModel::avatarLetter(const std::optional<QString> &id) const
+{
+    return LiveSpeakers::avatarLetter(id, m_speakerNames);
+}
+
+void LiveMeetingViewModel::beginRename(const std::optional<QString> &id)
+{
+    if (!id)
+        return;
+    m_renameText = m_speakerNames.value(*id);
+    m_renamingID = id;
+    Q_EMIT renameChanged();
+}
+
+void LiveMeetingViewModel::commitRename()
+{
+    if (!m_renamingID)
+        return;
+    const QString name = trimWhitespaceAndNewlines(m_renameText);
+    if (!name.isEmpty())
+        m_speakerNames.insert(*m_renamingID, name);
+    else
+        m_speakerNames.remove(*m_renamingID);
+    m_renamingID.reset();
+    Q_EMIT renameChanged();
+    Q_EMIT transcriptChanged();
+}
+
+void LiveMeetingViewModel::cancelRename()
+{
+    if (!m_renamingID)
+        return;
+    m_renamingID.reset();
+    Q_EMIT renameChanged();
+}
+
+void LiveMeetingViewModel::dismiss()
+{
+    if (m_dismissed)
+        return;
+    m_dismissed = true;
+    m_ticker->stop();
+    Q_EMIT dismissRequested();
+}
+
+} // namespace ombrin

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "audio/live_transcribe_client.h"
+#include "store/transcript_segment.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+namespace ombrin {
+
+class ClockTimer;
+class NotesPipeline;
+
+// One in-person meeting with live transcription: the stream, the clock shown, pause and resume,
+// stop-and-save or discard, the transcript rows with their speakers, and custom speaker names.
+// The screen draws it and asks to close when dismissRequested is sent. Main thread only.
+class LiveMeetingViewModel : public QObject
+{
+    Q_OBJECT
+public:
+    // Where a finished meeting goes.
+    struct Actions
+    {
+        // A transcript becomes a finished note; returns its id.
+        std::function<QUuid(QString transcript, QList<TranscriptSegment> segments, QMap<QString, QString> speakerNames,
+                            std::optional<QString> audioFile, double duration)>
+            saveTranscript;
+        // A recording whose transcript was lost becomes a failed note that can be transcribed
+        // again from the file; returns its id.
+        std::function<QUuid(QString audioFile, QMap<QString, QString> speakerNames, double duration, QString error)>
+            saveFailedRecording;
+    };
+    static Actions pipelineActions(NotesPipeline &pipeline);
+
+    enum class Status { Recovering, Connecting, Paused, Recording };
+
+    // One child of the transcript column, top to bottom.
+    struct Row
+    {
+        enum class Kind { Error, Listening, Chip, Bubble, Interim };
+        Kind kind;
+        std::optional<QString> speaker; // Chip, Bubble, Interim
+        QString text;                   // Error (the message), Bubble and Interim (their text)
+        QUuid segmentID;                // Chip and Bubble of a segment
+        bool operator==(const Row &) const = default;
+    };
+
+    static constexpr std::chrono::milliseconds tickInterval{500};
+    static constexpr std::chrono::milliseconds savedHandOff{350};
+
+    // Takes the client (made with the program's backend when none is given).
+    LiveMeetingViewModel(Actions actions, std::function<void(QUuid)> onSaved,
+                         LiveTranscribeClient *client = nullptr, QObject *parent = nullptr);
+    ~LiveMeetingViewModel() override;
+
+    LiveTranscribeClient &live() const { return *m_live; }
+
+    bool started() const { return m_started; }
+    bool saving() const { return m_saving; }
+    bool canceled() const { return m_canceled; }
+    double elapsed() const { return m_elapsed; }
+    double accumulated() const { return m_accumulated; }
+    std::optional<QString> errorText() const { return m_errorText; }
+    const QMap<QString, QString> &speakerNames() const { return m_speakerNames; }
+    std::optional<QString> renamingID() const { return m_renamingID; }
+    QString renameText() const { return m_renameText; }
+    void setRenameText(const QString &text) { m_renameText = text; }
+
+    void startLive();
+    void tick();
+    void togglePause();
+    void stopAndSave();
+    void discardLive();
+    void handleLiveFinished(const QString &transcript, const QList<TranscriptSegment> &segments,
+                            const std::optional<QString> &audioFile);
+    void showStreamError(const std::optional<QString> &message);
+
+    QString elapsedText() const { return elapsedText(m_elapsed); }
+    static QString elapsedText(double seconds);
+    Status status() const;
+    static QString statusLabel(Status status);
+
+    bool pauseEnabled() const;
+    bool stopEnabled() const;
+    QString doneTitle() const;
+    // The waveform moves (and the stop square pulses) only while recording.
+    bool isCapturing() const;
+    // Interactive dismissal is refused while the stream runs or a save is under way.
+    bool canDismissInteractively() const;
+
+    QList<Row> transcriptRows() const;
+
+    // The stream's three flags as the screen reads them.
+    struct StreamFlags
+    {
+        bool running = false;
+        bool paused = false;
+        bool recovering = false;
+    };
+    StreamFlags flags() const;
+    // Pictures of the screen show states a real stream reaches only over the network: the flags
+    // and the time are fixed, and showing the screen starts nothing.
+    void setFlagsForPicture(StreamFlags flags, double elapsed);
+    QString speakerName(const std::optional<QString> &id) const;
+    QString avatarLetter(const std::optional<QString> &id) const;
+
+    void beginRename(const std::optional<QString> &id);
+    void commitRename();
+    void cancelRename();
+
+Q_SIGNALS:
+    void changed();
+    void transcriptChanged();
+    // The screen should scroll to the newest line.
+    void tailMoved();
+    void renameChanged();
+    void dismissRequested();
+
+private:
+    void dismiss();
+
+    Actions m_actions;
+    std::function<void(QUuid)> m_onSaved;
+    QPointer<LiveTranscribeClient> m_live;
+    ClockTimer *m_ticker;
+    bool m_started = false;
+    double m_elapsed = 0;
+    QDateTime m_startedAt;
+    bool m_saving = false;
+    bool m_canceled = false;
+    bool m_dismissed = false;
+    std::optional<QString> m_errorText;
+    double m_accumulated = 0;
+    QMap<QString, QString> m_speakerNames;
+    std::optional<QString> m_renamingID;
+    QString m_renameText;
+    qsizetype m_lastSegmentCount = 0;
+    std::optional<StreamFlags> m_pictureFlags;
+};
+
+} // namespace ombrin

@@ -1,0 +1,353 @@
+#include "meetings/live_meeting_view_model.h"
+#include "meetings/meeting_speakers.h"
+
+#include "audio/live_transcribe_client.h"
+#include "platform/preferences.h"
+
+#include "audio/audio_fixture.h"
+#include "support/async.h"
+#include "support/fake_live_server.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace ombrin;
+using namespace std::chrono_literals;
+using Row = LiveMeetingViewModel::Row;
+using Kind = LiveMeetingViewModel::Row::Kind;
+using Status = LiveMeetingViewModel::Status;
+
+namespace {
+
+struct SavedNote
+{
+    QString transcript;
+    QList<TranscriptSegment> segments;
+    QMap<QString, QString> names;
+    std::optional<QString> audio;
+    double duration;
+    bool failed;
+    QString error;
+};
+
+class LiveMeetingTest : public test::GeneratedMicTest
+{
+protected:
+    void SetUp() override
+    {
+        GeneratedMicTest::SetUp();
+        server = std::make_unique<test::FakeLiveServer>();
+    }
+    void TearDown() override
+    {
+        vm.reset();
+        server.reset();
+        GeneratedMicTest::TearDown();
+    }
+
+    LiveMeetingViewModel &make(bool signedIn = true)
+    {
+        LiveTranscribeClient::Backend backend;
+        backend.streamURL = [this, signedIn](QStringList languages) -> std::optional<QUrl> {
+            if (!signedIn)
+                return std::nullopt;
+            return server->streamURL(languages);
+        };
+        backend.upload = [](QString, std::optional<QString>) -> QCoro::Task<TranscriptionReply> {
+            throw std::runtime_error("upload failed");
+            co_return TranscriptionReply{};
+        };
+        LiveMeetingViewModel::Actions actions;
+        actions.saveTranscript = [this](QString t, QList<TranscriptSegment> s, QMap<QString, QString> n,
+                                        std::optional<QString> a, double d) {
+            saved.append({t, s, n, a, d, false, {}});
+            return noteID;
+        };
+        actions.saveFailedRecording = [this](QString a, QMap<QString, QString> n, double d, QString e) {
+            saved.append({{}, {}, n, a, d, true, e});
+            return noteID;
+        };
+        vm = std::make_unique<LiveMeetingViewModel>(actions, [this](QUuid id) { openedNotes << id; },
+                                                    new LiveTranscribeClient(backend, nullptr));
+        QObject::connect(vm.get(), &LiveMeetingViewModel::dismissRequested, [this] { ++dismissals; });
+        return *vm;
+    }
+
+    // Started, connected and capturing.
+    LiveMeetingViewModel &recording()
+    {
+        make().startLive();
+        EXPECT_TRUE(test::waitUntil([&] { return vm->live().isRunning() && server->isConnected(); }));
+        return *vm;
+    }
+
+    void message(const QJsonObject &json) { vm->live().handleServerMessage(QString::fromUtf8(QJsonDocument(json).toJson())); }
+    static QJsonObject segment(const char *text, std::optional<const char *> speaker)
+    {
+        QJsonObject s{{"start", 0}, {"end", 1}, {"text", text}};
+        if (speaker)
+            s.insert(QStringLiteral("speaker"), *speaker);
+        return s;
+    }
+
+    std::unique_ptr<test::FakeLiveServer> server;
+    std::unique_ptr<LiveMeetingViewModel> vm;
+    QList<SavedNote> saved;
+    QList<QUuid> openedNotes;
+    int dismissals = 0;
+    const QUuid noteID = QUuid::createUuid();
+};
+
+TEST_F(LiveMeetingTest, ClockCountsOnlyRunningUnpausedTime)
+{
+    recording();
+    clock().advance(10300ms);
+    EXPECT_DOUBLE_EQ(vm->elapsed(), 10.0) << "the last tick, at most 0.5 s behind";
+    vm->togglePause();
+    EXPECT_DOUBLE_EQ(vm->accumulated(), 10.3);
+    ASSERT_TRUE(test::waitUntil([&] { return vm->live().isPaused(); }));
+    EXPECT_EQ(vm->status(), Status::Paused);
+    clock().advance(60s);
+    EXPECT_DOUBLE_EQ(vm->elapsed(), 10.0) << "frozen while paused";
+    vm->togglePause();
+    ASSERT_TRUE(test::waitUntil([&] { return !vm->live().isPaused(); }));
+    clock().advance(1000ms);
+    // The ticker keeps its phase: the last tick came 0.7 s after the resume.
+    EXPECT_NEAR(vm->elapsed(), 11.0, 1e-9);
+    EXPECT_EQ(vm->elapsedText(), QStringLiteral("0:11"));
+
+    // A second appearance neither restarts the stream nor resets the clock.
+    const int connections = server->connectionCount();
+    vm->startLive();
+    clock().advance(500ms);
+    EXPECT_NEAR(vm->elapsed(), 11.5, 1e-9);
+    EXPECT_EQ(server->connectionCount(), connections);
+
+    const std::pair<double, const char *> texts[] = {{0, "0:00"}, {59.99, "0:59"}, {545.9, "9:05"}, {4503, "75:03"}, {4515, "75:15"}};
+    for (const auto &[seconds, text] : texts)
+        EXPECT_EQ(LiveMeetingViewModel::elapsedText(seconds), QString::fromLatin1(text)) << seconds;
+}
+
+TEST_F(LiveMeetingTest, StatusFollowsTheClientWithRecoveringFirst)
+{
+    make();
+    EXPECT_EQ(vm->status(), Status::Connecting);
+    EXPECT_FALSE(vm->pauseEnabled());
+    vm->startLive();
+    ASSERT_TRUE(test::waitUntil([&] { return vm->live().isRunning() && server->isConnected(); }));
+    EXPECT_EQ(vm->status(), Status::Recording);
+    EXPECT_TRUE(vm->isCapturing());
+    EXPECT_FALSE(vm->canDismissInteractively());
+    mic().pushTone(440, -12, 0.5);
+    clock().advance(600ms);
+    ASSERT_TRUE(test::waitUntil([&] { return !server->allAudio().isEmpty(); }));
+
+    // The connection drops after audio: recovery runs (and fails, keeping the file).
+    server->dropConnection();
+    ASSERT_TRUE(test::waitUntil([&] { return vm->live().isRecovering() || !saved.isEmpty(); }));
+    if (vm->live().isRecovering()) {
+        EXPECT_EQ(vm->status(), Status::Recovering);
+        EXPECT_FALSE(vm->pauseEnabled());
+        EXPECT_FALSE(vm->stopEnabled());
+    }
+    clock().advance(100ms);
+    ASSERT_TRUE(test::waitUntil([&] { return !saved.isEmpty(); }));
+    EXPECT_EQ(LiveMeetingViewModel::statusLabel(Status::Recovering), QStringLiteral("RECOVERING"));
+
+    // Mended: the recording is saved as a failed note that can be retried.
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(saved[0].failed);
+    ASSERT_TRUE(saved[0].audio.has_value());
+    EXPECT_TRUE(QFile::exists(*saved[0].audio));
+    EXPECT_EQ(saved[0].error, QStringLiteral("The connection dropped and we couldn't recover the recording."));
+    EXPECT_EQ(dismissals, 1);
+    clock().advance(350ms);
+    EXPECT_EQ(openedNotes, QList<QUuid>{noteID});
+    QFile::remove(*saved[0].audio);
+}
+
+TEST_F(LiveMeetingTest, StopSavesOnceAndOpensTheNoteLater)
+{
+    recording();
+    vm->beginRename(QStringLiteral("1"));
+    vm->setRenameText(QStringLiteral("Ann"));
+    vm->commitRename();
+    clock().advance(4000ms);
+    vm->stopAndSave();
+    EXPECT_TRUE(vm->saving());
+    EXPECT_EQ(vm->doneTitle(), QStringLiteral("Saving…"));
+    EXPECT_FALSE(vm->stopEnabled());
+    ASSERT_TRUE(test::waitUntil([&] { return server->receivedStop(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !vm->live().isRunning(); }));
+    EXPECT_EQ(vm->status(), Status::Connecting) << "after stop, until the stream ends";
+    server->sendJson({{"type", "final"}, {"transcript", "  Hello there \n"},
+                      {"segments", QJsonArray{segment("Hello there", "1")}}});
+    ASSERT_TRUE(test::waitUntil([&] { return !saved.isEmpty(); }));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_FALSE(saved[0].failed);
+    EXPECT_EQ(saved[0].transcript, QStringLiteral("Hello there"));
+    EXPECT_EQ(saved[0].names, (QMap<QString, QString>{{"1", "Ann"}}));
+    EXPECT_DOUBLE_EQ(saved[0].duration, 4.0);
+    EXPECT_EQ(dismissals, 1);
+    clock().advance(349ms);
+    EXPECT_TRUE(openedNotes.isEmpty());
+    clock().advance(1ms);
+    EXPECT_EQ(openedNotes, QList<QUuid>{noteID});
+    clock().advance(10s);
+    EXPECT_EQ(openedNotes.size(), 1);
+    if (saved[0].audio)
+        QFile::remove(*saved[0].audio);
+}
+
+TEST_F(LiveMeetingTest, BlankOrDiscardedMeetingsMakeNoNote)
+{
+    make().startLive();
+    vm->handleLiveFinished(QStringLiteral(" \n\t"), {}, std::nullopt);
+    EXPECT_TRUE(saved.isEmpty());
+    EXPECT_EQ(dismissals, 1);
+    clock().advance(1s);
+    EXPECT_TRUE(openedNotes.isEmpty());
+
+    // Discard while saving: the stream's end is ignored and the recording is deleted.
+    recording();
+    mic().pushTone(440, -12, 0.5);
+    clock().advance(600ms);
+    vm->stopAndSave();
+    QPointer<LiveTranscribeClient> client(&vm->live());
+    vm->discardLive();
+    EXPECT_TRUE(vm->canceled());
+    EXPECT_EQ(dismissals, 2);
+    const std::optional<QString> file = client->audioFileURL();
+    vm.reset(); // the screen goes; the client finishes on its own
+    ASSERT_TRUE(client);
+    clock().advance(6s);
+    ASSERT_TRUE(test::waitUntil([&] { return client.isNull(); }));
+    EXPECT_TRUE(saved.isEmpty());
+    if (file) {
+        EXPECT_FALSE(QFile::exists(*file));
+    }
+}
+
+TEST_F(LiveMeetingTest, SignedOutShowsTheReasonAndStopClosesWithoutANote)
+{
+    make(false).startLive();
+    EXPECT_EQ(vm->errorText(), QStringLiteral("You need to be signed in to use live mode."));
+    ASSERT_FALSE(vm->transcriptRows().isEmpty());
+    EXPECT_EQ(vm->transcriptRows().first(), (Row{Kind::Error, std::nullopt, *vm->errorText(), {}}));
+    vm->stopAndSave();
+    clock().advance(5s);
+    EXPECT_TRUE(test::waitUntil([&] { return dismissals == 1; }));
+    EXPECT_TRUE(saved.isEmpty());
+
+    // Later empty errors do not clear the shown one.
+    vm->showStreamError(QString());
+    vm->showStreamError(std::nullopt);
+    EXPECT_EQ(vm->errorText(), QStringLiteral("You need to be signed in to use live mode."));
+}
+
+TEST_F(LiveMeetingTest, StoredMeetingLanguagesGoToTheStream)
+{
+    Preferences::standard().setStringList(QStringLiteral("meeting_languages"), {QStringLiteral("en"), QStringLiteral("ja")});
+    recording();
+    EXPECT_EQ(server->lastQuery().queryItemValue(QStringLiteral("languages")), QStringLiteral("en,ja"));
+}
+
+TEST_F(LiveMeetingTest, TranscriptRowsPlaceChipsWhereTheSpeakerChanges)
+{
+    recording();
+    auto rowsOf = [&](const QJsonObject &m) {
+        message(m);
+        QList<std::pair<Kind, std::optional<QString>>> out;
+        for (const Row &row : vm->transcriptRows())
+            out.append({row.kind, row.speaker});
+        return out;
+    };
+    using Rows = QList<std::pair<Kind, std::optional<QString>>>;
+    const QString one = QStringLiteral("1"), two = QStringLiteral("2");
+    EXPECT_EQ(rowsOf({{"type", "partial"}}), (Rows{{Kind::Listening, {}}}));
+    EXPECT_EQ(rowsOf({{"type", "partial"}, {"interim", "hi"}}), (Rows{{Kind::Chip, {}}, {Kind::Interim, {}}}))
+        << "interim without segments always has a chip";
+    EXPECT_EQ(rowsOf({{"type", "partial"}, {"segments", QJsonArray{segment("a", std::nullopt), segment("b", "2"), segment("c", "2"), segment("d", "2"), segment("e", "1"), segment("f", "2")}}, {"interim", "g"}, {"interim_speaker", "2"}}),
+              (Rows{{Kind::Chip, {}}, {Kind::Bubble, {}}, {Kind::Chip, two}, {Kind::Bubble, two}, {Kind::Bubble, two}, {Kind::Bubble, two},
+                    {Kind::Chip, one}, {Kind::Bubble, one}, {Kind::Chip, two}, {Kind::Bubble, two}, {Kind::Interim, two}}));
+    EXPECT_EQ(rowsOf({{"type", "partial"}, {"segments", QJsonArray{segment("a", "1")}}, {"interim", "g"}, {"interim_speaker", "2"}}),
+              (Rows{{Kind::Chip, one}, {Kind::Bubble, one}, {Kind::Chip, two}, {Kind::Interim, two}}));
+
+    // An error stays on top while segments keep arriving.
+    vm->showStreamError(QStringLiteral("Live transcription error"));
+    EXPECT_EQ(rowsOf({{"type", "partial"}, {"segments", QJsonArray{segment("a", "1")}}}),
+              (Rows{{Kind::Error, {}}, {Kind::Chip, one}, {Kind::Bubble, one}}));
+}
+
+TEST_F(LiveMeetingTest, SpeakerNamesLettersAndColours)
+{
+    struct Row
+    {
+        std::optional<QString> id;
+        QString custom;
+        QString name;
+        QString letter;
+        std::optional<int> color; // none: the accent
+    };
+    const Row rows[] = {
+        {QStringLiteral("1"), {}, QStringLiteral("Speaker A"), QStringLiteral("A"), 0},
+        {QStringLiteral("2"), QStringLiteral("ann"), QStringLiteral("ann"), QStringLiteral("A"), 1},
+        {QStringLiteral("7"), {}, QStringLiteral("Speaker G"), QStringLiteral("G"), 0},
+        {QStringLiteral("27"), {}, QStringLiteral("Speaker A"), QStringLiteral("A"), 2},
+        {QStringLiteral("+3"), {}, QStringLiteral("Speaker C"), QStringLiteral("C"), 2},
+        {QStringLiteral("0"), {}, QStringLiteral("Speaker 0"), QStringLiteral("0"), std::nullopt},
+        {QStringLiteral("-4"), {}, QStringLiteral("Speaker -4"), QStringLiteral("-"), std::nullopt},
+        {QStringLiteral(" 5"), {}, QStringLiteral("Speaker  5"), QStringLiteral(" "), std::nullopt},
+        {QStringLiteral("99999999999999999999"), {}, QStringLiteral("Speaker 99999999999999999999"), QStringLiteral("9"), std::nullopt},
+        {QStringLiteral("guest"), {}, QStringLiteral("Speaker guest"), QStringLiteral("G"), std::nullopt},
+        {QStringLiteral("3"), QStringLiteral(" \t"), QStringLiteral("Speaker C"), QStringLiteral("C"), 2},
+        {QString(), {}, QStringLiteral("Speaker "), QString(), std::nullopt},
+        {std::nullopt, {}, QStringLiteral("Speaker"), QStringLiteral("S"), std::nullopt},
+    };
+    for (const Row &row : rows) {
+        QMap<QString, QString> names;
+        if (row.id && !row.custom.isEmpty())
+            names.insert(*row.id, row.custom);
+        const std::string label = row.id.value_or(QStringLiteral("<absent>")).toStdString();
+        EXPECT_EQ(LiveSpeakers::name(row.id, names), row.name) << label;
+        EXPECT_EQ(LiveSpeakers::avatarLetter(row.id, names), row.letter) << label;
+        EXPECT_EQ(LiveSpeakers::colorIndex(row.id), row.color) << label;
+    }
+}
+
+TEST_F(LiveMeetingTest, RenameTrimsBlankRemovesCancelKeeps)
+{
+    make();
+    const QString one = QStringLiteral("1");
+    vm->beginRename(std::nullopt);
+    EXPECT_EQ(vm->renamingID(), std::nullopt) << "an absent speaker cannot be renamed";
+    vm->beginRename(one);
+    EXPECT_EQ(vm->renamingID(), one);
+    EXPECT_EQ(vm->renameText(), QString());
+    vm->setRenameText(QStringLiteral("  ann \n"));
+    vm->commitRename();
+    EXPECT_EQ(vm->renamingID(), std::nullopt);
+    EXPECT_EQ(vm->speakerName(one), QStringLiteral("ann"));
+    EXPECT_EQ(vm->avatarLetter(one), QStringLiteral("A"));
+
+    vm->beginRename(one);
+    EXPECT_EQ(vm->renameText(), QStringLiteral("ann")) << "the sheet opens on the stored name";
+    vm->setRenameText(QStringLiteral("Bob"));
+    vm->cancelRename();
+    EXPECT_EQ(vm->speakerName(one), QStringLiteral("ann"));
+
+    vm->beginRename(one);
+    vm->setRenameText(QStringLiteral("   "));
+    vm->commitRename();
+    EXPECT_EQ(vm->speakerName(one), QStringLiteral("Speaker A"));
+    EXPECT_TRUE(vm->speakerNames().isEmpty());
+
+    vm->beginRename(QString());
+    vm->setRenameText(QStringLiteral("Guest"));
+    vm->commitRename();
+    EXPECT_EQ(vm->speakerName(QString()), QStringLiteral("Guest")) << "an empty id can be named";
+}
+
+} // namespace
