@@ -1,3 +1,4 @@
+#include "account/sync_pass.h"
 #include "app/app_shots.h"
 #include "app/app_startup.h"
 #include "app/main_window.h"
@@ -82,6 +83,7 @@ int main(int argc, char *argv[])
         }
     }
 
+    SyncPass::install();
     Fonts::load();
     WebAuthSession::setTextLookup([](const QString &english) { return localized(english); });
     QApplication::setFont(Fonts::jakarta(13));

@@ -189,23 +189,39 @@ QCoro::Task<QString> APIClient::ensureUserID()
     co_return reply.user_id;
 }
 
+APIClient::Request APIClient::makeGetRequest(const QString &path) const
+{
+    Request r = makeRequest(path, "GET");
+    r.request.setRawHeader("Accept", "application/json");
+    return r;
+}
+
+APIClient::Request APIClient::makePostRequest(const QString &path, const QByteArray &body) const
+{
+    Request r = makeRequest(path, "POST");
+    r.request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    r.body = body;
+    return r;
+}
+
 QCoro::Task<QByteArray> APIClient::getData(QString path)
 {
-    return sendRegistering([this, path] {
-        Request r = makeRequest(path, "GET");
-        r.request.setRawHeader("Accept", "application/json");
-        return r;
-    });
+    return sendRegistering([this, path] { return makeGetRequest(path); });
 }
 
 QCoro::Task<QByteArray> APIClient::postData(QString path, QByteArray body)
 {
-    return sendRegistering([this, path, body] {
-        Request r = makeRequest(path, "POST");
-        r.request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        r.body = body;
-        return r;
-    });
+    return sendRegistering([this, path, body] { return makePostRequest(path, body); });
+}
+
+QCoro::Task<QByteArray> APIClient::getDataOnce(QString path)
+{
+    co_return co_await sendOnce(makeGetRequest(path));
+}
+
+QCoro::Task<QByteArray> APIClient::postDataOnce(QString path, QByteArray body)
+{
+    co_return co_await sendOnce(makePostRequest(path, body));
 }
 
 QCoro::Task<QByteArray> APIClient::postExportData(QByteArray body)

@@ -76,6 +76,10 @@ public:
     QCoro::Task<QByteArray> getData(QString path);
     QCoro::Task<QByteArray> postData(QString path, QByteArray body);
     QCoro::Task<QByteArray> postExportData(QByteArray body);
+    // The same requests sent once with the stored token (if any): no registration, no resend. For an
+    // account's own data, where registering a guest after a 401 would hand that data to a new user.
+    QCoro::Task<QByteArray> getDataOnce(QString path);
+    QCoro::Task<QByteArray> postDataOnce(QString path, QByteArray body);
     QCoro::Task<QByteArray> sendTranscription(QString boundary, QByteArray body);
     // No registration and no retry; the reply body is discarded.
     QCoro::Task<> deleteRequest(QString path);
@@ -197,6 +201,8 @@ private:
         QByteArray body;
     };
 
+    Request makeGetRequest(const QString &path) const;
+    Request makePostRequest(const QString &path, const QByteArray &body) const;
     // One exchange with the 120 s time-out on the program's clock.
     QCoro::Task<Outcome> transfer(Request request);
     // One exchange, validated.

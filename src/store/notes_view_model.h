@@ -21,6 +21,8 @@ namespace ombrin {
 class NoteSearchIndex;
 class StoreContext;
 class StoreRowReader;
+struct SyncFolderPayload;
+struct SyncNotePayload;
 
 // The application's one owner of notes and folders while it runs: publishes every note as a light row
 // of listModel() (newest first) and every folder (oldest first), and offers every operation that
@@ -109,6 +111,14 @@ public:
 
     // Writes the note count and the newest note's title for the widget and asks it to redraw.
     void updateWidgetSnapshot();
+
+    // Sync records of the marked notes and folders that exist, in list order, and the apply of one
+    // pulled page (newer-wins for notes; records no marks). The wire records belong to the backend
+    // folder, which comes after this one, so these three are defined with the sync pass in
+    // src/account/notes_view_model_sync.cpp.
+    QList<SyncNotePayload> notePayloads(const QSet<QString> &ids);
+    QList<SyncFolderPayload> folderPayloads(const QSet<QString> &ids) const;
+    void applyRemoteChanges(const QList<SyncNotePayload> &notes, const QList<SyncFolderPayload> &folders);
 
 Q_SIGNALS:
     void notesChanged();

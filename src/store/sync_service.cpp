@@ -14,10 +14,10 @@ namespace {
 
 const QString enabledKey = QStringLiteral("sync_enabled");
 const QString accountKey = QStringLiteral("account_email");
-const QString dirtyNotesKey = QStringLiteral("sync_dirty_notes");
-const QString dirtyFoldersKey = QStringLiteral("sync_dirty_folders");
-const QString deletedNotesKey = QStringLiteral("sync_deleted_notes");
-const QString deletedFoldersKey = QStringLiteral("sync_deleted_folders");
+const QString dirtyNotesList = QLatin1String(SyncService::dirtyNotesKey);
+const QString dirtyFoldersList = QLatin1String(SyncService::dirtyFoldersKey);
+const QString deletedNotesMap = QLatin1String(SyncService::deletedNotesKey);
+const QString deletedFoldersMap = QLatin1String(SyncService::deletedFoldersKey);
 const QString lastAtKey = QStringLiteral("sync_last_at");
 
 SyncService *&sharedInstance()
@@ -118,14 +118,14 @@ void SyncService::enableSync()
         return;
     d().setBool(enabledKey, true);
     Q_EMIT changed();
-    QSet<QString> notes = readIdSet(dirtyNotesKey);
+    QSet<QString> notes = readIdSet(dirtyNotesList);
     for (const NoteRow &note : m_notesVM->listModel()->rows())
         notes.insert(uuidText(note.id));
-    writeIdSet(dirtyNotesKey, notes);
-    QSet<QString> folders = readIdSet(dirtyFoldersKey);
+    writeIdSet(dirtyNotesList, notes);
+    QSet<QString> folders = readIdSet(dirtyFoldersList);
     for (const LegacyFolder &folder : m_notesVM->folders())
         folders.insert(uuidText(folder.id));
-    writeIdSet(dirtyFoldersKey, folders);
+    writeIdSet(dirtyFoldersList, folders);
     scheduleSync(0.3);
 }
 
@@ -166,8 +166,11 @@ void SyncService::markDirty(const QString &listKey, const QList<QUuid> &marked)
     if (!syncEnabled() || marked.isEmpty())
         return;
     QSet<QString> ids = readIdSet(listKey);
-    for (const QUuid &id : marked)
+    for (const QUuid &id : marked) {
         ids.insert(uuidText(id));
+        if (m_isSyncing)
+            m_marksDuringPass[listKey].insert(uuidText(id));
+    }
     writeIdSet(listKey, ids);
     scheduleSync(3.0);
 }
@@ -187,32 +190,34 @@ void SyncService::markDeleted(const QString &listKey, const QString &mapKey, con
         map.insert(it.key(), it.value());
     map.insert(text, qint64(std::trunc(Clock::shared().secondsSince1970() * 1000.0)));
     d().setDictionary(mapKey, map);
+    if (m_isSyncing)
+        m_marksDuringPass[mapKey].insert(text);
     scheduleSync(3.0);
 }
 
 void SyncService::markNoteDirty(const QUuid &id)
 {
-    markDirty(dirtyNotesKey, {id});
+    markDirty(dirtyNotesList, {id});
 }
 
 void SyncService::markNotesDirty(const QList<QUuid> &ids)
 {
-    markDirty(dirtyNotesKey, ids);
+    markDirty(dirtyNotesList, ids);
 }
 
 void SyncService::markNoteDeleted(const QUuid &id)
 {
-    markDeleted(dirtyNotesKey, deletedNotesKey, id);
+    markDeleted(dirtyNotesList, deletedNotesMap, id);
 }
 
 void SyncService::markFolderDirty(const QUuid &id)
 {
-    markDirty(dirtyFoldersKey, {id});
+    markDirty(dirtyFoldersList, {id});
 }
 
 void SyncService::markFolderDeleted(const QUuid &id)
 {
-    markDeleted(dirtyFoldersKey, deletedFoldersKey, id);
+    markDeleted(dirtyFoldersList, deletedFoldersMap, id);
 }
 
 QCoro::Task<> SyncService::performSync()
@@ -223,6 +228,7 @@ QCoro::Task<> SyncService::performSync()
         co_return;
     QPointer<SyncService> self(this);
     m_isSyncing = true;
+    m_marksDuringPass.clear();
     Q_EMIT isSyncingChanged();
     try {
         co_await m_pass(*this);

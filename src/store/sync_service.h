@@ -74,6 +74,16 @@ public:
     static bool syncEnabled();
     static bool signedIn();
 
+    // The stored keys the pass reads and clears.
+    static constexpr const char *dirtyNotesKey = "sync_dirty_notes";
+    static constexpr const char *dirtyFoldersKey = "sync_dirty_folders";
+    static constexpr const char *deletedNotesKey = "sync_deleted_notes";
+    static constexpr const char *deletedFoldersKey = "sync_deleted_folders";
+
+    // Ids marked under the key (a dirty list or a tombstone map) since the running pass began; the
+    // pass keeps these marks when it clears what it pushed, so a change made meanwhile is not lost.
+    QSet<QString> marksDuringPass(const char *key) const { return m_marksDuringPass.value(QLatin1String(key)); }
+
 Q_SIGNALS:
     void isSyncingChanged();
     void lastSyncedAtChanged();
@@ -91,6 +101,7 @@ private:
     QPointer<NotesViewModel> m_notesVM;
     QPointer<ClockTimer> m_pending;
     SyncPass m_pass;
+    QHash<QString, QSet<QString>> m_marksDuringPass;
 };
 
 } // namespace ombrin

@@ -1,0 +1,180 @@
+// The notes view model's sync operations (declared in store/notes_view_model.h): they speak the
+// backend's wire records, so they live with the sync pass rather than in the store folder.
+
+#include "backend/sync_wire.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "platform/store_context.h"
+#include "platform/uuid_text.h"
+#include "store/audio_files.h"
+#include "store/decoding_error.h"
+#include "store/notes_list_model.h"
+#include "store/notes_view_model.h"
+
+#include <QJsonDocument>
+
+#include <cmath>
+
+namespace ombrin {
+
+namespace {
+
+// Milliseconds as a time; nothing for values a date cannot hold.
+std::optional<QDateTime> timeFromMs(qint64 ms)
+{
+    const QDateTime time = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    if (!time.isValid())
+        return std::nullopt;
+    return time;
+}
+
+std::optional<QString> segmentsText(const std::optional<QList<TranscriptSegment>> &segments)
+{
+    if (!segments || segments->isEmpty())
+        return std::nullopt;
+    for (const TranscriptSegment &s : *segments)
+        if (!std::isfinite(s.start) || !std::isfinite(s.end))
+            return std::nullopt; // cannot be written as JSON
+    return QString::fromUtf8(QJsonDocument(TranscriptSegment::listToJson(*segments)).toJson(QJsonDocument::Compact));
+}
+
+std::optional<QList<TranscriptSegment>> segmentsFrom(const std::optional<QString> &text)
+{
+    if (!text)
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray())
+        return std::nullopt;
+    try {
+        return TranscriptSegment::listFromJson(doc.array());
+    } catch (const DecodingError &) {
+        return std::nullopt;
+    }
+}
+
+QSet<QUuid> parsedIds(const QSet<QString> &ids)
+{
+    QSet<QUuid> result;
+    for (const QString &text : ids)
+        if (const auto id = parseUuidText(text))
+            result.insert(*id);
+    return result;
+}
+
+} // namespace
+
+QList<SyncNotePayload> NotesViewModel::notePayloads(const QSet<QString> &ids)
+{
+    const QSet<QUuid> wanted = parsedIds(ids);
+    QList<SyncNotePayload> records;
+    for (const auto &row : listModel()->rows()) {
+        if (!wanted.contains(row.id))
+            continue;
+        // The stored note, not the list row: the row need not carry every text.
+        const auto note = m_context.fetchByID<Note>(row.id);
+        if (!note)
+            continue;
+        SyncNotePayload p;
+        p.id = uuidText(note->id());
+        p.title = note->title();
+        p.transcript = note->transcript();
+        p.segments_json = segmentsText(note->segments());
+        p.summary = note->summary();
+        p.translation = note->translation();
+        p.translation_language = note->translationLanguage();
+        p.duration_seconds = note->duration();
+        if (const auto folder = note->folderID())
+            p.folder_id = uuidText(*folder);
+        // Sent as stored, an emptied chat ("[]") included, so clearing reaches the other devices.
+        p.chat_json = note->chatMessagesJSON();
+        p.created_at_ms = note->createdAt().toMSecsSinceEpoch();
+        p.updated_at_ms = note->updatedAt().toMSecsSinceEpoch();
+        records.append(p);
+    }
+    return records;
+}
+
+QList<SyncFolderPayload> NotesViewModel::folderPayloads(const QSet<QString> &ids) const
+{
+    const QSet<QUuid> wanted = parsedIds(ids);
+    QList<SyncFolderPayload> records;
+    for (const LegacyFolder &folder : m_folders) {
+        if (!wanted.contains(folder.id))
+            continue;
+        const qint64 created = folder.createdAt.toMSecsSinceEpoch();
+        records.append({uuidText(folder.id), folder.name, folder.icon, folder.color, created, created, false});
+    }
+    return records;
+}
+
+void NotesViewModel::applyRemoteChanges(const QList<SyncNotePayload> &notes, const QList<SyncFolderPayload> &folders)
+{
+    if (notes.isEmpty() && folders.isEmpty())
+        return;
+    const QString documents = Paths::documentsDir();
+
+    for (const SyncFolderPayload &record : folders) {
+        const auto id = parseUuidText(record.id);
+        if (!id)
+            continue;
+        auto folder = m_context.fetchByID<Folder>(*id);
+        if (record.deleted) {
+            if (folder)
+                m_context.deleteObject(folder);
+        } else if (folder) {
+            folder->setName(record.name);
+            folder->setIcon(record.icon);
+            folder->setColor(record.color);
+        } else if (const auto created = timeFromMs(record.created_at_ms)) {
+            m_context.insert(Folder::create(*id, record.name, record.icon, record.color, *created));
+        }
+    }
+
+    for (const SyncNotePayload &record : notes) {
+        const auto id = parseUuidText(record.id);
+        if (!id)
+            continue;
+        auto note = m_context.fetchByID<Note>(*id);
+        if (record.deleted) {
+            if (note) {
+                // Only a bare name inside Recordings or Imports is ever removed.
+                if (const auto name = note->audioFileName(); name && !name->isEmpty())
+                    AudioFiles::remove(documents, *name);
+                m_context.deleteObject(note);
+            }
+            continue;
+        }
+        if (note && note->updatedAt().toMSecsSinceEpoch() >= record.updated_at_ms)
+            continue;
+        const auto updated = timeFromMs(record.updated_at_ms);
+        const auto created = timeFromMs(record.created_at_ms);
+        if (!updated || !created || !std::isfinite(record.duration_seconds))
+            continue;
+        if (!note) {
+            note = Note::create(*id, QString(), QString(), std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0,
+                                *created, Clock::shared().now());
+            note->setChatMessagesJSON(QStringLiteral("[]"));
+            note->setTranscriptionStatus(QStringLiteral("success"));
+            m_context.insert(note);
+        }
+        note->setTitle(record.title);
+        note->setTranscript(record.transcript);
+        note->setSegments(segmentsFrom(record.segments_json));
+        note->setSummary(record.summary);
+        note->setTranslation(record.translation);
+        note->setTranslationLanguage(record.translation_language);
+        note->setDuration(record.duration_seconds);
+        note->setFolderID(record.folder_id ? parseUuidText(*record.folder_id) : std::nullopt);
+        note->setUpdatedAt(*updated);
+        if (record.chat_json)
+            note->setChatMessagesJSON(*record.chat_json);
+    }
+
+    m_context.save();
+    loadFolders();
+    loadNotes();
+    updateWidgetSnapshot();
+}
+
+} // namespace ombrin
