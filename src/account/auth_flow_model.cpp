@@ -1,39 +1,13 @@
 #include "account/auth_flow_model.h"
 
 #include "backend/api_client.h"
+#include "platform/grapheme_text.h"
 #include "platform/preferences.h"
+#include "platform/text_trim.h"
 
 #include <QPointer>
-#include <QTextBoundaryFinder>
 
 namespace ombrin {
-
-namespace {
-
-// Spaces and tabs only: a first name keeps its line breaks.
-QString trimSpacesAndTabs(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (begin < end && blank(text[begin]))
-        ++begin;
-    while (end > begin && blank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-// User-perceived characters (grapheme clusters), not code units.
-qsizetype characterCount(const QString &text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() >= 0)
-        ++count;
-    return count;
-}
-
-} // namespace
 
 AuthFlowModel::AuthFlowModel(QObject *parent) : QObject(parent) {}
 
@@ -104,7 +78,7 @@ QString AuthFlowModel::standardErrorText(const std::exception_ptr &error)
 
 QCoro::Task<> AuthFlowModel::submitEmail()
 {
-    const QString normalised = m_email.trimmed().toLower();
+    const QString normalised = trimWhitespaceAndNewlines(m_email).toLower();
     if (!normalised.contains(QLatin1Char('@')) || !normalised.contains(QLatin1Char('.'))) {
         setErrorText(invalidEmailText);
         co_return;

@@ -60,11 +60,13 @@ public:
     // The text shown for a failed backend call: the error's own text, or the generic one.
     static QString standardErrorText(const std::exception_ptr &error);
 
+    // Set by the operations; public for pictures of the busy screens.
+    void setBusy(bool v);
+
 Q_SIGNALS:
     void changed();
 
 private:
-    void setBusy(bool v);
     void setKnownFirstName(const std::optional<QString> &v);
     // Frame step 2: busy on, error off.
     void begin();

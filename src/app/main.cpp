@@ -1,9 +1,11 @@
+#include "account/account_shots.h"
 #include "account/sync_pass.h"
 #include "app/app_shots.h"
 #include "app/app_startup.h"
 #include "app/main_window.h"
 #include "meetings/meetings_shots.h"
 #include "notedetail/notedetail_shots.h"
+#include "onboarding/onboarding_shots.h"
 #include "recording/recording_shots.h"
 #include "ui/language_manager.h"
 #include "ui/screen_shots.h"
@@ -97,6 +99,8 @@ int main(int argc, char *argv[])
         registerMeetingsShots();
         registerAppShots(startup.services());
         registerNoteDetailShots();
+        registerAccountShots();
+        registerOnboardingShots();
         const ScreenShots::Camera camera = ScreenShots::shared().renderAll(dir);
         for (const QString &path : camera.written())
             qInfo("shots: wrote %s", qPrintable(path));

@@ -4,6 +4,9 @@
 
 #include "app/screen_factory.h"
 
+#include "account/auth_gate_view.h"
+#include "onboarding/onboarding_view.h"
+
 #include "app/app_services.h"
 #include "app/shell_state.h"
 #include "meetings/live_meeting_view.h"
@@ -98,16 +101,14 @@ QWidget *settingsPage(AppServices &, ShellState &, QWidget *parent)
 
 QWidget *onboarding(AppServices &, std::function<void()> onComplete, QWidget *parent)
 {
-    return placeholderScreen(localized("Welcome to Ombrin"),
-                             QStringLiteral("The onboarding flow comes here: sign-in, a short tour and two questions."),
-                             parent, std::move(onComplete), localized("Continue"));
+    auto *view = new OnboardingView(std::move(onComplete));
+    view->setParent(parent);
+    return view;
 }
 
 QWidget *signInGate(AppServices &, std::function<void()> onDone, QWidget *parent)
 {
-    return placeholderScreen(localized("Sign in"),
-                             QStringLiteral("The sign-in gate comes here: sign in to sync your notes, or continue without an account."),
-                             parent, std::move(onDone), localized("Continue"));
+    return new AuthGateView(std::move(onDone), parent);
 }
 
 QWidget *liveMeeting(AppServices &services, ShellState &state, std::function<void()> onClose, QWidget *parent)

@@ -23,4 +23,13 @@ QString leadingCharacters(const QString &text, int limit, bool *wasCut)
     return text;
 }
 
+qsizetype characterCount(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() != -1)
+        ++count;
+    return count;
+}
+
 } // namespace ombrin

@@ -8,4 +8,7 @@ namespace ombrin {
 // apart. wasCut tells whether anything was left out.
 QString leadingCharacters(const QString &text, int limit, bool *wasCut = nullptr);
 
+// The number of user-visible characters (grapheme clusters) in the text.
+qsizetype characterCount(const QString &text);
+
 } // namespace ombrin

@@ -49,6 +49,23 @@ const QHash<QString, QString> &symbolTable()
         {QStringLiteral("pause.circle"), QStringLiteral("circle-pause")},
         {QStringLiteral("info.circle"), QStringLiteral("info")},
         {QStringLiteral("chevron.left"), QStringLiteral("chevron-left")},
+        {QStringLiteral("eye"), QStringLiteral("eye")},
+        {QStringLiteral("eye.slash"), QStringLiteral("eye-off")},
+        {QStringLiteral("envelope.fill"), QStringLiteral("mail")},
+        {QStringLiteral("person.crop.circle"), QStringLiteral("circle-user")},
+        {QStringLiteral("arrow.right"), QStringLiteral("arrow-right")},
+        {QStringLiteral("bell.badge.fill"), QStringLiteral("bell-dot")},
+        {QStringLiteral("camera.fill"), QStringLiteral("camera")},
+        {QStringLiteral("play.rectangle.fill"), QStringLiteral("square-play")},
+        {QStringLiteral("at"), QStringLiteral("at-sign")},
+        {QStringLiteral("bubble.left.and.bubble.right.fill"), QStringLiteral("messages-square")},
+        {QStringLiteral("person.2.fill"), QStringLiteral("users")},
+        {QStringLiteral("antenna.radiowaves.left.and.right"), QStringLiteral("radio")},
+        {QStringLiteral("briefcase.fill"), QStringLiteral("briefcase")},
+        {QStringLiteral("graduationcap.fill"), QStringLiteral("graduation-cap")},
+        {QStringLiteral("lightbulb.fill"), QStringLiteral("lightbulb")},
+        {QStringLiteral("video.fill"), QStringLiteral("video")},
+        {QStringLiteral("book.closed.fill"), QStringLiteral("book")},
     };
     return table;
 }

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "onboarding/motion.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QImage>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+
+namespace ombrin {
+
+// The tour's call to action: a white title (and optional symbol) on an accent capsule with a soft
+// accent shadow; disabled it is drawn at 0.45 without its shadow and takes no clicks.
+class GradientCTA : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    GradientCTA(const QColor &accent, const QString &title, const std::optional<QString> &icon, QWidget *parent = nullptr);
+
+    void setAccent(const QColor &accent);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QColor m_accent;
+    std::optional<QString> m_icon;
+    QImage m_shadow; // blurred once per size and colour
+};
+
+// "Skip" and "Not now": a plain text button in the secondary colour.
+class SecondaryTextButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit SecondaryTextButton(const QString &text, QWidget *parent = nullptr);
+};
+
+// One tour page's frame: the two-colour headline, an optional subtitle and the illustration, which
+// arrive one after another (rising and fading in) when the page is first shown.
+class TourScaffold : public QWidget
+{
+    Q_OBJECT
+public:
+    TourScaffold(const QString &headlineAccent, const QString &headlineInk, const QColor &accent,
+                 const std::optional<QString> &subtitle, QWidget *visual, QWidget *parent = nullptr);
+
+    QLabel *headline() const { return m_headline; }
+    QLabel *subtitle() const { return m_subtitle; }
+    bool appeared() const { return m_appeared; }
+    QList<RevealSlot *> slots() const { return m_slots; }
+
+    // The headline's rich text: both parts escaped, the accent part in the accent colour.
+    static QString headlineHtml(const QString &accentPart, const QString &inkPart, const QColor &accent, const QColor &ink);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QLabel *m_headline;
+    QLabel *m_subtitle = nullptr;
+    QList<RevealSlot *> m_slots;
+    QList<MotionCurve> m_curves;
+    bool m_appeared = false;
+};
+
+} // namespace ombrin

@@ -1,0 +1,129 @@
+#include "account/auth_gate_view.h"
+#include "account/auth_step_view.h"
+#include "account/capsule_button.h"
+
+#include "platform/preferences.h"
+#include "ui/presentation.h"
+
+#include "support/async.h"
+#include "support/fake_backend.h"
+#include "support/temp_home.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace ombrin;
+using namespace ombrin::test;
+using Step = AuthFlowModel::Step;
+
+namespace {
+
+class AuthGateViewTest : public TempHomeTest
+{
+protected:
+    void SetUp() override
+    {
+        TempHomeTest::SetUp();
+        backend.useAsBackend();
+        gate = std::make_unique<AuthGateView>([this] { ++done; });
+        gate->resize(900, 640);
+        gate->show();
+    }
+    void TearDown() override
+    {
+        gate.reset();
+        TempHomeTest::TearDown();
+    }
+    bool sheetShown() const { return gate->sheet() && !gate->sheet()->isDismissed(); }
+
+    FakeBackend backend;
+    std::unique_ptr<AuthGateView> gate;
+    int done = 0;
+};
+
+TEST_F(AuthGateViewTest, TheHeroTakesHalfTheWidthButNeverLessThan360)
+{
+    EXPECT_EQ(AuthGateView::heroWidth(640), 360);
+    for (const auto &[width, hero] : {std::pair{900, 450}, std::pair{1600, 800}}) {
+        EXPECT_EQ(AuthGateView::heroWidth(width), hero);
+        gate->resize(width, 640);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gate->heroPane()->width(), hero) << width;
+    }
+}
+
+TEST_F(AuthGateViewTest, GuestLeavesEachTimeWithoutChangingTheStep)
+{
+    gate->guestButton()->click();
+    gate->guestButton()->click();
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(gate->model().step(), Step::entry);
+    EXPECT_FALSE(sheetShown());
+}
+
+TEST_F(AuthGateViewTest, ClosingTheSheetReturnsToEntryClearsTheErrorAndKeepsTheTypedAddress)
+{
+    gate->googleFailed();
+    EXPECT_EQ(gate->errorLabel()->text(), AuthGateView::googleFailureText);
+    EXPECT_TRUE(gate->errorLabel()->isVisibleTo(gate.get()));
+
+    gate->emailButton()->click();
+    ASSERT_TRUE(sheetShown());
+    AuthStepView *steps = gate->stepView();
+    ASSERT_TRUE(steps);
+    EXPECT_EQ(steps->shownStep(), Step::email);
+    // The Google error stays until something replaces it.
+    EXPECT_EQ(steps->errorLabel()->text(), AuthGateView::googleFailureText);
+    gate->model().setEmail(QStringLiteral("ada@example.com"));
+
+    gate->sheet()->dismiss(); // as dragging it away would
+    EXPECT_EQ(gate->model().step(), Step::entry);
+    EXPECT_FALSE(gate->model().errorText().has_value());
+    EXPECT_FALSE(gate->errorLabel()->isVisibleTo(gate.get()));
+
+    gate->emailButton()->click();
+    ASSERT_TRUE(sheetShown());
+    EXPECT_EQ(gate->stepView()->emailEdit()->text(), QStringLiteral("ada@example.com"));
+    static_cast<QAbstractButton *>(gate->stepView()->closeButton())->click();
+    EXPECT_EQ(gate->model().step(), Step::entry);
+    ASSERT_TRUE(waitUntil([&] { return !sheetShown(); }));
+}
+
+TEST_F(AuthGateViewTest, AGoogleSignInOpensTheSheetOnTheSuccessScreen)
+{
+    backend.on(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/google"),
+               QList<ScriptedReply>{ScriptedReply::detail(401, QStringLiteral("bad token")),
+                                    ScriptedReply::json({{QStringLiteral("token"), QStringLiteral("t")},
+                                                         {QStringLiteral("user_id"), QStringLiteral("u")},
+                                                         {QStringLiteral("email"), QStringLiteral("ada@example.com")},
+                                                         {QStringLiteral("first_name"), QStringLiteral("Ada")}})});
+    gate->googleTokenReceived(QStringLiteral("refused"));
+    ASSERT_TRUE(waitUntil([&] { return gate->model().errorText().has_value(); }));
+    EXPECT_EQ(gate->errorLabel()->text(), QStringLiteral("Session expired. Please restart the app."));
+    EXPECT_FALSE(sheetShown());
+
+    gate->googleTokenReceived(QStringLiteral("accepted"));
+    ASSERT_TRUE(waitUntil([&] { return sheetShown(); }));
+    EXPECT_EQ(gate->stepView()->shownStep(), Step::success);
+    EXPECT_EQ(gate->stepView()->heading()->text(), QStringLiteral("You're all set, Ada"));
+    gate->stepView()->primary()->click();
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(AuthGateViewTest, ARequestThatEndsAfterTheSheetClosedOpensItAgainOnItsStep)
+{
+    ScriptedReply held = ScriptedReply::json({{QStringLiteral("exists"), true}});
+    held.stall = true;
+    backend.on(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/email/check"), held);
+    gate->emailButton()->click();
+    gate->model().setEmail(QStringLiteral("ada@example.com"));
+    gate->stepView()->primary()->click();
+    ASSERT_TRUE(backend.waitForRequests(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/email/check"), 1));
+    static_cast<QAbstractButton *>(gate->stepView()->closeButton())->click();
+    EXPECT_EQ(gate->model().step(), Step::entry);
+    backend.releaseStalls();
+    ASSERT_TRUE(waitUntil([&] { return gate->model().step() == Step::signIn && sheetShown(); }));
+    EXPECT_EQ(gate->stepView()->shownStep(), Step::signIn);
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+#include "onboarding/onboarding_view.h"
+#include "onboarding/tour_parts.h"
+#include "onboarding/motion.h"
+
+#include "account/auth_gate_view.h"
+#include "account/capsule_button.h"
+#include "platform/preferences.h"
+
+#include "support/temp_home.h"
+
+#include <QAbstractButton>
+
+using namespace ombrin;
+using namespace ombrin::test;
+
+namespace {
+
+struct Report
+{
+    QString event;
+    QVariantMap properties;
+    bool operator==(const Report &) const = default;
+};
+
+class OnboardingTest : public VirtualTimeTest
+{
+protected:
+    std::unique_ptr<OnboardingView> make()
+    {
+        return std::make_unique<OnboardingView>(
+            [this] { ++completed; }, [this](const QString &e, const QVariantMap &p) { reports.append({e, p}); },
+            [this] { ++permissionAsks; });
+    }
+    Preferences &prefs() { return Preferences::standard(); }
+    template<typename Page>
+    Page *page(OnboardingView &view)
+    {
+        return qobject_cast<Page *>(view.currentPage());
+    }
+
+    int completed = 0;
+    int permissionAsks = 0;
+    QList<Report> reports;
+};
+
+TEST_F(OnboardingTest, TheGateComesFirstOnceAndThenTheFivePagesInOrder)
+{
+    auto view = make();
+    ASSERT_EQ(view->stage(), OnboardingView::Stage::auth);
+    auto *gate = qobject_cast<AuthGateView *>(view->gate());
+    ASSERT_TRUE(gate);
+    gate->guestButton()->click();
+    EXPECT_TRUE(prefs().boolFor(QStringLiteral("hasSeenAuthGate")));
+    EXPECT_EQ(view->stage(), OnboardingView::Stage::tour);
+
+    ASSERT_TRUE(page<RecordTourPage>(*view));
+    EXPECT_EQ(view->indicator()->filled(), 1);
+    page<RecordTourPage>(*view)->continueButton()->click();
+    ASSERT_TRUE(page<NotesTourPage>(*view));
+    EXPECT_EQ(view->indicator()->filled(), 2);
+    page<NotesTourPage>(*view)->continueButton()->click();
+    ASSERT_TRUE(page<QuestionPage>(*view));
+    page<QuestionPage>(*view)->skipButton()->click();
+    ASSERT_TRUE(page<QuestionPage>(*view));
+    EXPECT_EQ(view->tourPage(), 3);
+    page<QuestionPage>(*view)->skipButton()->click();
+    ASSERT_TRUE(page<NotificationsPage>(*view));
+    EXPECT_EQ(view->indicator()->filled(), 5);
+    EXPECT_EQ(completed, 0);
+    page<NotificationsPage>(*view)->notNowButton()->click();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(permissionAsks, 0);
+    EXPECT_TRUE(reports.isEmpty());
+
+    // A later start skips the gate.
+    auto again = make();
+    EXPECT_EQ(again->stage(), OnboardingView::Stage::tour);
+    EXPECT_EQ(again->gate(), nullptr);
+    EXPECT_TRUE(page<RecordTourPage>(*again));
+}
+
+TEST_F(OnboardingTest, QuestionsReportTheChosenLabelOnlyOnContinue)
+{
+    struct Case
+    {
+        int tourPage;
+        int option;
+        bool skip;
+        QList<Report> expected;
+    };
+    const QList<Case> cases{
+        {2, 6, false, {{QStringLiteral("attribution_source"), {{QStringLiteral("source"), QStringLiteral("Friend or colleague")}}}}},
+        {3, 0, false, {{QStringLiteral("use_case"), {{QStringLiteral("use_case"), QStringLiteral("Meetings & work")}}}}},
+        {2, 3, true, {}},
+    };
+    prefs().setBool(QStringLiteral("hasSeenAuthGate"), true);
+    for (const Case &c : cases) {
+        reports.clear();
+        auto view = make();
+        while (view->tourPage() < c.tourPage)
+            view->advance();
+        auto *question = page<QuestionPage>(*view);
+        ASSERT_TRUE(question);
+        EXPECT_FALSE(question->continueButton()->isEnabled());
+        question->continueButton()->click(); // disabled: nothing happens
+        EXPECT_EQ(view->tourPage(), c.tourPage);
+        question->optionRows()[c.option]->click();
+        question->optionRows()[c.option]->click(); // tapping the chosen row keeps it chosen
+        EXPECT_EQ(question->selected(), c.option);
+        EXPECT_TRUE(question->continueButton()->isEnabled());
+        (c.skip ? static_cast<QAbstractButton *>(question->skipButton()) : question->continueButton())->click();
+        EXPECT_EQ(view->tourPage(), c.tourPage + 1);
+        EXPECT_EQ(reports, c.expected);
+    }
+}
+
+TEST_F(OnboardingTest, EnablingNotificationsAsksAndEndsAtOnce)
+{
+    prefs().setBool(QStringLiteral("hasSeenAuthGate"), true);
+    auto view = make();
+    for (int i = 0; i < 4; ++i)
+        view->advance();
+    page<NotificationsPage>(*view)->enableButton()->click();
+    EXPECT_EQ(permissionAsks, 1);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(OnboardingTest, OptionColoursAndListRevealTimes)
+{
+    const auto &palette = QuestionPage::palette();
+    EXPECT_EQ(palette.size(), 6);
+    EXPECT_EQ(QuestionPage::attributionOptions().size(), 10);
+    EXPECT_EQ(QuestionPage::useCaseOptions().size(), 8);
+    // The last row of each list starts moving 0.25 + 0.07 × count seconds after the list shows.
+    prefs().setBool(QStringLiteral("hasSeenAuthGate"), true);
+    auto view = make();
+    view->advance();
+    view->advance();
+    view->resize(900, 700);
+    view->show();
+    auto *question = page<QuestionPage>(*view);
+    ASSERT_TRUE(question);
+    RevealSlot *last = question->rowSlots().last();
+    clock().advance(std::chrono::milliseconds(940));
+    EXPECT_DOUBLE_EQ(last->amount(), 0);
+    clock().advance(std::chrono::milliseconds(60));
+    EXPECT_GT(last->amount(), 0);
+    clock().advance(std::chrono::seconds(3));
+    EXPECT_DOUBLE_EQ(last->amount(), 1);
+}
+
+TEST(MotionCurveTest, CurvesStartAtZeroAfterTheirDelayAndComeToRest)
+{
+    for (const MotionCurve &c : {MotionCurve::spring(0.5, 0.7, 0.2), MotionCurve::spring(0.4, 1.0), MotionCurve::easeOut(0.35, 0.1),
+                                 MotionCurve::easeInOut(2.0)}) {
+        EXPECT_DOUBLE_EQ(c.progress(c.delay), 0);
+        EXPECT_NEAR(c.progress(c.settleTime()), 1.0, 0.002);
+    }
+    // An underdamped spring overshoots; a critically damped one does not.
+    double peak = 0;
+    for (double t = 0; t < 2; t += 0.01)
+        peak = std::max(peak, MotionCurve::spring(0.5, 0.7).progress(t));
+    EXPECT_GT(peak, 1.0);
+    for (double t = 0; t < 2; t += 0.01)
+        EXPECT_LE(MotionCurve::spring(0.4, 1.0).progress(t), 1.0);
+}
+
+} // namespace
