@@ -1,8 +1,11 @@
+#include "account/auth_gate_view.h"
+#include "account/capsule_button.h"
 #include "app/ai_disclosure_view.h"
 #include "app/main_layout.h"
 #include "app/main_window.h"
 #include "app/shell_state.h"
 #include "app/sidebar.h"
+#include "onboarding/onboarding_view.h"
 #include "platform/widget_center.h"
 #include "recording/processing_view.h"
 #include "recording/record_view.h"
@@ -63,18 +66,34 @@ TEST_F(MainWindowTest, GateShowsTheFirstStageWhoseFlagIsMissing)
 TEST_F(MainWindowTest, EachGateScreenSetsItsFlagAndTheWindowMovesOn)
 {
     open();
-    const GateStage expected[] = {GateStage::Onboarding, GateStage::SignInGate, GateStage::Disclosure};
-    for (GateStage stage : expected) {
-        ASSERT_EQ(window->shownStage(), stage);
-        // The placeholders' action, and the disclosure's "I Understand".
-        auto *button = window->gatedContent()->findChild<QPushButton *>(
-            stage == GateStage::Disclosure ? QStringLiteral("understand") : QStringLiteral("placeholderAction"));
-        ASSERT_NE(button, nullptr);
-        button->click();
-    }
+    ASSERT_EQ(window->shownStage(), GateStage::Onboarding);
+    auto *onboarding = qobject_cast<OnboardingView *>(window->gatedContent());
+    ASSERT_NE(onboarding, nullptr);
+    // Onboarding begins with the sign-in gate; passing it there passes the window's own gate too.
+    auto *firstGate = qobject_cast<AuthGateView *>(onboarding->gate());
+    ASSERT_NE(firstGate, nullptr);
+    firstGate->guestButton()->click();
+    ASSERT_EQ(window->shownStage(), GateStage::Onboarding);
+    for (int page = 1; page < OnboardingView::pageCount; ++page)
+        onboarding->advance();
+    auto *last = qobject_cast<NotificationsPage *>(onboarding->currentPage());
+    ASSERT_NE(last, nullptr);
+    last->notNowButton()->click();
+    ASSERT_EQ(window->shownStage(), GateStage::Disclosure);
+    auto *understand = window->gatedContent()->findChild<QPushButton *>(QStringLiteral("understand"));
+    ASSERT_NE(understand, nullptr);
+    understand->click();
     EXPECT_EQ(window->shownStage(), GateStage::Main);
     EXPECT_NE(layout(), nullptr);
     EXPECT_TRUE(Preferences::standard().boolFor(QStringLiteral("hasAcknowledgedAIDisclosure")));
+
+    // The window's own sign-in gate, for a user who finished onboarding without passing it.
+    Preferences::standard().setBool(QStringLiteral("hasSeenAuthGate"), false);
+    ASSERT_EQ(window->shownStage(), GateStage::SignInGate);
+    auto *gate = qobject_cast<AuthGateView *>(window->gatedContent());
+    ASSERT_NE(gate, nullptr);
+    gate->guestButton()->click();
+    EXPECT_EQ(window->shownStage(), GateStage::Main);
 }
 
 TEST_F(MainWindowTest, PrivacyLinkAcknowledgesNothing)
