@@ -59,6 +59,12 @@ void AuthFlowModel::setKnownFirstName(const std::optional<QString> &v)
     Q_EMIT changed();
 }
 
+void AuthFlowModel::begin()
+{
+    setBusy(true);
+    setErrorText(std::nullopt);
+}
+
 QString AuthFlowModel::standardErrorText(const std::exception_ptr &error)
 {
     try {
@@ -70,32 +76,6 @@ QString AuthFlowModel::standardErrorText(const std::exception_ptr &error)
     }
 }
 
-QCoro::Task<> AuthFlowModel::runStep(std::function<QCoro::Task<>()> call, std::function<void()> onSuccess,
-                                      std::function<void(const std::exception_ptr &)> onFailure)
-{
-    setBusy(true);
-    setErrorText(std::nullopt);
-    QPointer<AuthFlowModel> self(this);
-    std::exception_ptr failure;
-    try {
-        co_await call();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (failure)
-        onFailure(failure);
-    else
-        onSuccess();
-    setBusy(false);
-}
-
-void AuthFlowModel::showStandardError(const std::exception_ptr &error)
-{
-    setErrorText(standardErrorText(error));
-}
-
 QCoro::Task<> AuthFlowModel::submitEmail()
 {
     const QString normalised = trimWhitespaceAndNewlines(m_email).toLower();
@@ -104,14 +84,24 @@ QCoro::Task<> AuthFlowModel::submitEmail()
         co_return;
     }
     setEmail(normalised);
-    auto reply = std::make_shared<EmailCheckResponse>();
-    co_await runStep(
-        [normalised, reply]() -> QCoro::Task<> { *reply = co_await APIClient::shared().checkEmail(normalised); },
-        [this, reply] {
-            setKnownFirstName(reply->first_name);
-            setStep(reply->exists ? Step::signIn : Step::create);
-        },
-        [this](const std::exception_ptr &e) { showStandardError(e); });
+    begin();
+    QPointer<AuthFlowModel> self(this);
+    std::exception_ptr failure;
+    EmailCheckResponse reply;
+    try {
+        reply = co_await APIClient::shared().checkEmail(normalised);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        setErrorText(standardErrorText(failure));
+    } else {
+        setKnownFirstName(reply.first_name);
+        setStep(reply.exists ? Step::signIn : Step::create);
+    }
+    setBusy(false);
 }
 
 QCoro::Task<> AuthFlowModel::createAccount()
@@ -125,30 +115,36 @@ QCoro::Task<> AuthFlowModel::createAccount()
         setErrorText(shortPasswordText);
         co_return;
     }
-    co_await runStep(
-        [email = m_email, name, password = m_password]() -> QCoro::Task<> {
-            co_await APIClient::shared().signUpWithEmail(email, name, password);
-        },
-        [this] {
-            setCode(QString());
-            setStep(Step::code);
-        },
-        [this](const std::exception_ptr &failure) {
-            try {
-                std::rethrow_exception(failure);
-            } catch (const APIError &e) {
-                if (e.kind() == APIError::Kind::ServerError && e.statusCode() == 409) {
-                    // An existing account goes to its sign-in; other conflicts say their message as it is.
-                    if (e.message() == QLatin1String("account_exists"))
-                        setStep(Step::signIn);
-                    else
-                        setErrorText(e.message());
-                    return;
-                }
-            } catch (...) {
-            }
-            showStandardError(failure);
-        });
+    begin();
+    QPointer<AuthFlowModel> self(this);
+    std::exception_ptr failure;
+    try {
+        co_await APIClient::shared().signUpWithEmail(m_email, name, m_password);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (!failure) {
+        setCode(QString());
+        setStep(Step::code);
+    } else {
+        std::optional<APIError> conflict;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const APIError &e) {
+            if (e.kind() == APIError::Kind::ServerError && e.statusCode() == 409)
+                conflict = e;
+        } catch (...) {
+        }
+        if (conflict && conflict->message() == QLatin1String("account_exists"))
+            setStep(Step::signIn);
+        else if (conflict)
+            setErrorText(conflict->message());
+        else
+            setErrorText(standardErrorText(failure));
+    }
+    setBusy(false);
 }
 
 QCoro::Task<> AuthFlowModel::signIn()
@@ -157,55 +153,95 @@ QCoro::Task<> AuthFlowModel::signIn()
         setErrorText(missingPasswordText);
         co_return;
     }
-    co_await runStep(
-        [email = m_email, password = m_password]() -> QCoro::Task<> {
-            co_await APIClient::shared().logInWithEmail(email, password);
-        },
-        [this] { setStep(Step::success); },
-        [this](const std::exception_ptr &failure) {
-            try {
-                std::rethrow_exception(failure);
-            } catch (const APIError &e) {
-                if (e.kind() == APIError::Kind::Unauthorized) {
-                    setErrorText(wrongPasswordText);
-                    return;
-                }
-                if (e.kind() == APIError::Kind::Forbidden && e.message() == QLatin1String("verification_required")) {
-                    setCode(QString());
-                    setStep(Step::code);
-                    return;
-                }
-            } catch (...) {
-            }
-            showStandardError(failure);
-        });
+    begin();
+    QPointer<AuthFlowModel> self(this);
+    std::exception_ptr failure;
+    try {
+        co_await APIClient::shared().logInWithEmail(m_email, m_password);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (!failure) {
+        setStep(Step::success);
+    } else {
+        std::optional<APIError> error;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const APIError &e) {
+            error = e;
+        } catch (...) {
+        }
+        if (error && error->kind() == APIError::Kind::Unauthorized) {
+            setErrorText(wrongPasswordText);
+        } else if (error && error->kind() == APIError::Kind::Forbidden
+                   && error->message() == QLatin1String("verification_required")) {
+            setCode(QString());
+            setStep(Step::code);
+        } else {
+            setErrorText(standardErrorText(failure));
+        }
+    }
+    setBusy(false);
 }
 
 QCoro::Task<> AuthFlowModel::verifyCode()
 {
     if (characterCount(m_code) != 6)
         co_return;
-    co_await runStep(
-        [email = m_email, code = m_code]() -> QCoro::Task<> { co_await APIClient::shared().verifyEmailCode(email, code); },
-        [this] { setStep(Step::success); },
-        [this](const std::exception_ptr &failure) {
-            setCode(QString());
-            showStandardError(failure);
-        });
+    begin();
+    QPointer<AuthFlowModel> self(this);
+    std::exception_ptr failure;
+    try {
+        co_await APIClient::shared().verifyEmailCode(m_email, m_code);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (!failure) {
+        setStep(Step::success);
+    } else {
+        setCode(QString());
+        setErrorText(standardErrorText(failure));
+    }
+    setBusy(false);
 }
 
 QCoro::Task<> AuthFlowModel::resendCode()
 {
-    co_await runStep([email = m_email]() -> QCoro::Task<> { co_await APIClient::shared().resendEmailCode(email); },
-                     [this] { setErrorText(std::nullopt); },
-                     [this](const std::exception_ptr &e) { showStandardError(e); });
+    begin();
+    QPointer<AuthFlowModel> self(this);
+    std::exception_ptr failure;
+    try {
+        co_await APIClient::shared().resendEmailCode(m_email);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    setErrorText(failure ? std::optional<QString>(standardErrorText(failure)) : std::nullopt);
+    setBusy(false);
 }
 
 QCoro::Task<> AuthFlowModel::signInWithGoogle(QString idToken)
 {
-    co_await runStep([idToken]() -> QCoro::Task<> { co_await APIClient::shared().signInWithGoogle(idToken); },
-                     [this] { setStep(Step::success); },
-                     [this](const std::exception_ptr &e) { showStandardError(e); });
+    begin();
+    QPointer<AuthFlowModel> self(this);
+    std::exception_ptr failure;
+    try {
+        co_await APIClient::shared().signInWithGoogle(idToken);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (!failure)
+        setStep(Step::success);
+    else
+        setErrorText(standardErrorText(failure));
+    setBusy(false);
 }
 
 QString AuthFlowModel::displayName() const

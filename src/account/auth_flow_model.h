@@ -6,7 +6,6 @@
 #include <QCoro/QCoroTask>
 
 #include <exception>
-#include <functional>
 #include <optional>
 
 namespace ombrin {
@@ -69,11 +68,8 @@ Q_SIGNALS:
 
 private:
     void setKnownFirstName(const std::optional<QString> &v);
-    // The frame every backend step shares: busy on and the error off, the call with the values of
-    // that moment, then the step's own outcome and busy off. Returns quietly when the model is gone.
-    QCoro::Task<> runStep(std::function<QCoro::Task<>()> call, std::function<void()> onSuccess,
-                          std::function<void(const std::exception_ptr &)> onFailure);
-    void showStandardError(const std::exception_ptr &error);
+    // Frame step 2: busy on, error off.
+    void begin();
 
     Step m_step = Step::entry;
     QString m_email;

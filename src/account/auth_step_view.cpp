@@ -186,15 +186,6 @@ QWidget *AuthStepView::stepFrame(const QString &title, QVBoxLayout *&column)
     return frame;
 }
 
-void AuthStepView::addPasswordRows(QVBoxLayout *column, const QString &placeholder, int top)
-{
-    addRow(column, captionLabel(localized("Password")), top);
-    m_password = new PasswordField(placeholder);
-    m_password->setText(m_model->password());
-    connect(m_password, &PasswordField::textEdited, m_model.data(), &AuthFlowModel::setPassword);
-    addRow(column, m_password, 6);
-}
-
 QWidget *AuthStepView::emailRow()
 {
     auto *row = new QWidget;
@@ -289,7 +280,11 @@ void AuthStepView::rebuild()
         m_firstNameEdit->setInputMethodHints(Qt::ImhNoPredictiveText);
         connect(m_firstNameEdit, &QLineEdit::textEdited, &model, &AuthFlowModel::setFirstName);
         addRow(column, AuthFieldStyle::wrap(m_firstNameEdit), 6);
-        addPasswordRows(column, QStringLiteral("8+ characters"), 14);
+        addRow(column, captionLabel(localized("Password")), 14);
+        m_password = new PasswordField(QStringLiteral("8+ characters"));
+        m_password->setText(model.password());
+        connect(m_password, &PasswordField::textEdited, &model, &AuthFlowModel::setPassword);
+        addRow(column, m_password, 6);
         addErrorAndPrimary(column, QStringLiteral("Create account"), QStringLiteral("Creating…"), [target] {
             if (target)
                 start(target->createAccount());
@@ -304,7 +299,11 @@ void AuthStepView::rebuild()
         m_heading = headingLabel(QString());
         addRow(column, m_heading, 8);
         addRow(column, emailRow(), 10);
-        addPasswordRows(column, QStringLiteral("Enter your password"), 20);
+        addRow(column, captionLabel(localized("Password")), 20);
+        m_password = new PasswordField(QStringLiteral("Enter your password"));
+        m_password->setText(model.password());
+        connect(m_password, &PasswordField::textEdited, &model, &AuthFlowModel::setPassword);
+        addRow(column, m_password, 6);
         addErrorAndPrimary(column, QStringLiteral("Sign in"), QStringLiteral("Signing in…"), [target] {
             if (target)
                 start(target->signIn());

@@ -57,8 +57,6 @@ private:
     QWidget *stepFrame(const QString &title, QVBoxLayout *&column);
     void addRow(QVBoxLayout *column, QWidget *row, int top);
     QWidget *emailRow();
-    // "Password" and the password field bound to the model (create and sign-in steps).
-    void addPasswordRows(QVBoxLayout *column, const QString &placeholder, int top);
     QLabel *headingLabel(const QString &text);
     QLabel *captionLabel(const QString &text);
     void addErrorAndPrimary(QVBoxLayout *column, const QString &idle, const QString &busy,
