@@ -6,6 +6,7 @@
 #include "app/shell_state.h"
 #include "app/sidebar.h"
 #include "onboarding/onboarding_view.h"
+#include "onboarding/tour_parts.h"
 #include "platform/widget_center.h"
 #include "recording/processing_view.h"
 #include "recording/record_view.h"
