@@ -2,6 +2,7 @@
 #include "account/sync_pass.h"
 #include "app/app_shots.h"
 #include "app/app_startup.h"
+#include "library/library_shots.h"
 #include "app/main_window.h"
 #include "meetings/meetings_shots.h"
 #include "notedetail/notedetail_shots.h"
@@ -101,6 +102,7 @@ int main(int argc, char *argv[])
         registerNoteDetailShots();
         registerAccountShots();
         registerOnboardingShots();
+        registerLibraryShots();
         const ScreenShots::Camera camera = ScreenShots::shared().renderAll(dir);
         for (const QString &path : camera.written())
             qInfo("shots: wrote %s", qPrintable(path));

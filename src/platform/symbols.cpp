@@ -66,6 +66,23 @@ const QHash<QString, QString> &symbolTable()
         {QStringLiteral("lightbulb.fill"), QStringLiteral("lightbulb")},
         {QStringLiteral("video.fill"), QStringLiteral("video")},
         {QStringLiteral("book.closed.fill"), QStringLiteral("book")},
+        {QStringLiteral("chevron.right"), QStringLiteral("chevron-right")},
+        {QStringLiteral("doc.plaintext"), QStringLiteral("file-text")},
+        {QStringLiteral("doc.fill"), QStringLiteral("file")},
+        {QStringLiteral("doc.richtext"), QStringLiteral("file-type-2")},
+        {QStringLiteral("doc.on.doc"), QStringLiteral("copy")},
+        {QStringLiteral("tray"), QStringLiteral("inbox")},
+        {QStringLiteral("pencil"), QStringLiteral("pencil")},
+        {QStringLiteral("ellipsis.circle"), QStringLiteral("circle-ellipsis")},
+        {QStringLiteral("xmark.circle.fill"), QStringLiteral("circle-x")},
+        {QStringLiteral("mic.badge.plus"), QStringLiteral("mic-vocal")},
+        {QStringLiteral("person.2.wave.2.fill"), QStringLiteral("users-round")},
+        {QStringLiteral("film"), QStringLiteral("film")},
+        {QStringLiteral("book.fill"), QStringLiteral("book")},
+        {QStringLiteral("heart.fill"), QStringLiteral("heart")},
+        {QStringLiteral("star.fill"), QStringLiteral("star")},
+        {QStringLiteral("airplane"), QStringLiteral("plane")},
+        {QStringLiteral("house.fill"), QStringLiteral("house")},
     };
     return table;
 }
@@ -78,6 +95,8 @@ QString Symbols::lucideName(const QString &symbolName)
 {
     return symbolTable().value(symbolName, symbolName);
 }
+
+bool Symbols::isKnown(const QString &symbolName) { return symbolTable().contains(symbolName); }
 
 bool Symbols::exists(const QString &symbolName) { return QFile::exists(resourcePath(lucideName(symbolName))); }
 

@@ -15,6 +15,8 @@ class Symbols
 public:
     // The lucide icon that stands for a symbol name; a lucide name passes through unchanged.
     static QString lucideName(const QString &symbolName);
+    // True when the name is in the symbol table (no file is looked at): names from outside go through it.
+    static bool isKnown(const QString &symbolName);
     // True when an icon for the name is compiled in.
     static bool exists(const QString &symbolName);
     // The SVG with currentColor replaced by the colour; empty when unknown.

@@ -1,0 +1,104 @@
+#include "library/move_to_folder_view.h"
+
+#include "library/folder_editor_view.h"
+#include "library/folder_style.h"
+#include "library/note_edits.h"
+#include "library/sheet_host.h"
+#include "share/option_row.h"
+#include "store/notes_view_model.h"
+#include "ui/app_accent.h"
+#include "ui/app_fonts.h"
+#include "ui/language_manager.h"
+#include "ui/system_colors.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace ombrin {
+
+MoveToFolderView::MoveToFolderView(NotesViewModel &notes, QUuid noteID, std::optional<QUuid> currentFolderID, QWidget *parent)
+    : QWidget(parent), m_notes(notes), m_noteID(noteID), m_currentFolderID(currentFolderID)
+{
+    setObjectName(QStringLiteral("moveToFolder"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 10, 0, 10);
+    column->setSpacing(8);
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(12, 0, 12, 0);
+    auto *cancel = new QPushButton(localized("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setFlat(true);
+    auto *title = new QLabel(localized("Move to Folder"), this);
+    title->setFont(AppFonts::system(TextStyle::Headline));
+    title->setAlignment(Qt::AlignCenter);
+    bar->addWidget(cancel);
+    bar->addWidget(title, 1);
+    bar->addSpacing(cancel->sizeHint().width());
+    column->addLayout(bar);
+    connect(cancel, &QPushButton::clicked, this, &MoveToFolderView::dismissRequested);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *list = new QWidget(scroll);
+    m_list = new QVBoxLayout(list);
+    m_list->setContentsMargins(0, 0, 0, 0);
+    m_list->setSpacing(0);
+    scroll->setWidget(list);
+    column->addWidget(scroll, 1);
+    rebuild();
+    connect(&m_notes, &NotesViewModel::foldersChanged, this, &MoveToFolderView::rebuild);
+    connect(this, &MoveToFolderView::newFolderRequested, this, [this] {
+        auto *editor = new FolderEditorView(m_notes, std::nullopt);
+        SheetHost::present(this, editor, editor->sizeHint());
+    });
+}
+
+void MoveToFolderView::rebuild()
+{
+    while (QLayoutItem *item = m_list->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_rows.clear();
+    QWidget *list = m_list->parentWidget();
+    const QColor accent = AppAccent::of(this);
+    auto addRow = [&](const QString &symbol, const QColor &symbolColor, const QString &name, std::optional<QUuid> target) {
+        auto *row = new OptionRow(symbol, name, QString(), false, list);
+        row->setSymbolColor(symbolColor);
+        if (m_currentFolderID == target)
+            row->setTrailingSymbol(QStringLiteral("checkmark"), accent);
+        connect(row, &OptionRow::clicked, this, [this, target] { moveNote(target); });
+        m_rows << row;
+        m_list->addWidget(row);
+    };
+    addRow(QStringLiteral("tray"), SystemColors::secondaryLabel(), localized("All Notes"), std::nullopt);
+    for (const LegacyFolder &folder : m_notes.folders())
+        addRow(FolderStyle::drawnSymbol(folder.icon), folderColor(folder.color), folder.name, folder.id);
+    auto *create = new OptionRow(QStringLiteral("plus"), localized("New Folder"), QString(), false, list);
+    create->setObjectName(QStringLiteral("newFolder"));
+    create->setSymbolColor(accent);
+    create->setTitleColor(accent);
+    connect(create, &OptionRow::clicked, this, &MoveToFolderView::newFolderRequested);
+    m_rows << create;
+    m_list->addWidget(create);
+    m_list->addStretch(1);
+}
+
+void MoveToFolderView::moveNote(const std::optional<QUuid> &target)
+{
+    NoteEdits::move(m_notes, m_noteID, target);
+    Q_EMIT dismissRequested();
+}
+
+void MoveToFolderView::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), SystemColors::background());
+}
+
+} // namespace ombrin

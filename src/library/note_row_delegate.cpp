@@ -1,0 +1,238 @@
+#include "library/note_row_delegate.h"
+
+#include "library/notes_list_content.h"
+#include "ui/app_accent.h"
+#include "ui/app_fonts.h"
+#include "ui/language_manager.h"
+#include "ui/symbol_image.h"
+#include "ui/system_colors.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace ombrin {
+
+namespace {
+
+struct RowFonts
+{
+    QFont title = AppFonts::jakarta(16, FontWeight::Bold);
+    QFont line = AppFonts::jakarta(12);
+    QFont duration = AppFonts::jakarta(12, FontWeight::Semibold);
+    QFont initial = AppFonts::jakarta(16, FontWeight::Bold);
+    QFont header = AppFonts::jakarta(14, FontWeight::Bold);
+    QFont indicator = AppFonts::system(TextStyle::Subheadline);
+    QFontMetricsF titleMetrics{title};
+    QFontMetricsF lineMetrics{line};
+    QFontMetricsF durationMetrics{duration};
+    QFontMetricsF indicatorMetrics{indicator};
+};
+
+const RowFonts &fonts()
+{
+    static const RowFonts f;
+    return f;
+}
+
+} // namespace
+
+NoteRowDelegate::NoteRowDelegate(const NotesListContent &content, State state, QObject *parent)
+    : QStyledItemDelegate(parent), m_content(content), m_state(std::move(state))
+{
+}
+
+NoteRowDelegate::SwipeAction NoteRowDelegate::swipeActionAt(const QRect &rowRect, const QPoint &point)
+{
+    if (!rowRect.contains(point))
+        return SwipeAction::None;
+    if (point.x() < rowRect.left() + swipeButtonWidth)
+        return SwipeAction::Move;
+    if (point.x() >= rowRect.right() - swipeButtonWidth)
+        return SwipeAction::Delete;
+    if (point.x() >= rowRect.right() - 2 * swipeButtonWidth)
+        return SwipeAction::More;
+    return SwipeAction::None;
+}
+
+QSize NoteRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
+{
+    const bool header = m_content.entry(index.row()).kind == NotesListEntry::Kind::Header;
+    return QSize(200, header ? headerHeight : rowHeight);
+}
+
+void NoteRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const NotesListEntry &entry = m_content.entry(index.row());
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    if (entry.kind == NotesListEntry::Kind::Header)
+        paintHeader(*painter, option.rect, entry.label);
+    else
+        paintRow(*painter, option, index.row());
+    painter->restore();
+}
+
+void NoteRowDelegate::paintHeader(QPainter &p, const QRect &rect, const QString &label) const
+{
+    p.setFont(fonts().header);
+    p.setPen(SystemColors::label());
+    // The space between sections sits above each heading.
+    p.drawText(QRect(rect.left() + 20, rect.top() + 16, rect.width() - 40, rect.height() - 16),
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
+}
+
+void NoteRowDelegate::paintRow(QPainter &p, const QStyleOptionViewItem &option, int row) const
+{
+    const RowFonts &f = fonts();
+    const NotesListEntry &entry = m_content.entry(row);
+    const NoteRowFacts &note = entry.facts;
+    const QRect rect = option.rect;
+    const QColor accent = option.widget ? AppAccent::of(option.widget) : AppAccent::defaultColor();
+    if (m_state.selectedNote && m_state.selectedNote() == note.id)
+        p.fillRect(rect, SystemColors::withOpacity(accent, 0.1));
+
+    const QColor colour = NoteRowTexts::avatarColor(note.id);
+    const QRectF avatar(rect.left() + 20, rect.top() + (rect.height() - 40) / 2.0, 40, 40);
+    if (NoteRowTexts::isProcessing(note.status)) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(SystemColors::withOpacity(colour, 0.12));
+        p.drawEllipse(avatar);
+        // A still spinner: an open arc in the row colour.
+        p.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(avatar.adjusted(12, 12, -12, -12), 90 * 16, -270 * 16);
+    } else {
+        QLinearGradient gradient(avatar.topLeft(), avatar.bottomRight());
+        gradient.setColorAt(0, SystemColors::withOpacity(colour, 0.85));
+        gradient.setColorAt(1, colour);
+        p.setPen(Qt::NoPen);
+        p.setBrush(gradient);
+        p.drawEllipse(avatar);
+        p.setFont(f.initial);
+        p.setPen(Qt::white);
+        p.drawText(avatar, Qt::AlignCenter, NoteRowTexts::initial(note.displayTitle));
+    }
+
+    const qreal left = avatar.right() + 12;
+    qreal right = rect.right() - 20;
+    if (NoteRowTexts::showsDuration(note.status)) {
+        const QString duration = [&] {
+            const qint64 whole = note.duration >= 0 && std::isfinite(note.duration) ? qint64(note.duration) : 0;
+            return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+        }();
+        const qreal width = f.durationMetrics.horizontalAdvance(duration);
+        p.setFont(f.duration);
+        p.setPen(SystemColors::secondaryLabel());
+        p.drawText(QRectF(right - width, rect.top(), width, rect.height()), Qt::AlignRight | Qt::AlignVCenter, duration);
+        right -= width + 8;
+    }
+    const qreal textWidth = std::max<qreal>(0, right - left);
+
+    const QString search = m_state.searchText ? m_state.searchText() : QString();
+    std::optional<QString> snippet;
+    if (!search.isEmpty() && !NoteRowTexts::isProcessing(note.status) && !NoteRowTexts::isFailed(note.status) && m_state.snippet)
+        snippet = m_state.snippet(row);
+    const NoteRowTexts::Line line = NoteRowTexts::line(note.status, search, snippet);
+    const qreal lineHeight = line == NoteRowTexts::Line::Snippet ? 2 * f.lineMetrics.lineSpacing()
+                             : line == NoteRowTexts::Line::Transcribing ? f.indicatorMetrics.height()
+                                                                        : f.lineMetrics.height();
+    const qreal top = rect.top() + (rect.height() - f.titleMetrics.height() - 3 - lineHeight) / 2.0;
+    p.setFont(f.title);
+    p.setPen(SystemColors::label());
+    p.drawText(QRectF(left, top, textWidth, f.titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               f.titleMetrics.elidedText(note.displayTitle, Qt::ElideRight, textWidth));
+    const QRectF lineRect(left, top + f.titleMetrics.height() + 3, textWidth, lineHeight);
+
+    switch (line) {
+    case NoteRowTexts::Line::Transcribing: {
+        p.setFont(f.indicator);
+        const QColor grey = SystemColors::secondaryLabel();
+        const qreal symbol = f.indicatorMetrics.height();
+        SymbolImage::paint(p, QRectF(lineRect.left(), lineRect.top(), symbol, symbol), QStringLiteral("waveform"),
+                           AppFonts::metrics(TextStyle::Subheadline).points, FontWeight::Regular, grey);
+        QString text = NoteRowTexts::transcribingLabel(note.hasPodcastJob, note.duration);
+        if (const auto elapsed = TranscribingIndicator::elapsedText(note.transcriptionStartedAt, m_state.now ? m_state.now() : QDateTime::currentDateTimeUtc()))
+            text += QLatin1Char(' ') + *elapsed;
+        p.setPen(grey);
+        const QRectF textRect = lineRect.adjusted(symbol + 6, 0, 0, 0);
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   f.indicatorMetrics.elidedText(text, Qt::ElideRight, textRect.width()));
+        break;
+    }
+    case NoteRowTexts::Line::Failed: {
+        const qreal symbol = f.lineMetrics.height();
+        SymbolImage::paint(p, QRectF(lineRect.left(), lineRect.top(), symbol, symbol), QStringLiteral("exclamationmark.triangle.fill"),
+                           12, FontWeight::Regular, SystemColors::red());
+        p.setFont(f.line);
+        p.setPen(SystemColors::red());
+        const QRectF textRect = lineRect.adjusted(symbol + 4, 0, 0, 0);
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   f.lineMetrics.elidedText(NoteRowTexts::failedText(), Qt::ElideRight, textRect.width()));
+        break;
+    }
+    case NoteRowTexts::Line::Snippet: {
+        p.setFont(f.line);
+        p.setPen(SystemColors::orange());
+        QString text = *snippet;
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        // Two lines at most; the second elided.
+        const qreal w = lineRect.width();
+        qsizetype cut = 0;
+        qreal used = 0;
+        while (cut < text.size() && used + f.lineMetrics.horizontalAdvance(text.at(cut)) <= w) {
+            used += f.lineMetrics.horizontalAdvance(text.at(cut));
+            ++cut;
+        }
+        if (cut < text.size()) {
+            const qsizetype space = text.lastIndexOf(QLatin1Char(' '), cut);
+            if (space > 0)
+                cut = space + 1;
+        }
+        const QString first = text.left(cut);
+        const QString second = f.lineMetrics.elidedText(text.mid(cut), Qt::ElideRight, w);
+        p.drawText(QRectF(lineRect.left(), lineRect.top(), w, f.lineMetrics.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter, first);
+        if (!second.isEmpty())
+            p.drawText(QRectF(lineRect.left(), lineRect.top() + f.lineMetrics.lineSpacing(), w, f.lineMetrics.lineSpacing()),
+                       Qt::AlignLeft | Qt::AlignVCenter, second);
+        break;
+    }
+    case NoteRowTexts::Line::Detail:
+        p.setFont(f.line);
+        p.setPen(SystemColors::secondaryLabel());
+        p.drawText(lineRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   f.lineMetrics.elidedText(NoteRowTexts::detailLine(note.createdAt, entry.folderName), Qt::ElideRight, lineRect.width()));
+        break;
+    }
+
+    if (m_state.hoveredRow && m_state.hoveredRow() == row)
+        paintSwipeActions(p, rect, accent);
+}
+
+void NoteRowDelegate::paintSwipeActions(QPainter &p, const QRect &rect, const QColor &accent) const
+{
+    struct Button
+    {
+        QRectF area;
+        QColor tint;
+        const char *symbol;
+        const char *title;
+    };
+    const int w = swipeButtonWidth;
+    const Button buttons[] = {
+        {QRectF(rect.left(), rect.top(), w, rect.height()), SystemColors::orange(), "folder", "Move"},
+        {QRectF(rect.right() - 2 * w + 1, rect.top(), w, rect.height()), accent, "ellipsis.circle", "More"},
+        {QRectF(rect.right() - w + 1, rect.top(), w, rect.height()), SystemColors::red(), "trash", "Delete"},
+    };
+    const QFont label = AppFonts::system(11, FontWeight::Semibold);
+    for (const Button &b : buttons) {
+        p.fillRect(b.area, b.tint);
+        SymbolImage::paint(p, QRectF(b.area.left(), b.area.top() + 8, b.area.width(), 22), QLatin1String(b.symbol), 17,
+                           FontWeight::Semibold, Qt::white);
+        p.setFont(label);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(b.area.left(), b.area.top() + 32, b.area.width(), 16), Qt::AlignCenter, localized(b.title));
+    }
+}
+
+} // namespace ombrin

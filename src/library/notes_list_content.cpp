@@ -1,0 +1,99 @@
+#include "library/notes_list_content.h"
+
+namespace ombrin {
+
+std::optional<QString> NotesListContent::folderName(const std::optional<QUuid> &folderID, const QList<LegacyFolder> &folders)
+{
+    if (!folderID)
+        return std::nullopt;
+    for (const LegacyFolder &folder : folders)
+        if (folder.id == *folderID)
+            return folder.name;
+    return std::nullopt;
+}
+
+QList<NotesListEntry> NotesListContent::build(const QList<LegacyNote> &notes, const QList<LegacyFolder> &folders,
+                                              const QDateTime &now)
+{
+    QList<QDateTime> created;
+    created.reserve(notes.size());
+    for (const LegacyNote &note : notes)
+        created.append(note.createdAt);
+    const QList<DaySection> sections = DaySections::group(created, now);
+    QHash<QUuid, QString> names;
+    for (const LegacyFolder &folder : folders)
+        if (!names.contains(folder.id))
+            names.insert(folder.id, folder.name);
+
+    QList<NotesListEntry> entries;
+    entries.reserve(notes.size() + sections.size());
+    for (const DaySection &section : sections) {
+        NotesListEntry heading;
+        heading.kind = NotesListEntry::Kind::Header;
+        heading.label = section.label;
+        entries.append(heading);
+        for (int row = section.firstRow; row < section.firstRow + section.rowCount; ++row) {
+            const LegacyNote &note = notes.at(row);
+            NotesListEntry line;
+            line.facts = {note.id,       note.displayTitle(),          note.createdAt,
+                          note.duration, note.transcriptionStatus,     note.podcastJobID.has_value(),
+                          note.transcriptionStartedAt};
+            line.folderID = note.folderID;
+            if (note.folderID) {
+                const auto found = names.constFind(*note.folderID);
+                if (found != names.constEnd())
+                    line.folderName = *found;
+            }
+            line.sourceIndex = row;
+            entries.append(line);
+        }
+    }
+    return entries;
+}
+
+void NotesListContent::setEntries(QList<NotesListEntry> entries)
+{
+    Q_EMIT layoutAboutToBeChanged();
+    m_entries = std::move(entries);
+    m_rowOfNote.clear();
+    m_rowOfNote.reserve(m_entries.size());
+    m_noteCount = 0;
+    for (int row = 0; row < m_entries.size(); ++row) {
+        if (m_entries.at(row).kind == NotesListEntry::Kind::Note) {
+            m_rowOfNote.insert(m_entries.at(row).facts.id, row);
+            ++m_noteCount;
+        }
+    }
+    // No persistent indexes are kept across a rebuild: rows are found again by note id.
+    const QModelIndexList persistent = persistentIndexList();
+    changePersistentIndexList(persistent, QModelIndexList(persistent.size()));
+    Q_EMIT layoutChanged();
+}
+
+int NotesListContent::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_entries.size()); }
+
+QVariant NotesListContent::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_entries.size())
+        return {};
+    const NotesListEntry &e = m_entries.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return e.kind == NotesListEntry::Kind::Header ? e.label : e.facts.displayTitle;
+    case EntryKindRole:
+        return int(e.kind);
+    case NoteIdRole:
+        return e.kind == NotesListEntry::Kind::Note ? QVariant::fromValue(e.facts.id) : QVariant();
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags NotesListContent::flags(const QModelIndex &index) const
+{
+    if (!index.isValid() || m_entries.at(index.row()).kind == NotesListEntry::Kind::Header)
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+} // namespace ombrin

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "library/day_sections.h"
+#include "library/note_row_texts.h"
+#include "store/legacy_folder.h"
+#include "store/legacy_note.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QList>
+#include <optional>
+
+namespace ombrin {
+
+// One line of the notes list: a day heading or a note.
+struct NotesListEntry
+{
+    enum class Kind { Header, Note };
+    Kind kind = Kind::Note;
+    QString label;                     // the heading's label
+    NoteRowFacts facts;                // the note's row
+    std::optional<QUuid> folderID;
+    std::optional<QString> folderName; // none without a folder or when its folder is gone
+    int sourceIndex = -1;              // the note's place in the list the entries were made from
+};
+
+// The list's lines: headings and light note rows, rebuilt from the view model's filtered notes. A
+// rebuild is a layout change, not a reset, so the scroll position stays.
+class NotesListContent : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum Role { EntryKindRole = Qt::UserRole + 1, NoteIdRole };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    // The headings and rows of the notes, newest first, with their folders' names.
+    static QList<NotesListEntry> build(const QList<LegacyNote> &notes, const QList<LegacyFolder> &folders,
+                                       const QDateTime &now);
+    // The name of the note's folder: the first folder with its id, or none.
+    static std::optional<QString> folderName(const std::optional<QUuid> &folderID, const QList<LegacyFolder> &folders);
+
+    void setEntries(QList<NotesListEntry> entries);
+    const QList<NotesListEntry> &entries() const { return m_entries; }
+    const NotesListEntry &entry(int row) const { return m_entries.at(row); }
+    // The row of a note, or -1.
+    int rowOf(const QUuid &id) const { return m_rowOfNote.value(id, -1); }
+    int noteCount() const { return m_noteCount; }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    QList<NotesListEntry> m_entries;
+    QHash<QUuid, int> m_rowOfNote;
+    int m_noteCount = 0;
+};
+
+} // namespace ombrin

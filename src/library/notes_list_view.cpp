@@ -1,0 +1,823 @@
+#include "library/notes_list_view.h"
+
+#include "library/add_to_ombrin_sheet.h"
+#include "library/folder_cards_section.h"
+#include "library/folder_editor_view.h"
+#include "library/folder_style.h"
+#include "library/link_import_sheet.h"
+#include "library/move_to_folder_view.h"
+#include "library/note_action_sheet.h"
+#include "library/note_edits.h"
+#include "library/note_row_delegate.h"
+#include "library/notes_list_content.h"
+#include "library/sheet_host.h"
+#include "pipeline/file_import_service.h"
+#include "platform/clock.h"
+#include "share/share_sheet_view.h"
+#include "store/notes_view_model.h"
+#include "ui/app_accent.h"
+#include "ui/app_fonts.h"
+#include "ui/language_manager.h"
+#include "ui/symbol_image.h"
+#include "ui/system_colors.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeDatabase>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+using namespace std::chrono_literals;
+
+namespace ombrin {
+
+namespace {
+
+// The round buttons of the header: a symbol on a 34 pt circle, filled with the accent or plain.
+class HeaderButton : public QAbstractButton
+{
+public:
+    HeaderButton(QString symbol, bool filled, QWidget *parent) : QAbstractButton(parent), m_symbol(std::move(symbol)), m_filled(filled)
+    {
+        setFixedSize(34, 34);
+        setCursor(Qt::PointingHandCursor);
+    }
+    void setSymbol(const QString &symbol, bool active)
+    {
+        m_symbol = symbol;
+        m_active = active;
+        update();
+    }
+    QString symbol() const { return m_symbol; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor accent = AppAccent::of(this);
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_filled ? accent : SystemColors::secondaryBackground());
+        p.drawEllipse(rect());
+        const QColor tint = m_filled ? Qt::white : (m_active ? accent : SystemColors::label());
+        SymbolImage::paint(p, rect(), m_symbol, 14, FontWeight::Semibold, tint);
+    }
+
+private:
+    QString m_symbol;
+    bool m_filled;
+    bool m_active = false;
+};
+
+class SymbolButton : public QAbstractButton
+{
+public:
+    SymbolButton(QString symbol, QWidget *parent) : QAbstractButton(parent), m_symbol(std::move(symbol))
+    {
+        setFixedSize(20, 20);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        SymbolImage::paint(p, rect(), m_symbol, 15, FontWeight::Regular, SystemColors::secondaryLabel());
+    }
+
+private:
+    QString m_symbol;
+};
+
+QString fileDialogFilter(const QString &title, const QStringList &mimeTypes)
+{
+    QMimeDatabase db;
+    QStringList patterns;
+    for (const QString &name : mimeTypes) {
+        if (name.endsWith(QLatin1String("/*"))) {
+            const QString prefix = name.chopped(1);
+            for (const QMimeType &type : db.allMimeTypes())
+                if (type.name().startsWith(prefix))
+                    patterns << type.globPatterns();
+        } else {
+            patterns << db.mimeTypeForName(name).globPatterns();
+        }
+    }
+    patterns.removeDuplicates();
+    return title + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+QLabel *secondaryLabel(QWidget *parent, const QFont &font, const QColor &colour)
+{
+    auto *label = new QLabel(parent);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+NotesListView::NotesListView(NotesViewModel &notes, Inputs inputs, QWidget *parent)
+    : QWidget(parent), m_notes(notes), m_inputs(std::move(inputs)), m_content(new NotesListContent(this))
+{
+    setObjectName(QStringLiteral("notesList"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Header: title, space, search and add buttons.
+    auto *header = new QWidget(this);
+    header->setAccessibleName(QStringLiteral("Ombrin"));
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(20, 22, 20, 12);
+    headerRow->setSpacing(10);
+    auto *title = new QLabel(localized("Notes"), header);
+    QFont display = AppFonts::fraunces(22, FontWeight::Semibold);
+    display.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
+    title->setFont(display);
+    auto *search = new HeaderButton(QStringLiteral("magnifyingglass"), false, header);
+    search->setObjectName(QStringLiteral("searchButton"));
+    auto *add = new HeaderButton(QStringLiteral("plus"), true, header);
+    add->setObjectName(QStringLiteral("addButton"));
+    headerRow->addWidget(title);
+    headerRow->addStretch(1);
+    headerRow->addWidget(search);
+    headerRow->addWidget(add);
+    column->addWidget(header);
+    m_searchButton = search;
+    connect(search, &QAbstractButton::clicked, this, &NotesListView::toggleSearch);
+    connect(add, &QAbstractButton::clicked, this, [this] { setShowAddSheet(true); });
+
+    // Search row.
+    m_searchRow = new QWidget(this);
+    m_searchRow->setObjectName(QStringLiteral("searchRow"));
+    auto *searchOuter = new QHBoxLayout(m_searchRow);
+    searchOuter->setContentsMargins(16, 4, 16, 8);
+    auto *searchBox = new QWidget(m_searchRow);
+    searchBox->setObjectName(QStringLiteral("searchBox"));
+    searchBox->setAttribute(Qt::WA_StyledBackground);
+    searchBox->setStyleSheet(QStringLiteral("#searchBox { background: rgba(128,128,128,31); border-radius: 10px; }"));
+    auto *searchLine = new QHBoxLayout(searchBox);
+    searchLine->setContentsMargins(12, 8, 12, 8);
+    searchLine->setSpacing(8);
+    auto *glass = new SymbolButton(QStringLiteral("magnifyingglass"), searchBox);
+    glass->setEnabled(false);
+    m_searchField = new QLineEdit(searchBox);
+    m_searchField->setObjectName(QStringLiteral("searchField"));
+    m_searchField->setFrame(false);
+    m_searchField->setPlaceholderText(localized("Search notes & transcripts"));
+    m_searchField->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    m_clearButton = new SymbolButton(QStringLiteral("xmark.circle.fill"), searchBox);
+    m_clearButton->setObjectName(QStringLiteral("clearSearch"));
+    searchLine->addWidget(glass);
+    searchLine->addWidget(m_searchField, 1);
+    searchLine->addWidget(m_clearButton);
+    searchOuter->addWidget(searchBox);
+    column->addWidget(m_searchRow);
+    m_searchRow->hide();
+    m_clearButton->hide();
+    connect(m_searchField, &QLineEdit::textEdited, this, [this](const QString &text) { m_notes.setSearchText(text); });
+    connect(m_clearButton, &QAbstractButton::clicked, this, [this] { m_notes.setSearchText(QString()); });
+
+    // Folder strip.
+    m_folderCards = new FolderCardsSection(m_notes, this);
+    auto *stripRow = new QWidget(this);
+    auto *stripLayout = new QVBoxLayout(stripRow);
+    stripLayout->setContentsMargins(0, 4, 0, 8);
+    stripLayout->addWidget(m_folderCards);
+    column->addWidget(stripRow);
+    connect(m_folderCards, &FolderCardsSection::newFolderRequested, this, [this] { presentFolderEditor(std::nullopt); });
+    connect(m_folderCards, &FolderCardsSection::editFolderRequested, this,
+            [this](const LegacyFolder &folder) { presentFolderEditor(folder); });
+    connect(m_folderCards, &FolderCardsSection::deleteFolderRequested, this, &NotesListView::requestDeleteFolder);
+
+    // The notes.
+    m_list = new QListView(this);
+    m_list->setObjectName(QStringLiteral("notes"));
+    m_list->setModel(m_content);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(200);
+    m_list->setMouseTracking(true);
+    m_list->setContextMenuPolicy(Qt::DefaultContextMenu);
+    m_list->viewport()->setAttribute(Qt::WA_Hover);
+    m_list->viewport()->installEventFilter(this);
+    m_list->installEventFilter(this);
+    m_list->viewport()->setAutoFillBackground(false);
+    m_delegate = new NoteRowDelegate(*m_content,
+                                     {[this] { return m_selection; }, [this] { return m_hoveredRow; },
+                                      [this] { return m_notes.searchText(); }, [this](int row) { return snippetForRow(row); },
+                                      [] { return Clock::shared().now(); }},
+                                     this);
+    m_list->setItemDelegate(m_delegate);
+    column->addWidget(m_list, 1);
+
+    // Empty state, over the list.
+    m_empty = new QWidget(this);
+    m_empty->setObjectName(QStringLiteral("emptyState"));
+    m_empty->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *emptyColumn = new QVBoxLayout(m_empty);
+    emptyColumn->setContentsMargins(20, 24, 20, 24);
+    emptyColumn->setSpacing(8);
+    m_emptySymbol = new QLabel(m_empty);
+    m_emptySymbol->setAlignment(Qt::AlignCenter);
+    m_emptyHeading = secondaryLabel(m_empty, AppFonts::system(TextStyle::Subheadline, FontWeight::Bold), SystemColors::secondaryLabel());
+    m_emptyLine = secondaryLabel(m_empty, AppFonts::system(TextStyle::Caption2), SystemColors::gray());
+    emptyColumn->addWidget(m_emptySymbol);
+    emptyColumn->addWidget(m_emptyHeading);
+    emptyColumn->addWidget(m_emptyLine);
+    emptyColumn->addStretch(1);
+
+    // The elapsed time of transcribing rows moves once a second.
+    m_ticker = Clock::shared().createTimer(this);
+    connect(m_ticker, &ClockTimer::timeout, this, &NotesListView::tickTranscribing);
+    m_ticker->start(1s);
+
+    connect(&m_notes, &NotesViewModel::notesChanged, this, &NotesListView::rebuild);
+    connect(&m_notes, &NotesViewModel::searchTextChanged, this, &NotesListView::rebuild);
+    connect(&m_notes, &NotesViewModel::selectedFolderIDChanged, this, &NotesListView::rebuild);
+    connect(&m_notes, &NotesViewModel::foldersChanged, this, &NotesListView::rebuild);
+    connect(&m_notes, &NotesViewModel::showErrorChanged, this, &NotesListView::showErrorAlert);
+    rebuild();
+}
+
+NotesListView::~NotesListView() = default;
+
+void NotesListView::rebuild()
+{
+    m_source = m_notes.filteredNotes();
+    m_snippets.clear();
+    m_content->setEntries(NotesListContent::build(m_source, m_notes.folders(), Clock::shared().now()));
+    refreshTopSection();
+}
+
+void NotesListView::refreshTopSection()
+{
+    if (m_searchField->text() != m_notes.searchText())
+        m_searchField->setText(m_notes.searchText());
+    m_clearButton->setVisible(!m_notes.searchText().isEmpty());
+    m_folderCards->parentWidget()->setVisible(!m_notes.folders().isEmpty());
+    m_folderCards->update();
+    const EmptyState empty = emptyState(m_notes.selectedFolderID().has_value());
+    m_emptySymbol->setPixmap(SymbolImage::pixmap(empty.symbol, 28, FontWeight::Regular,
+                                                 SystemColors::withOpacity(AppAccent::of(this), 0.5)));
+    m_emptyHeading->setText(empty.heading);
+    m_emptyLine->setText(empty.line);
+    m_empty->setVisible(m_content->noteCount() == 0);
+    placeEmptyState();
+    m_list->viewport()->update();
+}
+
+void NotesListView::placeEmptyState()
+{
+    m_empty->setGeometry(m_list->geometry().adjusted(0, 0, 0, 0));
+    m_empty->raise();
+}
+
+void NotesListView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeEmptyState();
+}
+
+void NotesListView::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), SystemColors::background());
+}
+
+NotesListView::EmptyState NotesListView::emptyState(bool folderSelected)
+{
+    if (folderSelected)
+        return {QStringLiteral("folder"), localized("No recordings in this folder"), localized("Move recordings here, or record a new one.")};
+    return {QStringLiteral("mic.badge.plus"), localized("No recordings yet"),
+            localized("Tap the record button, or import audio or video above.")};
+}
+
+bool NotesListView::emptyStateShown() const { return !m_empty->isHidden(); }
+
+std::optional<LegacyNote> NotesListView::noteById(const QUuid &id) const
+{
+    const int row = m_content->rowOf(id);
+    if (row >= 0) {
+        const int source = m_content->entry(row).sourceIndex;
+        if (source >= 0 && source < m_source.size() && m_source.at(source).id == id)
+            return m_source.at(source);
+    }
+    for (const LegacyNote &note : m_notes.notes())
+        if (note.id == id)
+            return note;
+    return std::nullopt;
+}
+
+std::optional<QString> NotesListView::snippetForRow(int row)
+{
+    const NotesListEntry &entry = m_content->entry(row);
+    const auto cached = m_snippets.constFind(entry.facts.id);
+    if (cached != m_snippets.constEnd())
+        return *cached;
+    std::optional<QString> snippet;
+    if (entry.sourceIndex >= 0 && entry.sourceIndex < m_source.size())
+        snippet = m_notes.searchSnippet(m_source.at(entry.sourceIndex));
+    m_snippets.insert(entry.facts.id, snippet);
+    return snippet;
+}
+
+void NotesListView::tickTranscribing()
+{
+    // Only the visible transcribing rows are redrawn.
+    const QRect visible = m_list->viewport()->rect();
+    const QModelIndex first = m_list->indexAt(visible.topLeft());
+    if (!first.isValid())
+        return;
+    for (int row = first.row(); row < m_content->rowCount(); ++row) {
+        const QModelIndex index = m_content->index(row);
+        const QRect area = m_list->visualRect(index);
+        if (area.top() > visible.bottom())
+            break;
+        const NotesListEntry &entry = m_content->entry(row);
+        if (entry.kind == NotesListEntry::Kind::Note && NoteRowTexts::isProcessing(entry.facts.status))
+            m_list->viewport()->update(area);
+    }
+}
+
+void NotesListView::setSelectedNoteID(const std::optional<QUuid> &id)
+{
+    if (m_selection == id)
+        return;
+    const std::optional<QUuid> old = m_selection;
+    m_selection = id;
+    for (const std::optional<QUuid> &changed : {old, id}) {
+        if (!changed)
+            continue;
+        const int row = m_content->rowOf(*changed);
+        if (row >= 0)
+            m_list->viewport()->update(m_list->visualRect(m_content->index(row)));
+    }
+    Q_EMIT selectionChanged(id);
+}
+
+void NotesListView::setHoveredRow(int row)
+{
+    if (row == m_hoveredRow)
+        return;
+    const int old = m_hoveredRow;
+    m_hoveredRow = row;
+    for (int r : {old, row})
+        if (r >= 0 && r < m_content->rowCount())
+            m_list->viewport()->update(m_list->visualRect(m_content->index(r)));
+}
+
+void NotesListView::toggleSearch()
+{
+    const bool wasShown = m_showSearch;
+    m_showSearch = !wasShown;
+    m_searchRow->setVisible(m_showSearch);
+    static_cast<HeaderButton *>(m_searchButton)->setSymbol(m_showSearch ? QStringLiteral("xmark") : QStringLiteral("magnifyingglass"), m_showSearch);
+    if (wasShown) {
+        m_notes.setSearchText(QString());
+        m_searchField->clearFocus();
+    } else {
+        m_searchField->setFocus();
+    }
+    QTimer::singleShot(0, this, &NotesListView::placeEmptyState);
+}
+
+// ---- Presentations ------------------------------------------------------------------------------
+
+QWidget *NotesListView::presented() const
+{
+    if (m_addSheet)
+        return m_addSheet;
+    if (m_sheet)
+        return m_sheet;
+    return nullptr;
+}
+
+void NotesListView::presentContent(QWidget *content, const QSize &size, QPointer<QDialog> *slot)
+{
+    QDialog *dialog = SheetHost::present(this, content, size);
+    if (slot)
+        *slot = dialog;
+    else
+        m_sheet = dialog;
+}
+
+void NotesListView::setShowAddSheet(bool show)
+{
+    if (show == showAddSheet())
+        return;
+    if (!show) {
+        QDialog *sheet = m_addSheet;
+        m_addSheet = nullptr;
+        sheet->close();
+        Q_EMIT showAddSheetChanged(false);
+        return;
+    }
+    AddToOmbrinSheet::Actions actions;
+    actions.onRecord = [this] { handOffFromAddSheet(m_inputs.onRecord); };
+    if (m_inputs.onLiveMeeting)
+        actions.onLive = [this] { handOffFromAddSheet(m_inputs.onLiveMeeting); };
+    actions.onUploadAudio = [this] { handOffFromAddSheet([this] { presentImport(false); }); };
+    actions.onUploadVideo = [this] { handOffFromAddSheet([this] { presentImport(true); }); };
+    actions.onPodcast = [this] {
+        handOffFromAddSheet([this] {
+            auto *sheet = new LinkImportSheet(LinkImportSheet::Kind::Podcast, [this](QString link, std::optional<QString>) {
+                return m_inputs.importPodcast(link);
+            });
+            presentContent(sheet, sheet->sizeHint());
+        });
+    };
+    actions.onVideoURL = [this] {
+        handOffFromAddSheet([this] {
+            auto *sheet = new LinkImportSheet(LinkImportSheet::Kind::Video, m_inputs.importVideo);
+            presentContent(sheet, sheet->sizeHint());
+        });
+    };
+    auto *sheet = new AddToOmbrinSheet(actions);
+    presentContent(sheet, QSize(460, 450), &m_addSheet);
+    connect(m_addSheet, &QObject::destroyed, this, [this] {
+        if (!m_addSheet)
+            return;
+        m_addSheet = nullptr;
+        Q_EMIT showAddSheetChanged(false);
+    });
+    connect(m_addSheet, &QDialog::finished, this, [this] {
+        if (m_addSheet) {
+            m_addSheet = nullptr;
+            Q_EMIT showAddSheetChanged(false);
+        }
+    });
+    Q_EMIT showAddSheetChanged(true);
+}
+
+void NotesListView::handOffFromAddSheet(std::function<void()> action)
+{
+    if (m_inputs.onImportEngaged)
+        m_inputs.onImportEngaged();
+    setShowAddSheet(false);
+    // The next presentation waits until the sheet has gone; nothing cancels it but this screen's end.
+    Clock::shared().singleShot(addSheetHandOff, this, [action] {
+        if (action)
+            action();
+    });
+}
+
+void NotesListView::presentImport(bool video)
+{
+    const QString filter = video ? fileDialogFilter(localized("Movies"), FileImportService::videoTypes())
+                                 : fileDialogFilter(localized("Audio"), FileImportService::audioTypes());
+    auto *dialog = new QFileDialog(this, video ? localized("Upload video") : localized("Upload audio"), QDir::homePath(), filter);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) { handleFilePickerResult(path, std::nullopt); });
+    dialog->open();
+}
+
+void NotesListView::handleFilePickerResult(const std::optional<QString> &path, const std::optional<QString> &error)
+{
+    if (error) {
+        m_notes.setErrorMessage(*error);
+        m_notes.setShowError(true);
+        return;
+    }
+    if (!path || path->isEmpty())
+        return;
+    if (m_inputs.onImportFile)
+        m_inputs.onImportFile(*path);
+}
+
+void NotesListView::showErrorAlert()
+{
+    if (!m_notes.showError() || m_errorAlert)
+        return;
+    auto *box = new QMessageBox(QMessageBox::Warning, localized("Error"),
+                                m_notes.errorMessage().value_or(localized("An unknown error occurred")), QMessageBox::NoButton, this);
+    box->setTextFormat(Qt::PlainText);
+    box->addButton(localized("OK"), QMessageBox::AcceptRole);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    connect(box, &QMessageBox::finished, this, [this] { m_notes.setShowError(false); });
+    m_errorAlert = box;
+    box->open();
+}
+
+void NotesListView::beginRename(const QUuid &id)
+{
+    const std::optional<LegacyNote> note = noteById(id);
+    if (!note)
+        return;
+    m_noteToRename = note;
+    m_renameText = note->title;
+    auto *box = new QDialog(this);
+    box->setObjectName(QStringLiteral("renameAlert"));
+    box->setWindowTitle(localized("Rename Note"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    auto *column = new QVBoxLayout(box);
+    auto *heading = new QLabel(localized("Rename Note"), box);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    auto *message = new QLabel(localized("Enter a new name for this note"), box);
+    auto *field = new QLineEdit(m_renameText, box);
+    field->setObjectName(QStringLiteral("renameField"));
+    field->setPlaceholderText(localized("Note title"));
+    auto *buttons = new QHBoxLayout;
+    auto *cancel = new QPushButton(localized("Cancel"), box);
+    auto *save = new QPushButton(localized("Save"), box);
+    save->setDefault(true);
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(save);
+    column->addWidget(heading);
+    column->addWidget(message);
+    column->addWidget(field);
+    column->addLayout(buttons);
+    connect(field, &QLineEdit::textEdited, this, [this](const QString &text) { m_renameText = text; });
+    connect(cancel, &QPushButton::clicked, box, &QDialog::reject);
+    connect(save, &QPushButton::clicked, box, [this, box] {
+        commitRename(m_renameText);
+        box->accept();
+    });
+    m_renameAlert = box;
+    box->open();
+    field->selectAll();
+    field->setFocus();
+}
+
+void NotesListView::commitRename(const QString &text)
+{
+    m_renameText = text;
+    if (m_renameAlert) {
+        QWidget *alert = m_renameAlert;
+        m_renameAlert = nullptr;
+        alert->close();
+    }
+    if (!m_noteToRename)
+        return;
+    const QString trimmed = NoteEdits::trimmedTitle(text);
+    if (trimmed.isEmpty())
+        return;
+    NoteEdits::rename(m_notes, m_noteToRename->id, trimmed);
+}
+
+void NotesListView::presentShare(const QUuid &id)
+{
+    const std::optional<LegacyNote> note = noteById(id);
+    if (!note)
+        return;
+    auto *sheet = new ShareSheetView(*note);
+    presentContent(sheet, QSize(440, 560));
+}
+
+void NotesListView::presentMove(const QUuid &id)
+{
+    const std::optional<LegacyNote> note = noteById(id);
+    if (!note)
+        return;
+    auto *sheet = new MoveToFolderView(m_notes, note->id, note->folderID);
+    presentContent(sheet, QSize(440, 480));
+}
+
+void NotesListView::presentActions(const QUuid &id)
+{
+    const std::optional<LegacyNote> note = noteById(id);
+    if (!note)
+        return;
+    const QUuid noteID = note->id;
+    // Each handler closes the sheet first; rename and share open 0.3 s later, once it has gone.
+    auto close = [this] {
+        if (m_sheet)
+            m_sheet->close();
+    };
+    NoteActionSheet::Actions actions;
+    actions.onRename = [this, close, noteID] {
+        close();
+        const std::optional<LegacyNote> current = noteById(noteID);
+        if (!current)
+            return;
+        m_noteToRename = current;
+        m_renameText = current->title;
+        Clock::shared().singleShot(actionSheetHandOff, this, [this, noteID] { beginRename(noteID); });
+    };
+    actions.onShareAs = [this, close, noteID] {
+        close();
+        Clock::shared().singleShot(actionSheetHandOff, this, [this, noteID] { presentShare(noteID); });
+    };
+    actions.onCopy = [this, close, noteID] {
+        copyTranscript(noteID);
+        close();
+    };
+    actions.onMoveToFolder = [this, close, noteID](std::optional<QUuid> folder) {
+        moveNote(noteID, folder);
+        close();
+    };
+    actions.onDelete = [this, close, noteID] {
+        close();
+        deleteNote(noteID);
+    };
+    auto *sheet = new NoteActionSheet({note->displayTitle(), note->createdAt, note->formattedDuration(), note->folderID},
+                                      m_notes.folders(), actions);
+    presentContent(sheet, QSize(440, int(std::max(300.0, height() * 0.55))));
+}
+
+void NotesListView::copyTranscript(const QUuid &id)
+{
+    // The transcript as stored now (the list's copy may be older).
+    for (const LegacyNote &note : m_notes.notes())
+        if (note.id == id)
+            QGuiApplication::clipboard()->setText(note.transcript);
+}
+
+void NotesListView::moveNote(const QUuid &id, const std::optional<QUuid> &folderID) { NoteEdits::move(m_notes, id, folderID); }
+
+void NotesListView::deleteNote(const QUuid id)
+{
+    if (m_selection == id)
+        setSelectedNoteID(std::nullopt);
+    m_notes.deleteNote(id);
+}
+
+void NotesListView::presentFolderEditor(const std::optional<LegacyFolder> &folder)
+{
+    auto *editor = new FolderEditorView(m_notes, folder);
+    presentContent(editor, editor->sizeHint());
+}
+
+void NotesListView::requestDeleteFolder(const LegacyFolder &folder)
+{
+    m_folderToDelete = folder;
+    auto *box = new QMessageBox(QMessageBox::Warning, localized("Delete Folder?"),
+                                localized("Notes in this folder will be moved to All Notes."), QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("deleteFolderAlert"));
+    box->addButton(localized("Cancel"), QMessageBox::RejectRole);
+    QPushButton *remove = box->addButton(localized("Delete"), QMessageBox::DestructiveRole);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    connect(remove, &QPushButton::clicked, this, &NotesListView::confirmDeleteFolder);
+    m_deleteFolderAlert = box;
+    box->open();
+}
+
+void NotesListView::confirmDeleteFolder()
+{
+    if (m_deleteFolderAlert) {
+        QWidget *alert = m_deleteFolderAlert;
+        m_deleteFolderAlert = nullptr;
+        alert->close();
+    }
+    if (!m_folderToDelete)
+        return;
+    const QUuid id = m_folderToDelete->id;
+    if (m_notes.selectedFolderID() == id)
+        m_notes.setSelectedFolderID(std::nullopt);
+    m_notes.deleteFolder(id);
+}
+
+// ---- Menus, keys, pointer ------------------------------------------------------------------------
+
+QMenu *NotesListView::rowContextMenu(const QUuid &id)
+{
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QColor ink = SystemColors::label();
+    menu->addAction(SymbolImage::pixmap(QStringLiteral("pencil"), 14, FontWeight::Regular, ink), localized("Rename"), this,
+                    [this, id] { beginRename(id); });
+    menu->addAction(SymbolImage::pixmap(QStringLiteral("square.and.arrow.up"), 14, FontWeight::Regular, ink), localized("Share as"),
+                    this, [this, id] { presentShare(id); });
+    QMenu *move = menu->addMenu(SymbolImage::pixmap(QStringLiteral("folder"), 14, FontWeight::Regular, ink), localized("Move to Folder"));
+    move->addAction(SymbolImage::pixmap(QStringLiteral("tray"), 14, FontWeight::Regular, ink), localized("All Notes"), this,
+                    [this, id] { moveNote(id, std::nullopt); });
+    for (const LegacyFolder &folder : m_notes.folders()) {
+        QAction *entry = move->addAction(SymbolImage::pixmap(FolderStyle::drawnSymbol(folder.icon), 14, FontWeight::Regular, ink),
+                                         QString(), this, [this, id, folderID = folder.id] { moveNote(id, folderID); });
+        entry->setText(QString(folder.name).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    }
+    menu->addAction(SymbolImage::pixmap(QStringLiteral("doc.on.doc"), 14, FontWeight::Regular, ink), localized("Copy Transcript"),
+                    this, [this, id] { copyTranscript(id); });
+    menu->addSeparator();
+    QAction *remove = menu->addAction(SymbolImage::pixmap(QStringLiteral("trash"), 14, FontWeight::Regular, SystemColors::red()),
+                                      localized("Delete"), this, [this, id] { deleteNote(id); });
+    remove->setObjectName(QStringLiteral("delete"));
+    return menu;
+}
+
+bool NotesListView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!m_selection)
+            return false;
+        const QUuid selected = *m_selection;
+        switch (key->key()) {
+        case Qt::Key_Delete:
+            deleteNote(selected);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Q_EMIT openNoteRequested(selected);
+            return true;
+        case Qt::Key_F2:
+            beginRename(selected);
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            int row = m_content->rowOf(*m_selection);
+            const int step = key->key() == Qt::Key_Up ? -1 : 1;
+            for (row += step; row >= 0 && row < m_content->rowCount(); row += step) {
+                if (m_content->entry(row).kind == NotesListEntry::Kind::Note) {
+                    setSelectedNoteID(m_content->entry(row).facts.id);
+                    m_list->scrollTo(m_content->index(row));
+                    break;
+                }
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+    if (watched != m_list->viewport())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::HoverMove: {
+        const QPoint pos = event->type() == QEvent::MouseMove ? static_cast<QMouseEvent *>(event)->position().toPoint()
+                                                                : static_cast<QHoverEvent *>(event)->position().toPoint();
+        const QModelIndex index = m_list->indexAt(pos);
+        setHoveredRow(index.isValid() && m_content->entry(index.row()).kind == NotesListEntry::Kind::Note ? index.row() : -1);
+        break;
+    }
+    case QEvent::Leave:
+    case QEvent::HoverLeave:
+        setHoveredRow(-1);
+        break;
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const QModelIndex index = m_list->indexAt(mouse->position().toPoint());
+        if (!index.isValid() || m_content->entry(index.row()).kind != NotesListEntry::Kind::Note || mouse->button() != Qt::LeftButton)
+            break;
+        const QUuid id = m_content->entry(index.row()).facts.id;
+        switch (NoteRowDelegate::swipeActionAt(m_list->visualRect(index), mouse->position().toPoint())) {
+        case NoteRowDelegate::SwipeAction::Move:
+            presentMove(id);
+            return true;
+        case NoteRowDelegate::SwipeAction::Delete:
+            deleteNote(id);
+            return true;
+        case NoteRowDelegate::SwipeAction::More:
+            presentActions(id);
+            return true;
+        case NoteRowDelegate::SwipeAction::None:
+            break;
+        }
+        setSelectedNoteID(id);
+        m_list->setFocus();
+        return true;
+    }
+    case QEvent::MouseButtonDblClick: {
+        const QModelIndex index = m_list->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        if (index.isValid() && m_content->entry(index.row()).kind == NotesListEntry::Kind::Note) {
+            Q_EMIT openNoteRequested(m_content->entry(index.row()).facts.id);
+            return true;
+        }
+        break;
+    }
+    case QEvent::ContextMenu: {
+        auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+        const QModelIndex index = m_list->indexAt(menuEvent->pos());
+        if (index.isValid() && m_content->entry(index.row()).kind == NotesListEntry::Kind::Note) {
+            rowContextMenu(m_content->entry(index.row()).facts.id)->popup(menuEvent->globalPos());
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace ombrin

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "store/legacy_folder.h"
+#include "store/legacy_note.h"
+
+#include <QPointer>
+#include <QUuid>
+#include <QWidget>
+#include <QCoro/QCoroTask>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include <QDialog>
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QAbstractButton;
+
+namespace ombrin {
+
+class ClockTimer;
+class FolderCardsSection;
+class NoteRowDelegate;
+class NotesListContent;
+class NotesPipeline;
+class NotesViewModel;
+
+// The notes list column: header (title, search, add), search field, folder strip, the notes by day
+// in one painted list, and every sheet and alert the list opens. Rows select a note (the window
+// shows it beside the list); Delete, Enter and F2 delete, open and rename the selected note; the
+// row under the pointer shows its swipe actions at its edges.
+class NotesListView : public QWidget
+{
+    Q_OBJECT
+public:
+    // What the window gives the list.
+    struct Inputs
+    {
+        std::function<void()> onRecord;
+        std::function<void()> onImportEngaged;
+        // Empty while the live meeting screen is not there: its add-sheet row says it is coming.
+        std::function<void()> onLiveMeeting;
+        // Files picked for import (audio and video take the same road).
+        std::function<void(const QString &path)> onImportFile;
+        std::function<QCoro::Task<>(QString link)> importPodcast;
+        std::function<QCoro::Task<>(QString link, std::optional<QString> language)> importVideo;
+    };
+
+    NotesListView(NotesViewModel &notes, Inputs inputs, QWidget *parent = nullptr);
+    ~NotesListView() override;
+
+    static constexpr std::chrono::milliseconds addSheetHandOff{350};
+    static constexpr std::chrono::milliseconds actionSheetHandOff{300};
+
+    // The note shown beside the list.
+    std::optional<QUuid> selectedNoteID() const { return m_selection; }
+    void setSelectedNoteID(const std::optional<QUuid> &id);
+
+    // Header and search.
+    bool showSearch() const { return m_showSearch; }
+    void toggleSearch();
+    QLineEdit *searchField() const { return m_searchField; }
+
+    // The add sheet, shown while showAddSheet is true; the window raises it from its Import card.
+    bool showAddSheet() const { return m_addSheet != nullptr; }
+    void setShowAddSheet(bool show);
+    // Closes the add sheet and runs the action 0.35 s later.
+    void handOffFromAddSheet(std::function<void()> action);
+
+    // Row actions (context menu, swipes, keys, the action sheet's handlers).
+    void beginRename(const QUuid &id);          // the rename alert at once
+    void commitRename(const QString &text);     // the alert's Save
+    void presentShare(const QUuid &id);
+    void presentMove(const QUuid &id);
+    void presentActions(const QUuid &id);
+    void copyTranscript(const QUuid &id);
+    void moveNote(const QUuid &id, const std::optional<QUuid> &folderID);
+    void deleteNote(const QUuid id);
+    void presentFolderEditor(const std::optional<LegacyFolder> &folder);
+    void requestDeleteFolder(const LegacyFolder &folder);
+    void confirmDeleteFolder();
+    void presentImport(bool video);
+    // The file picker's answer: a path, or an error text.
+    void handleFilePickerResult(const std::optional<QString> &path, const std::optional<QString> &error);
+
+    // The context menu of a row (built on demand).
+    QMenu *rowContextMenu(const QUuid &id);
+
+    // What the screen shows now, for tests and pictures.
+    struct EmptyState
+    {
+        QString symbol;
+        QString heading;
+        QString line;
+    };
+    static EmptyState emptyState(bool folderSelected);
+    bool emptyStateShown() const;
+    NotesListContent &content() const { return *m_content; }
+    QListView *listView() const { return m_list; }
+    FolderCardsSection *folderCards() const { return m_folderCards; }
+    QWidget *presented() const;
+    std::optional<LegacyNote> noteToRename() const { return m_noteToRename; }
+    QString renameText() const { return m_renameText; }
+    bool showRenameAlert() const { return m_renameAlert != nullptr; }
+    std::optional<LegacyFolder> folderToDelete() const { return m_folderToDelete; }
+    bool showDeleteFolderAlert() const { return m_deleteFolderAlert != nullptr; }
+    // Shows the hover actions of a row (what the pointer does), for pictures.
+    void setHoveredRow(int row);
+
+Q_SIGNALS:
+    void selectionChanged(const std::optional<QUuid> &id);
+    // Enter on a row, or a double click: open the note.
+    void openNoteRequested(const QUuid &id);
+    void showAddSheetChanged(bool shown);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void rebuild();
+    void refreshTopSection();
+    std::optional<LegacyNote> noteById(const QUuid &id) const;
+    std::optional<QString> snippetForRow(int row);
+    void presentContent(QWidget *content, const QSize &size, QPointer<QDialog> *slot = nullptr);
+    void tickTranscribing();
+    void showErrorAlert();
+    void placeEmptyState();
+
+    NotesViewModel &m_notes;
+    Inputs m_inputs;
+    NotesListContent *m_content;
+    NoteRowDelegate *m_delegate = nullptr;
+    QListView *m_list = nullptr;
+    QWidget *m_searchRow = nullptr;
+    QLineEdit *m_searchField = nullptr;
+    QAbstractButton *m_searchButton = nullptr;
+    QAbstractButton *m_clearButton = nullptr;
+    FolderCardsSection *m_folderCards = nullptr;
+    QWidget *m_empty = nullptr;
+    QLabel *m_emptySymbol = nullptr;
+    QLabel *m_emptyHeading = nullptr;
+    QLabel *m_emptyLine = nullptr;
+    ClockTimer *m_ticker = nullptr;
+
+    QList<LegacyNote> m_source; // the filtered notes the lines were built from
+    QHash<QUuid, std::optional<QString>> m_snippets;
+    std::optional<QUuid> m_selection;
+    int m_hoveredRow = -1;
+    bool m_showSearch = false;
+
+    std::optional<LegacyNote> m_noteToRename;
+    QString m_renameText;
+    std::optional<LegacyFolder> m_folderToDelete;
+    QPointer<QDialog> m_addSheet;
+    QPointer<QDialog> m_sheet;
+    QPointer<QWidget> m_renameAlert;
+    QPointer<QWidget> m_deleteFolderAlert;
+    QPointer<QWidget> m_errorAlert;
+};
+
+} // namespace ombrin

@@ -1,0 +1,205 @@
+#include "share/share_documents.h"
+
+#include "share/date_texts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+namespace ombrin {
+
+namespace {
+
+// The boundary positions after each of the first characters of text (grapheme clusters).
+QList<qsizetype> characterEnds(const QString &text)
+{
+    QList<qsizetype> ends;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    while (finder.toNextBoundary() > 0)
+        ends.append(finder.position());
+    return ends;
+}
+
+// Draws text wrapped to the rectangle's width, only the lines that fit its height whole, so nothing
+// past the rectangle reaches the page (not even as hidden text).
+void drawClipped(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font, const QColor &color)
+{
+    painter.save();
+    painter.setPen(color);
+    painter.setFont(font);
+    qreal y = 0;
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (const QString &paragraph : paragraphs) {
+        QTextLayout layout(paragraph, font, painter.device());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int fitting = 0;
+        bool full = false;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(rect.width());
+            if (y + line.height() > rect.height()) {
+                full = true;
+                break;
+            }
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+            ++fitting;
+        }
+        layout.endLayout();
+        for (int i = 0; i < fitting; ++i)
+            layout.lineAt(i).draw(&painter, rect.topLeft());
+        if (full)
+            break;
+    }
+    painter.restore();
+}
+
+QString fileError(const QFile &file, const QString &path)
+{
+    return file.errorString().isEmpty() ? QStringLiteral("Could not write ") + QFileInfo(path).fileName() : file.errorString();
+}
+
+} // namespace
+
+QString ShareDocuments::fileName(const QString &displayTitle, const QString &extension)
+{
+    QString base = displayTitle;
+    base.replace(QLatin1Char(' '), QLatin1Char('_'));
+    base.replace(QLatin1Char('/'), QLatin1Char('_'));
+    // A NUL cannot stand in a file name; it is not a character a title means to show either.
+    base.replace(QChar(0), QLatin1Char('_'));
+    const QList<qsizetype> ends = characterEnds(base);
+    if (ends.size() > nameCharacterLimit)
+        base.truncate(ends.at(nameCharacterLimit - 1));
+    const qsizetype budget = nameByteLimit - extension.toUtf8().size();
+    if (base.toUtf8().size() > budget) {
+        qsizetype keep = 0;
+        for (qsizetype end : characterEnds(base)) {
+            if (QStringView(base).left(end).toUtf8().size() > budget)
+                break;
+            keep = end;
+        }
+        base.truncate(keep);
+    }
+    return base + extension;
+}
+
+QString ShareDocuments::extension(ShareFileKind kind)
+{
+    switch (kind) {
+    case ShareFileKind::Text:
+        return QStringLiteral(".txt");
+    case ShareFileKind::Pdf:
+        return QStringLiteral(".pdf");
+    case ShareFileKind::Audio:
+        break;
+    }
+    return QStringLiteral(".m4a");
+}
+
+QString ShareDocuments::exportText(const LegacyNote &note, const QDateTime &now)
+{
+    QStringList lines{
+        note.displayTitle(),
+        QStringLiteral("Date: ") + DateTexts::relativeShort(note.createdAt, now),
+        QStringLiteral("Duration: ") + note.formattedDuration(),
+        QString(),
+        QStringLiteral("--- Transcript ---"),
+        note.transcript,
+    };
+    if (note.summary)
+        lines << QString() << QStringLiteral("--- Summary ---") << *note.summary;
+    if (note.translation)
+        lines << QString() << QStringLiteral("--- Translation (") + note.translationLanguage.value_or(QString()) + QStringLiteral(") ---")
+              << *note.translation;
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool ShareDocuments::writePdf(const QString &path, const QString &displayTitle, const QString &document, QString *error)
+{
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(72); // one device unit per point
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setTitle(displayTitle);
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            if (error)
+                *error = QStringLiteral("Could not write ") + QFileInfo(path).fileName();
+            return false;
+        }
+        QFont title;
+        title.setPointSizeF(18);
+        title.setBold(true);
+        QFont body;
+        body.setPointSizeF(12);
+        drawClipped(painter, QRectF(50, 50, 512, 30), displayTitle, title, Qt::black);
+        drawClipped(painter, QRectF(50, 90, 512, 650), document, body, Qt::darkGray);
+        painter.end();
+    }
+    if (QFileInfo(path).size() <= 0) {
+        if (error)
+            *error = QStringLiteral("Could not write ") + QFileInfo(path).fileName();
+        return false;
+    }
+    return true;
+}
+
+ShareFileResult ShareDocuments::makeShareFile(const LegacyNote &note, ShareFileKind kind, const QString &folder,
+                                              const QDateTime &now)
+{
+    if (kind == ShareFileKind::Audio && !note.audioFilePath)
+        return {};
+    const QString path = QDir(folder).filePath(fileName(note.displayTitle(), extension(kind)));
+    QFile::remove(path);
+    switch (kind) {
+    case ShareFileKind::Text: {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(exportText(note, now).toUtf8()) < 0 || !file.commit())
+            return {std::nullopt, file.errorString()};
+        return {path, {}};
+    }
+    case ShareFileKind::Pdf: {
+        QString error;
+        if (!writePdf(path, note.displayTitle(), exportText(note, now), &error)) {
+            QFile::remove(path);
+            return {std::nullopt, error};
+        }
+        return {path, {}};
+    }
+    case ShareFileKind::Audio: {
+        QFile source(*note.audioFilePath);
+        if (!source.copy(path))
+            return {std::nullopt, fileError(source, *note.audioFilePath)};
+        return {path, {}};
+    }
+    }
+    return {};
+}
+
+ShareFileResult ShareDocuments::writeBytes(const QString &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = QDir(folder).filePath(name);
+    QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        const QString error = fileError(file, path);
+        file.close();
+        QFile::remove(path);
+        return {std::nullopt, error};
+    }
+    file.close();
+    return {path, {}};
+}
+
+} // namespace ombrin

@@ -1,0 +1,273 @@
+#include "library/notes_list_view.h"
+
+#include "library/add_to_ombrin_sheet.h"
+#include "library/folder_cards_section.h"
+#include "library/note_action_sheet.h"
+#include "library/notes_list_content.h"
+#include "platform/date_format.h"
+#include "share/option_row.h"
+#include "store/notes_schema.h"
+#include "store/notes_view_model.h"
+
+#include "support/temp_home.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace ombrin;
+using namespace std::chrono_literals;
+
+namespace {
+
+class NotesListViewTest : public test::VirtualTimeTest
+{
+protected:
+    void SetUp() override
+    {
+        VirtualTimeTest::SetUp();
+        DateFormat::setDefaults(QStringLiteral("en_US"), QStringLiteral("UTC"));
+        store = NotesSchema::openInMemory();
+        notes = std::make_unique<NotesViewModel>(store->mainContext());
+        NotesListView::Inputs inputs;
+        inputs.onRecord = [this] { calls << "record"; };
+        inputs.onImportEngaged = [this] { calls << "engaged"; };
+        inputs.onImportFile = [this](const QString &path) { calls << "import:" + path; };
+        list = std::make_unique<NotesListView>(*notes, inputs);
+        list->resize(420, 700);
+    }
+    void TearDown() override
+    {
+        list.reset();
+        notes.reset();
+        store.reset();
+        VirtualTimeTest::TearDown();
+    }
+    LegacyNote addNote(const QString &title, qint64 ageSeconds = 60, std::optional<QUuid> folder = std::nullopt)
+    {
+        LegacyNote note;
+        note.id = QUuid::createUuid();
+        note.title = title;
+        note.transcript = title + " transcript";
+        note.createdAt = note.updatedAt = clock().now().addSecs(-ageSeconds);
+        notes->addNote(note);
+        if (folder) {
+            note.folderID = folder;
+            notes->updateNote(note);
+        }
+        return note;
+    }
+    LegacyNote stored(const QUuid &id)
+    {
+        for (const LegacyNote &n : notes->notes())
+            if (n.id == id)
+                return n;
+        return {};
+    }
+    QStringList labels()
+    {
+        QStringList result;
+        for (const NotesListEntry &e : list->content().entries())
+            result << (e.kind == NotesListEntry::Kind::Header ? "# " + e.label : e.facts.displayTitle);
+        return result;
+    }
+    std::unique_ptr<StoreContainer> store;
+    std::unique_ptr<NotesViewModel> notes;
+    std::unique_ptr<NotesListView> list;
+    QStringList calls;
+};
+
+} // namespace
+
+TEST_F(NotesListViewTest, EmptyStateTextsFollowTheFolderSelectionOnly)
+{
+    struct Case
+    {
+        bool folder;
+        const char *symbol;
+        const char *heading;
+        const char *line;
+    } cases[] = {
+        {false, "mic.badge.plus", "No recordings yet", "Tap the record button, or import audio or video above."},
+        {true, "folder", "No recordings in this folder", "Move recordings here, or record a new one."},
+    };
+    for (const Case &c : cases) {
+        const auto empty = NotesListView::emptyState(c.folder);
+        EXPECT_EQ(empty.symbol, c.symbol);
+        EXPECT_EQ(empty.heading, c.heading);
+        EXPECT_EQ(empty.line, c.line);
+    }
+    EXPECT_TRUE(list->emptyStateShown());
+    addNote("Alpha");
+    EXPECT_FALSE(list->emptyStateShown());
+    notes->setSearchText("nothing like this");
+    EXPECT_TRUE(list->emptyStateShown()) << "a search without hits shows the same empty state";
+}
+
+TEST_F(NotesListViewTest, SectionsSearchAndFolderStrip)
+{
+    addNote("Older", 3 * 86400);
+    addNote("Late yesterday", 86400);
+    addNote("Fresh", 60);
+    EXPECT_EQ(labels(), (QStringList{"# Today", "Fresh", "# Yesterday", "Late yesterday", "# Dec 29", "Older"}));
+
+    EXPECT_TRUE(list->folderCards()->parentWidget()->isHidden()) << "no folders, no strip";
+    notes->createFolder({QUuid::createUuid(), "Work", "folder.fill", "blue", clock().now()});
+    EXPECT_FALSE(list->folderCards()->parentWidget()->isHidden());
+
+    EXPECT_FALSE(list->showSearch());
+    list->toggleSearch();
+    EXPECT_TRUE(list->showSearch());
+    QTest::keyClicks(list->searchField(), "fre");
+    EXPECT_EQ(notes->searchText(), "fre");
+    EXPECT_EQ(labels(), (QStringList{"# Today", "Fresh"}));
+    list->toggleSearch();
+    EXPECT_EQ(notes->searchText(), QString()) << "closing the search empties it";
+    EXPECT_EQ(list->content().noteCount(), 3);
+}
+
+TEST_F(NotesListViewTest, RenameWritesOnlyTheTrimmedTitle)
+{
+    const LegacyNote note = addNote("Draft");
+    list->beginRename(note.id);
+    EXPECT_TRUE(list->showRenameAlert());
+    EXPECT_EQ(list->renameText(), "Draft");
+    // A transcript arrives while the alert is open; it must survive the rename.
+    LegacyNote later = stored(note.id);
+    later.transcript = "arrived";
+    notes->updateNote(later);
+    clock().advance(5s);
+    list->commitRename("  \tNew title  ");
+    EXPECT_FALSE(list->showRenameAlert());
+    EXPECT_EQ(stored(note.id).title, "New title");
+    EXPECT_EQ(stored(note.id).transcript, "arrived");
+    EXPECT_EQ(stored(note.id).updatedAt, clock().now());
+
+    list->beginRename(note.id);
+    list->commitRename("   ");
+    EXPECT_EQ(stored(note.id).title, "New title") << "a blank title is ignored";
+}
+
+TEST_F(NotesListViewTest, ContextMenuEntriesAndDirectMove)
+{
+    const QUuid work = QUuid::createUuid();
+    notes->createFolder({work, "Work & Play", "rocket.fill", "blue", clock().now()});
+    const LegacyNote note = addNote("Plan", 60, work);
+    QMenu *menu = list->rowContextMenu(note.id);
+    QStringList texts;
+    for (QAction *a : menu->actions())
+        texts << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(texts, (QStringList{"Rename", "Share as", "Move to Folder", "Copy Transcript", "-", "Delete"}));
+    QMenu *move = menu->actions().at(2)->menu();
+    ASSERT_NE(move, nullptr);
+    ASSERT_EQ(move->actions().size(), 2);
+    EXPECT_EQ(move->actions().at(1)->text(), "Work && Play");
+    move->actions().at(0)->trigger(); // All Notes
+    EXPECT_EQ(stored(note.id).folderID, std::nullopt);
+
+    menu->actions().at(3)->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Plan transcript");
+    menu->actions().at(5)->trigger();
+    EXPECT_TRUE(notes->notes().isEmpty()) << "deleted at once, without confirmation";
+    menu->deleteLater();
+}
+
+TEST_F(NotesListViewTest, AddSheetHandsOffAfterItCloses)
+{
+    QSignalSpy shown(list.get(), &NotesListView::showAddSheetChanged);
+    list->setShowAddSheet(true);
+    ASSERT_TRUE(list->showAddSheet());
+    auto *sheet = list->presented()->findChild<AddToOmbrinSheet *>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->rows().at(1)->text(), "Live meeting");
+    sheet->rows().at(1)->click(); // not available yet: nothing happens
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(list->showAddSheet());
+
+    sheet->rows().at(0)->click();
+    EXPECT_EQ(calls, QStringList{"engaged"});
+    EXPECT_FALSE(list->showAddSheet());
+    clock().advance(349ms);
+    EXPECT_EQ(calls, QStringList{"engaged"});
+    clock().advance(1ms);
+    EXPECT_EQ(calls, (QStringList{"engaged", "record"}));
+    EXPECT_EQ(shown.size(), 2);
+}
+
+TEST_F(NotesListViewTest, ActionSheetHandlers)
+{
+    const LegacyNote note = addNote("Plan");
+    list->presentActions(note.id);
+    auto *sheet = list->presented()->findChild<NoteActionSheet *>();
+    ASSERT_NE(sheet, nullptr);
+    sheet->actionRows().at(0)->click(); // Edit title
+    EXPECT_FALSE(list->showRenameAlert());
+    EXPECT_EQ(list->renameText(), "Plan");
+    clock().advance(299ms);
+    EXPECT_FALSE(list->showRenameAlert());
+    clock().advance(1ms);
+    EXPECT_TRUE(list->showRenameAlert()) << "the rename alert opens 0.3 s after the sheet closes";
+    list->commitRename("Plan");
+
+    list->presentActions(note.id);
+    sheet = list->presented()->findChild<NoteActionSheet *>();
+    sheet->setShowFolderPicker(true);
+    const QUuid folder = QUuid::createUuid();
+    notes->createFolder({folder, "Work", "folder.fill", "blue", clock().now()});
+    sheet->folderRows().at(0)->click(); // All Notes, the current place: still written
+    EXPECT_EQ(stored(note.id).updatedAt, clock().now());
+}
+
+TEST_F(NotesListViewTest, KeysActOnTheSelectedNote)
+{
+    const LegacyNote first = addNote("First", 120);
+    const LegacyNote second = addNote("Second", 60);
+    list->show();
+    QSignalSpy open(list.get(), &NotesListView::openNoteRequested);
+    list->setSelectedNoteID(second.id);
+    QTest::keyClick(list->listView(), Qt::Key_Down);
+    EXPECT_EQ(list->selectedNoteID(), first.id);
+    QTest::keyClick(list->listView(), Qt::Key_Return);
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open.first().first().value<QUuid>(), first.id);
+    QTest::keyClick(list->listView(), Qt::Key_Delete);
+    EXPECT_EQ(notes->notes().size(), 1);
+    EXPECT_EQ(list->selectedNoteID(), std::nullopt);
+    list->setSelectedNoteID(second.id);
+    QTest::keyClick(list->listView(), Qt::Key_F2);
+    EXPECT_TRUE(list->showRenameAlert());
+    EXPECT_EQ(list->renameText(), "Second");
+    list->commitRename("Second");
+}
+
+TEST_F(NotesListViewTest, DeletingAFolderReturnsItsNotes)
+{
+    const LegacyFolder work{QUuid::createUuid(), "Work", "folder.fill", "blue", clock().now()};
+    notes->createFolder(work);
+    const LegacyNote note = addNote("Plan", 60, work.id);
+    notes->setSelectedFolderID(work.id);
+    list->requestDeleteFolder(work);
+    EXPECT_TRUE(list->showDeleteFolderAlert());
+    list->confirmDeleteFolder();
+    EXPECT_TRUE(notes->folders().isEmpty());
+    EXPECT_EQ(stored(note.id).folderID, std::nullopt);
+    EXPECT_EQ(notes->selectedFolderID(), std::nullopt);
+}
+
+TEST_F(NotesListViewTest, FilePickerResults)
+{
+    list->handleFilePickerResult(std::nullopt, QString("The file could not be read."));
+    EXPECT_TRUE(notes->showError());
+    EXPECT_EQ(notes->errorMessage(), "The file could not be read.");
+    list->handleFilePickerResult(QString(), std::nullopt);
+    EXPECT_TRUE(calls.isEmpty());
+    list->handleFilePickerResult(QString("/tmp/talk.mp3"), std::nullopt);
+    EXPECT_EQ(calls, QStringList{"import:/tmp/talk.mp3"});
+}

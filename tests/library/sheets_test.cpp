@@ -1,0 +1,249 @@
+#include "library/add_to_ombrin_sheet.h"
+#include "library/folder_cards_section.h"
+#include "library/folder_editor_view.h"
+#include "library/move_to_folder_view.h"
+#include "library/note_action_sheet.h"
+
+#include "share/option_row.h"
+#include "store/notes_schema.h"
+#include "store/notes_view_model.h"
+#include "ui/app_accent.h"
+
+#include "support/temp_home.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace ombrin;
+
+namespace {
+
+class LibrarySheetsTest : public test::VirtualTimeTest
+{
+protected:
+    void SetUp() override
+    {
+        VirtualTimeTest::SetUp();
+        store = NotesSchema::openInMemory();
+        notes = std::make_unique<NotesViewModel>(store->mainContext());
+    }
+    void TearDown() override
+    {
+        notes.reset();
+        store.reset();
+        VirtualTimeTest::TearDown();
+    }
+    LegacyFolder makeFolder(const QString &name, const QString &icon = "folder.fill", const QString &color = "blue")
+    {
+        LegacyFolder folder{QUuid::createUuid(), name, icon, color, clock().now()};
+        notes->createFolder(folder);
+        return folder;
+    }
+    LegacyNote makeNote(const QString &title, std::optional<QUuid> folder = std::nullopt)
+    {
+        LegacyNote note;
+        note.id = QUuid::createUuid();
+        note.title = title;
+        note.transcript = "words";
+        note.createdAt = note.updatedAt = clock().now();
+        notes->addNote(note);
+        if (folder) {
+            note.folderID = folder;
+            notes->updateNote(note);
+        }
+        return note;
+    }
+    const LegacyNote &stored(const QUuid &id)
+    {
+        for (const LegacyNote &n : notes->notes())
+            if (n.id == id)
+                return n;
+        throw std::runtime_error("note gone");
+    }
+    std::unique_ptr<StoreContainer> store;
+    std::unique_ptr<NotesViewModel> notes;
+};
+
+} // namespace
+
+TEST_F(LibrarySheetsTest, AddSheetRowsCallOnlyTheirOwnAction)
+{
+    QStringList calls;
+    auto record = [&](const char *name) { return [&calls, name] { calls << name; }; };
+    AddToOmbrinSheet::Actions actions{record("record"), record("live"), record("meeting"), record("audio"),
+                                      record("video"), record("podcast"), record("link")};
+    AddToOmbrinSheet sheet(actions);
+    QSignalSpy dismissed(&sheet, &AddToOmbrinSheet::dismissRequested);
+    const QStringList expected{"record", "live", "audio", "video", "podcast", "link"};
+    ASSERT_EQ(sheet.rows().size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        calls.clear();
+        sheet.rows().at(i)->click();
+        EXPECT_EQ(calls, QStringList{expected.at(i)});
+    }
+    calls.clear();
+    sheet.closeButton()->click();
+    EXPECT_TRUE(calls.isEmpty()) << "closing calls nothing, the meeting action included";
+    EXPECT_EQ(dismissed.size(), 1);
+
+    // A way not available yet keeps its row and does nothing.
+    actions.onLive = nullptr;
+    AddToOmbrinSheet waiting(actions);
+    calls.clear();
+    waiting.rows().at(1)->click();
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+TEST_F(LibrarySheetsTest, ActionSheetCallbacksAndFolderPage)
+{
+    const LegacyFolder work = makeFolder("Work");
+    const LegacyFolder home = makeFolder("Home");
+    QStringList calls;
+    std::vector<std::optional<QUuid>> moves;
+    NoteActionSheet::Actions actions{
+        [&] { calls << "rename"; }, [&] { calls << "share"; }, [&] { calls << "copy"; },
+        [&](std::optional<QUuid> id) { moves.push_back(id); }, [&] { calls << "delete"; },
+    };
+    struct Case
+    {
+        std::optional<QUuid> folder;
+        int markedRow; // -1: none
+    } cases[] = {{std::nullopt, 0}, {home.id, 2}, {QUuid::createUuid(), -1}};
+    for (const Case &c : cases) {
+        NoteActionSheet sheet({"Title", clock().now().addSecs(-300), "2:05", c.folder}, notes->folders(), actions);
+        calls.clear();
+        const QList<OptionRow *> rows = sheet.actionRows();
+        ASSERT_EQ(rows.size(), 5);
+        for (int i : {0, 1, 3, 4})
+            rows.at(i)->click();
+        EXPECT_EQ(calls, (QStringList{"rename", "share", "copy", "delete"}));
+        EXPECT_FALSE(sheet.showFolderPicker());
+        rows.at(2)->click();
+        EXPECT_TRUE(sheet.showFolderPicker());
+        EXPECT_EQ(calls.size(), 4) << "Move to Folder calls nothing";
+
+        const QList<OptionRow *> folderRows = sheet.folderRows();
+        ASSERT_EQ(folderRows.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(!folderRows.at(i)->trailingSymbol().isEmpty(), i == c.markedRow) << i;
+        moves.clear();
+        for (OptionRow *row : folderRows)
+            row->click();
+        EXPECT_EQ(moves, (std::vector<std::optional<QUuid>>{std::nullopt, work.id, home.id}));
+        sheet.setShowFolderPicker(false);
+        EXPECT_FALSE(sheet.showFolderPicker());
+    }
+}
+
+TEST_F(LibrarySheetsTest, FolderEditorCreatesAndEdits)
+{
+    struct Case
+    {
+        QString typed;
+        bool enabled;
+        QString stored;
+    } cases[] = {{"", false, ""}, {" \t ", false, ""}, {"  Work  meetings\t", true, "Work  meetings"}};
+    for (const Case &c : cases) {
+        FolderEditorView editor(*notes, std::nullopt);
+        EXPECT_EQ(editor.title(), "New Folder");
+        editor.setName(c.typed);
+        EXPECT_EQ(editor.canSave(), c.enabled) << c.typed.toStdString();
+        editor.setSelectedIcon("star.fill");
+        editor.setSelectedColor("green");
+        QSignalSpy dismissed(&editor, &FolderEditorView::dismissRequested);
+        const qsizetype before = notes->folders().size();
+        editor.save();
+        EXPECT_EQ(dismissed.size(), 1);
+        if (c.enabled) {
+            ASSERT_EQ(notes->folders().size(), before + 1);
+            const LegacyFolder made = notes->folders().last();
+            EXPECT_EQ(made.name, c.stored);
+            EXPECT_EQ(made.icon, "star.fill");
+            EXPECT_EQ(made.color, "green");
+        } else {
+            EXPECT_EQ(notes->folders().size(), before);
+        }
+    }
+    // A blank name of spaces previews as blank, not as the placeholder.
+    FolderEditorView blank(*notes, std::nullopt);
+    blank.setName("  ");
+    EXPECT_EQ(blank.previewText(), "  ");
+
+    // Editing keeps id and creation time and, without another choice, stored values outside the tables.
+    const LegacyFolder odd = makeFolder("Odd", "rocket.fill", "teal");
+    FolderEditorView editor(*notes, odd);
+    EXPECT_EQ(editor.title(), "Edit Folder");
+    EXPECT_EQ(editor.name(), "Odd");
+    editor.setName("Renamed");
+    editor.save();
+    const LegacyFolder changed = *std::find_if(notes->folders().begin(), notes->folders().end(),
+                                               [&](const LegacyFolder &f) { return f.id == odd.id; });
+    EXPECT_EQ(changed, (LegacyFolder{odd.id, "Renamed", "rocket.fill", "teal", odd.createdAt}));
+
+    // Cancel writes nothing.
+    FolderEditorView cancelled(*notes, changed);
+    cancelled.setName("Nope");
+    cancelled.findChild<QAbstractButton *>("cancel")->click();
+    EXPECT_EQ(notes->folders().last().name, "Renamed");
+}
+
+TEST_F(LibrarySheetsTest, MoveSheetWritesOnlyTheFolder)
+{
+    const LegacyFolder work = makeFolder("Work");
+    const LegacyNote note = makeNote("Plan", work.id);
+    MoveToFolderView sheet(*notes, note.id, note.folderID);
+    ASSERT_EQ(sheet.rows().size(), 3); // All Notes, Work, New Folder
+    EXPECT_TRUE(sheet.rows().at(0)->trailingSymbol().isEmpty());
+    EXPECT_EQ(sheet.rows().at(1)->trailingSymbol(), "checkmark");
+    EXPECT_TRUE(sheet.rows().at(2)->trailingSymbol().isEmpty());
+
+    // A transcript that arrives while the sheet is open survives the move.
+    LegacyNote later = stored(note.id);
+    later.transcript = "arrived meanwhile";
+    later.transcriptionStatus = "success";
+    notes->updateNote(later);
+    QSignalSpy dismissed(&sheet, &MoveToFolderView::dismissRequested);
+    clock().advance(std::chrono::seconds(5));
+    sheet.rows().at(0)->click();
+    EXPECT_EQ(dismissed.size(), 1);
+    EXPECT_EQ(stored(note.id).folderID, std::nullopt);
+    EXPECT_EQ(stored(note.id).transcript, "arrived meanwhile");
+    EXPECT_EQ(stored(note.id).updatedAt, clock().now());
+
+    // A folder made meanwhile adds its row without moving the note.
+    makeFolder("New one");
+    EXPECT_EQ(sheet.rows().size(), 4);
+    EXPECT_EQ(stored(note.id).folderID, std::nullopt);
+}
+
+TEST_F(LibrarySheetsTest, FolderCardsSelectAndAsk)
+{
+    const LegacyFolder work = makeFolder("Work");
+    const LegacyFolder odd = makeFolder("A very long folder name that stays on one line", "folder.fill", "teal");
+    FolderCardsSection strip(*notes);
+    strip.resize(2000, strip.height());
+    auto cards = strip.cards();
+    ASSERT_EQ(cards.size(), 3);
+    EXPECT_TRUE(cards.at(0).selected);
+    EXPECT_FALSE(cards.at(1).selected);
+    strip.clickAt(cards.at(1).rect.center());
+    EXPECT_EQ(notes->selectedFolderID(), work.id);
+    cards = strip.cards();
+    EXPECT_FALSE(cards.at(0).selected);
+    EXPECT_TRUE(cards.at(1).selected);
+    strip.clickAt(cards.at(1).rect.center());
+    EXPECT_EQ(notes->selectedFolderID(), work.id) << "tapping the selected card keeps it";
+    strip.clickAt(cards.at(0).rect.center());
+    EXPECT_EQ(notes->selectedFolderID(), std::nullopt);
+
+    notes->setSelectedFolderID(QUuid::createUuid());
+    for (const auto &card : strip.cards())
+        EXPECT_FALSE(card.selected) << "a selection naming no folder underlines nothing";
+
+    QSignalSpy newFolder(&strip, &FolderCardsSection::newFolderRequested);
+    strip.clickAt(strip.newFolderRect().center());
+    EXPECT_EQ(newFolder.size(), 1);
+    Q_UNUSED(odd);
+}
