@@ -9,8 +9,11 @@
 
 #include "app/app_services.h"
 #include "app/shell_state.h"
+#include "library/notes_list_view.h"
 #include "meetings/live_meeting_view.h"
 #include "notedetail/note_detail_view.h"
+#include "pipeline/notes_pipeline.h"
+#include "store/notes_view_model.h"
 #include "store/legacy_note.h"
 #include "ui/app_fonts.h"
 #include "ui/language_manager.h"
@@ -59,11 +62,28 @@ QWidget *placeholderScreen(const QString &title, const QString &whatWillBeHere, 
 
 namespace screens {
 
-QWidget *notesList(AppServices &, ShellState &, QWidget *parent)
+QWidget *notesList(AppServices &services, ShellState &state, QWidget *parent)
 {
-    return placeholderScreen(localized("Notes"),
-                             QStringLiteral("The notes list comes here: folders, search, and every note, newest first."),
-                             parent);
+    NotesListView::Inputs inputs;
+    inputs.onRecord = [&state] { state.setShowRecordSheet(true); };
+    inputs.onImportEngaged = [] {};
+    // The live meeting screen is still to come: its add-sheet row says so.
+    inputs.onImportFile = [&services](const QString &path) { services.pipeline.importAudioFile(path); };
+    inputs.importPodcast = [&services](QString link) { return services.pipeline.importPodcast(link); };
+    inputs.importVideo = [&services](QString link, std::optional<QString> language) {
+        return services.pipeline.importYouTube(link, language);
+    };
+    auto *list = new NotesListView(services.notes, inputs, parent);
+    list->setSelectedNoteID(state.noteSelection());
+    QObject::connect(list, &NotesListView::selectionChanged, &state,
+                     [&state](const std::optional<QUuid> &id) { state.setNoteSelection(id); });
+    QObject::connect(&state, &ShellState::noteSelectionChanged, list, [list, &state] { list->setSelectedNoteID(state.noteSelection()); });
+    QObject::connect(list, &NotesListView::openNoteRequested, &state, [&state](const QUuid &id) { state.setNoteSelection(id); });
+    QObject::connect(&state, &ShellState::showAddSheetChanged, list, [list, &state] { list->setShowAddSheet(state.showAddSheet()); });
+    QObject::connect(list, &NotesListView::showAddSheetChanged, &state, [&state](bool shown) { state.setShowAddSheet(shown); });
+    if (state.showAddSheet())
+        list->setShowAddSheet(true);
+    return list;
 }
 
 QWidget *noteScreen(AppServices &services, ShellState &, const LegacyNote &note, QWidget *parent)

@@ -1,7 +1,7 @@
 #include "library/folder_editor_view.h"
 
 #include "library/folder_style.h"
-#include "library/text_trim.h"
+#include "platform/text_trim.h"
 #include "platform/clock.h"
 #include "store/notes_view_model.h"
 #include "ui/app_fonts.h"

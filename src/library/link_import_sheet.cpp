@@ -6,7 +6,7 @@
 #include "store/supported_language.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
-#include "library/text_trim.h"
+#include "platform/text_trim.h"
 #include "ui/language_manager.h"
 #include "ui/system_colors.h"
 

@@ -1,6 +1,6 @@
 #include "library/note_edits.h"
 
-#include "library/text_trim.h"
+#include "platform/text_trim.h"
 #include "platform/clock.h"
 #include "store/notes_view_model.h"
 

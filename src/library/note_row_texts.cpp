@@ -2,7 +2,7 @@
 
 #include "share/date_texts.h"
 #include "store/duration_text.h"
-#include "library/text_trim.h"
+#include "platform/text_trim.h"
 #include "ui/language_manager.h"
 
 #include <QHash>

@@ -414,9 +414,9 @@ QWidget *NotesListView::presented() const
     return nullptr;
 }
 
-void NotesListView::presentContent(QWidget *content, const QSize &size, QPointer<QDialog> *slot)
+void NotesListView::presentContent(QWidget *content, const QSize &size, QPointer<PresentedOverlay> *slot)
 {
-    QDialog *dialog = SheetHost::present(this, content, size);
+    PresentedOverlay *dialog = SheetHost::present(this, content, size);
     if (slot)
         *slot = dialog;
     else
@@ -428,9 +428,9 @@ void NotesListView::setShowAddSheet(bool show)
     if (show == showAddSheet())
         return;
     if (!show) {
-        QDialog *sheet = m_addSheet;
+        PresentedOverlay *sheet = m_addSheet;
         m_addSheet = nullptr;
-        sheet->close();
+        sheet->dismiss();
         Q_EMIT showAddSheetChanged(false);
         return;
     }
@@ -456,13 +456,7 @@ void NotesListView::setShowAddSheet(bool show)
     };
     auto *sheet = new AddToOmbrinSheet(actions);
     presentContent(sheet, QSize(460, 450), &m_addSheet);
-    connect(m_addSheet, &QObject::destroyed, this, [this] {
-        if (!m_addSheet)
-            return;
-        m_addSheet = nullptr;
-        Q_EMIT showAddSheetChanged(false);
-    });
-    connect(m_addSheet, &QDialog::finished, this, [this] {
+    connect(m_addSheet, &PresentedOverlay::closed, this, [this] {
         if (m_addSheet) {
             m_addSheet = nullptr;
             Q_EMIT showAddSheetChanged(false);
@@ -610,7 +604,7 @@ void NotesListView::presentActions(const QUuid &id)
     // Each handler closes the sheet first; rename and share open 0.3 s later, once it has gone.
     auto close = [this] {
         if (m_sheet)
-            m_sheet->close();
+            m_sheet->dismiss();
     };
     NoteActionSheet::Actions actions;
     actions.onRename = [this, close, noteID] {

@@ -7,12 +7,14 @@
 #include <QUuid>
 #include <QWidget>
 #include <QCoro/QCoroTask>
+
+#include "ui/presentation.h"
 #include <chrono>
 #include <functional>
 #include <optional>
 
-#include <QDialog>
 class QLabel;
+class QDialog;
 class QLineEdit;
 class QListView;
 class QMenu;
@@ -21,6 +23,7 @@ class QAbstractButton;
 namespace ombrin {
 
 class ClockTimer;
+class PresentedOverlay;
 class FolderCardsSection;
 class NoteRowDelegate;
 class NotesListContent;
@@ -125,7 +128,7 @@ private:
     void refreshTopSection();
     std::optional<LegacyNote> noteById(const QUuid &id) const;
     std::optional<QString> snippetForRow(int row);
-    void presentContent(QWidget *content, const QSize &size, QPointer<QDialog> *slot = nullptr);
+    void presentContent(QWidget *content, const QSize &size, QPointer<PresentedOverlay> *slot = nullptr);
     void tickTranscribing();
     void showErrorAlert();
     void placeEmptyState();
@@ -155,8 +158,8 @@ private:
     std::optional<LegacyNote> m_noteToRename;
     QString m_renameText;
     std::optional<LegacyFolder> m_folderToDelete;
-    QPointer<QDialog> m_addSheet;
-    QPointer<QDialog> m_sheet;
+    QPointer<PresentedOverlay> m_addSheet;
+    QPointer<PresentedOverlay> m_sheet;
     QPointer<QWidget> m_renameAlert;
     QPointer<QWidget> m_deleteFolderAlert;
     QPointer<QWidget> m_errorAlert;

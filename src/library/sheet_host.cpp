@@ -1,24 +1,18 @@
 #include "library/sheet_host.h"
 
-#include <QDialog>
-#include <QVBoxLayout>
+#include "ui/presentation.h"
 
 namespace ombrin {
 
-QDialog *SheetHost::present(QWidget *parent, QWidget *content, const QSize &size)
+PresentedOverlay *SheetHost::present(QWidget *host, QWidget *content, const QSize &size)
 {
-    auto *dialog = new QDialog(parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::WindowModal);
-    auto *column = new QVBoxLayout(dialog);
-    column->setContentsMargins(0, 0, 0, 0);
-    content->setParent(dialog);
-    column->addWidget(content);
-    dialog->resize(size);
+    SheetOptions options;
+    options.height = SheetHeight::points(size.height());
+    options.width = size.width();
+    Sheet *sheet = presentSheet(host, content, options);
     if (content->metaObject()->indexOfSignal("dismissRequested()") >= 0)
-        QObject::connect(content, SIGNAL(dismissRequested()), dialog, SLOT(close()));
-    dialog->open();
-    return dialog;
+        QObject::connect(content, SIGNAL(dismissRequested()), sheet, SLOT(dismiss()));
+    return sheet;
 }
 
 } // namespace ombrin

@@ -2,17 +2,18 @@
 
 #include <QSize>
 
-class QDialog;
 class QWidget;
 
 namespace ombrin {
 
-// Shows a sheet's content in a window-modal dialog over the parent; the dialog closes when the content
-// asks to be dismissed (its dismissRequested() signal) and deletes itself and the content.
+class PresentedOverlay;
+
+// Presents a sheet's content over the host's window with the shell's presentation helper; the
+// sheet closes when the content asks to be dismissed (its dismissRequested() signal).
 class SheetHost
 {
 public:
-    static QDialog *present(QWidget *parent, QWidget *content, const QSize &size);
+    static PresentedOverlay *present(QWidget *host, QWidget *content, const QSize &size);
 };
 
 } // namespace ombrin

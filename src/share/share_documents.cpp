@@ -1,5 +1,6 @@
 #include "share/share_documents.h"
 
+#include "platform/grapheme_text.h"
 #include "share/date_texts.h"
 
 #include <QDir>
@@ -78,9 +79,7 @@ QString ShareDocuments::fileName(const QString &displayTitle, const QString &ext
     base.replace(QLatin1Char('/'), QLatin1Char('_'));
     // A NUL cannot stand in a file name; it is not a character a title means to show either.
     base.replace(QChar(0), QLatin1Char('_'));
-    const QList<qsizetype> ends = characterEnds(base);
-    if (ends.size() > nameCharacterLimit)
-        base.truncate(ends.at(nameCharacterLimit - 1));
+    base = leadingCharacters(base, nameCharacterLimit);
     const qsizetype budget = nameByteLimit - extension.toUtf8().size();
     if (base.toUtf8().size() > budget) {
         qsizetype keep = 0;
