@@ -261,7 +261,17 @@ NotesListView::NotesListView(NotesViewModel &notes, Inputs inputs, QWidget *pare
     rebuild();
 }
 
-NotesListView::~NotesListView() = default;
+NotesListView::~NotesListView()
+{
+    // Sheets sit on the window, above this screen: they go with it (the window builds the list again
+    // on a language change and shows the add sheet again when its flag is still up).
+    for (PresentedOverlay *overlay : {m_addSheet.data(), m_sheet.data()}) {
+        if (overlay) {
+            overlay->disconnect(this);
+            overlay->dismiss();
+        }
+    }
+}
 
 void NotesListView::rebuild()
 {
@@ -649,8 +659,6 @@ void NotesListView::moveNote(const QUuid &id, const std::optional<QUuid> &folder
 
 void NotesListView::deleteNote(const QUuid id)
 {
-    if (m_selection == id)
-        setSelectedNoteID(std::nullopt);
     m_notes.deleteNote(id);
 }
 

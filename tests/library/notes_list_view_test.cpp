@@ -239,7 +239,6 @@ TEST_F(NotesListViewTest, KeysActOnTheSelectedNote)
     EXPECT_EQ(open.first().first().value<QUuid>(), first.id);
     QTest::keyClick(list->listView(), Qt::Key_Delete);
     EXPECT_EQ(notes->notes().size(), 1);
-    EXPECT_EQ(list->selectedNoteID(), std::nullopt);
     list->setSelectedNoteID(second.id);
     QTest::keyClick(list->listView(), Qt::Key_F2);
     EXPECT_TRUE(list->showRenameAlert());

@@ -1,0 +1,92 @@
+// The notes list inside the real main window: a recorded note under "Today", renamed, moved into a
+// new folder and found again by the search with its snippet.
+#include "app/main_layout.h"
+#include "app/main_window.h"
+#include "app/shell_state.h"
+#include "library/folder_editor_view.h"
+#include "library/notes_list_content.h"
+#include "library/notes_list_view.h"
+#include "platform/date_format.h"
+
+#include "app_fixture.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+namespace ombrin {
+namespace {
+
+class LibraryRoadTest : public test::AppFixture
+{
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        test::AppFixture::TearDown();
+    }
+    std::unique_ptr<MainWindow> window;
+};
+
+QStringList lines(const NotesListView &list)
+{
+    QStringList result;
+    for (const NotesListEntry &e : list.content().entries())
+        result << (e.kind == NotesListEntry::Kind::Header ? "# " + e.label : e.facts.displayTitle);
+    return result;
+}
+
+TEST_F(LibraryRoadTest, RecordedNoteIsRenamedMovedAndFound)
+{
+    DateFormat::setDefaults(QStringLiteral("en_US"), QStringLiteral("UTC"));
+    passGate();
+    window = std::make_unique<MainWindow>(*services, Preferences::standard());
+    window->setAttribute(Qt::WA_DontShowOnScreen);
+    window->resize(1100, 720);
+    window->show();
+    QCoreApplication::processEvents();
+    auto *list = window->findChild<NotesListView *>();
+    ASSERT_NE(list, nullptr) << "the window shows the notes list";
+
+    LegacyNote recorded = note(QStringLiteral("Recording"));
+    recorded.transcript = QStringLiteral("We went through the roadmap for spring and agreed on dates.");
+    recorded.duration = 42;
+    notes->addNote(recorded);
+    EXPECT_EQ(lines(*list), (QStringList{"# Today", "Recording"}));
+
+    // A click selects it and the window shows it beside the list.
+    list->setSelectedNoteID(recorded.id);
+    EXPECT_EQ(window->state().noteSelection(), recorded.id);
+
+    list->beginRename(recorded.id);
+    list->commitRename(QStringLiteral("  Spring planning "));
+    EXPECT_EQ(lines(*list), (QStringList{"# Today", "Spring planning"}));
+
+    list->presentFolderEditor(std::nullopt);
+    auto *editor = window->findChild<FolderEditorView *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setName(QStringLiteral("Plans"));
+    editor->save();
+    ASSERT_EQ(notes->folders().size(), 1);
+    QMenu *menu = list->rowContextMenu(recorded.id);
+    QMenu *move = menu->actions().at(2)->menu();
+    ASSERT_NE(move, nullptr);
+    move->actions().at(1)->trigger();
+    menu->deleteLater();
+    notes->setSelectedFolderID(notes->folders().first().id);
+    EXPECT_EQ(lines(*list), (QStringList{"# Today", "Spring planning"}));
+    EXPECT_EQ(list->content().entry(1).folderName, QStringLiteral("Plans"));
+
+    notes->setSelectedFolderID(std::nullopt);
+    list->toggleSearch();
+    QTest::keyClicks(list->searchField(), QStringLiteral("roadmap"));
+    ASSERT_EQ(list->content().noteCount(), 1);
+    const std::optional<QString> snippet = notes->searchSnippet(notes->notes().first());
+    ASSERT_TRUE(snippet);
+    EXPECT_TRUE(snippet->contains(QStringLiteral("roadmap")));
+    QTest::keyClicks(list->searchField(), QStringLiteral("zzz"));
+    EXPECT_TRUE(list->emptyStateShown());
+}
+
+} // namespace
+} // namespace ombrin
