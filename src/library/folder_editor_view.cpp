@@ -1,6 +1,7 @@
 #include "library/folder_editor_view.h"
 
 #include "library/folder_style.h"
+#include "share/sheet_bar.h"
 #include "platform/text_trim.h"
 #include "platform/clock.h"
 #include "store/notes_view_model.h"
@@ -138,22 +139,14 @@ FolderEditorView::FolderEditorView(NotesViewModel &notes, std::optional<LegacyFo
     column->setContentsMargins(20, 10, 20, 20);
     column->setSpacing(24);
 
-    auto *bar = new QHBoxLayout;
-    auto *cancel = new QPushButton(localized("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setFlat(true);
-    auto *title = new QLabel(this->title(), this);
-    title->setFont(AppFonts::system(TextStyle::Headline));
-    title->setAlignment(Qt::AlignCenter);
     m_save = new QPushButton(localized("Save"), this);
     m_save->setObjectName(QStringLiteral("save"));
     m_save->setFlat(true);
     QFont bold = m_save->font();
     bold.setBold(true);
     m_save->setFont(bold);
-    bar->addWidget(cancel);
-    bar->addWidget(title, 1);
-    bar->addWidget(m_save);
+    QPushButton *cancel = nullptr;
+    QHBoxLayout *bar = sheetNavigationBar(this, title(), &cancel, m_save);
     column->addLayout(bar);
     connect(cancel, &QPushButton::clicked, this, &FolderEditorView::dismissRequested);
     connect(m_save, &QPushButton::clicked, this, &FolderEditorView::save);

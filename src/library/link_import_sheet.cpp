@@ -1,3 +1,4 @@
+#include "share/sheet_bar.h"
 #include "library/link_import_sheet.h"
 
 #include "backend/api_error.h"
@@ -38,16 +39,8 @@ LinkImportSheet::LinkImportSheet(Kind kind, ImportFunction import, QWidget *pare
     column->setContentsMargins(20, 10, 20, 20);
     column->setSpacing(20);
 
-    auto *bar = new QHBoxLayout;
-    auto *cancel = new QPushButton(localized("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setFlat(true);
-    auto *title = new QLabel(localized(video ? "Import from Video" : "Import from Podcast"), this);
-    title->setFont(AppFonts::system(TextStyle::Headline));
-    title->setAlignment(Qt::AlignCenter);
-    bar->addWidget(cancel);
-    bar->addWidget(title, 1);
-    bar->addSpacing(cancel->sizeHint().width());
+    QPushButton *cancel = nullptr;
+    QHBoxLayout *bar = sheetNavigationBar(this, localized(video ? "Import from Video" : "Import from Podcast"), &cancel);
     column->addLayout(bar);
     connect(cancel, &QPushButton::clicked, this, &LinkImportSheet::dismissRequested);
 

@@ -1,3 +1,4 @@
+#include "share/sheet_bar.h"
 #include "library/move_to_folder_view.h"
 
 #include "library/folder_editor_view.h"
@@ -27,17 +28,9 @@ MoveToFolderView::MoveToFolderView(NotesViewModel &notes, QUuid noteID, std::opt
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 10, 0, 10);
     column->setSpacing(8);
-    auto *bar = new QHBoxLayout;
+    QPushButton *cancel = nullptr;
+    QHBoxLayout *bar = sheetNavigationBar(this, localized("Move to Folder"), &cancel);
     bar->setContentsMargins(12, 0, 12, 0);
-    auto *cancel = new QPushButton(localized("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setFlat(true);
-    auto *title = new QLabel(localized("Move to Folder"), this);
-    title->setFont(AppFonts::system(TextStyle::Headline));
-    title->setAlignment(Qt::AlignCenter);
-    bar->addWidget(cancel);
-    bar->addWidget(title, 1);
-    bar->addSpacing(cancel->sizeHint().width());
     column->addLayout(bar);
     connect(cancel, &QPushButton::clicked, this, &MoveToFolderView::dismissRequested);
 

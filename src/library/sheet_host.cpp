@@ -10,9 +10,16 @@ PresentedOverlay *SheetHost::present(QWidget *host, QWidget *content, const QSiz
     options.height = SheetHeight::points(size.height());
     options.width = size.width();
     Sheet *sheet = presentSheet(host, content, options);
+    // The sheets share no base class, only the signal's name.
     if (content->metaObject()->indexOfSignal("dismissRequested()") >= 0)
-        QObject::connect(content, SIGNAL(dismissRequested()), sheet, SLOT(dismiss()));
+        QObject::connect(content, SIGNAL(dismissRequested()), new SheetHost(sheet), SLOT(dismissSheet()));
     return sheet;
+}
+
+void SheetHost::dismissSheet()
+{
+    if (auto *sheet = qobject_cast<PresentedOverlay *>(parent()))
+        sheet->dismiss();
 }
 
 } // namespace ombrin

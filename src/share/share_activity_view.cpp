@@ -1,6 +1,7 @@
 #include "share/share_activity_view.h"
 
 #include "platform/paths.h"
+#include "ui/app_fonts.h"
 #include "ui/language_manager.h"
 
 #include <QApplication>
@@ -117,10 +118,7 @@ void ShareActivityView::present()
     column->setContentsMargins(20, 20, 20, 16);
     column->setSpacing(12);
     auto *title = new QLabel(localized("Share"), dialog);
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() + 2);
-    title->setFont(bold);
+    title->setFont(AppFonts::system(TextStyle::Headline));
     column->addWidget(title);
     QStringList names;
     for (const QVariant &item : std::as_const(m_items))

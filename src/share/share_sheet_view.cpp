@@ -7,6 +7,7 @@
 #include "share/date_texts.h"
 #include "share/option_row.h"
 #include "share/share_activity_view.h"
+#include "share/sheet_bar.h"
 #include "ui/app_fonts.h"
 #include "ui/language_manager.h"
 #include "ui/system_colors.h"
@@ -50,19 +51,10 @@ ShareSheetView::ShareSheetView(LegacyNote note, QWidget *parent)
     column->setSpacing(0);
 
     // Navigation bar: Cancel at the leading end, the inline title in the middle.
-    auto *bar = new QWidget(this);
-    auto *barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(12, 10, 12, 6);
-    auto *cancel = new QPushButton(localized("Cancel"), bar);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setFlat(true);
-    auto *navTitle = new QLabel(localized("Share as"), bar);
-    navTitle->setFont(AppFonts::system(TextStyle::Headline));
-    navTitle->setAlignment(Qt::AlignCenter);
-    barRow->addWidget(cancel);
-    barRow->addWidget(navTitle, 1);
-    barRow->addSpacing(cancel->sizeHint().width());
-    column->addWidget(bar);
+    QPushButton *cancel = nullptr;
+    QHBoxLayout *bar = sheetNavigationBar(this, localized("Share as"), &cancel);
+    bar->setContentsMargins(12, 10, 12, 6);
+    column->addLayout(bar);
     connect(cancel, &QPushButton::clicked, this, &ShareSheetView::dismissRequested);
 
     // Header: title (two lines at most) and "<relative date> · <duration>".

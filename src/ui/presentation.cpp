@@ -63,6 +63,9 @@ PresentedOverlay::PresentedOverlay(Kind kind, QWidget *window, QWidget *content)
 
 PresentedOverlay::~PresentedOverlay()
 {
+    // Leave the registry before the content (a child) is destroyed: filters of the other overlays
+    // walk it while those children go.
+    m_dismissed = true;
     prune();
 }
 
