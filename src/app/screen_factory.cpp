@@ -66,8 +66,8 @@ QWidget *notesList(AppServices &services, ShellState &state, QWidget *parent)
 {
     NotesListView::Inputs inputs;
     inputs.onRecord = [&state] { state.setShowRecordSheet(true); };
+    inputs.onLiveMeeting = [&state] { state.setShowLiveMeeting(true); };
     inputs.onImportEngaged = [] {};
-    // The live meeting screen is still to come: its add-sheet row says so.
     inputs.onImportFile = [&services](const QString &path) { services.pipeline.importAudioFile(path); };
     inputs.importPodcast = [&services](QString link) { return services.pipeline.importPodcast(link); };
     inputs.importVideo = [&services](QString link, std::optional<QString> language) {
