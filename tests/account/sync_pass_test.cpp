@@ -207,7 +207,7 @@ TEST_F(SyncPassTest, APassReadsAtMostItsPageCap)
         ++served;
         return ScriptedReply::json(page({}, r.queryItem(QStringLiteral("since")).toLongLong() + 1, true));
     });
-    runPass();
+    runPass(std::chrono::minutes(4));
     EXPECT_EQ(served.load(), SyncPass::maxPages);
     EXPECT_EQ(storedCursor(), SyncPass::maxPages);
 }

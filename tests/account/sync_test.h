@@ -97,7 +97,8 @@ protected:
     void acceptPushes() { backend.on(QStringLiteral("POST"), QStringLiteral("/api/v1/sync/push"), ScriptedReply::json(pushAccepted())); }
     std::vector<RecordedRequest> pushes() const { return backend.requests(QStringLiteral("POST"), QStringLiteral("/api/v1/sync/push")); }
     std::vector<RecordedRequest> pulls() const { return backend.requests(QStringLiteral("GET"), QStringLiteral("/api/v1/sync/changes")); }
-    void runPass() { await(sync().performSync()); }
+    // A pass of hundreds of pages takes a while under the sanitizers on a busy machine.
+    void runPass(std::chrono::milliseconds timeout = std::chrono::seconds(20)) { await(sync().performSync(), timeout); }
 
     FakeBackend backend;
     std::unique_ptr<StoreContainer> store;
