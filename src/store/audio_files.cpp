@@ -7,8 +7,9 @@ namespace ombrin {
 
 bool AudioFiles::isBareFileName(const QString &name)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1String(".."))
-        && !name.contains(QChar(u'\0'));
+    // Dots inside a name are ordinary ("Interview... part 2.mp3"); only "." and ".." name directories.
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QChar(u'\0'));
 }
 
 QString AudioFiles::directoryNameFor(const QString &name)

@@ -9,8 +9,8 @@ namespace ombrin {
 class AudioFiles
 {
 public:
-    // A name that can only mean a file directly inside one of those directories: not empty, no "/",
-    // no "..", no NUL.
+    // A name that can only mean a file directly inside one of those directories: not empty, not "."
+    // or "..", no "/", no NUL.
     static bool isBareFileName(const QString &name);
     // "Imports" or "Recordings" for the name (exact, case-sensitive prefix test).
     static QString directoryNameFor(const QString &name);

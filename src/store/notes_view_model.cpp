@@ -361,6 +361,9 @@ void NotesViewModel::deleteNote(const QUuid &id)
         audio = note->audioFileName();
         m_context.deleteObject(note);
         saved = m_context.save();
+        // A failed save keeps the note and its audio, with nothing half-done left to save later.
+        if (!saved)
+            m_context.rollback();
     }
     // The audio goes only once the note is gone from the store.
     if (saved && audio && !audio->isEmpty())
@@ -379,18 +382,25 @@ void NotesViewModel::deleteNote(const QUuid &id)
 void NotesViewModel::deleteAllLocalData()
 {
     qInfo().noquote() << "NotesViewModel.deleteAllLocalData: starting full local wipe";
-    const QString documents = Paths::documentsDir();
+    QStringList audioNames;
     if (const auto notes = m_context.fetch<Note>()) {
         for (const auto &note : *notes) {
             if (const auto name = note->audioFileName(); name && !name->isEmpty())
-                AudioFiles::remove(documents, *name);
+                audioNames.append(*name);
             m_context.deleteObject(note);
         }
     }
     if (const auto folders = m_context.fetch<Folder>())
         for (const auto &folder : *folders)
             m_context.deleteObject(folder);
-    m_context.save();
+    // Audio files go only after the store has let go of their notes.
+    if (m_context.save()) {
+        const QString documents = Paths::documentsDir();
+        for (const QString &name : std::as_const(audioNames))
+            AudioFiles::remove(documents, name);
+    } else {
+        m_context.rollback();
+    }
     Preferences::standard().remove(QStringLiteral("savedFolders"));
     m_folders.clear();
     Q_EMIT foldersChanged();

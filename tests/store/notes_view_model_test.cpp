@@ -3,6 +3,7 @@
 #include "platform/preferences.h"
 #include "platform/uuid_text.h"
 #include "platform/widget_center.h"
+#include "store/audio_files.h"
 #include "store/notes_schema.h"
 #include "store/notes_view_model.h"
 #include "store/sync_service.h"
@@ -194,6 +195,7 @@ TEST_F(NotesViewModelTest, DeleteNoteRemovesOnlyItsOwnAudioFile)
         QString name;
         QString dir;
     } files[] = {{QStringLiteral("import_1700000000_talk.m4a"), Paths::importsDir()},
+                 {QStringLiteral("import_1700000000_Interview... part 2.mp3"), Paths::importsDir()},
                  {QStringLiteral("recording_1700000000.m4a"), Paths::recordingsDir()}};
     for (const auto &f : files) {
         QFile file(f.dir + QLatin1Char('/') + f.name);
@@ -202,6 +204,7 @@ TEST_F(NotesViewModelTest, DeleteNoteRemovesOnlyItsOwnAudioFile)
         LegacyNote note = record(f.name, ten);
         note.audioFilePath = QStringLiteral("/somewhere/") + f.name;
         vm->addNote(note);
+        EXPECT_EQ(vm->notes().first().audioFilePath, f.dir + QLatin1Char('/') + f.name);
         vm->deleteNote(note.id);
         EXPECT_FALSE(QFile::exists(f.dir + QLatin1Char('/') + f.name)) << f.name.toStdString();
     }
@@ -217,6 +220,53 @@ TEST_F(NotesViewModelTest, DeleteNoteRemovesOnlyItsOwnAudioFile)
     vm->deleteNote(rogue->id());
     EXPECT_TRUE(QFile::exists(outside));
     EXPECT_FALSE(stored(rogue->id()));
+}
+
+TEST(AudioFilesTest, OnlyNamesOfAFileDirectlyInsideTheFolderAreBare)
+{
+    const struct
+    {
+        QString name;
+        bool bare;
+    } rows[] = {
+        {QStringLiteral("Interview... part 2.mp3"), true},
+        {QStringLiteral("..hidden"), true},
+        {QStringLiteral("..."), true},
+        {QStringLiteral("recording_1.0.m4a"), true},
+        {QString(), false},
+        {QStringLiteral("."), false},
+        {QStringLiteral(".."), false},
+        {QStringLiteral("../keep.txt"), false},
+        {QStringLiteral("a/b.m4a"), false},
+        {QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b"), false},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(AudioFiles::isBareFileName(row.name), row.bare) << row.name.toStdString();
+}
+
+TEST_F(NotesViewModelTest, AudioStaysWhenTheStoreCannotSaveADeletion)
+{
+    LegacyNote note = record(QStringLiteral("kept"), ten);
+    note.audioFilePath = QStringLiteral("recording_7.m4a");
+    QFile audio(Paths::recordingsDir() + QStringLiteral("/recording_7.m4a"));
+    ASSERT_TRUE(audio.open(QIODevice::WriteOnly));
+    audio.close();
+    vm->addNote(note);
+
+    store->setBusyTimeout(0);
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(storePath().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    vm->deleteNote(note.id);
+    vm->deleteAllLocalData();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(QFile::exists(audio.fileName()));
+    ASSERT_EQ(vm->notes().size(), 1);
+    EXPECT_EQ(vm->notes().first().audioFilePath, audio.fileName());
+    // Nothing half-done waits in the context to be saved by the next operation.
+    EXPECT_FALSE(store->mainContext().hasChanges());
 }
 
 TEST_F(NotesViewModelTest, DeletingAnUnknownNoteStillReloadsAndLeavesATombstone)
