@@ -102,6 +102,22 @@ bool NotesPipeline::writeRoadFields(const LegacyNote &copy, unsigned fields)
     return true;
 }
 
+unsigned NotesPipeline::outcomeFields(LegacyNote &copy, const std::optional<QString> &summary)
+{
+    // Without a summary the note keeps whatever summary it has.
+    if (!summary)
+        return Outcome & ~Summary;
+    copy.summary = summary;
+    return Outcome;
+}
+
+void NotesPipeline::removeFiles(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        if (!path.isEmpty())
+            QFile::remove(path);
+}
+
 QString NotesPipeline::transcriptionFailureMessage(std::exception_ptr error)
 {
     try {
@@ -230,10 +246,8 @@ QCoro::Task<> NotesPipeline::processRecording(LegacyNote note, Transcriber &tran
     const std::optional<QString> summary = co_await summarizeNote(result.transcript);
     if (!self || !m_notes)
         co_return;
-    if (summary)
-        copy.summary = summary;
     copy.transcriptionStatus = statusSuccess;
-    if (!writeRoadFields(copy, Outcome))
+    if (!writeRoadFields(copy, outcomeFields(copy, summary)))
         co_return; // deleted while it was being transcribed
     m_notes->updateWidgetSnapshot();
     postReadyNotification(currentNote(copy.id).value_or(copy).title);
@@ -291,17 +305,30 @@ QCoro::Task<> NotesPipeline::importAudioFile(QString path)
     }
     if (!self || !m_notes)
         co_return;
+    // A note deleted meanwhile ends the road quietly: only its own screen closes, and the files
+    // it made, which nothing points to any more, are removed.
+    const auto abandon = [&] {
+        coordinator.dismissIfCurrent(presentation);
+        removeFiles({copyPath, preparedPath});
+    };
+    if (!preparedPath.isEmpty() && preparedPath != copyPath) {
+        // The note points at the prepared file before the copy goes, so no moment leaves it
+        // pointing at nothing.
+        copy.audioFilePath = preparedPath;
+        if (!writeRoadFields(copy, AudioFile)) {
+            abandon();
+            co_return;
+        }
+        QFile::remove(copyPath);
+    }
     if (failure) {
         // Another import may have taken the screen over meanwhile; only close it if it is still ours.
         coordinator.dismissIfCurrent(presentation);
         copy.transcriptionStatus = statusFailed;
         copy.lastTranscriptionError = transcriptionFailureMessage(failure);
-        writeRoadFields(copy, Status | LastError);
+        if (!writeRoadFields(copy, Status | LastError))
+            abandon();
         co_return;
-    }
-    if (preparedPath != copyPath) {
-        copy.audioFilePath = preparedPath;
-        QFile::remove(copyPath);
     }
 
     state.advance(ProcessingStep::identifyingSpeakers);
@@ -315,10 +342,11 @@ QCoro::Task<> NotesPipeline::importAudioFile(QString path)
     const std::optional<QString> summary = co_await summarizeNote(copy.transcript);
     if (!self || !m_notes)
         co_return;
-    if (summary)
-        copy.summary = summary;
     copy.transcriptionStatus = statusSuccess;
-    writeRoadFields(copy, Outcome);
+    if (!writeRoadFields(copy, outcomeFields(copy, summary))) {
+        abandon();
+        co_return;
+    }
 
     state.advance(ProcessingStep::finishing);
     co_await Clock::shared().sleep(350ms);
@@ -573,6 +601,12 @@ QCoro::Task<std::optional<LegacyNote>> NotesPipeline::retryTranscription(LegacyN
     }
     if (!self || !m_notes)
         co_return std::nullopt;
+    if (!currentNote(copy.id)) {
+        // Deleted meanwhile: what this attempt made has no note to belong to.
+        if (!preparedPath.isEmpty() && preparedPath != originalPath)
+            removeFiles({preparedPath});
+        co_return std::nullopt;
+    }
     if (failure) {
         copy.transcriptionStatus = statusFailed;
         copy.lastTranscriptionError = transcriptionFailureMessage(failure);
@@ -585,11 +619,17 @@ QCoro::Task<std::optional<LegacyNote>> NotesPipeline::retryTranscription(LegacyN
     copy.duration = reply->duration_seconds;
     copy.transcriptionStatus = statusSuccess;
     copy.lastTranscriptionError.reset();
-    if (preparedPath != originalPath) {
+    const bool replacesAudio = preparedPath != originalPath;
+    if (replacesAudio)
         copy.audioFilePath = preparedPath;
-        QFile::remove(originalPath);
+    // The old file goes only once the note points at the new one.
+    if (!writeRoadFields(copy, Transcript | Segments | Duration | Status | LastError | AudioFile)) {
+        if (replacesAudio)
+            removeFiles({preparedPath});
+        co_return std::nullopt;
     }
-    writeRoadFields(copy, Transcript | Segments | Duration | Status | LastError | AudioFile);
+    if (replacesAudio)
+        QFile::remove(originalPath);
     track(QStringLiteral("transcription_completed"), QStringLiteral("retry"), reply->duration_seconds);
     ReviewCoordinator::shared().recordTranscriptionSuccess(reply->transcript);
     co_return currentNote(copy.id).value_or(copy);

@@ -89,6 +89,9 @@ private:
     // Writes only this road's fields of its copy onto the note as stored now, so edits made
     // elsewhere meanwhile survive; a note deleted meanwhile is not brought back. False when gone.
     bool writeRoadFields(const LegacyNote &copy, unsigned fields);
+    // The fields a finished road writes; the summary only when one came back (then set on the copy).
+    static unsigned outcomeFields(LegacyNote &copy, const std::optional<QString> &summary);
+    static void removeFiles(const QStringList &paths);
     QCoro::Task<> showPodcastScreen(QUuid noteID);
     QCoro::Task<> summarizeLiveNote(QString transcript, LegacyNote saved);
     // Gives up on a job whose note has been processing for longer than the backstop. True when it did.

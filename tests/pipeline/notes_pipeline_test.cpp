@@ -1,11 +1,15 @@
 #include "pipeline/notes_pipeline.h"
 
+#include "audio/recording_view_model.h"
+#include "platform/generated_audio_input.h"
+
 #include "backend/api_client.h"
 #include "backend/api_error.h"
 #include "backend/summary_options.h"
 #include "pipeline/processing_coordinator.h"
 #include "pipeline/ready_notification.h"
 #include "pipeline/review_coordinator.h"
+#include "platform/notifier.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
 #include "store/notes_schema.h"
@@ -58,25 +62,32 @@ QJsonObject transcribeReply(const QString &transcript, double duration = 12.5, b
 
 QJsonObject summaryReply(const QString &result) { return {{"result", result}, {"action", "summarize"}}; }
 
-// Uploads like the recording view model does, so the recording road meets the fake backend.
+// The recording view model itself transcribes, so the recording road meets the fake backend
+// through the real upload and the real error texts.
 class UploadingTranscriber : public Transcriber
 {
 public:
+    UploadingTranscriber()
+    {
+        // No microphone is touched: the model only uploads here.
+        AudioInput::setFactory([] { return std::make_unique<GeneratedAudioInput>(); });
+        RecordingViewModel::Backend backend;
+        backend.upload = defaultTranscriptionUpload();
+        backend.hasToken = [] { return true; };
+        m_model = std::make_unique<RecordingViewModel>(backend, nullptr);
+        AudioInput::setFactory({});
+    }
     int calls = 0;
     QString lastPath;
     QCoro::Task<TranscriptionOutcome> transcribe(QString path) override
     {
         ++calls;
         lastPath = path;
-        try {
-            const TranscribeResponse reply = co_await APIClient::shared().uploadForTranscription(path, std::nullopt);
-            co_return TranscriptionOutcome::success(reply.transcript, reply.segments, reply.duration_seconds);
-        } catch (const APIError &e) {
-            co_return TranscriptionOutcome::failure(e.description().isEmpty() ? "Transcription failed." : e.description());
-        } catch (const std::exception &e) {
-            co_return TranscriptionOutcome::failure(QStringLiteral("Transcription failed: ") + QString::fromUtf8(e.what()));
-        }
+        return m_model->transcribe(path);
     }
+
+private:
+    std::unique_ptr<RecordingViewModel> m_model;
 };
 
 } // namespace
@@ -302,6 +313,7 @@ TEST_F(PipelineTest, RecordingKeepsEditsMadeWhileItRanAndSparesDeletedNotes)
     // The user renames the note and files it while the summary is on its way.
     LegacyNote edited = *note(recorded.id);
     edited.title = "Renamed";
+    edited.summary = "Written by hand";
     const QUuid folder = QUuid::createUuid();
     edited.folderID = folder;
     notes->updateNote(edited);
@@ -310,6 +322,7 @@ TEST_F(PipelineTest, RecordingKeepsEditsMadeWhileItRanAndSparesDeletedNotes)
 
     const LegacyNote done = *note(recorded.id);
     EXPECT_EQ(done.title, "Renamed");
+    EXPECT_EQ(done.summary, "Written by hand") << "no summary came back, so the road leaves the field alone";
     EXPECT_EQ(done.folderID, folder);
     EXPECT_EQ(done.transcript, "Budget review");
     EXPECT_EQ(done.transcriptionStatus, "success");
@@ -418,6 +431,72 @@ TEST_F(PipelineTest, VideoImportPointsTheNoteAtTheExportedAudio)
     EXPECT_EQ(pref(ReviewCoordinator::successCountKey), 1);
     EXPECT_EQ(events(2), QStringList({"transcription_started:video", "transcription_completed:video:1.5"}));
     coordinator.dismiss();
+}
+
+TEST_F(PipelineTest, ImportedNoteNeverPointsAtARemovedFile)
+{
+    const QString picked = outside.filePath("Talk.mkv");
+    ASSERT_TRUE(MediaFiles::video(picked, 1.0, true));
+    backend->on("POST", transcribePath, ScriptedReply::json(transcribeReply("Talk", 1.0)));
+    backend->on("POST", summaryPath, ScriptedReply::stalled());
+    auto task = pipeline->importAudioFile(picked);
+    ASSERT_TRUE(runUntil([&] { return backend->count("POST", summaryPath) == 1; }));
+    // A quit while the summary is on its way leaves this in the store.
+    ASSERT_EQ(notes->notes().size(), 1);
+    const LegacyNote waiting = notes->notes().first();
+    EXPECT_EQ(waiting.transcriptionStatus, "processing");
+    ASSERT_TRUE(waiting.audioFilePath);
+    EXPECT_TRUE(QFile::exists(*waiting.audioFilePath)) << waiting.audioFilePath->toStdString();
+    backend->releaseStalls();
+    run(std::move(task));
+    ProcessingCoordinator::shared().dismiss();
+}
+
+TEST_F(PipelineTest, ImportWhoseNoteWasDeletedStopsQuietlyAndLeavesNoFile)
+{
+    const QString picked = outside.filePath("Talk.mkv");
+    ASSERT_TRUE(MediaFiles::video(picked, 1.0, true));
+    struct Row { const char *stage; bool stallUpload; };
+    const Row rows[] = {{"during the upload", true}, {"during the summary", false}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.stage);
+        ScriptedReply upload = ScriptedReply::json(transcribeReply("Talk", 1.0));
+        ScriptedReply summary = ScriptedReply::json(summaryReply("S"));
+        (row.stallUpload ? upload : summary).stall = true;
+        backend->handle("POST", transcribePath, [=](const test::RecordedRequest &) { return upload; });
+        backend->handle("POST", summaryPath, [=](const test::RecordedRequest &) { return summary; });
+        backend->clearRequests();
+        // Counts every notification posted from here on (and keeps it off the bus).
+        struct CountingDelegate final : NotificationDelegate
+        {
+            int posted = 0;
+            PresentationOptions willPresent(const LocalNotification &) override
+            {
+                ++posted;
+                return {};
+            }
+        } counting;
+        Notifier::shared().setDelegate(&counting);
+        Notifier::shared().setForegroundCheck([] { return true; });
+
+        auto task = pipeline->importAudioFile(picked);
+        const QString waitPath = row.stallUpload ? transcribePath : summaryPath;
+        ASSERT_TRUE(runUntil([&] { return backend->count("POST", waitPath) == 1; }));
+        ASSERT_EQ(notes->notes().size(), 1);
+        notes->deleteNote(notes->notes().first().id);
+        backend->releaseStalls();
+        run(std::move(task));
+        QCoreApplication::processEvents();
+
+        EXPECT_TRUE(notes->notes().isEmpty());
+        EXPECT_EQ(QDir(Paths::importsDir()).entryList(QDir::Files), QStringList());
+        EXPECT_FALSE(ProcessingCoordinator::shared().isPresented());
+        Notifier::shared().setDelegate(nullptr);
+        Notifier::shared().setForegroundCheck({});
+        EXPECT_EQ(counting.posted, 0);
+        EXPECT_EQ(pref(ReviewCoordinator::successCountKey), 0);
+        EXPECT_EQ(pref(ReviewCoordinator::positiveMomentCountKey), 0);
+    }
 }
 
 TEST_F(PipelineTest, AudioImportIsUploadedAsCopied)
@@ -744,6 +823,23 @@ TEST_F(PipelineTest, RetryOfAFailedVideoNoteExportsAgainAndKeepsTitleAndSummary)
     EXPECT_EQ(backend->count("POST", summaryPath), 0);
     EXPECT_EQ(pref(ReviewCoordinator::successCountKey), 1);
     EXPECT_EQ(events(2), QStringList({"transcription_started:retry", "transcription_completed:retry:1"}));
+}
+
+TEST_F(PipelineTest, RetryOfANoteDeletedMeanwhileLeavesNoFile)
+{
+    const QString copy = QDir(Paths::importsDir()).filePath("import_2.0_Clip.mkv");
+    ASSERT_TRUE(MediaFiles::video(copy, 1.0, true));
+    LegacyNote failed = addProcessingNote(copy, "Clip");
+    failed.transcriptionStatus = "failed";
+    notes->updateNote(failed);
+    backend->on("POST", transcribePath, ScriptedReply::stalled());
+    auto task = pipeline->retryTranscription(*note(failed.id));
+    ASSERT_TRUE(runUntil([&] { return backend->count("POST", transcribePath) == 1; }));
+    notes->deleteNote(failed.id);
+    backend->releaseStalls();
+    EXPECT_FALSE(run(std::move(task)));
+    EXPECT_FALSE(note(failed.id));
+    EXPECT_EQ(QDir(Paths::importsDir()).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(PipelineTest, RetryFailingAgainReplacesTheMessage)
