@@ -15,6 +15,8 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -49,6 +51,9 @@ struct Conversion
     AVFormatContext *out = nullptr;
     AVCodecContext *encoder = nullptr;
     SwrContext *swr = nullptr;
+    AVChannelLayout swrLayout{};
+    AVSampleFormat swrFormat = AV_SAMPLE_FMT_NONE;
+    int swrRate = 0;
     AVAudioFifo *fifo = nullptr;
     AVPacket *packet = av_packet_alloc();
     AVFrame *decoded = av_frame_alloc();
@@ -70,6 +75,7 @@ struct Conversion
         avcodec_free_context(&decoder);
         avformat_close_input(&in);
         swr_free(&swr);
+        av_channel_layout_uninit(&swrLayout);
         if (fifo)
             av_audio_fifo_free(fifo);
         av_packet_free(&packet);
@@ -99,6 +105,8 @@ struct Conversion
             fail(QStringLiteral("No decoder"), AVERROR(ENOMEM));
         if ((rc = avcodec_parameters_to_context(decoder, in->streams[audioIndex]->codecpar)) < 0)
             fail(QStringLiteral("Decoder set-up failed"), rc);
+        if (decoder->sample_rate > 0) // some decoders learn it only from the first frame
+            refuseUnusableRate(decoder->sample_rate);
         if ((rc = avcodec_open2(decoder, codec, nullptr)) < 0)
             fail(QStringLiteral("Decoder set-up failed"), rc);
     }
@@ -137,24 +145,59 @@ struct Conversion
             fail(QStringLiteral("The output file could not be written"), rc);
         headerWritten = true;
 
-        AVChannelLayout inLayout;
-        if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || decoder->ch_layout.nb_channels == 0)
-            av_channel_layout_default(&inLayout, std::max(1, decoder->ch_layout.nb_channels));
-        else
-            av_channel_layout_copy(&inLayout, &decoder->ch_layout);
-        rc = swr_alloc_set_opts2(&swr, &encoder->ch_layout, encoder->sample_fmt, encoder->sample_rate, &inLayout,
-                                 decoder->sample_fmt, decoder->sample_rate, 0, nullptr);
-        av_channel_layout_uninit(&inLayout);
-        if (rc < 0 || (rc = swr_init(swr)) < 0)
-            fail(QStringLiteral("Resampler set-up failed"), rc);
         fifo = av_audio_fifo_alloc(encoder->sample_fmt, 1, encoder->frame_size * 4);
         if (!fifo)
             fail(QStringLiteral("Out of memory"), AVERROR(ENOMEM));
     }
 
+    static void refuseUnusableRate(int rate)
+    {
+        // A header claiming a rate no audio uses would make the resampler's filter enormous.
+        if (rate < AudioTranscoder::minimumInputRate || rate > AudioTranscoder::maximumInputRate)
+            throw TranscodeError(TranscodeError::Kind::Failed,
+                                 QStringLiteral("The audio's sample rate (%1 Hz) is not one audio uses.").arg(rate));
+    }
+
+    // The resampler for the frame's own layout, format and rate. A file may change them part-way
+    // (joined recordings, a mono part after a stereo one): what the old set-up still holds goes
+    // into the FIFO first, then a new one is made for the new shape.
+    void fitResamplerTo(const AVFrame *frame)
+    {
+        AVChannelLayout layout{};
+        if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || frame->ch_layout.nb_channels == 0) {
+            const int channels = frame->ch_layout.nb_channels > 0 ? frame->ch_layout.nb_channels
+                                                                  : std::max(1, decoder->ch_layout.nb_channels);
+            av_channel_layout_default(&layout, channels);
+        } else {
+            av_channel_layout_copy(&layout, &frame->ch_layout);
+        }
+        const auto format = static_cast<AVSampleFormat>(frame->format);
+        if (swr && format == swrFormat && frame->sample_rate == swrRate && !av_channel_layout_compare(&layout, &swrLayout)) {
+            av_channel_layout_uninit(&layout);
+            return;
+        }
+        refuseUnusableRate(frame->sample_rate);
+        if (swr) {
+            resampleIntoFifo(nullptr);
+            swr_free(&swr);
+        }
+        av_channel_layout_uninit(&swrLayout);
+        swrLayout = layout;
+        swrFormat = format;
+        swrRate = frame->sample_rate;
+        int rc = swr_alloc_set_opts2(&swr, &encoder->ch_layout, encoder->sample_fmt, encoder->sample_rate, &swrLayout,
+                                     swrFormat, swrRate, 0, nullptr);
+        if (rc < 0 || (rc = swr_init(swr)) < 0)
+            fail(QStringLiteral("Resampler set-up failed"), rc);
+    }
+
     // Resamples one decoded frame (or, with null, what the resampler still holds) into the FIFO.
     void resampleIntoFifo(const AVFrame *frame)
     {
+        if (frame)
+            fitResamplerTo(frame);
+        if (!swr)
+            return; // nothing was decoded, so nothing is held
         const int inSamples = frame ? frame->nb_samples : 0;
         const int maxOut = swr_get_out_samples(swr, inSamples);
         if (maxOut <= 0)
@@ -259,15 +302,111 @@ struct Conversion
     }
 };
 
+// A stream copy of one audio track into a new .m4a file.
+struct Remux
+{
+    AVFormatContext *in = nullptr;
+    AVFormatContext *out = nullptr;
+    AVPacket *packet = av_packet_alloc();
+    int audioIndex = -1;
+    AVStream *outStream = nullptr;
+    int64_t firstPts = AV_NOPTS_VALUE;
+    int64_t endPts = 0;
+
+    ~Remux()
+    {
+        if (out) {
+            if (out->pb)
+                avio_closep(&out->pb);
+            avformat_free_context(out);
+        }
+        avformat_close_input(&in);
+        av_packet_free(&packet);
+    }
+
+    void run(const QString &inputPath, const QString &outputPath)
+    {
+        const QByteArray input = QFile::encodeName(inputPath);
+        const QByteArray output = QFile::encodeName(outputPath);
+        int rc = avformat_open_input(&in, input.constData(), nullptr, nullptr);
+        if (rc < 0)
+            throw TranscodeError(TranscodeError::Kind::CannotOpen,
+                                 QStringLiteral("The file could not be opened as media (%1).").arg(avError(rc)));
+        if ((rc = avformat_find_stream_info(in, nullptr)) < 0)
+            throw TranscodeError(TranscodeError::Kind::CannotOpen,
+                                 QStringLiteral("The file could not be read as media (%1).").arg(avError(rc)));
+        audioIndex = av_find_best_stream(in, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+        if (audioIndex < 0)
+            throw TranscodeError(TranscodeError::Kind::NoAudioTrack, QStringLiteral("The file has no audio track."));
+        const AVStream *inStream = in->streams[audioIndex];
+
+        if ((rc = avformat_alloc_output_context2(&out, nullptr, "ipod", output.constData())) < 0 || !out)
+            fail(QStringLiteral("The M4A writer could not be created"), rc);
+        outStream = avformat_new_stream(out, nullptr);
+        if (!outStream)
+            fail(QStringLiteral("The M4A writer could not be created"), AVERROR(ENOMEM));
+        if ((rc = avcodec_parameters_copy(outStream->codecpar, inStream->codecpar)) < 0)
+            fail(QStringLiteral("The M4A writer could not be created"), rc);
+        outStream->codecpar->codec_tag = 0;
+        outStream->time_base = inStream->time_base;
+        if ((rc = avio_open(&out->pb, output.constData(), AVIO_FLAG_WRITE)) < 0)
+            fail(QStringLiteral("The output file could not be written"), rc);
+        if ((rc = avformat_write_header(out, nullptr)) < 0)
+            fail(QStringLiteral("The output file could not be written"), rc);
+
+        for (;;) {
+            rc = av_read_frame(in, packet);
+            if (rc == AVERROR_EOF)
+                break;
+            // A cut file ends in a damaged fragment: everything before it is kept.
+            if (rc < 0)
+                break;
+            if (packet->stream_index == audioIndex) {
+                packet->stream_index = outStream->index;
+                av_packet_rescale_ts(packet, inStream->time_base, outStream->time_base);
+                packet->pos = -1;
+                if (packet->pts != AV_NOPTS_VALUE) {
+                    if (firstPts == AV_NOPTS_VALUE)
+                        firstPts = packet->pts;
+                    endPts = std::max(endPts, packet->pts + packet->duration);
+                }
+                if ((rc = av_interleaved_write_frame(out, packet)) < 0)
+                    fail(QStringLiteral("The output file could not be written"), rc);
+            }
+            av_packet_unref(packet);
+        }
+        if (firstPts == AV_NOPTS_VALUE)
+            throw TranscodeError(TranscodeError::Kind::Failed, QStringLiteral("The file holds no audio."));
+        if ((rc = av_write_trailer(out)) < 0)
+            fail(QStringLiteral("The output file could not be written"), rc);
+        avio_closep(&out->pb);
+    }
+
+    double durationSeconds() const
+    {
+        return firstPts == AV_NOPTS_VALUE ? 0.0 : (endPts - firstPts) * av_q2d(outStream->time_base);
+    }
+};
+
 using Outcome = std::variant<TranscodeResult, TranscodeError>;
 
-Outcome convertCatching(const QString &inputPath, const QString &outputPath)
+Outcome catching(const std::function<TranscodeResult()> &work)
 {
     try {
-        return AudioTranscoder::toM4aBlocking(inputPath, outputPath);
+        return work();
     } catch (const TranscodeError &e) {
         return e;
     }
+}
+
+Outcome convertCatching(const QString &inputPath, const QString &outputPath)
+{
+    return catching([&] { return AudioTranscoder::toM4aBlocking(inputPath, outputPath); });
+}
+
+Outcome remuxCatching(const QString &path)
+{
+    return catching([&] { return AudioTranscoder::remuxInPlaceBlocking(path); });
 }
 
 } // namespace
@@ -300,6 +439,41 @@ TranscodeResult AudioTranscoder::toM4aBlocking(const QString &inputPath, const Q
 QCoro::Task<TranscodeResult> AudioTranscoder::toM4a(QString inputPath, QString outputPath)
 {
     Outcome outcome = co_await QtConcurrent::run(&convertCatching, inputPath, outputPath);
+    if (auto *error = std::get_if<TranscodeError>(&outcome))
+        throw *error;
+    co_return std::get<TranscodeResult>(outcome);
+}
+
+TranscodeResult AudioTranscoder::remuxInPlaceBlocking(const QString &path)
+{
+    const QFileInfo info(path);
+    // Beside the original, so the final rename stays on one file system and replaces it whole.
+    const QString temporary = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".remux");
+    QFile::remove(temporary);
+    TranscodeResult result;
+    try {
+        Remux remux;
+        remux.run(path, temporary);
+        result.durationSeconds = remux.durationSeconds();
+    } catch (...) {
+        QFile::remove(temporary);
+        throw;
+    }
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(temporary).toStdString(), QFile::encodeName(path).toStdString(), error);
+    if (error) {
+        QFile::remove(temporary);
+        throw TranscodeError(TranscodeError::Kind::Failed,
+                             QStringLiteral("The rewritten file could not replace the original (%1).")
+                                 .arg(QString::fromStdString(error.message())));
+    }
+    result.bytesWritten = QFileInfo(path).size();
+    return result;
+}
+
+QCoro::Task<TranscodeResult> AudioTranscoder::remuxInPlace(QString path)
+{
+    Outcome outcome = co_await QtConcurrent::run(&remuxCatching, path);
     if (auto *error = std::get_if<TranscodeError>(&outcome))
         throw *error;
     co_return std::get<TranscodeResult>(outcome);

@@ -38,11 +38,22 @@ class AudioTranscoder
 public:
     static constexpr int sampleRate = 44100;
     static constexpr int bitRate = 64000;
+    // Input sample rates outside this range are refused: no audio uses them, and converting from
+    // one would take minutes and gigabytes.
+    static constexpr int minimumInputRate = 1000;
+    static constexpr int maximumInputRate = 768000;
 
     // Awaitable conversion; throws TranscodeError on the awaiting thread. Replaces outputPath.
     static QCoro::Task<TranscodeResult> toM4a(QString inputPath, QString outputPath);
     // The same, blocking the calling thread (the worker and the benchmarks use it).
     static TranscodeResult toM4aBlocking(const QString &inputPath, const QString &outputPath);
+
+    // Rewrites the first audio track of an .m4a file as an ordinary (unfragmented, seekable) .m4a
+    // without re-encoding, replacing the file only once the new one is complete. A recording cut
+    // short by a crash is decodable but not seekable until then. Runs on a worker thread; throws
+    // TranscodeError. The result's duration is what the rewritten file holds.
+    static QCoro::Task<TranscodeResult> remuxInPlace(QString path);
+    static TranscodeResult remuxInPlaceBlocking(const QString &path);
 };
 
 } // namespace ombrin

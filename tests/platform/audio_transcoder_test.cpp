@@ -79,3 +79,65 @@ TEST_F(AudioTranscoderTest, TellsUnreadableFilesFromSilentVideos)
         EXPECT_FALSE(QFile::exists(output)) << "no partial output is left";
     }
 }
+
+TEST_F(AudioTranscoderTest, ConvertsFilesWhoseAudioChangesShapePartWay)
+{
+    // Two recordings joined end to end, the second with another channel count and rate.
+    const auto joined = [&](const QString &name, const QString &first, const QString &second) {
+        QFile out(path(name));
+        if (!out.open(QIODevice::WriteOnly))
+            return false;
+        for (const QString &part : {first, second}) {
+            QFile in(part);
+            if (!in.open(QIODevice::ReadOnly))
+                return false;
+            out.write(in.readAll());
+        }
+        return true;
+    };
+    ASSERT_TRUE(MediaFiles::sine(path("stereo.mp3"), 1.0, 48000, 2));
+    ASSERT_TRUE(MediaFiles::sine(path("mono.mp3"), 1.0, 44100, 1));
+    ASSERT_TRUE(MediaFiles::ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=1", "-ac", "2",
+                                    "-c:a", "aac", "-f", "mpegts", path("stereo.ts")}));
+    ASSERT_TRUE(MediaFiles::ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=1", "-ac", "1",
+                                    "-c:a", "aac", "-f", "mpegts", path("mono.ts")}));
+    ASSERT_TRUE(joined("joined.mp3", path("stereo.mp3"), path("mono.mp3")));
+    ASSERT_TRUE(joined("joined.ts", path("stereo.ts"), path("mono.ts")));
+    for (const QString name : {"joined.mp3", "joined.ts"}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString output = path(name + ".m4a");
+        const TranscodeResult result = test::await(AudioTranscoder::toM4a(path(name), output));
+        EXPECT_NEAR(result.durationSeconds, 2.0, 0.15);
+        const QJsonObject audio = MediaFiles::firstAudioStream(MediaFiles::probe(output));
+        EXPECT_EQ(audio.value("channels").toInt(), 1);
+        EXPECT_EQ(audio.value("sample_rate").toString(), "44100");
+    }
+}
+
+TEST_F(AudioTranscoderTest, RefusesASampleRateNoAudioUses)
+{
+    // A WAV header claiming 400 MHz in front of ordinary samples.
+    ASSERT_TRUE(MediaFiles::sine(path("tone.wav"), 0.5, 44100, 1));
+    QFile wav(path("tone.wav"));
+    ASSERT_TRUE(wav.open(QIODevice::ReadWrite));
+    QByteArray bytes = wav.readAll();
+    const int riff = bytes.indexOf("fmt ");
+    ASSERT_GT(riff, 0);
+    const auto put32 = [&](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = char((value >> (8 * i)) & 0xff);
+    };
+    put32(riff + 12, 400000000u);     // sample rate
+    put32(riff + 16, 400000000u * 2); // bytes per second
+    wav.seek(0);
+    wav.write(bytes);
+    wav.close();
+    try {
+        test::await(AudioTranscoder::toM4a(path("tone.wav"), path("out.m4a")));
+        ADD_FAILURE() << "expected a failure";
+    } catch (const TranscodeError &e) {
+        EXPECT_EQ(e.kind(), TranscodeError::Kind::Failed);
+        EXPECT_TRUE(e.description().contains("400000000")) << e.description().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path("out.m4a")));
+}

@@ -1,0 +1,150 @@
+#include "pipeline/startup_recovery.h"
+
+#include "platform/aac_writer.h"
+#include "platform/generated_audio_input.h"
+#include "platform/paths.h"
+#include "store/notes_schema.h"
+#include "store/notes_view_model.h"
+
+#include "support/async.h"
+#include "support/media_files.h"
+#include "support/temp_home.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace ombrin;
+using test::MediaFiles;
+
+namespace {
+
+class StartupRecoveryTest : public test::VirtualTimeTest
+{
+protected:
+    void SetUp() override
+    {
+        VirtualTimeTest::SetUp();
+        QDir().mkpath(Paths::recordingsDir());
+        store = NotesSchema::openInMemory();
+        notes = std::make_unique<NotesViewModel>(store->mainContext());
+    }
+    void TearDown() override
+    {
+        notes.reset();
+        store.reset();
+        VirtualTimeTest::TearDown();
+    }
+    QString recording(const QString &name) const { return QDir(Paths::recordingsDir()).filePath(name); }
+    LegacyNote addNote(const QString &status, const std::optional<QString> &audio = std::nullopt,
+                       const std::optional<QString> &job = std::nullopt)
+    {
+        LegacyNote note;
+        note.id = QUuid::createUuid();
+        note.createdAt = note.updatedAt = clock().now();
+        note.transcriptionStatus = status;
+        note.audioFilePath = audio;
+        note.podcastJobID = job;
+        notes->addNote(note);
+        return note;
+    }
+    std::optional<LegacyNote> note(const QUuid &id) const
+    {
+        for (const LegacyNote &n : notes->notes())
+            if (n.id == id)
+                return n;
+        return std::nullopt;
+    }
+    // Seconds of tone written by a process that is killed before it can finish the file.
+    static bool writeCutRecording(const QString &path, double seconds)
+    {
+        const pid_t child = fork();
+        if (child < 0)
+            return false;
+        if (child == 0) {
+            AacWriter writer;
+            if (!writer.open(path, {}))
+                _exit(3);
+            const QList<qint16> tone = GeneratedAudioInput::tone(44100, 1, 440, -12, seconds);
+            for (qsizetype i = 0; i < tone.size(); i += 2205)
+                writer.write(tone.constData() + i, qMin<qsizetype>(2205, tone.size() - i));
+            kill(getpid(), SIGKILL);
+            _exit(4);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status);
+    }
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    std::unique_ptr<StoreContainer> store;
+    std::unique_ptr<NotesViewModel> notes;
+};
+
+TEST_F(StartupRecoveryTest, NotesLeftProcessingByAQuitFailSoTheyCanBeRetried)
+{
+    const LegacyNote interrupted = addNote("processing", recording("recording_5.0.m4a"));
+    const LegacyNote podcast = addNote("processing", std::nullopt, QStringLiteral("job-1"));
+    const LegacyNote done = addNote("success");
+    EXPECT_EQ(StartupRecovery::failInterruptedNotes(*notes), 1);
+    EXPECT_EQ(note(interrupted.id)->transcriptionStatus, "failed");
+    EXPECT_EQ(note(interrupted.id)->lastTranscriptionError, StartupRecovery::interruptedText());
+    EXPECT_EQ(note(podcast.id)->transcriptionStatus, "processing") << "its polling resumes instead";
+    EXPECT_EQ(note(done.id)->transcriptionStatus, "success");
+}
+
+TEST_F(StartupRecoveryTest, RecordingsNoNoteOwnsBecomeSeekableFailedNotes)
+{
+    const QString cut = recording("recording_1767258000.5.m4a");
+    ASSERT_TRUE(writeCutRecording(cut, 3.0));
+    ASSERT_TRUE(contents(cut).contains("moof")) << "a cut recording is a fragmented file";
+    const QString live = recording("live-0A1B.m4a");
+    ASSERT_TRUE(MediaFiles::sine(live, 1.0, 44100, 1));
+    const QString owned = recording("recording_1.0.m4a");
+    ASSERT_TRUE(writeCutRecording(owned, 1.0));
+    const QByteArray ownedBefore = contents(owned);
+    addNote("success", owned);
+    const QString unreadable = recording("recording_2.0.m4a");
+    ASSERT_TRUE(MediaFiles::notMedia(unreadable));
+    const QString other = recording("notes.m4a");
+    ASSERT_TRUE(MediaFiles::sine(other, 0.5, 44100, 1));
+
+    EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 2);
+
+    ASSERT_EQ(notes->notes().size(), 3);
+    QMap<QString, LegacyNote> added;
+    for (const LegacyNote &n : notes->notes())
+        if (n.transcriptionStatus == "failed")
+            added.insert(QFileInfo(*n.audioFilePath).fileName(), n);
+    ASSERT_EQ(added.keys(), QStringList({"live-0A1B.m4a", "recording_1767258000.5.m4a"}));
+    const LegacyNote fromCut = added.value("recording_1767258000.5.m4a");
+    EXPECT_EQ(fromCut.lastTranscriptionError, StartupRecovery::cutRecordingText());
+    EXPECT_EQ(fromCut.createdAt, QDateTime::fromMSecsSinceEpoch(1767258000500, Qt::UTC));
+    // Up to the last whole fragment survives the kill.
+    EXPECT_GE(fromCut.duration, 2.0);
+    EXPECT_LE(fromCut.duration, 3.1);
+    const QByteArray rewritten = contents(cut);
+    EXPECT_FALSE(rewritten.contains("moof")) << "an ordinary file, with one index to seek by";
+    const QJsonObject probe = MediaFiles::probe(cut);
+    EXPECT_NEAR(probe.value("format").toObject().value("duration").toString().toDouble(), fromCut.duration, 0.05);
+    EXPECT_EQ(MediaFiles::firstAudioStream(probe).value("codec_name").toString(), "aac");
+    EXPECT_NEAR(added.value("live-0A1B.m4a").duration, 1.0, 0.05);
+
+    EXPECT_EQ(contents(owned), ownedBefore) << "a file a note points to is not touched";
+    EXPECT_TRUE(QFile::exists(unreadable));
+    EXPECT_TRUE(QFile::exists(other));
+    EXPECT_EQ(QDir(Paths::recordingsDir()).entryList(QDir::Files | QDir::Hidden).size(), 5) << "no temporary file is left";
+
+    EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 0) << "a second start finds nothing new";
+}
+
+} // namespace
