@@ -20,6 +20,7 @@ AudioRecorderService::AudioRecorderService(QObject *parent)
 {
     connect(m_input.get(), &AudioInput::interruptionBegan, this, &AudioRecorderService::onInterruptionBegan);
     connect(m_input.get(), &AudioInput::interruptionEnded, this, &AudioRecorderService::onInterruptionEnded);
+    connect(m_input.get(), &AudioInput::deviceLost, this, &AudioRecorderService::onDeviceLost);
 }
 
 AudioRecorderService::~AudioRecorderService()
@@ -40,8 +41,8 @@ QString AudioRecorderService::recordingsDirectory() const
 
 QString AudioRecorderService::startRecording()
 {
-    // The file name carries the start time as the shortest decimal text of a double.
-    const QString name = QStringLiteral("recording_") + QString::number(Clock::shared().secondsSince1970(), 'g', 17) + QStringLiteral(".m4a");
+    const QString name =
+        QStringLiteral("recording_") + Clock::secondsText(Clock::shared().secondsSince1970()) + QStringLiteral(".m4a");
     const QString path = recordingsDirectory() + QLatin1Char('/') + name;
 
     auto writer = std::make_shared<AacWriter>();
@@ -60,9 +61,7 @@ QString AudioRecorderService::startRecording()
     m_meter.reset();
     m_capturePaused = false;
     m_writeFailureReported = false;
-    const bool started = m_input->start([this](const qint16 *samples, qsizetype frames, qint64) { onCapture(samples, frames); },
-                                        settings.sampleRate / 20);
-    if (!started) {
+    if (!startCapture()) {
         // Nothing was captured: the empty file is of no use to anyone.
         writer->finish();
         m_writer.reset();
@@ -71,6 +70,7 @@ QString AudioRecorderService::startRecording()
     }
 
     m_currentFile = path;
+    setMicrophoneLost(false);
     setRecording(true);
     s_recordingActive = true;
     setPaused(false);
@@ -104,8 +104,30 @@ void AudioRecorderService::pauseRecording()
     stopTimers();
 }
 
+bool AudioRecorderService::startCapture()
+{
+    return m_input->start([this](const qint16 *samples, qsizetype frames, qint64) { onCapture(samples, frames); },
+                          m_input->sampleRate() / 20);
+}
+
+void AudioRecorderService::onDeviceLost()
+{
+    if (!m_isRecording)
+        return;
+    // Capture has ended; the file keeps what was recorded and stays open, so the recording can
+    // be saved, or go on once a device is back.
+    pauseRecording();
+    setMicrophoneLost(true);
+}
+
 void AudioRecorderService::resumeRecording()
 {
+    if (m_microphoneLost) {
+        // The same file goes on from a newly opened device; without one it stays paused.
+        if (!m_writer || !startCapture())
+            return;
+        setMicrophoneLost(false);
+    }
     m_capturePaused = false;
     m_pausedByInterruption = false;
     setPaused(false);
@@ -118,12 +140,14 @@ std::optional<QString> AudioRecorderService::stopRecording()
     if (m_writer && !m_writer->finish()) {
         qWarning().noquote() << "AudioRecorderService: recording finished unexpectedly (flag=false).";
     }
-    setRecording(false);
+    // Stop publishes the idle values even when nothing was started, so observers always hear them.
+    setRecording(false, Publish::always);
     s_recordingActive = false;
-    setPaused(false);
+    setPaused(false, Publish::always);
+    setMicrophoneLost(false);
     m_pausedByInterruption = false;
     stopTimers();
-    setRecordingTime(0);
+    setRecordingTime(0, Publish::always);
     std::optional<QString> result = m_currentFile;
     m_currentFile.reset();
     m_writer.reset();
@@ -192,27 +216,36 @@ void AudioRecorderService::onInterruptionEnded(bool shouldResume)
         resumeRecording();
 }
 
-void AudioRecorderService::setRecording(bool value)
+void AudioRecorderService::setRecording(bool value, Publish publish)
 {
-    if (m_isRecording == value)
+    if (publish == Publish::onChange && m_isRecording == value)
         return;
     m_isRecording = value;
     Q_EMIT isRecordingChanged(value);
     Q_EMIT changed();
 }
 
-void AudioRecorderService::setPaused(bool value)
+void AudioRecorderService::setPaused(bool value, Publish publish)
 {
-    if (m_isPaused == value)
+    if (publish == Publish::onChange && m_isPaused == value)
         return;
     m_isPaused = value;
     Q_EMIT isPausedChanged(value);
     Q_EMIT changed();
 }
 
-void AudioRecorderService::setRecordingTime(double value)
+void AudioRecorderService::setMicrophoneLost(bool value)
 {
-    if (m_recordingTime == value)
+    if (m_microphoneLost == value)
+        return;
+    m_microphoneLost = value;
+    Q_EMIT microphoneLostChanged(value);
+    Q_EMIT changed();
+}
+
+void AudioRecorderService::setRecordingTime(double value, Publish publish)
+{
+    if (publish == Publish::onChange && m_recordingTime == value)
         return;
     m_recordingTime = value;
     Q_EMIT recordingTimeChanged(value);

@@ -28,6 +28,7 @@ class AudioRecorderService : public QObject
     Q_PROPERTY(bool isPaused READ isPaused NOTIFY isPausedChanged)
     Q_PROPERTY(double recordingTime READ recordingTime NOTIFY recordingTimeChanged)
     Q_PROPERTY(float audioLevel READ audioLevel NOTIFY audioLevelChanged)
+    Q_PROPERTY(bool microphoneLost READ microphoneLost NOTIFY microphoneLostChanged)
 public:
     static constexpr const char *errorDomain = "AudioRecorder";
     static constexpr int tickMs = 50;
@@ -43,6 +44,9 @@ public:
     bool isPaused() const { return m_isPaused; }
     double recordingTime() const { return m_recordingTime; }
     float audioLevel() const { return m_audioLevel; }
+    // The input device went away during the open recording, which is then paused; what was
+    // recorded stays in the file. Cleared by a resume that finds a device again, and by stop.
+    bool microphoneLost() const { return m_microphoneLost; }
 
     // Documents/Recordings, created when missing (a failure is ignored).
     QString recordingsDirectory() const;
@@ -70,16 +74,21 @@ Q_SIGNALS:
     void isPausedChanged(bool);
     void recordingTimeChanged(double);
     void audioLevelChanged(float);
+    void microphoneLostChanged(bool);
     // Any published value changed (for observers that redraw on every change).
     void changed();
 
 private:
-    void setRecording(bool value);
-    void setPaused(bool value);
-    void setRecordingTime(double value);
+    enum class Publish { onChange, always };
+    void setRecording(bool value, Publish publish = Publish::onChange);
+    void setPaused(bool value, Publish publish = Publish::onChange);
+    void setRecordingTime(double value, Publish publish = Publish::onChange);
     void setAudioLevel(float value);
     void onInterruptionBegan();
     void onInterruptionEnded(bool shouldResume);
+    void onDeviceLost();
+    bool startCapture();
+    void setMicrophoneLost(bool value);
     void onCapture(const qint16 *samples, qsizetype frames);
     void reportWriteFailure();
 
@@ -99,6 +108,7 @@ private:
     // Set when an interruption, not the user, paused the recording: only such a pause is resumed
     // when the interruption ends.
     bool m_pausedByInterruption = false;
+    bool m_microphoneLost = false;
     QPointer<ClockTimer> m_timer;
     QPointer<ClockTimer> m_levelTimer;
     std::optional<QString> m_currentFile;

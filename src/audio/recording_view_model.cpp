@@ -35,6 +35,12 @@ RecordingViewModel::RecordingViewModel(Backend backend, QObject *parent)
     connect(m_recorder, &AudioRecorderService::changed, this, &RecordingViewModel::changed);
     connect(m_recorder, &AudioRecorderService::recordingTimeChanged, this,
             [this](double t) { setShowWarning25(t >= warningStart && t < warningEnd); });
+    connect(m_recorder, &AudioRecorderService::microphoneLostChanged, this, [this](bool lost) {
+        // A lost microphone records nothing: the screen must not say it is recording.
+        if (lost && m_state == RecordingState::recording)
+            setState(RecordingState::paused);
+        Q_EMIT microphoneLostChanged(lost);
+    });
     askPermissionAndRegister();
 }
 
@@ -79,7 +85,22 @@ void RecordingViewModel::pauseRecording()
 void RecordingViewModel::resumeRecording()
 {
     m_recorder->resumeRecording();
+    if (m_recorder->microphoneLost()) {
+        showErrorText(microphoneStillLostText());
+        return;
+    }
     setState(RecordingState::recording);
+}
+
+QString RecordingViewModel::microphoneLostText()
+{
+    return QStringLiteral("The microphone was disconnected. What was recorded so far is kept — save it now, or "
+                          "reconnect a microphone and resume.");
+}
+
+QString RecordingViewModel::microphoneStillLostText()
+{
+    return QStringLiteral("No microphone is available yet. Reconnect one to resume, or save what was recorded.");
 }
 
 void RecordingViewModel::cancelRecording()

@@ -59,6 +59,11 @@ public:
     void setShowAutoStopMessage(bool value);
     bool showWarning25() const { return m_showWarning25; }
     std::optional<QString> currentFileURL() const { return m_currentFile; }
+    // The microphone went away mid-recording: the recording is paused and can be saved, or
+    // resumed once a device is back.
+    bool microphoneLost() const { return m_recorder->microphoneLost(); }
+    static QString microphoneLostText();
+    static QString microphoneStillLostText();
 
     void startRecording();
     void pauseRecording();
@@ -78,6 +83,7 @@ Q_SIGNALS:
     void hasPermissionChanged(bool);
     void showAutoStopMessageChanged(bool);
     void showWarning25Changed(bool);
+    void microphoneLostChanged(bool);
     // Any published value here or on the recorder changed.
     void changed();
 

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 
-#include <charconv>
 
 namespace ombrin {
 
@@ -44,21 +43,6 @@ FileImportError::FileImportError(const QString &description)
     , m_description(description)
 {
 }
-
-namespace {
-
-// Seconds since 1970 in the shortest form that reads back exactly, always with a fraction.
-QString timestampText(double seconds)
-{
-    char buf[64];
-    const auto result = std::to_chars(buf, buf + sizeof buf, seconds, std::chars_format::fixed);
-    QString text = QString::fromLatin1(buf, result.ptr - buf);
-    if (!text.contains(QLatin1Char('.')))
-        text += QStringLiteral(".0");
-    return text;
-}
-
-} // namespace
 
 FileImportService::FileImportService(std::optional<QString> importDirectory)
     : m_importDirectory(std::move(importDirectory))
@@ -110,7 +94,7 @@ QString FileImportService::importFile(const QString &pickedPath) const
 {
     const QString name = QFileInfo(pickedPath).fileName();
     const QString target = QDir(importDirectory())
-                               .filePath(QStringLiteral("import_") + timestampText(Clock::shared().secondsSince1970())
+                               .filePath(QStringLiteral("import_") + Clock::secondsText(Clock::shared().secondsSince1970())
                                          + QLatin1Char('_') + name);
     QFile source(pickedPath);
     if (!source.exists())

@@ -45,6 +45,9 @@ Q_SIGNALS:
     void interruptionBegan();
     // The input is back; shouldResume says capture may go on.
     void interruptionEnded(bool shouldResume);
+    // The device went away for good (unplugged, or the sound server dropped it): capture has
+    // ended and will not come back by itself (emitted on the GUI thread).
+    void deviceLost();
 
 protected:
     QString m_error;

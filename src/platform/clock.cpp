@@ -7,9 +7,21 @@
 #include <QCoro/QCoroSignal>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace ombrin {
+
+QString Clock::secondsText(double seconds)
+{
+    char buf[400]; // the longest fixed form of a finite double fits
+    const auto result = std::to_chars(buf, buf + sizeof buf, seconds, std::chars_format::fixed);
+    QString text = QString::fromLatin1(buf, result.ec == std::errc() ? result.ptr - buf : 0);
+    if (std::isfinite(seconds) && !text.contains(QLatin1Char('.')))
+        text += QStringLiteral(".0");
+    return text;
+}
 
 namespace {
 

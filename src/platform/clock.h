@@ -48,6 +48,9 @@ public:
     virtual QDateTime now() const = 0;
     // Seconds since 1970 with fractions.
     double secondsSince1970() const { return now().toMSecsSinceEpoch() / 1000.0; }
+    // Seconds as the shortest decimal text that reads back to the same double, never in exponent
+    // form, with ".0" for whole seconds (1700000864.068 and 1700000864.0); file names carry it.
+    static QString secondsText(double seconds);
     // Milliseconds on a clock that never goes backwards.
     virtual qint64 monotonicMs() const = 0;
 

@@ -41,6 +41,12 @@ public:
 
     void raiseInterruptionBegan() { Q_EMIT interruptionBegan(); }
     void raiseInterruptionEnded(bool shouldResume) { Q_EMIT interruptionEnded(shouldResume); }
+    // The device goes away: capture ends (pushed samples are dropped) and deviceLost is emitted.
+    void raiseDeviceLost()
+    {
+        stop();
+        Q_EMIT deviceLost();
+    }
 
 private:
     mutable std::mutex m_mutex;

@@ -77,6 +77,16 @@ public:
     void end()
     {
         m_ownStop = true;
+        // What was captured before the stop still belongs to the recording: the whole buffers the
+        // source holds, then the part-buffer that was waiting to be filled.
+        if (m_device && m_sink) {
+            onReadyRead();
+            const qsizetype frames = m_buffer.size() / 2;
+            if (frames > 0)
+                m_sink(reinterpret_cast<const qint16 *>(m_buffer.constData()), frames, m_clock);
+            m_clock += frames;
+        }
+        m_buffer.clear();
         if (m_source) {
             m_source->stop();
             delete m_source;
@@ -106,10 +116,15 @@ private:
     {
         if (m_ownStop || !m_source)
             return;
-        const bool lost = state == QAudio::SuspendedState
-            || (state == QAudio::StoppedState && m_source->error() != QAudio::NoError);
-        const bool back = state == QAudio::ActiveState && m_interrupted;
         QPointer<SystemAudioInput> owner = m_owner;
+        if (state == QAudio::StoppedState && m_source->error() != QAudio::NoError) {
+            // A stopped source does not start again by itself: the device is gone.
+            m_interrupted = false;
+            QMetaObject::invokeMethod(owner, [owner] { if (owner) Q_EMIT owner->deviceLost(); }, Qt::QueuedConnection);
+            return;
+        }
+        const bool lost = state == QAudio::SuspendedState;
+        const bool back = state == QAudio::ActiveState && m_interrupted;
         if (lost && !m_interrupted) {
             m_interrupted = true;
             QMetaObject::invokeMethod(owner, [owner] { if (owner) Q_EMIT owner->interruptionBegan(); }, Qt::QueuedConnection);

@@ -3,6 +3,7 @@
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
 #include "ui/control_faces.h"
+#include "ui/kit_widgets.h"
 #include "ui/live_waveform.h"
 #include "ui/mono_digit_label.h"
 #include "ui/rounded_panel.h"
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -29,115 +31,6 @@ namespace ombrin {
 namespace {
 
 const QString listeningText = QStringLiteral("Listening — your transcript will appear here when you finish");
-
-QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setFont(font);
-    Screen::setTextColor(label, color);
-    return label;
-}
-
-QLabel *symbolLabel(const QString &symbol, qreal points, FontWeight weight, const QColor &color, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setPixmap(SymbolImage::pixmap(symbol, points, weight, color));
-    label->setFixedSize(qCeil(points), qCeil(points));
-    return label;
-}
-
-// A small filled shape of one colour: the status dot and the tab underline.
-class Swatch : public QWidget
-{
-public:
-    Swatch(QSize size, QWidget *parent)
-        : QWidget(parent)
-    {
-        setFixedSize(size);
-        setAttribute(Qt::WA_TranslucentBackground);
-    }
-    void setColor(const QColor &color)
-    {
-        if (color == m_color)
-            return;
-        m_color = color;
-        update();
-    }
-    QColor color() const { return m_color; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_color);
-        const qreal r = qMin(width(), height()) / 2.0;
-        painter.drawRoundedRect(QRectF(rect()), r, r);
-    }
-
-private:
-    QColor m_color = Qt::transparent;
-};
-
-// The resting bars shown in the controls card while nothing is being recorded.
-class RestingWave : public QWidget
-{
-public:
-    explicit RestingWave(QWidget *parent)
-        : QWidget(parent)
-    {
-        setFixedSize(qCeil(18 * 3 + 17 * 3.5), 30);
-        setAttribute(Qt::WA_TranslucentBackground);
-    }
-    QColor accent;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(SystemColors::withOpacity(accent, 0.2));
-        for (int i = 0; i < 18; ++i)
-            painter.drawRoundedRect(QRectF(i * 6.5, (height() - 6) / 2.0, 3, 6), 1.5, 1.5);
-    }
-};
-
-// The orange capsule behind the 25-minute warning.
-class Banner : public QWidget
-{
-public:
-    explicit Banner(QWidget *parent)
-        : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TranslucentBackground);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(SystemColors::withOpacity(SystemColors::orange(), 0.15));
-        painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-    }
-};
-
-QWidget *iconAndText(QLabel *icon, QWidget *text, int spacing, QWidget *parent)
-{
-    auto *box = new QWidget(parent);
-    auto *layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    layout->addWidget(icon, 0, Qt::AlignVCenter);
-    layout->addWidget(text, 0, Qt::AlignVCenter);
-    return box;
-}
 
 } // namespace
 
@@ -159,6 +52,10 @@ RecordView::RecordView(RecordingViewModel &recordingVM, Actions actions,
     connect(&m_vm, &RecordingViewModel::showWarning25Changed, this, &RecordView::refreshWarning);
     connect(&m_vm, &RecordingViewModel::showErrorChanged, this, &RecordView::refreshAlerts);
     connect(&m_vm, &RecordingViewModel::showAutoStopMessageChanged, this, &RecordView::refreshAlerts);
+    connect(&m_vm, &RecordingViewModel::microphoneLostChanged, this, [this] {
+        refreshState();
+        refreshAlerts();
+    });
 
     applyAccent();
     refreshState();
@@ -194,6 +91,8 @@ QString RecordView::remainingTimeText(double recordingTime)
     const int whole = int(left);
     return QString::asprintf("%d:%02d", whole / 60, whole % 60);
 }
+
+QString RecordView::bannerRestText() { return QStringLiteral(" remaining (30 min limit)"); }
 
 QString RecordView::statusWord() const { return m_statusWord->text(); }
 
@@ -318,7 +217,7 @@ void RecordView::build()
     m_stateStack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     centre->addWidget(m_stateStack);
 
-    m_banner = new Banner(this);
+    m_banner = new TintedCapsule(SystemColors::orange(), this);
     m_banner->setObjectName(QStringLiteral("warningBanner"));
     auto *bannerLayout = new QHBoxLayout(m_banner);
     bannerLayout->setContentsMargins(14, 7, 14, 7);
@@ -326,11 +225,19 @@ void RecordView::build()
     const QColor orange = SystemColors::orange();
     m_bannerIcon = symbolLabel(QStringLiteral("exclamationmark.triangle.fill"), 13, FontWeight::Medium, orange, m_banner);
     bannerLayout->addWidget(m_bannerIcon);
-    m_bannerText = new MonoDigitLabel(m_banner);
+    // Only the running time takes equal-width digits; the words after it are set as usual.
+    const QFont bannerFont = AppFonts::system(TextStyle::Footnote, FontWeight::Medium);
+    m_bannerTime = new MonoDigitLabel(m_banner);
+    m_bannerTime->setObjectName(QStringLiteral("warningTime"));
+    m_bannerTime->setTextFont(bannerFont);
+    m_bannerTime->setColor(orange);
+    m_bannerText = plainLabel(bannerRestText(), bannerFont, orange, m_banner);
     m_bannerText->setObjectName(QStringLiteral("warningText"));
-    m_bannerText->setTextFont(AppFonts::system(TextStyle::Footnote, FontWeight::Medium));
-    m_bannerText->setColor(orange);
-    bannerLayout->addWidget(m_bannerText);
+    auto *bannerWords = new QHBoxLayout;
+    bannerWords->setSpacing(0);
+    bannerWords->addWidget(m_bannerTime);
+    bannerWords->addWidget(m_bannerText);
+    bannerLayout->addLayout(bannerWords);
     centre->addWidget(m_banner, 0, Qt::AlignHCenter);
     centre->addStretch();
     root->addLayout(centre, 1);
@@ -376,7 +283,7 @@ void RecordView::build()
     m_liveWave = new LiveWaveform(AppAccent::defaultColor(), 18, 26, m_cardWave);
     m_liveWave->setObjectName(QStringLiteral("liveWaveform"));
     m_liveWave->setOpaqueBackground(SystemColors::background());
-    m_restingWave = new RestingWave(m_cardWave);
+    m_restingWave = new RestingBars(m_cardWave);
     m_restingWave->setObjectName(QStringLiteral("restingWaveform"));
     m_cardWave->addWidget(m_liveWave);
     m_cardWave->addWidget(m_restingWave);
@@ -421,14 +328,13 @@ void RecordView::applyAccent()
     for (int i = 0; i < m_tabLabels.size(); ++i) {
         const bool selected = m_tabLabels.at(i)->property("selectedTab").toBool();
         Screen::setTextColor(m_tabLabels.at(i), selected ? accent : SystemColors::secondaryLabel());
-        static_cast<Swatch *>(m_tabUnderlines.at(i))->setColor(selected ? accent : QColor(Qt::transparent));
+        m_tabUnderlines.at(i)->setColor(selected ? accent : QColor(Qt::transparent));
     }
     m_waveform->setAccentColor(accent);
     m_idleIcon->setPixmap(SymbolImage::pixmap(QStringLiteral("waveform"), 44, FontWeight::Regular,
                                               SystemColors::withOpacity(accent, 0.35)));
     m_liveWave->setAccent(accent);
-    static_cast<RestingWave *>(m_restingWave)->accent = accent;
-    m_restingWave->update();
+    m_restingWave->setAccent(accent);
     m_recordButton->setAccent(accent);
     m_doneButton->setAccent(accent);
 }
@@ -451,9 +357,11 @@ void RecordView::refreshState()
     const bool recording = state == RecordingState::recording;
     const bool paused = state == RecordingState::paused;
     const bool idle = state == RecordingState::idle;
-    static_cast<Swatch *>(m_statusDot)
-        ->setColor(recording ? SystemColors::red() : paused ? SystemColors::orange() : SystemColors::gray3());
-    m_statusWord->setText(recording ? QStringLiteral("RECORDING") : paused ? QStringLiteral("PAUSED") : QStringLiteral("READY"));
+    m_statusDot->setColor(recording ? SystemColors::red() : paused ? SystemColors::orange() : SystemColors::gray3());
+    m_statusWord->setText(m_vm.microphoneLost() ? QStringLiteral("MICROPHONE LOST")
+                          : recording           ? QStringLiteral("RECORDING")
+                          : paused              ? QStringLiteral("PAUSED")
+                                                : QStringLiteral("READY"));
     m_cardWave->setCurrentWidget(recording ? static_cast<QWidget *>(m_liveWave) : m_restingWave);
     m_pauseButton->setSymbol(recording ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"), SystemColors::label());
     m_pauseButton->setAccessibleName(recording ? QStringLiteral("Pause") : QStringLiteral("Resume"));
@@ -476,14 +384,14 @@ void RecordView::refreshTime()
         m_dateLabel->setText(DateFormat::mediumDateShortTime(Clock::shared().now()));
     }
     if (m_vm.showWarning25())
-        m_bannerText->setText(remainingTimeText(m_lastTime) + QStringLiteral(" remaining (30 min limit)"));
+        m_bannerTime->setText(remainingTimeText(m_lastTime));
 }
 
 void RecordView::refreshWarning()
 {
     const bool show = m_vm.showWarning25();
     if (show)
-        m_bannerText->setText(remainingTimeText(m_lastTime) + QStringLiteral(" remaining (30 min limit)"));
+        m_bannerTime->setText(remainingTimeText(m_lastTime));
     m_banner->setVisible(show);
 }
 
@@ -513,6 +421,27 @@ void RecordView::refreshAlerts()
         connect(box, &QMessageBox::finished, this, [this] { m_vm.setShowError(false); });
         m_errorAlert = box;
         box->open();
+    }
+    if (m_vm.microphoneLost() && !m_microphoneAlert) {
+        // What was recorded is safe in the file: offer to keep it rather than leave the person
+        // looking at a recording that has stopped.
+        auto *box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Microphone lost"),
+                                    RecordingViewModel::microphoneLostText(), QMessageBox::NoButton, this);
+        box->setObjectName(QStringLiteral("microphoneAlert"));
+        box->setTextFormat(Qt::PlainText);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        QPushButton *save = box->addButton(QStringLiteral("Save Recording"), QMessageBox::AcceptRole);
+        save->setObjectName(QStringLiteral("saveRecordingButton"));
+        box->addButton(QStringLiteral("Not Now"), QMessageBox::RejectRole);
+        box->setDefaultButton(save);
+        connect(save, &QPushButton::clicked, this, [this] {
+            if (m_vm.state() != RecordingState::idle)
+                stopAndSave();
+        });
+        m_microphoneAlert = box;
+        box->open();
+    } else if (!m_vm.microphoneLost() && m_microphoneAlert) {
+        m_microphoneAlert->close();
     }
     if (m_vm.showAutoStopMessage() && !m_autoStopAlert) {
         auto *box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Recording stopped"),

@@ -22,6 +22,8 @@ class LiveWaveform;
 class MonoDigitLabel;
 class RecordButton;
 class RecordingViewModel;
+class RestingBars;
+class Swatch;
 class WaveformView;
 enum class RecordingState;
 
@@ -56,6 +58,8 @@ public:
 
     // "4:59" at 1500.5 s: the time left before the limit, never below 0:00.
     static QString remainingTimeText(double recordingTime);
+    // What the warning says after the time left: " remaining (30 min limit)".
+    static QString bannerRestText();
 
     // The state shown ("RECORDING", "PAUSED" or "READY").
     QString statusWord() const;
@@ -91,7 +95,7 @@ private:
     ControlFaceButton *m_closeButton = nullptr;
     QLabel *m_dateLabel = nullptr;
     MonoDigitLabel *m_infoTime = nullptr;
-    QList<QWidget *> m_tabUnderlines;
+    QList<Swatch *> m_tabUnderlines;
     QList<QLabel *> m_tabLabels;
     QStackedWidget *m_stateStack = nullptr;
     WaveformView *m_waveform = nullptr;
@@ -99,19 +103,21 @@ private:
     QLabel *m_idleIcon = nullptr;
     QWidget *m_banner = nullptr;
     QLabel *m_bannerIcon = nullptr;
-    MonoDigitLabel *m_bannerText = nullptr;
+    MonoDigitLabel *m_bannerTime = nullptr;
+    QLabel *m_bannerText = nullptr;
     MonoDigitLabel *m_cardTime = nullptr;
-    QWidget *m_statusDot = nullptr;
+    Swatch *m_statusDot = nullptr;
     QLabel *m_statusWord = nullptr;
     QStackedWidget *m_cardWave = nullptr;
     LiveWaveform *m_liveWave = nullptr;
-    QWidget *m_restingWave = nullptr;
+    RestingBars *m_restingWave = nullptr;
     ControlFaceButton *m_discardButton = nullptr;
     ControlFaceButton *m_pauseButton = nullptr;
     RecordButton *m_recordButton = nullptr;
     DoneCapsuleButton *m_doneButton = nullptr;
     QPointer<QMessageBox> m_errorAlert;
     QPointer<QMessageBox> m_autoStopAlert;
+    QPointer<QMessageBox> m_microphoneAlert;
 };
 
 } // namespace ombrin

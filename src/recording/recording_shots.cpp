@@ -214,7 +214,7 @@ void recordShot(ScreenShots::Camera &camera)
     ShotClock clock;
     AudioInput::setFactory([] { return std::make_unique<GeneratedAudioInput>(44100, 1); });
     const QSize size(430, 820);
-    enum class Mode { Idle, Recording, Paused };
+    enum class Mode { Idle, Recording, Paused, MicrophoneLost };
     struct Frame
     {
         const char *name;
@@ -227,6 +227,7 @@ void recordShot(ScreenShots::Camera &camera)
         {"record_2_recording", Mode::Recording, 83.45, 0.55f},
         {"record_3_recording_banner", Mode::Recording, 1500.5, 0.8f},
         {"record_4_paused", Mode::Paused, 83.45, 0.3f},
+        {"record_5_microphone_lost", Mode::MicrophoneLost, 83.45, 0.3f},
     };
     for (const Frame &frame : frames) {
         RecordingViewModel model(offlineBackend(), nullptr);
@@ -242,6 +243,8 @@ void recordShot(ScreenShots::Camera &camera)
         }
         if (frame.mode == Mode::Paused)
             model.pauseRecording();
+        if (frame.mode == Mode::MicrophoneLost)
+            static_cast<GeneratedAudioInput &>(model.recorder()->input()).raiseDeviceLost();
         (*clock).advance(std::chrono::milliseconds(1200));
         camera.capture(QString::fromLatin1(frame.name), view, size);
         model.cancelRecording();

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace ombrin;
@@ -22,9 +21,11 @@ class AudioRecorderServiceTest : public test::GeneratedMicTest
 TEST_F(AudioRecorderServiceTest, RecordsTimeAndLevelIntoAnAacFileUnderRecordings)
 {
     AudioRecorderService recorder;
+    clock().advance(std::chrono::milliseconds(68));
     const QString path = recorder.startRecording();
-    EXPECT_TRUE(QFileInfo(path).fileName().contains(QRegularExpression(QStringLiteral(R"(^recording_\d+(\.\d+)?\.m4a$)"))))
-        << path.toStdString();
+    // The start time in its shortest exact form.
+    EXPECT_EQ(QFileInfo(path).fileName(),
+              QStringLiteral("recording_") + QString::number(clock().now().toSecsSinceEpoch()) + QStringLiteral(".068.m4a"));
     EXPECT_EQ(QFileInfo(path).absolutePath(), QDir(Paths::documentsDir()).filePath(QStringLiteral("Recordings")));
     EXPECT_TRUE(recorder.isRecording());
     EXPECT_FALSE(recorder.isPaused());
@@ -83,12 +84,21 @@ TEST_F(AudioRecorderServiceTest, FormatsMinutesSecondsAndTenths)
 TEST_F(AudioRecorderServiceTest, StopWithNothingStartedStillPublishesIdle)
 {
     AudioRecorderService recorder;
+    QSignalSpy recording(&recorder, &AudioRecorderService::isRecordingChanged);
+    QSignalSpy paused(&recorder, &AudioRecorderService::isPausedChanged);
     QSignalSpy time(&recorder, &AudioRecorderService::recordingTimeChanged);
     EXPECT_EQ(recorder.stopRecording(), std::nullopt);
     EXPECT_FALSE(recorder.isRecording());
     EXPECT_FALSE(recorder.isPaused());
     EXPECT_EQ(recorder.recordingTime(), 0.0);
     EXPECT_FALSE(AudioRecorderService::isRecordingActive());
+    // Observers hear the idle values even though none of them changed.
+    ASSERT_EQ(recording.size(), 1);
+    EXPECT_EQ(recording.first().first().toBool(), false);
+    ASSERT_EQ(paused.size(), 1);
+    EXPECT_EQ(paused.first().first().toBool(), false);
+    ASSERT_EQ(time.size(), 1);
+    EXPECT_EQ(time.first().first().toDouble(), 0.0);
 }
 
 TEST_F(AudioRecorderServiceTest, PausedAudioIsNotRecordedAndTimeGoesOnFromWhereItStopped)

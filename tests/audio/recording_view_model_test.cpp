@@ -5,6 +5,7 @@
 
 #include "audio_fixture.h"
 #include "support/async.h"
+#include "support/ffprobe.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -120,6 +121,46 @@ TEST_F(RecordingViewModelTest, StartPauseResumeStopMakesAProcessingNote)
     model.cancelRecording();
     EXPECT_TRUE(QFile::exists(*file));
     EXPECT_EQ(model.stopRecording(), std::nullopt) << "no open file";
+}
+
+TEST_F(RecordingViewModelTest, LostMicrophonePausesAndWhatWasRecordedCanBeSavedOrGoOn)
+{
+    for (const bool deviceReturns : {false, true}) {
+        SCOPED_TRACE(deviceReturns ? "a device comes back" : "saved without a device");
+        RecordingViewModel model(backend(okReply), nullptr);
+        QSignalSpy lostSpy(&model, &RecordingViewModel::microphoneLostChanged);
+        model.startRecording();
+        const QString file = *model.currentFileURL();
+        mic().pushTone(300, -20, 1.0);
+        advanceTicks();
+        mic().raiseDeviceLost();
+        EXPECT_EQ(model.state(), RecordingState::paused) << "the screen no longer says it records";
+        EXPECT_TRUE(model.microphoneLost());
+        ASSERT_EQ(lostSpy.size(), 1);
+        advanceTicks(4);
+        EXPECT_DOUBLE_EQ(model.recorder()->recordingTime(), 1.0);
+
+        if (!deviceReturns) {
+            mic().setStartError(QStringLiteral("no device"));
+            model.resumeRecording();
+            EXPECT_EQ(model.state(), RecordingState::paused);
+            EXPECT_TRUE(model.microphoneLost());
+            EXPECT_EQ(model.errorMessage(), RecordingViewModel::microphoneStillLostText());
+            mic().setStartError(QString());
+        } else {
+            model.resumeRecording();
+            EXPECT_EQ(model.state(), RecordingState::recording);
+            EXPECT_FALSE(model.microphoneLost());
+            mic().pushTone(300, -20, 0.5);
+            advanceTicks();
+        }
+        const std::optional<LegacyNote> note = model.stopRecording();
+        ASSERT_TRUE(note);
+        EXPECT_EQ(note->audioFilePath, file);
+        EXPECT_DOUBLE_EQ(note->duration, deviceReturns ? 1.5 : 1.0);
+        EXPECT_FALSE(model.microphoneLost());
+        EXPECT_NEAR(test::ffprobeAudio(file).value(QStringLiteral("duration")).toDouble(), note->duration, 0.06);
+    }
 }
 
 TEST_F(RecordingViewModelTest, CancelDeletesTheRecording)

@@ -79,3 +79,20 @@ TEST(SystemClockTest, SleepUsesRealTime)
 }
 
 } // namespace
+
+TEST(ClockTextTest, SecondsAreTheShortestTextThatReadsBack)
+{
+    const struct
+    {
+        double seconds;
+        const char *text;
+    } rows[] = {
+        {1700000864068 / 1000.0, "1700000864.068"},
+        {1700000864.0, "1700000864.0"},
+        {0.1, "0.1"},
+        {0.0, "0.0"},
+        {1e21, "1000000000000000000000.0"},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(Clock::secondsText(row.seconds).toStdString(), row.text);
+}

@@ -247,16 +247,18 @@ TEST_F(RecordViewTest, WarningBannerFromTwentyFiveMinutes)
     record();
     const std::pair<double, const char *> rows[] = {
         {1499.9, nullptr},
-        {1500.0, "5:00 remaining (30 min limit)"},
-        {1500.5, "4:59 remaining (30 min limit)"},
-        {1799.9, "0:00 remaining (30 min limit)"},
+        {1500.0, "5:00"},
+        {1500.5, "4:59"},
+        {1799.9, "0:00"},
     };
-    for (const auto &[seconds, text] : rows) {
+    for (const auto &[seconds, time] : rows) {
         SCOPED_TRACE(seconds);
         tick(seconds);
-        EXPECT_EQ(find<QWidget>("warningBanner")->isVisible(), text != nullptr);
-        if (text) {
-            EXPECT_EQ(find<MonoDigitLabel>("warningText")->text(), QLatin1String(text));
+        EXPECT_EQ(find<QWidget>("warningBanner")->isVisible(), time != nullptr);
+        if (time) {
+            // Equal-width digits for the running time only; "30" in the words is set as text.
+            EXPECT_EQ(find<MonoDigitLabel>("warningTime")->text(), QLatin1String(time));
+            EXPECT_EQ(find<QLabel>("warningText")->text(), QStringLiteral(" remaining (30 min limit)"));
         }
     }
     EXPECT_EQ(RecordView::remainingTimeText(2000), QStringLiteral("0:00"));
@@ -300,6 +302,25 @@ TEST_F(RecordViewTest, NoAutomaticStopWhilePausedOrFromAJumpThatStartedPastTheLi
     tick(1800.05);
     EXPECT_EQ(model->state(), RecordingState::recording);
     model->cancelRecording();
+}
+
+TEST_F(RecordViewTest, ALostMicrophoneIsShownAndWhatWasRecordedCanBeSaved)
+{
+    record();
+    mic().raiseDeviceLost();
+    EXPECT_NE(view->statusWord(), QStringLiteral("RECORDING"));
+    EXPECT_EQ(view->statusWord(), QStringLiteral("MICROPHONE LOST"));
+    auto *alert = view->findChild<QMessageBox *>(QStringLiteral("microphoneAlert"));
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->text(), RecordingViewModel::microphoneLostText());
+    auto *save = alert->findChild<QAbstractButton *>(QStringLiteral("saveRecordingButton"));
+    ASSERT_TRUE(save);
+    save->click();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("addNote:processing"), QStringLiteral("transcription_started:record"),
+                                  QStringLiteral("permission"), QStringLiteral("saved"), QStringLiteral("process")}));
+    EXPECT_EQ(model->state(), RecordingState::idle);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(QFile::exists(saved.first().audioFilePath.value_or(QString())));
 }
 
 TEST_F(RecordViewTest, ErrorAlertWithoutAMessageSaysSoAndResetsTheFlag)
