@@ -89,6 +89,13 @@ void LiveTranscribeClient::beginStreaming(const QUrl &address)
         handleConnectionLoss(reason.isEmpty() ? QStringLiteral("The live transcription connection was closed.") : reason);
     });
     socket->open(QNetworkRequest(address));
+    // A handshake that never completes would let frames pile up without end: after the time-out
+    // it counts as a dropped connection, so the local copy is uploaded instead.
+    QPointer<QWebSocket> opening(socket);
+    Clock::shared().singleShot(std::chrono::milliseconds(handshakeTimeoutMs), this, [this, opening] {
+        if (opening && m_socket == opening && !m_socketOpen)
+            handleConnectionLoss(QStringLiteral("The live transcription connection could not be opened."));
+    });
 
     const int rate = m_input->sampleRate();
     const int channels = m_input->channelCount();
@@ -230,6 +237,7 @@ void LiveTranscribeClient::handleServerMessage(const QString &text)
         const QJsonValue speaker = message.value(QStringLiteral("interim_speaker"));
         setCurrentSpeaker(speaker.isString() ? std::optional<QString>(speaker.toString()) : std::nullopt);
         if (kind == QLatin1String("final")) {
+            m_finalReceived = true;
             const QJsonValue transcript = message.value(QStringLiteral("transcript"));
             m_finalTranscript = transcript.isString() ? transcript.toString() : joinedSegments();
             finish();
@@ -340,8 +348,11 @@ void LiveTranscribeClient::finish()
 
     const QString transcript = m_finalTranscript.isEmpty() ? joinedSegments() : m_finalTranscript;
     const bool hasText = !transcript.trimmed().isEmpty();
+    // Audio the server never answered for (no "final" came) is the meeting's only record: it is
+    // handed over like the copy of a failed recovery, so the meeting can be saved and retried.
+    const bool unanswered = !m_finalReceived && m_didWriteAudio.load(std::memory_order_acquire);
     Finished callback = onFinished;
-    if (keepAudio && m_audioFileURL && (hasText || m_recoveryFailed)) {
+    if (keepAudio && m_audioFileURL && (hasText || m_recoveryFailed || unanswered)) {
         const std::optional<QString> file = m_audioFileURL;
         if (callback)
             callback(transcript, m_segments, file);

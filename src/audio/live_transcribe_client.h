@@ -44,6 +44,7 @@ public:
     static constexpr const char *errorDomain = "LiveTranscribe";
     static constexpr int framesPerBuffer = 3200;
     static constexpr int finalWaitMs = 5000;
+    static constexpr int handshakeTimeoutMs = 10000;
 
     using Finished = std::function<void(QString transcript, QList<TranscriptSegment> segments, std::optional<QString> audioFile)>;
 
@@ -139,6 +140,7 @@ private:
     bool m_stopping = false;
     bool m_finished = false;
     bool m_recoveryFailed = false;
+    bool m_finalReceived = false;
     QStringList m_streamLanguages;
     QString m_finalTranscript;
 

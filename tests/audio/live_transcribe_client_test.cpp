@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTcpServer>
 
 #include "platform/level_meter.h"
 #include "platform/paths.h"
@@ -276,6 +277,55 @@ TEST_F(LiveTranscribeClientTest, WithoutAFinalTheResultComesFiveSecondsAfterStop
     clock().advance(100ms);
     ASSERT_EQ(results.size(), 1);
     EXPECT_EQ(results[0].transcript, QStringLiteral("ab"));
+    EXPECT_TRUE(results[0].file);
+}
+
+TEST_F(LiveTranscribeClientTest, ServerSilentAfterStopLeavesTheCopyWithTheOwner)
+{
+    streaming({}, 0.5);
+    waitForAudio(15000);
+    const QString file = *client->audioFileURL();
+    client->stop();
+    clock().advance(5s);
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_TRUE(results[0].transcript.isEmpty());
+    // No answer came for the audio, so the copy is the meeting's only record.
+    EXPECT_EQ(results[0].file, file);
+    EXPECT_TRUE(QFile::exists(file));
+}
+
+TEST_F(LiveTranscribeClientTest, HandshakeThatNeverCompletesCountsAsADrop)
+{
+    // Accepts the connection and never answers the upgrade request.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    uploadReply = TranscriptionReply{QStringLiteral("Recovered"), std::nullopt, 1};
+    LiveTranscribeClient::Backend backend;
+    backend.streamURL = [&](QStringList) -> std::optional<QUrl> {
+        return QUrl(QStringLiteral("ws://127.0.0.1:%1/stream").arg(silent.serverPort()));
+    };
+    backend.upload = [this](QString path, std::optional<QString> language) -> QCoro::Task<TranscriptionReply> {
+        uploads.append({path, language});
+        co_return *uploadReply;
+    };
+    client = std::make_unique<LiveTranscribeClient>(backend, nullptr);
+    client->onFinished = [this](QString transcript, QList<TranscriptSegment> segments, std::optional<QString> file) {
+        results.append({transcript, segments, file});
+    };
+    client->start({});
+    ASSERT_TRUE(test::waitUntil([&] { return silent.hasPendingConnections(); }));
+    mic().pushTone(440, -12, 0.5);
+    QCoreApplication::processEvents();
+
+    clock().advance(std::chrono::milliseconds(LiveTranscribeClient::handshakeTimeoutMs - 100));
+    EXPECT_TRUE(client->isRunning()) << "still waiting just before the limit";
+    EXPECT_FALSE(client->isRecovering());
+    clock().advance(100ms);
+    EXPECT_FALSE(client->isRunning());
+    EXPECT_FALSE(mic().isRunning());
+    ASSERT_TRUE(test::waitUntil([&] { return !results.isEmpty(); }));
+    ASSERT_EQ(uploads.size(), 1);
+    EXPECT_EQ(results[0].transcript, QStringLiteral("Recovered"));
     EXPECT_TRUE(results[0].file);
 }
 
