@@ -2,12 +2,10 @@
 
 #include "audio/audio_recorder_service.h"
 #include "platform/audio_file_probe.h"
+#include "platform/audio_playback.h"
 #include "platform/clock.h"
 #include "platform/domain_error.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-#include <QUrl>
 
 namespace ombrin {
 
@@ -35,35 +33,37 @@ void AudioPlayerService::play(const QString &path)
     if (!info)
         throw DomainError(QString::fromLatin1(errorDomain), 1, QStringLiteral("The audio file could not be opened. ") + reason);
 
-    auto *player = new QMediaPlayer(this);
-    auto *output = new QAudioOutput(player);
-    player->setAudioOutput(output);
-    connect(player, &QMediaPlayer::mediaStatusChanged, this, [this, player](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia && player == m_player)
-            QMetaObject::invokeMethod(this, &AudioPlayerService::didFinishPlaying, Qt::QueuedConnection);
+    auto *player = new AudioPlayback(this);
+    if (!player->open(path)) {
+        const QString why = player->errorString();
+        delete player;
+        throw DomainError(QString::fromLatin1(errorDomain), 1, QStringLiteral("The audio file could not be opened. ") + why);
+    }
+    connect(player, &AudioPlayback::finished, this, [this, player] {
+        if (player == m_player)
+            didFinishPlaying();
     });
-    connect(player, &QMediaPlayer::errorOccurred, this, [this, player](QMediaPlayer::Error, const QString &text) {
-        if (player != m_player)
-            return;
-        qWarning().noquote() << QStringLiteral("AudioPlayerService: playback failed — ") + text;
-        QMetaObject::invokeMethod(this, &AudioPlayerService::didFinishPlaying, Qt::QueuedConnection);
+    connect(player, &AudioPlayback::failed, this, [this, player](const QString &message) {
+        if (player == m_player)
+            didFail(message);
     });
-    player->setSource(QUrl::fromLocalFile(path));
 
     // The previous player goes now, which ends its playback.
     delete m_player;
     m_player = player;
     setDuration(info->duration);
-    player->play();
+    setErrorMessage(std::nullopt);
     setIsPlaying(true);
     startTimer();
+    // A failure to start is published by didFail, after the start above.
+    player->play();
 }
 
 void AudioPlayerService::startTimer()
 {
     stopTimer();
     m_timer = Clock::shared().createTimer(this);
-    connect(m_timer, &ClockTimer::timeout, this, [this] { setCurrentTime(m_player ? m_player->position() / 1000.0 : 0.0); });
+    connect(m_timer, &ClockTimer::timeout, this, [this] { setCurrentTime(m_player ? m_player->position() : 0.0); });
     m_timer->start(std::chrono::milliseconds(refreshMs));
 }
 
@@ -83,6 +83,25 @@ void AudioPlayerService::didFinishPlaying()
     stopTimer();
 }
 
+void AudioPlayerService::didFail(const QString &message)
+{
+    // An error is not the end of the file: the position stays where playback stopped.
+    qWarning().noquote() << QStringLiteral("AudioPlayerService: playback failed — ") + message;
+    setIsPlaying(false);
+    stopTimer();
+    if (m_player)
+        setCurrentTime(m_player->position());
+    setErrorMessage(message);
+}
+
+void AudioPlayerService::setErrorMessage(std::optional<QString> message)
+{
+    if (m_errorMessage == message)
+        return;
+    m_errorMessage = std::move(message);
+    Q_EMIT errorMessageChanged();
+}
+
 void AudioPlayerService::pause()
 {
     if (m_player)
@@ -93,17 +112,19 @@ void AudioPlayerService::pause()
 
 void AudioPlayerService::resume(double rate)
 {
-    if (m_player)
-        m_player->play();
     setIsPlaying(true);
     startTimer();
-    setRate(rate);
+    if (m_player) {
+        // The speed is set first, so the resumed audio starts at it.
+        m_player->setPlaybackRate(rate);
+        m_player->play();
+    }
 }
 
 void AudioPlayerService::seek(double seconds)
 {
     if (m_player)
-        m_player->setPosition(qint64(seconds * 1000.0));
+        m_player->setPosition(seconds);
     setCurrentTime(seconds);
 }
 

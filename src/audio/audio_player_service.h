@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/audio_playback.h"
 #include "platform/clock.h"
 
-#include <QMediaPlayer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <optional>
 
 namespace ombrin {
 
@@ -18,6 +20,7 @@ class AudioPlayerService : public QObject
     Q_PROPERTY(bool isPlaying READ isPlaying WRITE setIsPlaying NOTIFY isPlayingChanged)
     Q_PROPERTY(double currentTime READ currentTime WRITE setCurrentTime NOTIFY currentTimeChanged)
     Q_PROPERTY(double duration READ duration WRITE setDuration NOTIFY durationChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY errorMessageChanged)
 public:
     static constexpr const char *errorDomain = "AudioPlayer";
     static constexpr int refreshMs = 100;
@@ -31,9 +34,12 @@ public:
     void setIsPlaying(bool value);
     void setCurrentTime(double value);
     void setDuration(double value);
+    // Why the last playback stopped before its end; cleared when a file starts playing.
+    std::optional<QString> errorMessage() const { return m_errorMessage; }
+    QString errorMessageText() const { return m_errorMessage.value_or(QString()); }
 
     // The player of the current file (none before the first successful play).
-    QMediaPlayer *audioPlayer() const { return m_player; }
+    AudioPlayback *audioPlayer() const { return m_player; }
     ClockTimer *timer() const { return m_timer; }
 
     // Plays the file from its start. Throws DomainError: "AudioPlayer" 100 while a recording runs,
@@ -54,14 +60,18 @@ Q_SIGNALS:
     void isPlayingChanged(bool);
     void currentTimeChanged(double);
     void durationChanged(double);
+    void errorMessageChanged();
 
 private:
     void didFinishPlaying();
+    void didFail(const QString &message);
+    void setErrorMessage(std::optional<QString> message);
 
     bool m_isPlaying = false;
     double m_currentTime = 0;
     double m_duration = 0;
-    QPointer<QMediaPlayer> m_player;
+    std::optional<QString> m_errorMessage;
+    QPointer<AudioPlayback> m_player;
     QPointer<ClockTimer> m_timer;
 };
 

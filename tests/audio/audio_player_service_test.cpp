@@ -9,7 +9,9 @@
 #include "support/async.h"
 
 #include <QFile>
-#include <QMediaPlayer>
+#include "platform/audio_playback.h"
+
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -80,9 +82,100 @@ TEST_F(AudioPlayerServiceTest, UnreadableFilesAreRefusedAndChangeNothing)
     }
 }
 
+TEST_F(AudioPlayerServiceTest, APlaybackErrorIsPublishedAsAnErrorNotAsTheEnd)
+{
+    if (!qEnvironmentVariableIsSet("OMBRIN_TEST_PULSE"))
+        GTEST_SKIP() << "no test PulseAudio";
+    const QString file = writeTone(home() + QStringLiteral("/a.m4a"), 2.0);
+    AudioPlayerService player;
+    player.play(file);
+    ASSERT_TRUE(player.audioPlayer());
+    player.seek(1.2);
+    QSignalSpy errors(&player, &AudioPlayerService::errorMessageChanged);
+    Q_EMIT player.audioPlayer()->failed(QStringLiteral("The audio output went away."));
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(player.errorMessage(), QStringLiteral("The audio output went away."));
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_NEAR(player.currentTime(), 1.2, 0.3) << "the position stays where it stopped, unlike at the end";
+    EXPECT_EQ(player.timer(), nullptr);
+    // The next file starts without the old error.
+    player.play(file);
+    EXPECT_EQ(player.errorMessage(), std::nullopt);
+}
+
 class RealPlaybackTest : public test::TempHomeTest
 {
+protected:
+    // Waits until the published position passes `seconds` and returns the real time it took.
+    static double secondsUntil(AudioPlayerService &player, double seconds)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_TRUE(test::waitUntil([&] { return player.currentTime() >= seconds || !player.isPlaying(); },
+                                    std::chrono::seconds(15)));
+        return timer.elapsed() / 1000.0;
+    }
 };
+
+TEST_F(RealPlaybackTest, SeekThenSpeedChangeKeepsTimeAndPlaysToTheEnd)
+{
+    if (!qEnvironmentVariableIsSet("OMBRIN_TEST_PULSE"))
+        GTEST_SKIP() << "no test PulseAudio";
+    const QString file = writeTone(home() + QStringLiteral("/long.m4a"), 6.0);
+    for (const bool seekWhileLoading : {true, false}) {
+        SCOPED_TRACE(seekWhileLoading ? "seek at once" : "seek while playing");
+        AudioPlayerService player;
+        player.play(file);
+        if (!seekWhileLoading) {
+            ASSERT_TRUE(test::waitUntil([&] { return player.currentTime() > 0.2; }));
+        }
+        player.seek(2.0);
+        player.setRate(1.5);
+        EXPECT_NEAR(player.currentTime(), 2.0, 0.01);
+        QList<double> positions;
+        QObject::connect(&player, &AudioPlayerService::currentTimeChanged, [&](double t) { positions << t; });
+        // Once sound comes out, a second of real time moves one and a half through the file.
+        ASSERT_TRUE(test::waitUntil([&] { return player.audioPlayer()->position() > 2.05; }));
+        const double start = player.audioPlayer()->position();
+        EXPECT_LT(start, 2.6) << "the seek was not lost";
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(1000);
+        const double rate = (player.audioPlayer()->position() - start) / (clock.elapsed() / 1000.0);
+        EXPECT_NEAR(rate, 1.5, 0.3) << "the speed was applied";
+        ASSERT_TRUE(test::waitUntil([&] { return !player.isPlaying(); }, std::chrono::seconds(15)));
+        EXPECT_EQ(player.errorMessage(), std::nullopt);
+        ASSERT_GE(positions.size(), 3);
+        positions.removeLast(); // the end puts the position back to 0
+        EXPECT_GT(positions.last(), 5.3) << "played to the end, not stopped early";
+        EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+    }
+}
+
+TEST_F(RealPlaybackTest, PauseSeekAndResumeGoOnFromTheNewPlace)
+{
+    if (!qEnvironmentVariableIsSet("OMBRIN_TEST_PULSE"))
+        GTEST_SKIP() << "no test PulseAudio";
+    const QString file = writeTone(home() + QStringLiteral("/memo.m4a"), 5.0);
+    AudioPlayerService player;
+    player.play(file);
+    ASSERT_TRUE(test::waitUntil([&] { return player.currentTime() > 0.3; }));
+    player.pause();
+    EXPECT_FALSE(player.isPlaying());
+    const double held = player.audioPlayer()->position();
+    QTest::qWait(300);
+    EXPECT_EQ(player.audioPlayer()->position(), held) << "nothing moves while paused";
+    player.seek(3.0);
+    EXPECT_EQ(player.currentTime(), 3.0);
+    player.resume(1.0);
+    EXPECT_TRUE(player.isPlaying());
+    QTest::qWait(400);
+    const double now = player.audioPlayer()->position();
+    EXPECT_GT(now, 3.1);
+    EXPECT_LT(now, 3.8);
+    ASSERT_TRUE(test::waitUntil([&] { return !player.isPlaying(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(player.currentTime(), 0.0);
+}
 
 TEST_F(RealPlaybackTest, PlaysToTheEndWithPositionUpdates)
 {
@@ -94,7 +187,7 @@ TEST_F(RealPlaybackTest, PlaysToTheEndWithPositionUpdates)
     player.play(first);
     EXPECT_TRUE(player.isPlaying());
     EXPECT_NEAR(player.duration(), 3.0, 0.06);
-    QPointer<QMediaPlayer> firstPlayer = player.audioPlayer();
+    QPointer<AudioPlayback> firstPlayer = player.audioPlayer();
     ASSERT_TRUE(test::waitUntil([&] { return player.currentTime() > 0.2; }));
 
     // A new file while one plays: the old player goes, the new one starts from its beginning.

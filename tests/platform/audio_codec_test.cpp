@@ -209,30 +209,95 @@ TEST(RealAudioInput, CapturesThePulseAudioMicrophoneOnItsOwnThread)
     ASSERT_TRUE(feeder.isOpen());
     SystemAudioInput input;
     EXPECT_EQ(input.permission(), AudioInput::Permission::Granted);
+    // Large buffers, so the capture that waits for the next one to fill is a fair part of a second.
+    const qsizetype bufferFrames = 22050;
     std::mutex mutex;
+    QList<qsizetype> sizes;
     qint64 frames = 0;
-    qint64 expectedFirst = 0;
     bool clockContinuous = true;
     bool onGuiThread = false;
     float loudest = LevelMeter::silenceDb;
     QThread *gui = QThread::currentThread();
     ASSERT_TRUE(input.start([&](const qint16 *s, qsizetype n, qint64 first) {
         std::lock_guard lock(mutex);
-        clockContinuous = clockContinuous && first == expectedFirst && n == 2205;
-        expectedFirst = first + n;
+        clockContinuous = clockContinuous && first == frames;
         frames += n;
+        sizes.append(n);
         onGuiThread = onGuiThread || QThread::currentThread() == gui;
         loudest = std::max(loudest, LevelMeter::rmsDbfs(s, n));
-    }, 2205)) << input.errorString().toStdString();
-    EXPECT_TRUE(ombrin::test::waitUntil([&] { std::lock_guard lock(mutex); return frames >= 44100; }, std::chrono::seconds(10)));
+    }, int(bufferFrames))) << input.errorString().toStdString();
+    const auto delivered = [&] {
+        std::lock_guard lock(mutex);
+        return frames;
+    };
+    EXPECT_TRUE(ombrin::test::waitUntil([&] { return delivered() >= 2 * bufferFrames; }, std::chrono::seconds(10)));
+    QThread::msleep(250);
     input.stop();
+    const qint64 atStop = delivered();
+    // The lock is not held here, so a sink call after stop() is counted, not blocked.
+    QThread::msleep(200);
+    EXPECT_EQ(delivered(), atStop) << "the sink ran after stop()";
+
     std::lock_guard lock(mutex);
-    const qint64 after = frames;
     EXPECT_TRUE(clockContinuous);
     EXPECT_FALSE(onGuiThread);
     EXPECT_NEAR(loudest, -12.0f, 1.5f);
-    QThread::msleep(200);
-    EXPECT_EQ(frames, after) << "the sink ran after stop()";
+    ASSERT_GE(sizes.size(), 3);
+    for (qsizetype i = 0; i + 1 < sizes.size(); ++i)
+        EXPECT_EQ(sizes[i], bufferFrames) << "buffer " << i;
+    // Stop hands over what was captured since the last whole buffer (a quarter second here).
+    EXPECT_GT(sizes.last(), 0);
+    EXPECT_LT(sizes.last(), bufferFrames);
+    EXPECT_GE(frames, 2 * bufferFrames + 44100 / 10);
+}
+
+} // namespace
+
+#include "platform/time_stretcher.h"
+
+namespace {
+
+// Upward zero crossings per second of a mono signal: its pitch, for a pure tone.
+double crossingsPerSecond(const std::vector<float> &samples, int rate)
+{
+    int crossings = 0;
+    for (size_t i = 1; i < samples.size(); ++i)
+        crossings += samples[i - 1] < 0 && samples[i] >= 0;
+    return crossings * double(rate) / double(samples.size());
+}
+
+TEST(TimeStretcher, ChangesLengthAndKeepsPitch)
+{
+    const int rate = 44100;
+    std::vector<float> tone(static_cast<size_t>(rate));
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] = float(0.5 * std::sin(2 * M_PI * 440.0 * double(i) / rate));
+    for (const double speed : {0.5, 0.75, 1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(speed);
+        TimeStretcher stretcher(rate, 1, speed);
+        // Fed in uneven pieces, as a decoder delivers them.
+        for (size_t at = 0; at < tone.size();) {
+            const size_t n = std::min<size_t>(1000 + at % 777, tone.size() - at);
+            stretcher.push(tone.data() + at, qsizetype(n));
+            at += n;
+        }
+        stretcher.finishInput();
+        std::vector<float> out;
+        float buffer[512];
+        while (!stretcher.isDrained()) {
+            const qsizetype n = stretcher.pull(buffer, 512);
+            ASSERT_GT(n, 0);
+            out.insert(out.end(), buffer, buffer + n);
+        }
+        EXPECT_NEAR(double(out.size()) / rate, 1.0 / speed, 0.05);
+        // The middle, away from the fade at either end.
+        const std::vector<float> middle(out.begin() + qsizetype(out.size() / 4), out.end() - qsizetype(out.size() / 4));
+        EXPECT_NEAR(crossingsPerSecond(middle, rate), 440.0, 4.0);
+        double energy = 0;
+        for (float v : middle)
+            energy += double(v) * v;
+        EXPECT_NEAR(std::sqrt(energy / double(middle.size())), 0.5 / std::sqrt(2.0), 0.03) << "no dips where pieces meet";
+    }
 }
 
 } // namespace
