@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QPainter>
+#include <QStringList>
 #include <QSvgRenderer>
 
 namespace ombrin {
@@ -87,6 +88,14 @@ const QHash<QString, QString> &symbolTable()
     return table;
 }
 
+// Symbols drawn solid: their icons are outlines whose shapes are closed, so filling them gives the
+// solid glyph.
+bool isSolid(const QString &symbolName)
+{
+    static const QStringList solid{QStringLiteral("pause.fill"), QStringLiteral("play.fill"), QStringLiteral("stop.fill")};
+    return solid.contains(symbolName);
+}
+
 QString resourcePath(const QString &lucide) { return QStringLiteral(":/icons/") + lucide + QStringLiteral(".svg"); }
 
 } // namespace
@@ -106,6 +115,8 @@ QByteArray Symbols::svg(const QString &symbolName, const QColor &color)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QByteArray data = file.readAll();
+    if (isSolid(symbolName))
+        data.replace("fill=\"none\"", "fill=\"currentColor\"");
     data.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
     return data;
 }

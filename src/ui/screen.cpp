@@ -18,7 +18,8 @@ void Screen::setTextColor(QWidget *widget, const QColor &color)
 
 bool Screen::event(QEvent *event)
 {
-    if (event->type() == AppAccent::changeEventType())
+    // A screen moved under another parent may have come under another accent.
+    if (event->type() == AppAccent::changeEventType() || event->type() == QEvent::ParentChange)
         applyAccent();
     return QWidget::event(event);
 }

@@ -36,4 +36,23 @@ TEST(AssetsTest, SymbolsAreTintedAndUnknownNamesDrawNothing)
     EXPECT_TRUE(Symbols::svg(QStringLiteral("no.such.symbol"), Qt::red).isEmpty());
 }
 
+TEST(AssetsTest, FilledSymbolsAreSolidWhereTheirOutlinesAreHollow)
+{
+    // The middle of the first pause bar and of the play triangle.
+    const struct
+    {
+        const char *name;
+        QPoint inside; // in a 48-point drawing of the 24-unit icon
+        bool solid;
+    } rows[] = {
+        {"pause.fill", {15, 24}, true}, {"play.fill", {20, 24}, true}, {"stop.fill", {24, 24}, true},
+        {"pause.circle", {24, 24}, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QImage image = Symbols::pixmap(QString::fromLatin1(row.name), QSize(48, 48), Qt::red).toImage();
+        EXPECT_EQ(qAlpha(image.pixel(row.inside)) > 200, row.solid);
+    }
+}
+
 } // namespace

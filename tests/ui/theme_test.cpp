@@ -1,12 +1,15 @@
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
 #include "ui/app_theme.h"
+#include "ui/kit_widgets.h"
+#include "ui/screen.h"
 #include "ui/system_colors.h"
 #include "ui/theme_manager.h"
 #include "platform/preferences.h"
 
 #include "support/temp_home.h"
 
+#include <QImage>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -166,6 +169,57 @@ TEST(AppAccentTree, TheNearestAncestorsAccentReachesEveryWidgetBelowIt)
     AppAccent::set(screen, AppTheme::theme(QStringLiteral("sand")).accent());
     EXPECT_EQ(probe->seen, QColor(224, 164, 88));
     EXPECT_EQ(AppAccent::of(&window), QColor(255, 107, 107));
+}
+
+// A screen that records the accent it last applied.
+class AccentScreen : public Screen
+{
+public:
+    using Screen::Screen;
+    QColor applied;
+
+protected:
+    void applyAccent() override { applied = AppAccent::of(this); }
+};
+
+TEST(AppAccentTree, AScreenMovedUnderAnotherAccentTakesItOn)
+{
+    QWidget sandWindow;
+    AppAccent::set(&sandWindow, AppTheme::theme(QStringLiteral("sand")).accent());
+    QWidget coralWindow;
+    AppAccent::set(&coralWindow, AppTheme::theme(QStringLiteral("coral")).accent());
+    auto *screen = new AccentScreen;
+    screen->setParent(&sandWindow);
+    EXPECT_EQ(screen->applied, QColor(224, 164, 88));
+    screen->setParent(&coralWindow);
+    EXPECT_EQ(screen->applied, QColor(255, 107, 107));
+}
+
+TEST(UiKit, SmallPiecesPaintTheirColour)
+{
+    const QColor red(220, 30, 30);
+    Swatch swatch(QSize(12, 12), nullptr);
+    swatch.setColor(red);
+    RestingBars bars(nullptr);
+    bars.setAccent(red);
+    TintedCapsule capsule(red, nullptr);
+    capsule.resize(60, 20);
+    const struct
+    {
+        QWidget *widget;
+        QPoint at;
+        int alpha; // of the colour painted there
+    } rows[] = {{&swatch, {6, 6}, 255}, {&bars, {1, 15}, 51}, {&capsule, {30, 10}, 38}};
+    for (const auto &row : rows) {
+        QImage image(row.widget->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        row.widget->render(&image);
+        const QColor painted = QColor::fromRgba(image.pixel(row.at)).toRgb();
+        EXPECT_NEAR(painted.alpha(), row.alpha, 3) << row.widget->metaObject()->className();
+        if (painted.alpha() > 0) {
+            EXPECT_NEAR(qRed(image.pixel(row.at)) * 255 / painted.alpha(), red.red(), 6);
+        }
+    }
 }
 
 TEST(AppFontsTable, WeightsResolveToTheShippedFaces)

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ui/app_fonts.h"
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+
+class QLabel;
+
+namespace ombrin {
+
+// Small pieces screens are built from.
+
+// A label that shows its text as plain text, in the given font and colour.
+QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent);
+// A label holding a symbol drawn at the given point size and weight.
+QLabel *symbolLabel(const QString &symbol, qreal points, FontWeight weight, const QColor &color, QWidget *parent);
+// An icon and a text side by side, centred on one line.
+QWidget *iconAndText(QLabel *icon, QWidget *text, int spacing, QWidget *parent);
+
+// A small filled shape of one colour with fully rounded ends: a status dot, a tab underline.
+class Swatch : public QWidget
+{
+public:
+    Swatch(QSize size, QWidget *parent);
+    void setColor(const QColor &color);
+    QColor color() const { return m_color; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QColor m_color = Qt::transparent;
+};
+
+// A row of short resting bars in the accent at low opacity: a waveform while nothing sounds.
+class RestingBars : public QWidget
+{
+public:
+    explicit RestingBars(QWidget *parent);
+    void setAccent(const QColor &accent);
+    QColor accent() const { return m_accent; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QColor m_accent;
+};
+
+// A capsule tinted with a colour at low opacity, behind a short notice (its own layout holds the
+// notice's icon and text).
+class TintedCapsule : public QWidget
+{
+public:
+    TintedCapsule(const QColor &tint, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QColor m_tint;
+};
+
+} // namespace ombrin
