@@ -4,6 +4,8 @@
 
 #include "platform/preferences.h"
 
+#include <tuple>
+
 using namespace ombrin;
 
 namespace {
@@ -47,25 +49,50 @@ TEST_F(SummaryOptionsTest, StoredTextsAreMatchedExactly)
     EXPECT_EQ(currentSummaryLanguage(), SummaryLanguage::Auto);
 }
 
-TEST(SummaryOptionsTableTest, EveryCaseRoundTripsThroughItsText)
+TEST(SummaryOptionsTableTest, EveryCaseHasItsWireWordAndReadsBackFromIt)
 {
-    for (SummaryStyle s : allCases<SummaryStyle>())
+    // The words are what the preferences hold and the backend receives: each is pinned here.
+    const QStringList styles{"paragraph", "bullets"};
+    const QStringList lengths{"shortest", "short", "medium", "long", "longest"};
+    const QList<std::tuple<QString, QString, std::optional<QString>>> languages{
+        {"auto", "Match recording", std::nullopt},
+        {"english", "English", "English"},
+        {"spanish", "Español", "Spanish"},
+        {"german", "Deutsch", "German"},
+        {"french", "Français", "French"},
+        {"japanese", "日本語", "Japanese"},
+        {"korean", "한국어", "Korean"},
+        {"chineseSimplified", "简体中文", "Simplified Chinese"},
+        {"chineseTraditional", "繁體中文", "Traditional Chinese"},
+        {"portuguese", "Português", "Portuguese"},
+        {"bengali", "বাংলা", "Bengali"},
+        {"hindi", "हिन्दी", "Hindi"},
+        {"russian", "Русский", "Russian"},
+        {"italian", "Italiano", "Italian"},
+        {"indonesian", "Bahasa Indonesia", "Indonesian"},
+        {"turkish", "Türkçe", "Turkish"},
+    };
+    QStringList styleWords, lengthWords;
+    for (SummaryStyle s : allCases<SummaryStyle>()) {
+        styleWords << toString(s);
         EXPECT_EQ(fromString<SummaryStyle>(toString(s)), s);
-    EXPECT_EQ(allCases<SummaryLength>().size(), 5);
-    for (SummaryLength l : allCases<SummaryLength>())
-        EXPECT_EQ(fromString<SummaryLength>(toString(l)), l);
-    const QList<SummaryLanguage> languages = allCases<SummaryLanguage>();
-    ASSERT_EQ(languages.size(), 16);
-    EXPECT_EQ(languages.first(), SummaryLanguage::Auto);
-    EXPECT_EQ(languages.last(), SummaryLanguage::Turkish);
-    for (SummaryLanguage l : languages) {
-        EXPECT_EQ(fromString<SummaryLanguage>(toString(l)), l);
-        EXPECT_EQ(promptName(l).has_value(), l != SummaryLanguage::Auto);
     }
-    EXPECT_EQ(fromString<SummaryLanguage>(QStringLiteral("auto")), SummaryLanguage::Auto);
-    EXPECT_EQ(displayName(SummaryLanguage::Auto), QStringLiteral("Match recording"));
-    EXPECT_EQ(toString(SummaryLanguage::ChineseSimplified), QStringLiteral("chineseSimplified"));
-    EXPECT_EQ(displayName(SummaryLanguage::Bengali), QStringLiteral("বাংলা"));
+    for (SummaryLength l : allCases<SummaryLength>()) {
+        lengthWords << toString(l);
+        EXPECT_EQ(fromString<SummaryLength>(toString(l)), l);
+    }
+    EXPECT_EQ(styleWords, styles);
+    EXPECT_EQ(lengthWords, lengths);
+    const QList<SummaryLanguage> cases = allCases<SummaryLanguage>();
+    ASSERT_EQ(cases.size(), languages.size());
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        const auto &[word, display, prompt] = languages[i];
+        SCOPED_TRACE(word.toStdString());
+        EXPECT_EQ(toString(cases[i]), word);
+        EXPECT_EQ(fromString<SummaryLanguage>(word), cases[i]);
+        EXPECT_EQ(displayName(cases[i]), display);
+        EXPECT_EQ(promptName(cases[i]), prompt);
+    }
     EXPECT_FALSE(fromString<SummaryLength>(QStringLiteral("Short")));
 }
 
