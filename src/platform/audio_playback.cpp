@@ -27,12 +27,12 @@ namespace ombrin {
 // Decodes the file from any position into 16-bit PCM at the output rate, through the stretcher
 // when the speed is not 1. The audio sink pulls from it on the GUI thread; decoding a few
 // milliseconds of compressed audio per pull is far below a frame's time.
-class PcmSource : public QIODevice
+class PcmSource
 {
 public:
     static constexpr int outputRate = 44100;
 
-    ~PcmSource() override { closeFile(); }
+    ~PcmSource() { closeFile(); }
 
     bool openFile(const QString &path, QString *error)
     {
@@ -91,15 +91,10 @@ public:
         m_pendingRead = 0;
         m_producedFrames = 0;
         m_stretcher = rate == 1.0 ? nullptr : std::make_unique<TimeStretcher>(outputRate, m_channels, rate);
-        if (!isOpen())
-            open(QIODevice::ReadOnly);
     }
 
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_drained ? 0 : 1 << 16; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
+    // Fills data with up to maxSize bytes of the next PCM; 0 once everything was given.
+    qint64 fill(char *data, qint64 maxSize)
     {
         const qsizetype frameBytes = qsizetype(sizeof(qint16)) * m_channels;
         const qsizetype wanted = qsizetype(maxSize) / frameBytes;
@@ -124,7 +119,6 @@ protected:
             pcm[i] = qint16(std::lround(std::clamp(out[size_t(i)], -1.0f, 1.0f) * 32767.0f));
         return got * frameBytes;
     }
-    qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
     qsizetype take(float *out, qsizetype frames)
@@ -281,6 +275,32 @@ private:
     qint64 m_producedFrames = 0;
 };
 
+namespace {
+
+// What one sink reads from. Each output gets its own, because a stopped sink closes its device
+// when it is destroyed, which must not reach the next output.
+class SinkFeed : public QIODevice
+{
+public:
+    SinkFeed(PcmSource *source, QObject *parent)
+        : QIODevice(parent)
+        , m_source(source)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_source->drained() ? 0 : (1 << 16) + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override { return m_source->fill(data, maxSize); }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    PcmSource *m_source;
+};
+
+} // namespace
+
 AudioPlayback::AudioPlayback(QObject *parent)
     : QObject(parent)
 {
@@ -312,8 +332,8 @@ double AudioPlayback::position() const
 {
     if (!m_playing || !m_sink)
         return m_heldPosition;
-    const double played = double(m_sink->processedUSecs()) / 1e6;
-    return std::min(m_startPosition + played * m_rate, duration());
+    const double played = double(m_sink->processedUSecs() - m_processedBase) / 1e6;
+    return std::clamp(m_startPosition + played * m_rate, 0.0, duration());
 }
 
 void AudioPlayback::play()
@@ -321,6 +341,10 @@ void AudioPlayback::play()
     if (!m_source || m_playing)
         return;
     m_playing = true;
+    if (m_sink && m_sink->state() == QAudio::SuspendedState) {
+        m_sink->resume();
+        return;
+    }
     restartAt(m_heldPosition);
 }
 
@@ -330,15 +354,15 @@ void AudioPlayback::pause()
         return;
     m_heldPosition = position();
     m_playing = false;
-    // The output is dropped, not suspended: a later play starts cleanly from the held position.
-    dropSink();
+    if (m_sink)
+        m_sink->suspend();
 }
 
 void AudioPlayback::setPosition(double seconds)
 {
     const double target = std::clamp(seconds, 0.0, duration());
     m_heldPosition = target;
-    if (m_playing)
+    if (m_playing || m_sink)
         restartAt(target);
 }
 
@@ -348,18 +372,23 @@ void AudioPlayback::setPlaybackRate(double rate)
         return;
     const double at = position();
     m_rate = rate;
-    if (m_playing)
+    m_heldPosition = at;
+    if (m_playing || m_sink)
         restartAt(at);
-    else
-        m_heldPosition = at;
 }
 
 void AudioPlayback::restartAt(double seconds)
 {
-    dropSink();
     m_startPosition = seconds;
     m_heldPosition = seconds;
     m_source->startAt(seconds, m_rate);
+    // One output serves the whole file: the source starts over at the new place and speed, and
+    // what the output already holds plays out. Starting a new output for each change can leave
+    // the sound server waiting for data that never comes.
+    if (m_sink) {
+        m_processedBase = m_sink->processedUSecs();
+        return;
+    }
 
     QAudioFormat format;
     format.setSampleRate(PcmSource::outputRate);
@@ -371,11 +400,10 @@ void AudioPlayback::restartAt(double seconds)
         return;
     }
     auto *sink = new QAudioSink(device, format, this);
-    // A quarter second queued: enough to ride over a busy moment of the GUI thread.
-    sink->setBufferSize(PcmSource::outputRate / 4 * m_source->channels() * int(sizeof(qint16)));
     connect(sink, &QAudioSink::stateChanged, this, &AudioPlayback::onSinkState);
     m_sink = sink;
-    sink->start(m_source.get());
+    m_processedBase = 0;
+    sink->start(new SinkFeed(m_source.get(), sink));
     if (sink->error() != QAudio::NoError)
         fail(QStringLiteral("The audio output could not be opened."));
 }

@@ -54,6 +54,7 @@ private:
     QPointer<QAudioSink> m_sink;
     QString m_error;
     bool m_playing = false;
+    qint64 m_processedBase = 0;
     double m_rate = 1.0;
     // The file position at which the output last started, and the position when paused or idle.
     double m_startPosition = 0;

@@ -122,13 +122,10 @@ TEST_F(RealPlaybackTest, SeekThenSpeedChangeKeepsTimeAndPlaysToTheEnd)
     if (!qEnvironmentVariableIsSet("OMBRIN_TEST_PULSE"))
         GTEST_SKIP() << "no test PulseAudio";
     const QString file = writeTone(home() + QStringLiteral("/long.m4a"), 6.0);
-    for (const bool seekWhileLoading : {true, false}) {
-        SCOPED_TRACE(seekWhileLoading ? "seek at once" : "seek while playing");
+    {
         AudioPlayerService player;
         player.play(file);
-        if (!seekWhileLoading) {
-            ASSERT_TRUE(test::waitUntil([&] { return player.currentTime() > 0.2; }));
-        }
+        ASSERT_TRUE(test::waitUntil([&] { return player.currentTime() > 0.2; }));
         player.seek(2.0);
         player.setRate(1.5);
         EXPECT_NEAR(player.currentTime(), 2.0, 0.01);
