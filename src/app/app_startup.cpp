@@ -8,6 +8,7 @@
 #include "pipeline/processing_coordinator.h"
 #include "pipeline/ready_notification.h"
 #include "pipeline/review_coordinator.h"
+#include "pipeline/startup_recovery.h"
 #include "platform/clock.h"
 #include "platform/notifier.h"
 #include "platform/paths.h"
@@ -145,6 +146,11 @@ AppStartup::~AppStartup()
 
 void AppStartup::runLaunchTask()
 {
+    // What a quit or a crash left half-done is put right before anything records or imports.
+    if (m_notes) {
+        StartupRecovery::failInterruptedNotes(*m_notes);
+        StartupRecovery::recoverCutRecordings(*m_notes);
+    }
     launchTask(QPointer<NotesPipeline>(m_pipeline));
 }
 
