@@ -285,8 +285,10 @@ void NotesViewModel::updateNote(const LegacyNote &record)
 // Reads the stored note, applies change, stamps the change time, saves, and updates its row. With
 // other changes pending (a failed earlier save) the whole list is read again instead.
 template<typename Change>
-void NotesViewModel::changeNote(const QUuid &id, Change &&change)
+void NotesViewModel::changeNote(const QUuid &noteID, Change &&change)
 {
+    // A copy: the caller's id may live in the cached list that this change clears.
+    const QUuid id = noteID;
     const bool othersPending = m_context.hasChanges();
     auto note = lookUp(id);
     if (!note)
@@ -352,8 +354,10 @@ QString NotesViewModel::chatMessages(const QUuid &id)
     return note ? note->chatMessagesJSON() : QStringLiteral("[]");
 }
 
-void NotesViewModel::deleteNote(const QUuid &id)
+void NotesViewModel::deleteNote(const QUuid &noteID)
 {
+    // A copy: the caller's id may live in the cached list that this deletion clears.
+    const QUuid id = noteID;
     const bool othersPending = m_context.hasChanges();
     std::optional<QString> audio;
     bool saved = true;
