@@ -52,6 +52,8 @@ TEST_F(RealLiveMeetingTest, MeetingFromThePulseAudioMicrophoneBecomesANote)
     meeting.beginRename(QStringLiteral("1"));
     meeting.setRenameText(QStringLiteral("Dana"));
     meeting.commitRename();
+    // The pipe microphone can deliver its first second faster than the half-second ticker counts it.
+    ASSERT_TRUE(test::waitUntil([&] { return meeting.elapsed() > 0.5; }));
     meeting.stopAndSave();
     ASSERT_TRUE(test::waitUntil([&] { return server.receivedStop(); }));
     server.sendText(QStringLiteral(R"({"type":"final","transcript":"Hello team","segments":[{"start":0,"end":1,"text":"Hello team","speaker":"1"}]})"));
