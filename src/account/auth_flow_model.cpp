@@ -59,10 +59,23 @@ void AuthFlowModel::setKnownFirstName(const std::optional<QString> &v)
     Q_EMIT changed();
 }
 
-void AuthFlowModel::begin()
+template <typename Reply>
+QCoro::Task<AuthFlowModel::StepOutcome<Reply>> AuthFlowModel::runStep(std::function<QCoro::Task<Reply>()> call)
 {
     setBusy(true);
     setErrorText(std::nullopt);
+    QPointer<AuthFlowModel> self(this);
+    StepOutcome<Reply> outcome;
+    try {
+        if constexpr (std::is_void_v<Reply>)
+            co_await call();
+        else
+            outcome.reply = co_await call();
+    } catch (...) {
+        outcome.failure = std::current_exception();
+    }
+    outcome.modelGone = !self;
+    co_return outcome;
 }
 
 QString AuthFlowModel::standardErrorText(const std::exception_ptr &error)
@@ -84,22 +97,16 @@ QCoro::Task<> AuthFlowModel::submitEmail()
         co_return;
     }
     setEmail(normalised);
-    begin();
-    QPointer<AuthFlowModel> self(this);
-    std::exception_ptr failure;
-    EmailCheckResponse reply;
-    try {
-        reply = co_await APIClient::shared().checkEmail(normalised);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
+    // Started in its own statement: no temporary of this call lives across the co_await below.
+    auto step = runStep<EmailCheckResponse>([normalised] { return APIClient::shared().checkEmail(normalised); });
+    const auto outcome = co_await step;
+    if (outcome.modelGone)
         co_return;
-    if (failure) {
-        setErrorText(standardErrorText(failure));
+    if (outcome.failure) {
+        setErrorText(standardErrorText(outcome.failure));
     } else {
-        setKnownFirstName(reply.first_name);
-        setStep(reply.exists ? Step::signIn : Step::create);
+        setKnownFirstName(outcome.reply->first_name);
+        setStep(outcome.reply->exists ? Step::signIn : Step::create);
     }
     setBusy(false);
 }
@@ -115,16 +122,12 @@ QCoro::Task<> AuthFlowModel::createAccount()
         setErrorText(shortPasswordText);
         co_return;
     }
-    begin();
-    QPointer<AuthFlowModel> self(this);
-    std::exception_ptr failure;
-    try {
-        co_await APIClient::shared().signUpWithEmail(m_email, name, m_password);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
+    auto step = runStep<void>(
+        [email = m_email, name, password = m_password] { return APIClient::shared().signUpWithEmail(email, name, password); });
+    const auto outcome = co_await step;
+    if (outcome.modelGone)
         co_return;
+    const std::exception_ptr &failure = outcome.failure;
     if (!failure) {
         setCode(QString());
         setStep(Step::code);
@@ -153,16 +156,12 @@ QCoro::Task<> AuthFlowModel::signIn()
         setErrorText(missingPasswordText);
         co_return;
     }
-    begin();
-    QPointer<AuthFlowModel> self(this);
-    std::exception_ptr failure;
-    try {
-        co_await APIClient::shared().logInWithEmail(m_email, m_password);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
+    auto step = runStep<AccountAuthResponse>(
+        [email = m_email, password = m_password] { return APIClient::shared().logInWithEmail(email, password); });
+    const auto outcome = co_await step;
+    if (outcome.modelGone)
         co_return;
+    const std::exception_ptr &failure = outcome.failure;
     if (!failure) {
         setStep(Step::success);
     } else {
@@ -190,57 +189,40 @@ QCoro::Task<> AuthFlowModel::verifyCode()
 {
     if (characterCount(m_code) != 6)
         co_return;
-    begin();
-    QPointer<AuthFlowModel> self(this);
-    std::exception_ptr failure;
-    try {
-        co_await APIClient::shared().verifyEmailCode(m_email, m_code);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
+    auto step = runStep<AccountAuthResponse>(
+        [email = m_email, code = m_code] { return APIClient::shared().verifyEmailCode(email, code); });
+    const auto outcome = co_await step;
+    if (outcome.modelGone)
         co_return;
-    if (!failure) {
+    if (!outcome.failure) {
         setStep(Step::success);
     } else {
         setCode(QString());
-        setErrorText(standardErrorText(failure));
+        setErrorText(standardErrorText(outcome.failure));
     }
     setBusy(false);
 }
 
 QCoro::Task<> AuthFlowModel::resendCode()
 {
-    begin();
-    QPointer<AuthFlowModel> self(this);
-    std::exception_ptr failure;
-    try {
-        co_await APIClient::shared().resendEmailCode(m_email);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
+    auto step = runStep<void>([email = m_email] { return APIClient::shared().resendEmailCode(email); });
+    const auto outcome = co_await step;
+    if (outcome.modelGone)
         co_return;
-    setErrorText(failure ? std::optional<QString>(standardErrorText(failure)) : std::nullopt);
+    setErrorText(outcome.failure ? std::optional<QString>(standardErrorText(outcome.failure)) : std::nullopt);
     setBusy(false);
 }
 
 QCoro::Task<> AuthFlowModel::signInWithGoogle(QString idToken)
 {
-    begin();
-    QPointer<AuthFlowModel> self(this);
-    std::exception_ptr failure;
-    try {
-        co_await APIClient::shared().signInWithGoogle(idToken);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
+    auto step = runStep<AccountAuthResponse>([idToken] { return APIClient::shared().signInWithGoogle(idToken); });
+    const auto outcome = co_await step;
+    if (outcome.modelGone)
         co_return;
-    if (!failure)
+    if (!outcome.failure)
         setStep(Step::success);
     else
-        setErrorText(standardErrorText(failure));
+        setErrorText(standardErrorText(outcome.failure));
     setBusy(false);
 }
 

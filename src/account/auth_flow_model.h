@@ -6,7 +6,9 @@
 #include <QCoro/QCoroTask>
 
 #include <exception>
+#include <functional>
 #include <optional>
+#include <type_traits>
 
 namespace ombrin {
 
@@ -68,8 +70,21 @@ Q_SIGNALS:
 
 private:
     void setKnownFirstName(const std::optional<QString> &v);
-    // Frame step 2: busy on, error off.
-    void begin();
+    // How one step's backend call ended. modelGone: the model was destroyed while the call ran, so
+    // the caller must return without touching it.
+    template <typename Reply>
+    struct StepOutcome
+    {
+        bool modelGone = false;
+        std::exception_ptr failure;
+        std::conditional_t<std::is_void_v<Reply>, bool, std::optional<Reply>> reply{};
+    };
+
+    // The frame every step puts around its backend call: busy on and the error cleared first, the
+    // call's failure caught. The call is kept by value in this coroutine's frame for as long as it
+    // runs, so it must capture by value (never the caller's locals by reference).
+    template <typename Reply>
+    QCoro::Task<StepOutcome<Reply>> runStep(std::function<QCoro::Task<Reply>()> call);
 
     Step m_step = Step::entry;
     QString m_email;

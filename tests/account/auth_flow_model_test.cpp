@@ -243,6 +243,45 @@ TEST_F(AuthFlowModelTest, BusyHoldsWhileTheRequestIsInFlightAndASuccessfulResend
     EXPECT_FALSE(model.errorText().has_value());
 }
 
+TEST_F(AuthFlowModelTest, AModelDestroyedWhileItsRequestRunsIsLeftAlone)
+{
+    struct Case
+    {
+        const char *name;
+        QString path;
+        Operation op;
+        QJsonObject reply;
+    };
+    const Case cases[] = {
+        {"check", checkPath, submit, {{QStringLiteral("exists"), true}}},
+        {"signup", signupPath, create, codeSent()},
+        {"login", loginPath, logIn, accountAuth()},
+        {"verify", verifyPath, verify, accountAuth()},
+        {"resend", resendPath, resend, codeSent()},
+        {"google", googlePath, google, accountAuth()},
+    };
+    for (const Case &c : cases) {
+        ScriptedReply held = ScriptedReply::json(c.reply);
+        held.stall = true;
+        backend.on(QStringLiteral("POST"), c.path, held);
+        auto doomed = std::make_unique<AuthFlowModel>();
+        doomed->setEmail(QStringLiteral("ada@example.com"));
+        doomed->setFirstName(QStringLiteral("Ada"));
+        doomed->setPassword(QStringLiteral("correct horse"));
+        doomed->setCode(QStringLiteral("123456"));
+        auto task = c.op(*doomed);
+        ASSERT_TRUE(backend.waitForRequests(QStringLiteral("POST"), c.path, 1)) << c.name;
+        // The request carries the values typed before it started, whatever happens to the model.
+        const QJsonObject sent = backend.requests(QStringLiteral("POST"), c.path).back().json();
+        if (sent.contains(QStringLiteral("email")))
+            EXPECT_EQ(sent.value(QStringLiteral("email")).toString(), QStringLiteral("ada@example.com")) << c.name;
+        doomed.reset();
+        backend.releaseStalls();
+        await(std::move(task)); // under ASan a touch of the destroyed model fails here
+        backend.clearRequests();
+    }
+}
+
 TEST_F(AuthFlowModelTest, DisplayNamePrefersTheStoredName)
 {
     struct Case
