@@ -4,6 +4,8 @@
 #include "account/auth_gate_view.h"
 #include "account/auth_step_view.h"
 #include "platform/clock.h"
+#include "platform/google_oauth_settings.h"
+#include "platform/preferences.h"
 #include "ui/screen_shots.h"
 
 namespace ombrin {
@@ -24,11 +26,24 @@ private:
 
 const QSize windowSize(1100, 720);
 
+// A Google client for the pictures, so the gate offers its Google button as a configured build does.
+class ShotGoogleClient
+{
+public:
+    ShotGoogleClient() { prefs().setString(key(), QStringLiteral("123456789012-abcdefghijklmnopqrstuvwxyz012345.apps.googleusercontent.com")); }
+    ~ShotGoogleClient() { prefs().remove(key()); }
+
+private:
+    static Preferences &prefs() { return Preferences::standard(); }
+    static QString key() { return QString::fromLatin1(GoogleOAuthSettings::clientIdKey); }
+};
+
 // The gate with the model brought into a state.
 void shootGate(ScreenShots::Camera &camera, const QString &name, const std::function<void(AuthFlowModel &)> &state,
                const QSize &size = windowSize)
 {
     ShotClock clock;
+    ShotGoogleClient google;
     AuthGateView gate([] {});
     gate.resize(size);
     state(gate.model());

@@ -3,6 +3,7 @@
 #include "account/auth_step_view.h"
 #include "account/brand_art.h"
 #include "account/capsule_button.h"
+#include "account/google_sign_in.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
 #include "ui/language_manager.h"
@@ -46,12 +47,7 @@ CapsuleButton *outlinedButton(const QString &symbol, qreal symbolPoints, FontWei
                               qreal dpr)
 {
     auto *button = new CapsuleButton;
-    button->setFill(SystemColors::background());
-    button->setBorder(SystemColors::separator(), 1);
-    button->setTitleFont(AppFonts::jakarta(16, FontWeight::Semibold));
-    button->setTitleColor(SystemColors::label());
-    button->setPicture(SymbolImage::pixmap(symbol, symbolPoints, symbolWeight, SystemColors::label(), dpr));
-    button->setText(title);
+    button->setOutlinedFace(SymbolImage::pixmap(symbol, symbolPoints, symbolWeight, SystemColors::label(), dpr), title);
     return button;
 }
 
@@ -135,7 +131,13 @@ AuthGateView::AuthGateView(std::function<void()> onDone, QWidget *parent)
     m_error = AuthStepView::errorLine(actions);
     m_error->setContentsMargins(0, 10, 0, 0);
     stack->addWidget(m_error);
-    // GOOGLE_BUTTON
+    if (GoogleSignInButton::isConfigured()) {
+        auto *google = new GoogleSignInButton([this](const QString &token) { googleTokenReceived(token); },
+                                              [this] { googleFailed(); }, actions);
+        m_googleButton = google;
+        stack->addSpacing(12);
+        stack->addWidget(google);
+    }
     m_emailButton = outlinedButton(QStringLiteral("envelope.fill"), 15, FontWeight::Regular, localized("Continue with email"), dpr);
     connect(m_emailButton, &QAbstractButton::clicked, this, [this] { m_model->setStep(Step::email); });
     stack->addSpacing(12);

@@ -1,5 +1,8 @@
 #include "account/capsule_button.h"
 
+#include "ui/app_fonts.h"
+#include "ui/system_colors.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,6 +18,16 @@ CapsuleButton::CapsuleButton(QWidget *parent) : QAbstractButton(parent)
     setCursor(Qt::PointingHandCursor);
     setMinimumHeight(capsuleHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void CapsuleButton::setOutlinedFace(const QPixmap &picture, const QString &title)
+{
+    setFill(SystemColors::background());
+    setBorder(SystemColors::separator(), 1);
+    setTitleFont(AppFonts::jakarta(16, FontWeight::Semibold));
+    setTitleColor(SystemColors::label());
+    setPicture(picture);
+    setText(title);
 }
 
 void CapsuleButton::setFill(const QColor &fill)

@@ -15,6 +15,10 @@ class CapsuleButton : public QAbstractButton
 public:
     explicit CapsuleButton(QWidget *parent = nullptr);
 
+    // The gate's outlined face: system background, a 1-point separator border and the 16-point
+    // semibold title in the label colour, with `picture` before `title`.
+    void setOutlinedFace(const QPixmap &picture, const QString &title);
+
     void setFill(const QColor &fill);
     // A border drawn inside the capsule's edge; width 0 draws none.
     void setBorder(const QColor &color, qreal width);
