@@ -43,7 +43,8 @@ protected:
     {
         QStringList tokens;
         int errors = 0;
-        bool any() const { return errors > 0 || !tokens.isEmpty(); }
+        bool any() const { return count() > 0; }
+        qsizetype count() const { return errors + tokens.size(); }
     };
 
     void SetUp() override
@@ -78,8 +79,9 @@ protected:
     // Presses "the button" once and waits for a report (or for a quiet while when none comes).
     void signIn(GoogleOAuthCoordinator &coordinator, Reports &reports)
     {
+        const qsizetype before = reports.count();
         coordinator.signIn([&reports](const QString &token) { reports.tokens << token; }, [&reports] { ++reports.errors; });
-        test::waitUntil([&] { return reports.any(); }, 1s);
+        test::waitUntil([&] { return reports.count() > before; }, 1s);
     }
 
     test::FakeBackend google;
