@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/capsule_button.h"
+#include "platform/web_auth_session.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -15,9 +16,6 @@
 #include <optional>
 
 namespace ombrin {
-
-class WebAuthSession;
-struct WebAuthResult;
 
 // Obtains a Google ID token: authorisation code with PKCE (S256) and a random state in the browser,
 // then the code exchanged at Google's token endpoint. Only the ID token leaves; the access and

@@ -273,8 +273,9 @@ TEST_F(AuthFlowModelTest, AModelDestroyedWhileItsRequestRunsIsLeftAlone)
         ASSERT_TRUE(backend.waitForRequests(QStringLiteral("POST"), c.path, 1)) << c.name;
         // The request carries the values typed before it started, whatever happens to the model.
         const QJsonObject sent = backend.requests(QStringLiteral("POST"), c.path).back().json();
-        if (sent.contains(QStringLiteral("email")))
+        if (sent.contains(QStringLiteral("email"))) {
             EXPECT_EQ(sent.value(QStringLiteral("email")).toString(), QStringLiteral("ada@example.com")) << c.name;
+        }
         doomed.reset();
         backend.releaseStalls();
         await(std::move(task)); // under ASan a touch of the destroyed model fails here
