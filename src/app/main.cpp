@@ -5,6 +5,7 @@
 #include "library/library_shots.h"
 #include "app/main_window.h"
 #include "meetings/meetings_shots.h"
+#include "chat/chat_shots.h"
 #include "notedetail/notedetail_shots.h"
 #include "onboarding/onboarding_shots.h"
 #include "recording/recording_shots.h"
@@ -100,6 +101,7 @@ int main(int argc, char *argv[])
         registerMeetingsShots();
         registerAppShots(startup.services());
         registerNoteDetailShots();
+        registerChatShots();
         registerAccountShots();
         registerOnboardingShots();
         registerLibraryShots();

@@ -1,6 +1,7 @@
 #include "notedetail/note_detail_view.h"
 
 #include "audio/audio_player_service.h"
+#include "chat/transcript_chat_view.h"
 #include "notedetail/aligned_transcript_model.h"
 #include "notedetail/aligned_transcript_view.h"
 #include "notedetail/note_detail_parts.h"
@@ -285,6 +286,18 @@ void NoteDetailView::rebuild()
     if (!m_root)
         return;
     const int scrollPosition = m_scroll ? m_scroll->verticalScrollBar()->value() : 0;
+    const bool showsChat = m_model->layout() == NoteDetailModel::Layout::Conversation &&
+                           m_model->detailTab() == NoteDetailTab::Chat;
+    // The chat keeps its input and scroll position across rebuilds while its tab stays selected.
+    if (m_chatView) {
+        if (showsChat) {
+            m_chatView->setParent(this);
+        } else {
+            m_chatView->hide();
+            m_chatView->deleteLater();
+            m_chatView = nullptr;
+        }
+    }
     if (m_content) {
         m_root->removeWidget(m_content);
         m_content->hide();
@@ -307,9 +320,15 @@ void NoteDetailView::rebuild()
         QWidget *tabs = buildTabRow();
         tabs->setContentsMargins(margin, 14, margin, 4);
         outer->addWidget(tabs);
-        outer->addWidget(buildPlaceholder(m_model->detailTab() == NoteDetailTab::Chat ? localized("AI Chat")
-                                                                                       : localized("Tools")),
-                         1);
+        if (showsChat) {
+            if (!m_chatView)
+                m_chatView = new TranscriptChatView(m_model->notesViewModel(), m_model->note(), std::nullopt, content);
+            m_chatView->setParent(content);
+            outer->addWidget(m_chatView, 1);
+            m_chatView->show();
+        } else {
+            outer->addWidget(buildPlaceholder(localized("Tools")), 1);
+        }
         delete column;
     } else {
         auto *scroll = new QScrollArea(this);

@@ -18,6 +18,7 @@ namespace ombrin {
 class AlignedTranscriptModel;
 class AudioPlayerService;
 class PlaybackController;
+class TranscriptChatView;
 
 // The screen of one note: the title, date and duration; a processing or failure banner while the
 // note is not transcribed; otherwise the Summary, Transcript, AI Chat and Tools tabs; the playback
@@ -40,6 +41,8 @@ public:
     QPlainTextEdit *transcriptEditor() const { return m_editor; }
     QWidget *askAIBar() const { return m_askBar; }
     QToolButton *actionsButton() const { return m_menuButton; }
+    // The AI Chat tab's conversation while that tab shows.
+    TranscriptChatView *chatView() const { return m_chatView; }
     // The texts of the actions menu as it would be built now.
     QStringList menuEntries() const;
     // Moves to the time, starting playback when nothing plays (the transcript rows' tap).
@@ -82,6 +85,7 @@ private:
     QPointer<QPlainTextEdit> m_editor;
     QPointer<QWidget> m_askBar;
     QPointer<QScrollArea> m_scroll;
+    QPointer<TranscriptChatView> m_chatView;
 };
 
 } // namespace ombrin

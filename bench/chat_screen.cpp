@@ -1,0 +1,154 @@
+// The transcript chat of a note with 200 rows whose answers are long Markdown texts:
+// - open to first paint: building the chat and showing it until its first paint event;
+// - revealing a 1,000-word answer below those rows on the real clock, as GUI-thread CPU time per
+//   wall second in percent of one core.
+#include "chat/chat_history.h"
+#include "chat/chat_session.h"
+#include "chat/transcript_chat_view.h"
+#include "platform/store_container.h"
+#include "store/notes_schema.h"
+#include "store/notes_view_model.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+using namespace ombrin;
+
+namespace {
+
+double threadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+QString words(int count, int seed)
+{
+    static const char *const pool[] = {"we", "should", "**ship**", "the", "launch", "plan", "after", "*design*",
+                                       "review", "and", "confirm", "`budget`", "with", "marketing", "today"};
+    QString text;
+    for (int w = 0; w < count; ++w) {
+        if (w > 0)
+            text += (w % 40 == 0) ? QStringLiteral("\n- ") : QStringLiteral(" ");
+        text += QString::fromLatin1(pool[(seed * 7 + w) % 15]);
+    }
+    return text;
+}
+
+struct Conversation
+{
+    std::unique_ptr<StoreContainer> store = NotesSchema::openInMemory();
+    std::unique_ptr<NotesViewModel> notes = std::make_unique<NotesViewModel>(store->mainContext());
+    LegacyNote note;
+
+    Conversation()
+    {
+        note.id = QUuid::createUuid();
+        note.title = QStringLiteral("Planning workshop");
+        note.createdAt = note.updatedAt = QDateTime::currentDateTime();
+        note.transcriptionStatus = QStringLiteral("success");
+        note.transcript = words(2000, 1);
+        notes->addNote(note);
+        QList<ChatBubble> rows;
+        for (int i = 0; i < 100; ++i) {
+            const QString question = QStringLiteral("Question %1 about the plan?").arg(i);
+            rows.append({QUuid::createUuid(), QStringLiteral("user"), question, question});
+            const QString answer = words(250, i);
+            rows.append({QUuid::createUuid(), QStringLiteral("assistant"), answer, answer});
+        }
+        notes->saveChatMessages(note.id, ChatHistory::encode(rows));
+    }
+    ~Conversation() { ChatSessions::shared().reset(); }
+};
+
+class FirstPaint : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+void BM_ChatOpenToFirstPaint(benchmark::State &state)
+{
+    Conversation conversation;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        auto view = std::make_unique<TranscriptChatView>(*conversation.notes, conversation.note);
+        FirstPaint watcher;
+        view->installEventFilter(&watcher);
+        view->resize(560, 860);
+        view->show();
+        QEventLoop loop;
+        while (!watcher.painted)
+            loop.processEvents(QEventLoop::AllEvents);
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        view.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.SetLabel("200 rows, 100 answers of 250 Markdown words");
+}
+BENCHMARK(BM_ChatOpenToFirstPaint)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_ChatRevealCpu(benchmark::State &state)
+{
+    Conversation conversation;
+    TranscriptChatView view(*conversation.notes, conversation.note);
+    view.resize(560, 860);
+    view.show();
+    QEventLoop settle;
+    QTimer::singleShot(500, &settle, &QEventLoop::quit);
+    settle.exec();
+    ChatSession &session = *view.session();
+    const QString reply = words(1000, 3);
+    for (auto _ : state) {
+        bool done = false;
+        const double cpu0 = threadCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        [](ChatSession &s, QString text, bool &finished) -> QCoro::Task<> {
+            co_await s.revealReply(text);
+            finished = true;
+        }(session, reply, done);
+        QEventLoop loop;
+        while (!done)
+            loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        const double cpu = threadCpuSeconds() - cpu0;
+        const double seconds = wall.nsecsElapsed() / 1e9;
+        state.counters["gui_cpu_percent_of_core"] = cpu / seconds * 100.0;
+        state.counters["reveal_seconds"] = seconds;
+    }
+    state.SetLabel("1000-word answer below 200 rows");
+}
+BENCHMARK(BM_ChatRevealCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    if (qEnvironmentVariableIsEmpty("OMBRIN_HOME"))
+        qputenv("OMBRIN_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,558 @@
+#include "chat/transcript_chat_view.h"
+
+#include "chat/answer_length.h"
+#include "chat/answer_length_row.h"
+#include "chat/chat_bubble_view.h"
+#include "chat/chat_session.h"
+#include "platform/clock.h"
+#include "platform/text_trim.h"
+#include "store/notes_view_model.h"
+#include "ui/app_accent.h"
+#include "ui/app_fonts.h"
+#include "ui/language_manager.h"
+#include "ui/presentation.h"
+#include "ui/symbol_image.h"
+#include "ui/system_colors.h"
+
+#include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ombrin {
+
+namespace {
+
+constexpr qreal calloutPoints = 16;
+constexpr qreal title2Points = 22;
+
+TranscriptChatView::SharePresenter &sharePresenter()
+{
+    static TranscriptChatView::SharePresenter presenter;
+    return presenter;
+}
+
+// A suggested question: the sparkles symbol and the text on a capsule.
+class SuggestionButton : public QAbstractButton
+{
+public:
+    SuggestionButton(const QString &text, const QColor &accent, QWidget *parent)
+        : QAbstractButton(parent)
+        , m_accent(accent)
+    {
+        setText(text);
+        setAccessibleName(text);
+        setCursor(Qt::PointingHandCursor);
+        setFont(AppFonts::system(calloutPoints, FontWeight::Medium));
+        setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    }
+    void setAccent(const QColor &accent)
+    {
+        m_accent = accent;
+        update();
+    }
+    QSize sizeHint() const override
+    {
+        const QFontMetrics fm(font());
+        return {18 + 16 + 10 + fm.horizontalAdvance(text()) + 18, 14 + std::max(fm.height(), 16) + 14};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(isEnabled() ? (isDown() ? 0.7 : 1.0) : 0.45);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QPainterPath capsule;
+        capsule.addRoundedRect(r, r.height() / 2, r.height() / 2);
+        painter.fillPath(capsule, SystemColors::secondaryBackground());
+        const QRectF symbol(18, (height() - 16) / 2.0, 16, 16);
+        SymbolImage::paint(painter, symbol, QStringLiteral("sparkles"), 15, FontWeight::Regular, m_accent);
+        painter.setFont(font());
+        painter.setPen(SystemColors::label());
+        painter.drawText(QRectF(symbol.right() + 10, 0, width() - symbol.right() - 10 - 18, height()),
+                         Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text());
+    }
+
+private:
+    QColor m_accent;
+};
+
+// The rounded, tinted frame around the input field.
+class InputFrame : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QColor accent;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QPainterPath path;
+        path.addRoundedRect(r, 20, 20);
+        painter.fillPath(path, SystemColors::withOpacity(accent, 0.08));
+        painter.setPen(QPen(SystemColors::withOpacity(accent, 0.3), 1));
+        painter.drawPath(path);
+    }
+};
+
+// An indeterminate progress indicator: spokes turning on the program's clock while shown.
+class Spinner : public QWidget
+{
+public:
+    explicit Spinner(QWidget *parent)
+        : QWidget(parent)
+        , m_timer(Clock::shared().createTimer(this))
+    {
+        setFixedSize(16, 16);
+        connect(m_timer, &ClockTimer::timeout, this, [this] {
+            m_step = (m_step + 1) % spokes;
+            update();
+        });
+    }
+
+protected:
+    void showEvent(QShowEvent *) override { m_timer->start(std::chrono::milliseconds(80)); }
+    void hideEvent(QHideEvent *) override { m_timer->stop(); }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(width() / 2.0, height() / 2.0);
+        const QColor color = SystemColors::secondaryLabel();
+        for (int i = 0; i < spokes; ++i) {
+            QColor c = color;
+            c.setAlphaF(color.alphaF() * (0.25 + 0.75 * ((i - m_step + spokes) % spokes) / double(spokes - 1)));
+            painter.setPen(QPen(c, 1.6, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(QPointF(0, -3.5), QPointF(0, -6.5));
+            painter.rotate(360.0 / spokes);
+        }
+    }
+
+private:
+    static constexpr int spokes = 8;
+    ClockTimer *m_timer;
+    int m_step = 0;
+};
+
+// A bar on the bar material, reaching the edges of the view.
+class BarWidget : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), AnswerLengthRow::barMaterial()); }
+};
+
+} // namespace
+
+QStringList TranscriptChatView::askHints()
+{
+    return {QStringLiteral("Summarize decisions"), QStringLiteral("Was I mentioned?"),
+            QStringLiteral("List questions and answers")};
+}
+
+void TranscriptChatView::setSharePresenter(SharePresenter presenter) { sharePresenter() = std::move(presenter); }
+
+TranscriptChatView::TranscriptChatView(NotesViewModel &notesVM, const LegacyNote &note, std::optional<SeedTurn> seed,
+                                       QWidget *parent)
+    : Screen(parent)
+    , m_note(note)
+    , m_seed(std::move(seed))
+    , m_notesVM(&notesVM)
+    , m_session(&ChatSessions::shared().session(note.id, notesVM))
+{
+    const QColor accent = AppAccent::of(this);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Title and the clear button, as a navigation bar would hold them.
+    auto *bar = new QWidget(this);
+    auto *barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(16, 6, 12, 6);
+    m_title = new QLabel(localized("Conversation"), bar);
+    m_title->setFont(AppFonts::system(TextStyle::Headline));
+    m_title->setAlignment(Qt::AlignCenter);
+    setTextColor(m_title, SystemColors::label());
+    m_clear = new QToolButton(bar);
+    m_clear->setAutoRaise(true);
+    m_clear->setIconSize(QSize(18, 18));
+    m_clear->setAccessibleName(localized("Clear conversation"));
+    m_clear->setToolTip(localized("Clear conversation"));
+    m_clear->setCursor(Qt::PointingHandCursor);
+    connect(m_clear, &QToolButton::clicked, this, &TranscriptChatView::requestClear);
+    barRow->addSpacing(28);
+    barRow->addWidget(m_title, 1);
+    barRow->addWidget(m_clear);
+    column->addWidget(bar);
+
+    // The message area.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    // The list is sized here (fitList) from its rows' heights for the visible width.
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_list = new QWidget(m_scroll);
+    m_list->setAutoFillBackground(false);
+    m_rows = new QVBoxLayout(m_list);
+    m_rows->setContentsMargins(0, 12, 0, 12);
+    m_rows->setSpacing(12);
+    buildEmptyState();
+    m_rows->addWidget(m_empty);
+
+    m_loading = new QWidget(m_list);
+    auto *loadingRow = new QHBoxLayout(m_loading);
+    loadingRow->setContentsMargins(16, 0, 16, 0);
+    auto *spinner = new Spinner(m_loading);
+    auto *thinking = new QLabel(localized("Thinking..."), m_loading);
+    thinking->setFont(AppFonts::system(calloutPoints));
+    setTextColor(thinking, SystemColors::secondaryLabel());
+    loadingRow->addWidget(spinner);
+    loadingRow->addWidget(thinking);
+    loadingRow->addStretch(1);
+    m_loading->hide();
+    m_rows->addWidget(m_loading);
+    m_rows->addStretch(1);
+    m_scroll->setWidget(m_list);
+    m_list->installEventFilter(this);
+    m_scroll->viewport()->installEventFilter(this);
+    column->addWidget(m_scroll, 1);
+
+    auto *line = new QFrame(this);
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette linePalette = line->palette();
+    linePalette.setColor(QPalette::Window, SystemColors::separator());
+    line->setPalette(linePalette);
+    column->addWidget(line);
+
+    m_lengthRow = new AnswerLengthRow(accent, this);
+    m_lengthRow->hide();
+    column->addWidget(m_lengthRow);
+
+    // The input bar: a field growing from one to four lines and the send button. Only the button
+    // sends; Return starts a new line.
+    m_inputBar = new BarWidget(this);
+    auto *inputRow = new QHBoxLayout(m_inputBar);
+    inputRow->setContentsMargins(12, 8, 12, 8);
+    inputRow->setSpacing(10);
+    auto *frame = new InputFrame(m_inputBar);
+    frame->accent = accent;
+    m_inputFrame = frame;
+    auto *frameRow = new QHBoxLayout(frame);
+    frameRow->setContentsMargins(12, 10, 12, 10);
+    m_input = new QPlainTextEdit(frame);
+    m_input->setFrameShape(QFrame::NoFrame);
+    m_input->setPlaceholderText(localized("Ask anything about this transcript…"));
+    m_input->setFont(AppFonts::system(TextStyle::Body));
+    m_input->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_input->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_input->setTabChangesFocus(true);
+    m_input->document()->setDocumentMargin(0);
+    m_input->viewport()->setAutoFillBackground(false);
+    m_input->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    frameRow->addWidget(m_input);
+    m_send = new QToolButton(m_inputBar);
+    m_send->setAutoRaise(true);
+    m_send->setIconSize(QSize(int(title2Points) + 4, int(title2Points) + 4));
+    m_send->setAccessibleName(localized("Send"));
+    m_send->setCursor(Qt::PointingHandCursor);
+    connect(m_send, &QToolButton::clicked, this, &TranscriptChatView::sendInput);
+    inputRow->addWidget(frame, 1);
+    inputRow->addWidget(m_send, 0, Qt::AlignVCenter);
+    column->addWidget(m_inputBar);
+    connect(m_input, &QPlainTextEdit::textChanged, this, [this] {
+        refreshInputHeight();
+        refreshState();
+    });
+
+    connect(m_session, &ChatSession::rowsReset, this, &TranscriptChatView::rebuildRows);
+    connect(m_session, &ChatSession::rowAppended, this, &TranscriptChatView::appendRow);
+    connect(m_session, &ChatSession::rowChanged, this, &TranscriptChatView::changeRow);
+    connect(m_session, &ChatSession::isLoadingChanged, this, &TranscriptChatView::loadingChanged);
+    connect(m_session, &ChatSession::exchangeFailed, this, &TranscriptChatView::showError);
+    connect(m_lengthRow, &AnswerLengthRow::valueChanged, this, [this] { refreshState(); });
+
+    // The rows the session holds now, without scrolling.
+    rebuildRows();
+    m_loading->setVisible(m_session->isLoading());
+    refreshInputHeight();
+    applyAccent();
+}
+
+TranscriptChatView::~TranscriptChatView() = default;
+
+void TranscriptChatView::buildEmptyState()
+{
+    const QColor accent = AppAccent::of(this);
+    m_empty = new QWidget(m_list);
+    auto *stack = new QVBoxLayout(m_empty);
+    stack->setContentsMargins(20, 34, 20, 0);
+    stack->setSpacing(0);
+    m_emptyTitle = new QLabel(localized("How can I help you?"), m_empty);
+    m_emptyTitle->setFont(AppFonts::fraunces(22, FontWeight::Semibold));
+    setTextColor(m_emptyTitle, SystemColors::label());
+    stack->addWidget(m_emptyTitle);
+    stack->addSpacing(24);
+    for (const QString &hint : askHints()) {
+        auto *button = new SuggestionButton(hint, accent, m_empty);
+        connect(button, &QAbstractButton::clicked, this, [this, hint] { sendMessage(hint); });
+        stack->addWidget(button, 0, Qt::AlignLeft);
+        if (hint != askHints().constLast())
+            stack->addSpacing(12);
+        m_suggestions.append(button);
+    }
+}
+
+void TranscriptChatView::applyAccent()
+{
+    const QColor accent = AppAccent::of(this);
+    m_clear->setIcon(QIcon(SymbolImage::pixmap(QStringLiteral("arrow.counterclockwise"), 18, FontWeight::Regular, accent)));
+    for (QAbstractButton *button : std::as_const(m_suggestions))
+        static_cast<SuggestionButton *>(button)->setAccent(accent);
+    for (ChatBubbleView *bubble : std::as_const(m_bubbles))
+        bubble->setAccent(accent);
+    m_lengthRow->setAccent(accent);
+    static_cast<InputFrame *>(m_inputFrame)->accent = accent;
+    m_inputFrame->update();
+    refreshState();
+}
+
+void TranscriptChatView::showEvent(QShowEvent *event)
+{
+    Screen::showEvent(event);
+    initializeIfNeeded();
+    settleLayout();
+}
+
+void TranscriptChatView::initializeIfNeeded()
+{
+    if (m_didInitialize || !m_session)
+        return;
+    m_didInitialize = true;
+    // The stored rows may have changed since the session was made (a sync, another device); an
+    // exchange still running keeps its rows.
+    if (!m_session->isLoading())
+        m_session->loadHistory();
+    if (m_seed) {
+        m_lengthRow->setValue(sliderValue(m_seed->responseLength));
+        m_session->applySeed(*m_seed, transcript());
+    }
+}
+
+double TranscriptChatView::lengthSlider() const { return m_lengthRow->value(); }
+
+bool TranscriptChatView::canSend() const
+{
+    return m_session && !m_session->isLoading() && !trimSpacesAndTabs(m_input->toPlainText()).isEmpty();
+}
+
+QString TranscriptChatView::transcript() const
+{
+    // The transcript as stored now: it may have been edited since the view was made.
+    if (m_notesVM)
+        if (const std::optional<LegacyNote> stored = m_notesVM->note(m_note.id))
+            return stored->transcript;
+    return m_note.transcript;
+}
+
+void TranscriptChatView::sendInput()
+{
+    const QString trimmed = trimSpacesAndTabs(m_input->toPlainText());
+    if (trimmed.isEmpty())
+        return;
+    m_input->clear();
+    sendMessage(trimmed);
+}
+
+void TranscriptChatView::sendMessage(const QString &text)
+{
+    if (m_session)
+        m_session->sendMessage(text, lengthStep(lengthSlider()), transcript());
+}
+
+void TranscriptChatView::showError(const QString &message)
+{
+    m_alert = presentAlert(this, localized("Error"), message.isEmpty() ? localized("Something went wrong") : message,
+                           {{localized("OK"), AlertButton::Role::Default, {}}});
+}
+
+void TranscriptChatView::requestClear()
+{
+    QPointer<TranscriptChatView> self(this);
+    m_alert = presentAlert(this, localized("Clear conversation?"), localized("This cannot be undone."),
+                           {{localized("Clear"), AlertButton::Role::Destructive,
+                             [self] {
+                                 if (self)
+                                     self->clearConversation();
+                             }},
+                            {localized("Cancel"), AlertButton::Role::Cancel, {}}});
+}
+
+void TranscriptChatView::clearConversation()
+{
+    if (m_session)
+        m_session->clearConversation();
+}
+
+void TranscriptChatView::shareAnswer(const ChatBubble &row)
+{
+    AIShareItem item;
+    item.title = m_notesVM ? m_notesVM->note(m_note.id).value_or(m_note).displayTitle() : m_note.displayTitle();
+    item.body = row.content;
+    Q_EMIT shareRequested(item);
+    if (sharePresenter())
+        sharePresenter()(this, item);
+}
+
+ChatBubbleView *TranscriptChatView::makeBubble(const ChatBubble &row)
+{
+    auto *bubble = new ChatBubbleView(row, AppAccent::of(this), m_list);
+    connect(bubble, &ChatBubbleView::shareRequested, this, [this, bubble] { shareAnswer(bubble->message()); });
+    return bubble;
+}
+
+void TranscriptChatView::rebuildRows()
+{
+    const int before = int(m_bubbles.size());
+    for (ChatBubbleView *bubble : std::as_const(m_bubbles)) {
+        m_rows->removeWidget(bubble);
+        bubble->hide();
+        bubble->deleteLater();
+    }
+    m_bubbles.clear();
+    if (!m_session)
+        return;
+    const QList<ChatBubble> &rows = m_session->messages();
+    for (int i = 0; i < rows.size(); ++i) {
+        ChatBubbleView *bubble = makeBubble(rows.at(i));
+        m_rows->insertWidget(1 + i, bubble);
+        bubble->show();
+        m_bubbles.append(bubble);
+    }
+    refreshState();
+    // A changed number of rows scrolls to the last one, except on the first display.
+    if (m_didInitialize && isVisible() && before != m_bubbles.size() && !m_bubbles.isEmpty())
+        scrollToBottomOf(m_bubbles.constLast());
+}
+
+void TranscriptChatView::appendRow(int index)
+{
+    if (!m_session || index != m_bubbles.size() || index >= m_session->messages().size()) {
+        rebuildRows();
+        return;
+    }
+    ChatBubbleView *bubble = makeBubble(m_session->messages().at(index));
+    m_rows->insertWidget(1 + index, bubble);
+    // Shown at once, so that its height counts before the list scrolls to it.
+    bubble->show();
+    m_bubbles.append(bubble);
+    refreshState();
+    scrollToBottomOf(bubble);
+}
+
+void TranscriptChatView::changeRow(int index)
+{
+    // A growing answer changes one row and never scrolls.
+    if (m_session && index >= 0 && index < m_bubbles.size() && index < m_session->messages().size())
+        m_bubbles.at(index)->setMessage(m_session->messages().at(index));
+}
+
+void TranscriptChatView::loadingChanged(bool loading)
+{
+    m_loading->setVisible(loading);
+    refreshState();
+    if (loading)
+        scrollToBottomOf(m_loading);
+}
+
+void TranscriptChatView::refreshState()
+{
+    const bool loading = m_session && m_session->isLoading();
+    const bool empty = m_bubbles.isEmpty();
+    m_empty->setVisible(empty && !loading);
+    for (QAbstractButton *button : std::as_const(m_suggestions))
+        button->setEnabled(!loading);
+    m_lengthRow->setVisible(!empty);
+    m_clear->setEnabled(!empty);
+    const bool sendable = canSend();
+    m_send->setEnabled(sendable);
+    const QColor accent = AppAccent::of(this);
+    m_send->setIcon(QIcon(SymbolImage::pixmap(QStringLiteral("arrow.up.circle.fill"), title2Points, FontWeight::Regular,
+                                              sendable ? accent : SystemColors::secondaryLabel())));
+}
+
+void TranscriptChatView::refreshInputHeight()
+{
+    // One to four lines of the field's own wrapping; beyond that it scrolls.
+    const QFontMetrics fm(m_input->font());
+    int lines = 0;
+    for (QTextBlock block = m_input->document()->begin(); block.isValid() && lines < 4; block = block.next())
+        lines += std::max(1, block.layout() ? block.layout()->lineCount() : 1);
+    lines = std::clamp(lines, 1, 4);
+    const int height = lines * fm.lineSpacing() + 4;
+    if (m_input->height() != height)
+        m_input->setFixedHeight(height);
+}
+
+bool TranscriptChatView::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == m_list && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)) ||
+        (watched == m_scroll->viewport() && event->type() == QEvent::Resize)) {
+        fitList();
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void TranscriptChatView::fitList()
+{
+    const QSize viewport = m_scroll->viewport()->size();
+    const int rowsHeight = m_list->heightForWidth(viewport.width());
+    // Before the rows are shown the layout has no heights to give.
+    if (rowsHeight < 0)
+        return;
+    const QSize size(viewport.width(), std::max(rowsHeight, viewport.height()));
+    if (m_list->size() != size)
+        m_list->resize(size);
+}
+
+void TranscriptChatView::settleLayout()
+{
+    // A changed row asks for a new layout through a posted request; take it now.
+    QCoreApplication::sendPostedEvents(m_list, QEvent::LayoutRequest);
+    fitList();
+    m_rows->activate();
+}
+
+void TranscriptChatView::scrollToBottomOf(QWidget *widget)
+{
+    if (!widget || !isVisible())
+        return;
+    settleLayout();
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    const int target = widget->geometry().bottom() + 1 - m_scroll->viewport()->height();
+    bar->setValue(std::clamp(target, bar->minimum(), bar->maximum()));
+}
+
+} // namespace ombrin
