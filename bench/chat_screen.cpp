@@ -12,23 +12,17 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
+#include "bench/bench_support.h"
 
 using namespace ombrin;
+using ombrin::bench::FirstPaint;
+using ombrin::bench::threadCpuSeconds;
 
 namespace {
-
-double threadCpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
 
 QString words(int count, int seed)
 {
@@ -67,20 +61,6 @@ struct Conversation
         notes->saveChatMessages(note.id, ChatHistory::encode(rows));
     }
     ~Conversation() { ChatSessions::shared().reset(); }
-};
-
-class FirstPaint : public QObject
-{
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
 };
 
 void BM_ChatOpenToFirstPaint(benchmark::State &state)
@@ -139,16 +119,4 @@ BENCHMARK(BM_ChatRevealCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("OMBRIN_HOME"))
-        qputenv("OMBRIN_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return ombrin::bench::runWidgetBenchmarks(argc, argv); }

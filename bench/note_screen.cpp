@@ -13,23 +13,17 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
+#include "bench/bench_support.h"
 
 using namespace ombrin;
+using ombrin::bench::FirstPaint;
+using ombrin::bench::threadCpuSeconds;
 
 namespace {
-
-double threadCpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
 
 struct Library
 {
@@ -61,21 +55,6 @@ struct Library
         note.segments = segments;
         notes->addNote(note);
         note = notes->notes().first();
-    }
-};
-
-// Counts paint events of one widget tree.
-class FirstPaint : public QObject
-{
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
     }
 };
 
@@ -140,16 +119,4 @@ BENCHMARK(BM_NoteScreenFollowPlaybackCpu)->Iterations(1)->Unit(benchmark::kMilli
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("OMBRIN_HOME"))
-        qputenv("OMBRIN_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return ombrin::bench::runWidgetBenchmarks(argc, argv); }

@@ -287,6 +287,9 @@ TranscriptChatView::TranscriptChatView(NotesViewModel &notesVM, const LegacyNote
         refreshState();
     });
 
+    m_revealFrame = Clock::shared().createTimer(this);
+    m_revealFrame->setSingleShot(true);
+    connect(m_revealFrame, &ClockTimer::timeout, this, &TranscriptChatView::applyPendingRow);
     connect(m_session, &ChatSession::rowsReset, this, &TranscriptChatView::rebuildRows);
     connect(m_session, &ChatSession::rowAppended, this, &TranscriptChatView::appendRow);
     connect(m_session, &ChatSession::rowChanged, this, &TranscriptChatView::changeRow);
@@ -435,6 +438,21 @@ ChatBubbleView *TranscriptChatView::makeBubble(const ChatBubble &row)
 
 void TranscriptChatView::rebuildRows()
 {
+    m_pendingRow = -1;
+    if (!m_session)
+        return;
+    const QList<ChatBubble> &rows = m_session->messages();
+    // The same conversation read again (the first showing reloads it) keeps its bubbles.
+    const bool same = rows.size() == m_bubbles.size() && std::equal(rows.begin(), rows.end(), m_bubbles.begin(),
+        [](const ChatBubble &row, const ChatBubbleView *bubble) {
+            return row.role == bubble->message().role && row.content == bubble->message().content;
+        });
+    if (same) {
+        for (int i = 0; i < rows.size(); ++i)
+            m_bubbles.at(i)->setMessage(rows.at(i));
+        refreshState();
+        return;
+    }
     const int before = int(m_bubbles.size());
     for (ChatBubbleView *bubble : std::as_const(m_bubbles)) {
         m_rows->removeWidget(bubble);
@@ -442,9 +460,6 @@ void TranscriptChatView::rebuildRows()
         bubble->deleteLater();
     }
     m_bubbles.clear();
-    if (!m_session)
-        return;
-    const QList<ChatBubble> &rows = m_session->messages();
     for (int i = 0; i < rows.size(); ++i) {
         ChatBubbleView *bubble = makeBubble(rows.at(i));
         m_rows->insertWidget(1 + i, bubble);
@@ -474,13 +489,36 @@ void TranscriptChatView::appendRow(int index)
 
 void TranscriptChatView::changeRow(int index)
 {
-    // A growing answer changes one row and never scrolls.
+    // A growing answer changes one row and never scrolls. Its words may come every 12 ms; the
+    // bubble takes the newest text at most once per frame interval, and the finished text at once.
+    if (!m_session || index < 0 || index >= m_bubbles.size() || index >= m_session->messages().size())
+        return;
+    const ChatBubble &row = m_session->messages().at(index);
+    if (!row.apiContent.isEmpty() || !m_session->isLoading()) {
+        if (m_pendingRow == index)
+            m_pendingRow = -1;
+        m_bubbles.at(index)->setMessage(row);
+        return;
+    }
+    if (m_pendingRow >= 0 && m_pendingRow != index)
+        applyPendingRow();
+    m_pendingRow = index;
+    if (!m_revealFrame->isActive())
+        m_revealFrame->start(revealFrameInterval);
+}
+
+void TranscriptChatView::applyPendingRow()
+{
+    const int index = m_pendingRow;
+    m_pendingRow = -1;
     if (m_session && index >= 0 && index < m_bubbles.size() && index < m_session->messages().size())
         m_bubbles.at(index)->setMessage(m_session->messages().at(index));
 }
 
 void TranscriptChatView::loadingChanged(bool loading)
 {
+    if (!loading && m_pendingRow >= 0)
+        applyPendingRow();
     m_loading->setVisible(loading);
     refreshState();
     if (loading)

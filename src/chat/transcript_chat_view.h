@@ -2,6 +2,7 @@
 
 #include "chat/ai_share_item.h"
 #include "chat/chat_bubble.h"
+#include "chat/chat_session.h"
 #include "chat/seed_turn.h"
 #include "store/legacy_note.h"
 #include "ui/screen.h"
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -24,7 +26,7 @@ namespace ombrin {
 
 class AnswerLengthRow;
 class ChatBubbleView;
-class ChatSession;
+class ClockTimer;
 class NotesViewModel;
 
 // The conversation about one note's transcript: suggestions while it is empty, one bubble per row,
@@ -87,6 +89,7 @@ private:
     void rebuildRows();
     void appendRow(int index);
     void changeRow(int index);
+    void applyPendingRow();
     void loadingChanged(bool loading);
     void refreshState();
     void refreshInputHeight();
@@ -118,6 +121,10 @@ private:
     QPlainTextEdit *m_input = nullptr;
     QToolButton *m_send = nullptr;
     QPointer<QMessageBox> m_alert;
+    // A growing answer's newest text waits here for the next frame.
+    static constexpr std::chrono::milliseconds revealFrameInterval{40};
+    ClockTimer *m_revealFrame = nullptr;
+    int m_pendingRow = -1;
 };
 
 } // namespace ombrin

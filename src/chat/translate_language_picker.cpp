@@ -110,9 +110,9 @@ void TranslateLanguagePickerView::reload()
     m_list->clear();
     const QFont rowFont = AppFonts::system(TextStyle::Body);
     const auto header = [&](const QString &text) {
-        auto *item = new QListWidgetItem(text.toUpper(), m_list);
+        auto *item = new QListWidgetItem(text, m_list);
         item->setFlags(Qt::NoItemFlags);
-        item->setFont(AppFonts::system(TextStyle::Footnote));
+        item->setFont(AppFonts::system(TextStyle::Footnote, FontWeight::Semibold));
         item->setForeground(SystemColors::secondaryLabel());
     };
     const auto languageRow = [&](const SupportedLanguage &language) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chat/transcript_chat_view.h"
 #include "notedetail/aligned_transcript_view.h"
 #include "notedetail/note_detail_model.h"
 #include "notedetail/note_detail_parts.h"
@@ -18,7 +19,6 @@ namespace ombrin {
 class AlignedTranscriptModel;
 class AudioPlayerService;
 class PlaybackController;
-class TranscriptChatView;
 
 // The screen of one note: the title, date and duration; a processing or failure banner while the
 // note is not transcribed; otherwise the Summary, Transcript, AI Chat and Tools tabs; the playback

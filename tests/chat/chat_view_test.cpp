@@ -405,8 +405,8 @@ TEST(TranslatePickerTest, SectionsFollowThePreferredCodes)
         for (int i = 0; i < picker.list()->count(); ++i)
             if (picker.list()->item(i)->flags() == Qt::NoItemFlags)
                 headers << picker.list()->item(i)->text();
-        EXPECT_EQ(headers, c.preferred.isEmpty() ? QStringList{"ALL LANGUAGES"}
-                                                 : (QStringList{"PREFERRED", "ALL LANGUAGES"}));
+        EXPECT_EQ(headers, c.preferred.isEmpty() ? QStringList{"All Languages"}
+                                                 : (QStringList{"Preferred", "All Languages"}));
         // The automatic row, the headers and one row per language.
         EXPECT_EQ(picker.list()->count(), 1 + headers.size() + c.preferred.size() + c.others);
     }
@@ -429,7 +429,7 @@ TEST(TranslatePickerTest, ClicksReportTheNameOrTheAutomaticSentenceAndCancelRepo
     };
     clickRow("Chinese (Mandarin)");
     clickRow("Auto-Detect Language");
-    clickRow("PREFERRED");
+    clickRow("Preferred");
     bool cancelled = false;
     QObject::connect(&picker, &TranslateLanguagePickerView::cancelled, [&] { cancelled = true; });
     picker.cancelButton()->click();
