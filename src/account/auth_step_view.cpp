@@ -4,6 +4,7 @@
 #include "account/capsule_button.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
+#include "ui/disc_widgets.h"
 #include "ui/fade_in.h"
 #include "ui/language_manager.h"
 #include "ui/screen.h"
@@ -23,46 +24,6 @@ namespace ombrin {
 using Step = AuthFlowModel::Step;
 
 namespace {
-
-// The header's close button: an "xmark" on a 30-point disc.
-class CloseButton : public QAbstractButton
-{
-public:
-    explicit CloseButton(QWidget *parent) : QAbstractButton(parent)
-    {
-        setFixedSize(30, 30);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(SystemColors::secondaryBackground());
-        p.drawEllipse(QRectF(rect()));
-        SymbolImage::paint(p, QRectF(rect()), QStringLiteral("xmark"), 13, FontWeight::Bold, SystemColors::label());
-    }
-};
-
-// The success badge: a check mark on a tinted disc.
-class SuccessBadge : public QWidget
-{
-public:
-    explicit SuccessBadge(QWidget *parent) : QWidget(parent) { setFixedSize(84, 84); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(SystemColors::withOpacity(AuthStepView::successColor, 0.15));
-        p.drawEllipse(QRectF(rect()));
-        SymbolImage::paint(p, QRectF(rect()), QStringLiteral("checkmark"), 36, FontWeight::Bold, AuthStepView::successColor);
-    }
-};
 
 QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color)
 {
@@ -156,7 +117,7 @@ QWidget *AuthStepView::stepFrame(const QString &title, QVBoxLayout *&column)
 
     auto *header = new QHBoxLayout;
     header->setContentsMargins(20, 14, 20, 0);
-    auto *close = new CloseButton(frame);
+    auto *close = new CloseDisc(30, &SystemColors::secondaryBackground, &SystemColors::label, frame);
     connect(close, &QAbstractButton::clicked, this, [this] {
         if (m_model)
             goTo(*m_model, Step::entry);
@@ -369,7 +330,7 @@ QWidget *AuthStepView::successLayout()
     stack->setContentsMargins(26, 0, 26, 28);
     stack->setSpacing(0);
     stack->addStretch(1);
-    stack->addWidget(new SuccessBadge(page), 0, Qt::AlignHCenter);
+    stack->addWidget(new SymbolDisc(84, QStringLiteral("checkmark"), 36, AuthStepView::successColor, page), 0, Qt::AlignHCenter);
     stack->addSpacing(22);
     m_heading = headingLabel(QString());
     m_heading->setAlignment(Qt::AlignHCenter);

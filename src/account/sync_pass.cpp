@@ -2,6 +2,7 @@
 
 #include "backend/api_client.h"
 #include "backend/client_error.h"
+#include "backend/failure_text.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "store/notes_view_model.h"
@@ -17,21 +18,6 @@ namespace {
 Preferences &d()
 {
     return Preferences::standard();
-}
-
-QString failureText(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const ClientError &e) {
-        return e.description();
-    } catch (const DecodingError &e) {
-        return e.description();
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 // While an account is signed in its requests go once: a 401 then fails the pass instead of
@@ -191,7 +177,7 @@ QCoro::Task<> SyncPass::run(SyncService &service)
         storeCursor(cursor, user);
         service.setLastSyncedAt(Clock::shared().now());
     } catch (...) {
-        qWarning().noquote() << QStringLiteral("SyncService: sync failed — ") + failureText(std::current_exception());
+        qWarning().noquote() << QStringLiteral("SyncService: sync failed — ") + failureText(std::current_exception(), QStringLiteral("unknown error"));
     }
 }
 

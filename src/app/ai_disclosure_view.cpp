@@ -1,6 +1,6 @@
 #include "app/ai_disclosure_view.h"
 
-#include "app/app_settings.h"
+#include "ui/app_settings.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
 #include "ui/language_manager.h"

@@ -9,6 +9,8 @@
 #include "notedetail/notedetail_shots.h"
 #include "onboarding/onboarding_shots.h"
 #include "recording/recording_shots.h"
+#include "settings/settings_actions.h"
+#include "settings/settings_shots.h"
 #include "ui/language_manager.h"
 #include "ui/screen_shots.h"
 
@@ -87,6 +89,9 @@ int main(int argc, char *argv[])
         }
     }
 
+    // A wipe of the preferences that a quit interrupted is finished before anything reads them.
+    if (!parser.isSet(shotsOption))
+        SettingsActions::finishUnfinishedReset();
     SyncPass::install();
     Fonts::load();
     WebAuthSession::setTextLookup([](const QString &english) { return localized(english); });
@@ -105,6 +110,7 @@ int main(int argc, char *argv[])
         registerAccountShots();
         registerOnboardingShots();
         registerLibraryShots();
+        registerSettingsShots();
         const ScreenShots::Camera camera = ScreenShots::shared().renderAll(dir);
         for (const QString &path : camera.written())
             qInfo("shots: wrote %s", qPrintable(path));

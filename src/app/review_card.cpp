@@ -1,6 +1,6 @@
 #include "app/review_card.h"
 
-#include "app/app_settings.h"
+#include "ui/app_settings.h"
 #include "pipeline/review_coordinator.h"
 #include "platform/clock.h"
 #include "ui/app_accent.h"
@@ -71,13 +71,12 @@ QUrl ReviewCard::feedbackMailLink(const QString &supportAddress)
 
 void ReviewCard::requestStoreReview(const std::function<void(const QUrl &)> &openLink)
 {
-    const QUrl page(AppSettings::storeReviewURL());
-    if (AppSettings::storeReviewURL().isEmpty() || !page.isValid()
-        || (page.scheme() != QStringLiteral("https") && page.scheme() != QStringLiteral("http"))) {
+    const std::optional<QUrl> page = AppSettings::storeReviewPage();
+    if (!page) {
         qInfo("ReviewCard: no store page set; a store review would be requested here");
         return;
     }
-    openLink(page);
+    openLink(*page);
 }
 
 void ReviewCard::onLovingIt()

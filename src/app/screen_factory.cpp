@@ -13,6 +13,7 @@
 #include "meetings/live_meeting_view.h"
 #include "notedetail/note_detail_view.h"
 #include "pipeline/notes_pipeline.h"
+#include "settings/settings_view.h"
 #include "store/notes_view_model.h"
 #include "store/legacy_note.h"
 #include "ui/app_fonts.h"
@@ -112,11 +113,13 @@ QWidget *noteScreen(AppServices &services, ShellState &, const LegacyNote &note,
     return screen;
 }
 
-QWidget *settingsPage(AppServices &, ShellState &, QWidget *parent)
+QWidget *settingsPage(AppServices &services, ShellState &state, QWidget *parent)
 {
-    return placeholderScreen(localized("Settings"),
-                             QStringLiteral("The settings come here: account, theme, appearance, language and data."),
-                             parent);
+    auto *view = new SettingsView(services.notes, services.theme, LanguageManager::shared(), parent);
+    view->openPage(static_cast<SettingsView::Page>(state.settingsPage()));
+    QObject::connect(view, &SettingsView::pageChanged, &state,
+                     [&state](SettingsView::Page page) { state.setSettingsPage(static_cast<int>(page)); });
+    return view;
 }
 
 QWidget *onboarding(AppServices &, std::function<void()> onComplete, QWidget *parent)

@@ -17,6 +17,7 @@ void ShellState::setSelectedTab(int tab)
     if (m_selectedTab == tab)
         return;
     m_selectedTab = tab;
+    m_settingsPage = 0;
     Q_EMIT selectedTabChanged();
 }
 

@@ -43,6 +43,12 @@ public:
     bool showAddSheet() const { return m_showAddSheet; }
     void setShowAddSheet(bool show);
 
+    // The page open inside the settings (0: the settings list), kept across a rebuild of the window's
+    // content so a change of appearance or language leaves the person where they were; leaving the
+    // Settings tab forgets it.
+    int settingsPage() const { return m_settingsPage; }
+    void setSettingsPage(int page) { m_settingsPage = page; }
+
     bool showLiveMeeting() const { return m_showLiveMeeting; }
     void setShowLiveMeeting(bool show);
 
@@ -73,6 +79,7 @@ private:
     std::optional<QUuid> m_noteSelection;
     bool m_showAddSheet = false;
     bool m_showLiveMeeting = false;
+    int m_settingsPage = 0;
     std::optional<double> m_dragStartWidth;
 };
 

@@ -87,6 +87,19 @@ const QHash<QString, QString> &symbolTable()
         {QStringLiteral("star.fill"), QStringLiteral("star")},
         {QStringLiteral("airplane"), QStringLiteral("plane")},
         {QStringLiteral("house.fill"), QStringLiteral("house")},
+        {QStringLiteral("textformat"), QStringLiteral("type")},
+        {QStringLiteral("person.2.wave.2"), QStringLiteral("users-round")},
+        {QStringLiteral("internaldrive"), QStringLiteral("hard-drive")},
+        {QStringLiteral("bubble.left.and.bubble.right"), QStringLiteral("messages-square")},
+        {QStringLiteral("exclamationmark.triangle"), QStringLiteral("triangle-alert")},
+        {QStringLiteral("book"), QStringLiteral("book-open")},
+        {QStringLiteral("trash.fill"), QStringLiteral("trash-2")},
+        {QStringLiteral("arrow.triangle.2.circlepath.icloud"), QStringLiteral("cloud-sync")},
+        {QStringLiteral("checkmark.icloud"), QStringLiteral("cloud-check")},
+        {QStringLiteral("envelope"), QStringLiteral("mail")},
+        {QStringLiteral("hand.raised"), QStringLiteral("hand")},
+        {QStringLiteral("number"), QStringLiteral("hash")},
+        {QStringLiteral("arrow.up.right"), QStringLiteral("arrow-up-right")},
     };
     return table;
 }

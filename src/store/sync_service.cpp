@@ -47,13 +47,28 @@ void SyncService::resetShared()
     sharedInstance() = nullptr;
 }
 
-SyncService::SyncService()
+namespace {
+
+std::optional<QDateTime> storedLastSyncedAt()
 {
     const PreferenceValue last = d().value(lastAtKey);
     if (last.kind == PreferenceValue::Kind::Double)
-        m_lastSyncedAt = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(std::get<double>(last.value) * 1000.0)), Qt::UTC);
-    else if (last.kind == PreferenceValue::Kind::Integer)
-        m_lastSyncedAt = QDateTime::fromSecsSinceEpoch(std::get<qint64>(last.value), Qt::UTC);
+        return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(std::get<double>(last.value) * 1000.0)), Qt::UTC);
+    if (last.kind == PreferenceValue::Kind::Integer)
+        return QDateTime::fromSecsSinceEpoch(std::get<qint64>(last.value), Qt::UTC);
+    return std::nullopt;
+}
+
+} // namespace
+
+SyncService::SyncService() : m_lastSyncedAt(storedLastSyncedAt()) {}
+
+void SyncService::reloadStoredState()
+{
+    cancelPendingSync();
+    m_lastSyncedAt = storedLastSyncedAt();
+    Q_EMIT lastSyncedAtChanged();
+    Q_EMIT changed();
 }
 
 void SyncService::setNotesVM(NotesViewModel *viewModel)

@@ -46,6 +46,9 @@ public:
     void scheduleSync(double seconds);
     // Stops a waiting pass (sync switched off); a running pass goes on.
     void cancelPendingSync();
+    // After the standard preferences were wiped: drops a waiting pass and reads the time of the last
+    // pass again, telling observers.
+    void reloadStoredState();
     bool hasPendingSync() const;
 
     void markNoteDirty(const QUuid &id);
