@@ -74,7 +74,7 @@ HelpCenterView::HelpCenterView(QWidget *parent) : Screen(parent)
     columnLayout->addWidget(plainLabel(localized("Device ID"), settingskit::rowFont(), SystemColors::label(), column));
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPointSizeF(12);
-    m_deviceID = new MiddleElidedLabel(QString(), mono, SystemColors::secondaryLabel(), column);
+    m_deviceID = new ElidedLabel(QString(), mono, SystemColors::secondaryLabel(), column);
     m_deviceID->setObjectName(QStringLiteral("deviceIDText"));
     columnLayout->addWidget(m_deviceID);
     m_deviceRow->rowLayout()->addWidget(column, 1);

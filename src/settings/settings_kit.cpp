@@ -67,7 +67,7 @@ ListRow *ListRow::standard(const QString &symbol, const QString &title, const QS
     row->rowLayout()->addWidget(row->m_title);
     row->rowLayout()->addStretch(1);
     if (!value.isNull()) {
-        row->m_value = plainLabel(value, callout(), SystemColors::secondaryLabel(), row);
+        row->m_value = new ElidedLabel(value, callout(), SystemColors::secondaryLabel(), row, Qt::ElideRight);
         row->rowLayout()->addWidget(row->m_value);
     }
     return row;
@@ -291,21 +291,20 @@ void ChoiceRow::paintCheck()
     m_check->setPixmap(SymbolImage::pixmap(m_checkSymbol, 20, m_checkWeight, m_accent, devicePixelRatioF()));
 }
 
-MiddleElidedLabel::MiddleElidedLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
-    : QLabel(parent)
+ElidedLabel::ElidedLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent, Qt::TextElideMode mode)
+    : QLabel(parent), m_mode(mode)
 {
     setTextFormat(Qt::PlainText);
     setText(text);
     setFont(font);
     Screen::setTextColor(this, color);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
-QString MiddleElidedLabel::shownText() const { return fontMetrics().elidedText(text(), Qt::ElideMiddle, width()); }
+QString ElidedLabel::shownText() const { return fontMetrics().elidedText(text(), m_mode, width()); }
 
-QSize MiddleElidedLabel::minimumSizeHint() const { return {20, fontMetrics().height()}; }
+QSize ElidedLabel::minimumSizeHint() const { return {20, fontMetrics().height()}; }
 
-void MiddleElidedLabel::paintEvent(QPaintEvent *)
+void ElidedLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));

@@ -152,17 +152,22 @@ private:
     bool m_current = false;
 };
 
-// A one-line label that shortens its text in the middle when it does not fit; text() stays whole.
-class MiddleElidedLabel : public QLabel
+// A one-line label that shortens its text (in the middle, or at its end) when it does not fit;
+// text() stays whole.
+class ElidedLabel : public QLabel
 {
     Q_OBJECT
 public:
-    MiddleElidedLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent = nullptr);
+    ElidedLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent = nullptr,
+                Qt::TextElideMode mode = Qt::ElideMiddle);
     QString shownText() const;
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    Qt::TextElideMode m_mode;
 };
 
 // A two-line label: a title over a caption in the secondary colour, 2 points apart.

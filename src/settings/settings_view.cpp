@@ -4,6 +4,7 @@
 #include "meetings/meeting_languages.h"
 #include "meetings/meeting_languages_sheet.h"
 #include "platform/app_info.h"
+#include "platform/clock.h"
 #include "platform/preferences.h"
 #include "settings/app_language_view.h"
 #include "settings/feedback_view.h"
@@ -62,7 +63,8 @@ public:
         auto *layout = new QHBoxLayout(this);
         layout->setContentsMargins(14, 14, 14, 14);
         layout->setSpacing(14);
-        layout->addSpacing(52);
+        // The avatar painted there; a box layout adds no spacing next to a spacer, so it counts here.
+        layout->addSpacing(52 + 14);
         auto *column = new QVBoxLayout;
         column->setSpacing(2);
         const std::optional<QString> first = Preferences::standard().string(key(settings::firstNameKey));
@@ -71,7 +73,7 @@ public:
         QLabel *name = plainLabel(first.value_or(QStringLiteral("Welcome")), AppFonts::jakarta(17, FontWeight::Bold),
                                   SystemColors::label(), this);
         name->setObjectName(QStringLiteral("cardName"));
-        auto *detail = new MiddleElidedLabel(email.value_or(QStringLiteral("Tap to sign in or create account")),
+        auto *detail = new ElidedLabel(email.value_or(QStringLiteral("Tap to sign in or create account")),
                                              AppFonts::jakarta(12), SystemColors::secondaryLabel(), this);
         detail->setObjectName(QStringLiteral("cardDetail"));
         column->addWidget(name);
@@ -362,7 +364,7 @@ void SettingsView::addSyncBlock(ListSection *section)
         spinner->setDisplay(StepDisplay::InProgress);
         status->rowLayout()->addWidget(spinner);
     } else {
-        QLabel *text = plainLabel(settings::syncStatusText(sync.lastSyncedAt(), QDateTime::currentDateTimeUtc()), subheadline,
+        QLabel *text = plainLabel(settings::syncStatusText(sync.lastSyncedAt(), Clock::shared().now()), subheadline,
                                   SystemColors::secondaryLabel(), status);
         text->setObjectName(QStringLiteral("syncStatus"));
         status->rowLayout()->addWidget(text);
