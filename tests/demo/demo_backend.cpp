@@ -1,8 +1,10 @@
-// A stand-in for the backend on 127.0.0.1 with canned replies, for ./dev demo: registration,
-// transcription, summaries and other AI actions, chat, imports and sync, so a person can walk
-// every road of the program without the real service. It prints its address and runs until killed.
+// A stand-in for the backend on 127.0.0.1 with canned replies, for ./dev demo: registration, e-mail
+// sign-in (any code verifies), transcription, summaries and other AI actions, chat and imports, and
+// sync that keeps the pushed notes and folders in memory, so a person can walk every road of the
+// program without the real service. It prints its address and runs until killed.
 
 #include "support/fake_backend.h"
+#include "support/fake_sync_server.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -30,6 +32,30 @@ QJsonObject transcription()
                                     {QStringLiteral("speaker"), QStringLiteral("B")}}}}};
 }
 
+// The e-mail steps of the sign-in gate: every address is new, any code verifies, any password logs in.
+void acceptEmailSignIn(FakeBackend &backend)
+{
+    const auto account = [](const RecordedRequest &request) {
+        const QJsonObject body = request.json();
+        const QString email = body.value(QStringLiteral("email")).toString(QStringLiteral("demo@example.com"));
+        return ScriptedReply::json({{QStringLiteral("token"), QStringLiteral("demo-account-token")},
+                                    {QStringLiteral("user_id"), QStringLiteral("demo-account")},
+                                    {QStringLiteral("email"), email},
+                                    {QStringLiteral("first_name"), QStringLiteral("Demo")}});
+    };
+    const auto codeSent = [](const RecordedRequest &request) {
+        return ScriptedReply::json({{QStringLiteral("status"), QStringLiteral("sent")},
+                                    {QStringLiteral("email"), request.json().value(QStringLiteral("email"))}});
+    };
+    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/email/check"),
+                   [](const RecordedRequest &) { return ScriptedReply::json({{QStringLiteral("exists"), false}}); });
+    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/email/signup"), codeSent);
+    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/email/resend"), codeSent);
+    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/email/verify"), account);
+    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/email/login"), account);
+    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/google"), account);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -50,8 +76,9 @@ int main(int argc, char *argv[])
         return ScriptedReply::json({{QStringLiteral("reply"),
                                      QStringLiteral("In the demo note, the team agreed to ship on Friday.")}});
     });
-    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/sync/push"),
-                   [](const RecordedRequest &) { return ScriptedReply::json({{QStringLiteral("ok"), true}}); });
+    acceptEmailSignIn(backend);
+    FakeSyncServer sync;
+    sync.install(backend);
     // The program started in the same OMBRIN_HOME talks to this stand-in.
     backend.useAsBackend();
     QTextStream(stdout) << backend.baseUrl() << Qt::endl;
