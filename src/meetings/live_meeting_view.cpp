@@ -11,6 +11,7 @@
 #include "ui/control_faces.h"
 #include "ui/frame_ticker.h"
 #include "ui/language_manager.h"
+#include "ui/scroll_column.h"
 #include "ui/live_waveform.h"
 #include "ui/mono_digit_label.h"
 #include "ui/rounded_panel.h"
@@ -20,10 +21,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ombrin {
@@ -104,8 +102,7 @@ LiveMeetingView::LiveMeetingView(LiveMeetingViewModel *vm, QWidget *parent)
     connect(m_vm, &LiveMeetingViewModel::renameChanged, this, &LiveMeetingView::refreshRename);
     connect(m_vm, &LiveMeetingViewModel::dismissRequested, this, &LiveMeetingView::dismissRequested);
     connect(m_vm, &LiveMeetingViewModel::tailMoved, this, [this] {
-        // After the new rows are laid out.
-        QTimer::singleShot(0, this, [this] { m_scroll->verticalScrollBar()->setValue(m_scroll->verticalScrollBar()->maximum()); });
+        m_scroll->scrollToEndSoon();
     });
     refreshRows();
     refreshCard();
@@ -132,18 +129,8 @@ void LiveMeetingView::build()
     connect(m_nav->leadingButton(), &QPushButton::clicked, m_vm, &LiveMeetingViewModel::discardLive);
     layout->addWidget(m_nav);
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_column = new QWidget(m_scroll);
-    m_column->setAutoFillBackground(false);
-    m_columnLayout = new QVBoxLayout(m_column);
-    m_columnLayout->setContentsMargins(20, 20, 20, 20);
-    m_columnLayout->setSpacing(12);
-    m_columnLayout->addStretch(1);
-    m_scroll->setWidget(m_column);
-    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll = new ScrollColumn(this);
+    m_column = m_scroll->column();
     layout->addWidget(m_scroll, 1);
 
     QWidget *card = buildCard();
@@ -341,11 +328,11 @@ void LiveMeetingView::refreshRows()
                 break;
             }
             if (i < m_rowWidgets.size()) {
-                delete m_columnLayout->replaceWidget(m_rowWidgets[i], widget);
+                m_scroll->replaceRow(m_rowWidgets[i], widget);
                 m_rowWidgets[i]->deleteLater();
                 m_rowWidgets[i] = widget;
             } else {
-                m_columnLayout->insertWidget(m_columnLayout->count() - 1, widget);
+                m_scroll->appendRow(widget);
                 m_rowWidgets.append(widget);
             }
         }
@@ -371,7 +358,7 @@ void LiveMeetingView::refreshRows()
     }
     while (m_rowWidgets.size() > rows.size()) {
         QWidget *gone = m_rowWidgets.takeLast();
-        m_columnLayout->removeWidget(gone);
+        m_scroll->removeRow(gone);
         gone->deleteLater();
     }
     m_rows = rows;

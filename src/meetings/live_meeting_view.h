@@ -9,7 +9,6 @@
 
 class QLabel;
 class QLineEdit;
-class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -18,6 +17,7 @@ namespace ombrin {
 class ControlFaceButton;
 class DoneCapsuleButton;
 class InlineNavBar;
+class ScrollColumn;
 class NotesPipeline;
 class LiveWaveform;
 class MessageBlock;
@@ -66,9 +66,8 @@ private:
 
     LiveMeetingViewModel *m_vm;
     InlineNavBar *m_nav = nullptr;
-    QScrollArea *m_scroll = nullptr;
+    ScrollColumn *m_scroll = nullptr;
     QWidget *m_column = nullptr;
-    QVBoxLayout *m_columnLayout = nullptr;
     QList<QWidget *> m_rowWidgets;
     QList<LiveMeetingViewModel::Row> m_rows;
     QWidget *m_overlay = nullptr;

@@ -8,14 +8,12 @@
 #include "ui/app_fonts.h"
 #include "ui/frame_ticker.h"
 #include "ui/language_manager.h"
+#include "ui/scroll_column.h"
 #include "ui/system_colors.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ombrin {
@@ -45,17 +43,8 @@ MeetingBotView::MeetingBotView(MeetingBotViewModel *vm, QWidget *parent)
     layout->addSpacing(10);
     layout->addWidget(m_pill, 0, Qt::AlignHCenter);
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_column = new QWidget(m_scroll);
-    m_columnLayout = new QVBoxLayout(m_column);
-    m_columnLayout->setContentsMargins(20, 20, 20, 20);
-    m_columnLayout->setSpacing(12);
-    m_columnLayout->addStretch(1);
-    m_scroll->setWidget(m_column);
-    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll = new ScrollColumn(this);
+    m_column = m_scroll->column();
     layout->addWidget(m_scroll, 1);
 
     auto *divider = new QWidget(this);
@@ -75,9 +64,7 @@ MeetingBotView::MeetingBotView(MeetingBotViewModel *vm, QWidget *parent)
 
     connect(m_vm, &MeetingBotViewModel::changed, this, &MeetingBotView::refresh);
     connect(m_vm, &MeetingBotViewModel::dismissRequested, this, &MeetingBotView::dismissRequested);
-    connect(m_vm, &MeetingBotViewModel::segmentCountChanged, this, [this] {
-        QTimer::singleShot(0, this, [this] { m_scroll->verticalScrollBar()->setValue(m_scroll->verticalScrollBar()->maximum()); });
-    });
+    connect(m_vm, &MeetingBotViewModel::segmentCountChanged, m_scroll, &ScrollColumn::scrollToEndSoon);
     applyAccent();
 }
 
@@ -124,12 +111,12 @@ void MeetingBotView::refresh()
 void MeetingBotView::rebuildRows()
 {
     for (QWidget *row : std::as_const(m_rowWidgets)) {
-        m_columnLayout->removeWidget(row);
+        m_scroll->removeRow(row);
         row->deleteLater();
     }
     m_rowWidgets.clear();
     auto add = [this](QWidget *widget) {
-        m_columnLayout->insertWidget(m_columnLayout->count() - 1, widget);
+        m_scroll->appendRow(widget);
         m_rowWidgets.append(widget);
     };
     if (const std::optional<QString> error = m_vm->errorText()) {

@@ -7,13 +7,13 @@
 #include <QList>
 
 class QLabel;
-class QScrollArea;
 class QVBoxLayout;
 
 namespace ombrin {
 
 class FilledButton;
 class InlineNavBar;
+class ScrollColumn;
 class MessageBlock;
 class NotesPipeline;
 
@@ -54,9 +54,8 @@ private:
     QWidget *m_pill = nullptr;
     QWidget *m_dot = nullptr;
     QLabel *m_pillText = nullptr;
-    QScrollArea *m_scroll = nullptr;
+    ScrollColumn *m_scroll = nullptr;
     QWidget *m_column = nullptr;
-    QVBoxLayout *m_columnLayout = nullptr;
     QList<QWidget *> m_rowWidgets;
     FilledButton *m_bottom = nullptr;
 };
