@@ -139,7 +139,8 @@ void GoogleCalendarService::disconnect()
 
 QCoro::Task<> GoogleCalendarService::refresh()
 {
-    if (!m_isConnected)
+    // A picture's state stays as it was set: showing the sheet must not reload it.
+    if (!m_isConnected || m_pictureState)
         co_return;
     QPointer<GoogleCalendarService> self(this);
     setLoading(true);
@@ -343,6 +344,7 @@ double GoogleCalendarService::parseExpiry(const std::optional<QString> &text)
 void GoogleCalendarService::setStateForPicture(bool connected, bool loading, QList<CalendarMeeting> meetings,
                                                std::optional<QString> error)
 {
+    m_pictureState = true;
     m_isConnected = connected;
     m_isLoading = loading;
     m_meetings = std::move(meetings);

@@ -83,7 +83,7 @@ public:
     // The links in free text, in order of appearance, as absolute addresses.
     static QStringList detectLinks(const QString &text);
 
-    // Pictures of the sheet show the service in a given state.
+    // Pictures of the sheet show the service in a given state; refresh() then leaves it alone.
     void setStateForPicture(bool connected, bool loading, QList<CalendarMeeting> meetings, std::optional<QString> error);
 
 Q_SIGNALS:
@@ -101,6 +101,7 @@ private:
     QList<CalendarMeeting> m_meetings;
     bool m_isLoading = false;
     std::optional<QString> m_errorMessage;
+    bool m_pictureState = false;
     QPointer<GoogleCalendarOAuth> m_coordinator;
     QNetworkAccessManager *m_network;
 };
