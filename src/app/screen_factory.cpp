@@ -10,7 +10,10 @@
 #include "app/app_services.h"
 #include "app/shell_state.h"
 #include "library/notes_list_view.h"
+#include "meetings/google_calendar_service.h"
 #include "meetings/live_meeting_view.h"
+#include "meetings/meeting_bot_view.h"
+#include "meetings/meeting_join_sheet.h"
 #include "notedetail/note_detail_view.h"
 #include "pipeline/notes_pipeline.h"
 #include "settings/settings_view.h"
@@ -73,6 +76,26 @@ QWidget *notesList(AppServices &services, ShellState &state, QWidget *parent)
     inputs.importPodcast = [&services](QString link) { return services.pipeline.importPodcast(link); };
     inputs.importVideo = [&services](QString link, std::optional<QString> language) {
         return services.pipeline.importYouTube(link, language);
+    };
+    inputs.makeMeetingJoinSheet = [](std::function<void(QString)> onJoin) -> QWidget * {
+        auto *sheet = new MeetingJoinSheet(GoogleCalendarService::shared(), std::move(onJoin));
+        QObject::connect(sheet, &MeetingJoinSheet::cancelled, sheet, [sheet] {
+            if (PresentedOverlay *overlay = PresentedOverlay::enclosing(sheet))
+                overlay->dismiss();
+        });
+        return sheet;
+    };
+    inputs.makeMeetingBot = [&services, &state](QString link) -> QWidget * {
+        QPointer<ShellState> shell(&state);
+        MeetingBotView *view = MeetingBotView::create(link, services.pipeline, [shell](QUuid id) {
+            if (shell)
+                shell->setOpenNoteID(id);
+        });
+        QObject::connect(view, &MeetingBotView::dismissRequested, view, [view] {
+            if (PresentedOverlay *cover = PresentedOverlay::enclosing(view))
+                cover->dismiss();
+        });
+        return view;
     };
     auto *list = new NotesListView(services.notes, inputs, parent);
     list->setSelectedNoteID(state.noteSelection());

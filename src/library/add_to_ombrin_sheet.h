@@ -29,6 +29,7 @@ public:
     // Top to bottom: Record, Live meeting, Upload audio, Upload video, Import podcast, Video link.
     QList<QAbstractButton *> rows() const { return m_rows; }
     QAbstractButton *closeButton() const { return m_close; }
+    const Actions &actions() const { return m_actions; }
     QSize sizeHint() const override { return QSize(460, 450); }
 
 Q_SIGNALS:

@@ -265,7 +265,7 @@ NotesListView::~NotesListView()
 {
     // Sheets sit on the window, above this screen: they go with it (the window builds the list again
     // on a language change and shows the add sheet again when its flag is still up).
-    for (PresentedOverlay *overlay : {m_addSheet.data(), m_sheet.data()}) {
+    for (PresentedOverlay *overlay : {m_addSheet.data(), m_sheet.data(), m_meetingJoin.data()}) {
         if (overlay) {
             overlay->disconnect(this);
             overlay->dismiss();
@@ -448,6 +448,8 @@ void NotesListView::setShowAddSheet(bool show)
     actions.onRecord = [this] { handOffFromAddSheet(m_inputs.onRecord); };
     if (m_inputs.onLiveMeeting)
         actions.onLive = [this] { handOffFromAddSheet(m_inputs.onLiveMeeting); };
+    if (m_inputs.makeMeetingJoinSheet && m_inputs.makeMeetingBot)
+        actions.onMeeting = [this] { handOffFromAddSheet([this] { presentMeetingJoin(); }); };
     actions.onUploadAudio = [this] { handOffFromAddSheet([this] { presentImport(false); }); };
     actions.onUploadVideo = [this] { handOffFromAddSheet([this] { presentImport(true); }); };
     actions.onPodcast = [this] {
@@ -484,6 +486,26 @@ void NotesListView::handOffFromAddSheet(std::function<void()> action)
     Clock::shared().singleShot(addSheetHandOff, this, [action] {
         if (action)
             action();
+    });
+}
+
+void NotesListView::presentMeetingJoin()
+{
+    if (m_meetingJoin || !m_inputs.makeMeetingJoinSheet)
+        return;
+    SheetOptions options;
+    options.height = SheetHeight::ofWindow(1.0); // the large detent: as tall as the window allows
+    m_meetingJoin = presentSheet(this, m_inputs.makeMeetingJoinSheet([this](QString link) { joinMeeting(link); }), options);
+}
+
+void NotesListView::joinMeeting(const QString &link)
+{
+    if (m_meetingJoin)
+        m_meetingJoin->dismiss();
+    // The cover waits until the sheet has gone.
+    Clock::shared().singleShot(addSheetHandOff, this, [this, link] {
+        if (m_inputs.makeMeetingBot)
+            m_activeMeeting = presentCover(this, m_inputs.makeMeetingBot(link));
     });
 }
 

@@ -49,6 +49,11 @@ public:
         std::function<void(const QString &path)> onImportFile;
         std::function<QCoro::Task<>(QString link)> importPodcast;
         std::function<QCoro::Task<>(QString link, std::optional<QString> language)> importVideo;
+        // The meeting action's two screens, built by the window (they live beyond this folder): the
+        // meeting-link sheet, which hands the chosen link to onJoin and asks to close through its
+        // presenter, and the notetaker-bot cover for a link, which closes itself. Empty: no action.
+        std::function<QWidget *(std::function<void(QString link)> onJoin)> makeMeetingJoinSheet;
+        std::function<QWidget *(QString link)> makeMeetingBot;
     };
 
     NotesListView(NotesViewModel &notes, Inputs inputs, QWidget *parent = nullptr);
@@ -85,6 +90,12 @@ public:
     void requestDeleteFolder(const LegacyFolder &folder);
     void confirmDeleteFolder();
     void presentImport(bool video);
+    // The add sheet's meeting action: the meeting-link sheet, and 0.35 s after a link was chosen
+    // there the notetaker-bot cover for it (a new one for every join).
+    void presentMeetingJoin();
+    void joinMeeting(const QString &link);
+    bool showMeetingJoin() const { return m_meetingJoin != nullptr; }
+    PresentedOverlay *activeMeeting() const { return m_activeMeeting; }
     // The file picker's answer: a path, or an error text.
     void handleFilePickerResult(const std::optional<QString> &path, const std::optional<QString> &error);
 
@@ -160,6 +171,8 @@ private:
     std::optional<LegacyFolder> m_folderToDelete;
     QPointer<PresentedOverlay> m_addSheet;
     QPointer<PresentedOverlay> m_sheet;
+    QPointer<PresentedOverlay> m_meetingJoin;
+    QPointer<PresentedOverlay> m_activeMeeting;
     QPointer<QWidget> m_renameAlert;
     QPointer<QWidget> m_deleteFolderAlert;
     QPointer<QWidget> m_errorAlert;

@@ -201,6 +201,50 @@ TEST_F(NotesListViewTest, AddSheetHandsOffAfterItCloses)
     EXPECT_EQ(shown.size(), 2);
 }
 
+TEST_F(NotesListViewTest, MeetingActionOpensTheLinkSheetAndABotCoverForEachJoin)
+{
+    NotesListView::Inputs inputs;
+    inputs.onImportEngaged = [this] { calls << "engaged"; };
+    std::function<void(QString)> join;
+    inputs.makeMeetingJoinSheet = [&](std::function<void(QString)> onJoin) {
+        calls << "link sheet";
+        join = std::move(onJoin);
+        return new QWidget;
+    };
+    inputs.makeMeetingBot = [&](QString link) {
+        calls << "bot:" + link;
+        return new QWidget;
+    };
+    list = std::make_unique<NotesListView>(*notes, inputs);
+    list->resize(420, 700);
+    list->show();
+    list->setShowAddSheet(true);
+    auto *sheet = list->presented()->findChild<AddToOmbrinSheet *>();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->actions().onMeeting);
+
+    sheet->actions().onMeeting();
+    EXPECT_FALSE(list->showAddSheet());
+    clock().advance(349ms);
+    EXPECT_FALSE(list->showMeetingJoin());
+    clock().advance(1ms);
+    ASSERT_TRUE(list->showMeetingJoin());
+    EXPECT_EQ(calls, (QStringList{"engaged", "link sheet"}));
+
+    const QString link = QStringLiteral("https://zoom.us/j/1");
+    for (int round = 1; round <= 2; ++round) {
+        join(link);
+        EXPECT_FALSE(list->showMeetingJoin()) << round;
+        clock().advance(349ms);
+        EXPECT_EQ(calls.count("bot:" + link), round - 1) << round;
+        clock().advance(1ms);
+        EXPECT_EQ(calls.count("bot:" + link), round) << round;
+        ASSERT_NE(list->activeMeeting(), nullptr) << round;
+        list->activeMeeting()->dismiss();
+        list->presentMeetingJoin();
+    }
+}
+
 TEST_F(NotesListViewTest, ActionSheetHandlers)
 {
     const LegacyNote note = addNote("Plan");
