@@ -16,6 +16,7 @@
 
 #include "platform/app_info.h"
 #include "platform/fonts.h"
+#include "platform/google_oauth_settings.h"
 #include "platform/preferences.h"
 #include "platform/url_router.h"
 #include "platform/web_auth_session.h"
@@ -23,6 +24,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QRegularExpression>
+#include <QTextStream>
 #include <QTimer>
 
 using namespace ombrin;
@@ -69,11 +72,25 @@ int main(int argc, char *argv[])
     parser.addOption(shotsOption);
     parser.addOption(quitOption);
     parser.addOption(firstPaintOption);
+    QCommandLineOption schemesOption(QStringLiteral("url-schemes"),
+                                     QStringLiteral("Print the link schemes this program answers, one a line, and quit."));
+    parser.addOption(schemesOption);
     parser.addPositionalArgument(QStringLiteral("url"), QStringLiteral("A tovra: link to open."), QStringLiteral("[url]"));
     parser.process(app);
     const QUrl link = parser.positionalArguments().isEmpty()
         ? QUrl()
         : QUrl::fromUserInput(parser.positionalArguments().first());
+
+    if (parser.isSet(schemesOption)) {
+        // For the desktop entry: our own links and, with a Google client set, its sign-in redirect.
+        QTextStream out(stdout);
+        out << "tovra\n";
+        const QString google = GoogleOAuthSettings::current().callbackScheme();
+        static const QRegularExpression validScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*$"));
+        if (validScheme.match(google).hasMatch())
+            out << google << "\n";
+        return 0;
+    }
 
     // The single instance is taken before the store is opened: a second start hands its link over
     // and never touches the store the first one holds.
