@@ -491,7 +491,7 @@ void NotesListView::handOffFromAddSheet(std::function<void()> action)
 
 void NotesListView::presentMeetingJoin()
 {
-    if (m_meetingJoin || !m_inputs.makeMeetingJoinSheet)
+    if (showMeetingJoin() || !m_inputs.makeMeetingJoinSheet)
         return;
     SheetOptions options;
     options.height = SheetHeight::ofWindow(1.0); // the large detent: as tall as the window allows

@@ -94,7 +94,7 @@ public:
     // there the notetaker-bot cover for it (a new one for every join).
     void presentMeetingJoin();
     void joinMeeting(const QString &link);
-    bool showMeetingJoin() const { return m_meetingJoin != nullptr; }
+    bool showMeetingJoin() const { return m_meetingJoin && !m_meetingJoin->isDismissed(); }
     PresentedOverlay *activeMeeting() const { return m_activeMeeting; }
     // The file picker's answer: a path, or an error text.
     void handleFilePickerResult(const std::optional<QString> &path, const std::optional<QString> &error);

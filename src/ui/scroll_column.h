@@ -10,7 +10,6 @@ namespace ombrin {
 // them) that keeps its rows at the top; the transcript columns of the meeting covers.
 class ScrollColumn : public QScrollArea
 {
-    Q_OBJECT
 public:
     explicit ScrollColumn(QWidget *parent = nullptr);
 
