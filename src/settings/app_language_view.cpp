@@ -60,11 +60,7 @@ void AppLanguageView::choose(LanguageManager &languages, const QString &code)
 
 void AppLanguageView::refreshChecks()
 {
-    const QColor accent = m_themes.accent();
-    for (ChoiceRow *row : m_rows) {
-        row->setAccent(accent);
-        row->setCurrent(row->value() == m_languages.code());
-    }
+    markCurrent(m_rows, m_languages.code(), m_themes.accent());
 }
 
 void AppLanguageView::applyAccent() { refreshChecks(); }

@@ -47,12 +47,8 @@ RecordingSettingsView::RecordingSettingsView(ThemeManager &themes, QWidget *pare
 
 void RecordingSettingsView::refresh()
 {
-    const QString current = settings::recordingQuality();
     const QColor accent = m_themes.accent();
-    for (ChoiceRow *row : m_rows) {
-        row->setAccent(accent);
-        row->setCurrent(row->value() == current);
-    }
+    markCurrent(m_rows, settings::recordingQuality(), accent);
     if (m_haptic)
         m_haptic->toggle()->setTint(accent);
 }

@@ -312,6 +312,14 @@ void ElidedLabel::paintEvent(QPaintEvent *)
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, shownText());
 }
 
+void markCurrent(const QList<ChoiceRow *> &rows, const QString &current, const QColor &accent)
+{
+    for (ChoiceRow *row : rows) {
+        row->setAccent(accent);
+        row->setCurrent(row->value() == current);
+    }
+}
+
 QLabel *checkMark(const QString &symbol, qreal points, FontWeight weight, const QColor &accent, QWidget *parent)
 {
     QLabel *mark = symbolLabel(symbol, points, weight, accent, parent);

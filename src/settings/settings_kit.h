@@ -3,6 +3,7 @@
 #include "ui/app_fonts.h"
 
 #include <QAbstractButton>
+#include <QList>
 #include <QLabel>
 #include <QColor>
 #include <QScrollArea>
@@ -151,6 +152,9 @@ private:
     QColor m_accent;
     bool m_current = false;
 };
+
+// Marks the row whose value is the current one, in the accent; no row when none matches.
+void markCurrent(const QList<ChoiceRow *> &rows, const QString &current, const QColor &accent);
 
 // A one-line label that shortens its text (in the middle, or at its end) when it does not fit;
 // text() stays whole.

@@ -41,12 +41,7 @@ SummaryLanguageView::SummaryLanguageView(QWidget *parent) : Screen(parent)
 
 void SummaryLanguageView::refreshChecks()
 {
-    const QString current = settings::summaryLanguageRaw();
-    const QColor accent = AppAccent::of(this);
-    for (ChoiceRow *row : m_rows) {
-        row->setAccent(accent);
-        row->setCurrent(row->value() == current);
-    }
+    markCurrent(m_rows, settings::summaryLanguageRaw(), AppAccent::of(this));
 }
 
 void SummaryLanguageView::applyAccent() { refreshChecks(); }

@@ -76,12 +76,7 @@ void TranscriptionLanguageView::rebuildRows()
 
 void TranscriptionLanguageView::refreshChecks()
 {
-    const QString current = settings::preferredLanguage();
-    const QColor accent = AppAccent::of(this);
-    for (ChoiceRow *row : m_rows) {
-        row->setAccent(accent);
-        row->setCurrent(row->value() == current);
-    }
+    markCurrent(m_rows, settings::preferredLanguage(), AppAccent::of(this));
 }
 
 void TranscriptionLanguageView::applyAccent() { refreshChecks(); }
