@@ -137,6 +137,24 @@ void BM_OpenStoreAndLoadLists(benchmark::State &state)
 }
 BENCHMARK(BM_OpenStoreAndLoadLists)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The two parts of the above: opening the store, and the view model's load on an open store.
+void BM_OpenStoreOnly(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NotesSchema::open(storePath()));
+}
+BENCHMARK(BM_OpenStoreOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LoadListsOnOpenStore(benchmark::State &state)
+{
+    auto store = NotesSchema::open(storePath());
+    for (auto _ : state) {
+        NotesViewModel vm(store->mainContext());
+        benchmark::DoNotOptimize(vm.listModel()->rowCount());
+    }
+}
+BENCHMARK(BM_LoadListsOnOpenStore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 size_t heapInUse()
 {
     malloc_trim(0);
@@ -238,10 +256,8 @@ void BM_AddNote(benchmark::State &state)
         vm.addNote(note);
         added.append(note.id);
     }
-    state.PauseTiming();
     for (const QUuid &id : std::as_const(added))
         vm.deleteNote(id);
-    state.ResumeTiming();
 }
 BENCHMARK(BM_AddNote)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -190,8 +190,6 @@ std::unique_ptr<StoreContainer> StoreContainer::openAt(const QString &path, cons
         // The first statements read the file header: a file that is not a store fails here.
         exec(db, QStringLiteral("PRAGMA journal_mode = WAL"));
         exec(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
-        // Reading through a memory map spares a copy of every page a full load touches.
-        exec(db, QStringLiteral("PRAGMA mmap_size = 1073741824"));
         exec(db, QStringLiteral("PRAGMA foreign_keys = OFF"));
         applySchema(db, schema);
     } catch (...) {
