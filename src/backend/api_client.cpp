@@ -3,15 +3,13 @@
 #include "backend/keychain_store.h"
 #include "backend/registration_in_flight.h"
 #include "backend/wire_json.h"
-#include "platform/clock.h"
+#include "platform/http_exchange.h"
 #include "platform/preferences.h"
 
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 
-#include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroSignal>
 
 namespace ombrin {
@@ -19,19 +17,6 @@ namespace ombrin {
 namespace {
 
 const QString authTokenAccount = QLatin1String(KeychainStore::authTokenAccount);
-
-bool isLoopbackHost(const QString &host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    QHostAddress address;
-    return address.setAddress(host) && address.isLoopback();
-}
-
-struct ReplyDeleter
-{
-    void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
-};
 
 } // namespace
 
@@ -59,14 +44,7 @@ QString APIClient::baseURL()
 
 bool APIClient::isAllowedAddress(const QUrl &url)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme();
-    if (scheme == QLatin1String("https") || scheme == QLatin1String("wss"))
-        return true;
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("ws"))
-        return isLoopbackHost(url.host());
-    return false;
+    return isSecureOrLoopbackAddress(url, true);
 }
 
 APIClient::Request APIClient::makeRequest(const QString &path, const QByteArray &method) const
@@ -87,54 +65,50 @@ APIClient::Request APIClient::makeRequest(const QString &path, const QByteArray 
     return r;
 }
 
-QCoro::Task<APIClient::Outcome> APIClient::transfer(Request request)
+QCoro::Task<APIClient::Outcome> APIClient::transfer(Request request, std::shared_ptr<HttpCancellation> cancellation)
 {
-    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
-        m_network->sendCustomRequest(request.request, request.method, request.body));
-    // The time-out runs on the program's clock so that tests can drive it.
-    auto timedOut = std::make_shared<bool>(false);
-    ClockTimer *timer = Clock::shared().createTimer(reply.get());
-    timer->setSingleShot(true);
-    QPointer<QNetworkReply> watched = reply.get();
-    connect(timer, &ClockTimer::timeout, reply.get(), [watched, timedOut] {
-        *timedOut = true;
-        if (watched)
-            watched->abort();
-    });
-    timer->start(requestTimeout);
-
-    co_await reply.get();
-    timer->stop();
-
-    if (*timedOut)
+    // The time-outs run on the program's clock so that tests can drive them.
+    const HttpOutcome outcome =
+        co_await exchangeHttp(*m_network, std::move(request.request), std::move(request.method), std::move(request.body),
+                              HttpTimeouts{requestTimeout, requestOverallTimeout}, std::move(cancellation));
+    if (outcome.timedOut)
         throw TransportError(QNetworkReply::TimeoutError, QStringLiteral("The request timed out."));
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid())
-        co_return Outcome{status.toInt(), reply->readAll()};
-    if (reply->error() != QNetworkReply::NoError)
-        throw TransportError(reply->error(), reply->errorString());
-    co_return Outcome{std::nullopt, reply->readAll()};
+    if (outcome.cancelled)
+        throw TransportError(QNetworkReply::OperationCanceledError, QStringLiteral("The request was cancelled."));
+    if (outcome.status)
+        co_return Outcome{outcome.status, outcome.body};
+    if (outcome.error != QNetworkReply::NoError)
+        throw TransportError(outcome.error, outcome.errorString);
+    co_return Outcome{std::nullopt, outcome.body};
 }
 
-QCoro::Task<QByteArray> APIClient::sendOnce(Request request)
+QCoro::Task<QByteArray> APIClient::sendOnce(Request request, std::shared_ptr<HttpCancellation> cancellation)
 {
-    const Outcome outcome = co_await transfer(std::move(request));
+    const Outcome outcome = co_await transfer(std::move(request), std::move(cancellation));
     validateResponse(outcome.status, outcome.body);
     co_return outcome.body;
 }
 
-QCoro::Task<QByteArray> APIClient::sendRegistering(std::function<Request()> build)
+QCoro::Task<QByteArray> APIClient::sendRegistering(std::function<Request()> build,
+                                                   std::shared_ptr<HttpCancellation> cancellation)
 {
+    const auto throwIfCancelled = [&cancellation] {
+        if (cancellation && cancellation->isCancelled())
+            throw TransportError(QNetworkReply::OperationCanceledError, QStringLiteral("The request was cancelled."));
+    };
     co_await ensureRegistered(false);
+    throwIfCancelled();
     try {
-        co_return co_await sendOnce(build());
+        co_return co_await sendOnce(build(), cancellation);
     } catch (const APIError &error) {
         if (!error.isAuthorisationFailure())
             throw;
     }
-    // Once only: a second failure reaches the caller as it is.
+    // Once only: a second failure reaches the caller as it is. A cancelled request never registers anew.
+    throwIfCancelled();
     co_await ensureRegistered(true);
-    co_return co_await sendOnce(build());
+    throwIfCancelled();
+    co_return co_await sendOnce(build(), cancellation);
 }
 
 QCoro::Task<AuthResponse> APIClient::registerDevice()
@@ -209,9 +183,9 @@ QCoro::Task<QByteArray> APIClient::getData(QString path)
     return sendRegistering([this, path] { return makeGetRequest(path); });
 }
 
-QCoro::Task<QByteArray> APIClient::postData(QString path, QByteArray body)
+QCoro::Task<QByteArray> APIClient::postData(QString path, QByteArray body, std::shared_ptr<HttpCancellation> cancellation)
 {
-    return sendRegistering([this, path, body] { return makePostRequest(path, body); });
+    return sendRegistering([this, path, body] { return makePostRequest(path, body); }, std::move(cancellation));
 }
 
 QCoro::Task<QByteArray> APIClient::getDataOnce(QString path)

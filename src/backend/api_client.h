@@ -7,6 +7,7 @@
 #include "backend/meeting_replies.h"
 #include "backend/sync_wire.h"
 #include "backend/transcription_replies.h"
+#include "platform/http_exchange.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -45,7 +46,9 @@ public:
     static APIClient &shared();
 
     static constexpr const char *defaultBaseURL = "https://api.tessarine.app";
+    // A request ends after this long without a byte moving either way, and in any case after the cap.
     static constexpr std::chrono::milliseconds requestTimeout{120'000};
+    static constexpr std::chrono::milliseconds requestOverallTimeout{30 * 60'000};
 
     // One prepared HTTP exchange.
     struct Request
@@ -74,7 +77,8 @@ public:
     // The registering senders: registration awaited first; after a 401 (or a 403 saying
     // exactly "Not authenticated") one forced registration and one resend with the new token.
     QCoro::Task<QByteArray> getData(QString path);
-    QCoro::Task<QByteArray> postData(QString path, QByteArray body);
+    // A cancelled request is aborted on the wire and never sent again.
+    QCoro::Task<QByteArray> postData(QString path, QByteArray body, std::shared_ptr<HttpCancellation> cancellation = {});
     QCoro::Task<QByteArray> postExportData(QByteArray body);
     // The same requests sent once with the stored token (if any): no registration, no resend. For an
     // account's own data, where registering a guest after a 401 would hand that data to a new user.
@@ -143,7 +147,8 @@ public:
     QCoro::Task<PodcastStatusResponse> podcastImportStatus(QString jobID);
     // "lang" is sent only when a code is given (an empty code included).
     QCoro::Task<YouTubeImportResponse> submitYouTubeImport(QString videoURL,
-                                                           std::optional<QString> languageCode = std::nullopt);
+                                                           std::optional<QString> languageCode = std::nullopt,
+                                                           std::shared_ptr<HttpCancellation> cancellation = {});
     // The summary request (POST /api/v1/ai/action), body built by the caller.
     QCoro::Task<AISummaryResponse> aiAction(QJsonObject body);
 
@@ -203,12 +208,13 @@ private:
 
     Request makeGetRequest(const QString &path) const;
     Request makePostRequest(const QString &path, const QByteArray &body) const;
-    // One exchange with the 120 s time-out on the program's clock.
-    QCoro::Task<Outcome> transfer(Request request);
+    // One exchange with the time-outs on the program's clock.
+    QCoro::Task<Outcome> transfer(Request request, std::shared_ptr<HttpCancellation> cancellation);
     // One exchange, validated.
-    QCoro::Task<QByteArray> sendOnce(Request request);
+    QCoro::Task<QByteArray> sendOnce(Request request, std::shared_ptr<HttpCancellation> cancellation = {});
     // Registration first, then one exchange and at most one resend after an authorisation failure.
-    QCoro::Task<QByteArray> sendRegistering(std::function<Request()> build);
+    QCoro::Task<QByteArray> sendRegistering(std::function<Request()> build,
+                                            std::shared_ptr<HttpCancellation> cancellation = {});
     QCoro::Task<> runRegistration(std::shared_ptr<RegistrationInFlight> registration);
 
     QNetworkAccessManager *m_network;

@@ -98,12 +98,14 @@ QCoro::Task<PodcastStatusResponse> APIClient::podcastImportStatus(QString jobID)
     co_return co_await get<PodcastStatusResponse>(path);
 }
 
-QCoro::Task<YouTubeImportResponse> APIClient::submitYouTubeImport(QString videoURL, std::optional<QString> languageCode)
+QCoro::Task<YouTubeImportResponse> APIClient::submitYouTubeImport(QString videoURL, std::optional<QString> languageCode,
+                                                                  std::shared_ptr<HttpCancellation> cancellation)
 {
     QJsonObject body{{QStringLiteral("url"), videoURL}};
     if (languageCode)
         body.insert(QStringLiteral("lang"), *languageCode);
-    const QByteArray bytes = co_await postData(QStringLiteral("/api/v1/import/youtube"), wire::encode(body));
+    const QByteArray bytes =
+        co_await postData(QStringLiteral("/api/v1/import/youtube"), wire::encode(body), std::move(cancellation));
     co_return YouTubeImportResponse::fromJson(bytes);
 }
 

@@ -8,52 +8,186 @@
 
 #include <QCoro/QCoroNetworkReply>
 
+#include <cstring>
 #include <memory>
 
 namespace ombrin {
 
-QCoro::Task<HttpOutcome> exchangeHttp(QNetworkAccessManager &network, QNetworkRequest request, QByteArray method,
-                                      QByteArray body, std::chrono::milliseconds timeout)
+namespace {
+
+// A body that can be read once only. Qt resends a request whose connection dropped before any
+// reply by rewinding its body; once any of this one has gone out it cannot be rewound, so such a
+// request fails instead. A body never read yet (a connection found closed before sending) may start
+// again.
+class OnePassBody final : public QIODevice
 {
+public:
+    explicit OnePassBody(QByteArray bytes, QObject *parent)
+        : QIODevice(parent)
+        , m_bytes(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_bytes.size() - m_read + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return m_read >= m_bytes.size() && QIODevice::bytesAvailable() == 0; }
+    bool reset() override { return m_read == 0 && !m_bytes.isEmpty(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min<qint64>(maxSize, m_bytes.size() - m_read);
+        std::memcpy(data, m_bytes.constData() + m_read, static_cast<size_t>(n));
+        m_read += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_read = 0;
+};
+
+bool isIdempotent(const QByteArray &method)
+{
+    for (const char *m : {"GET", "HEAD", "OPTIONS", "PUT", "DELETE"}) {
+        if (method == m)
+            return true;
+    }
+    return false;
+}
+
+// Qt reports a failing status (400 and up) as an error of its own; any other error beside a
+// status means the exchange broke before the reply was whole.
+bool isStatusError(int status, QNetworkReply::NetworkError error)
+{
+    if (status < 400)
+        return false;
+    switch (error) {
+    case QNetworkReply::ProtocolInvalidOperationError:
+    case QNetworkReply::AuthenticationRequiredError:
+    case QNetworkReply::ContentAccessDenied:
+    case QNetworkReply::ContentNotFoundError:
+    case QNetworkReply::ContentOperationNotPermittedError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::ContentConflictError:
+    case QNetworkReply::ContentGoneError:
+    case QNetworkReply::UnknownContentError:
+    case QNetworkReply::InternalServerError:
+    case QNetworkReply::OperationNotImplementedError:
+    case QNetworkReply::ServiceUnavailableError:
+    case QNetworkReply::UnknownServerError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void HttpCancellation::cancel()
+{
+    if (m_cancelled)
+        return;
+    m_cancelled = true;
+    Q_EMIT cancelled();
+}
+
+QCoro::Task<HttpOutcome> exchangeHttp(QNetworkAccessManager &network, QNetworkRequest request, QByteArray method,
+                                      QByteArray body, HttpTimeouts timeouts,
+                                      std::shared_ptr<HttpCancellation> cancellation)
+{
+    HttpOutcome outcome;
+    if (cancellation && cancellation->isCancelled()) {
+        outcome.cancelled = true;
+        outcome.error = QNetworkReply::OperationCanceledError;
+        outcome.errorString = QStringLiteral("The request was cancelled.");
+        co_return outcome;
+    }
+
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-        network.sendCustomRequest(request, method, body), [](QNetworkReply *r) { r->deleteLater(); });
+    QNetworkReply *sent = nullptr;
+    if (isIdempotent(method)) {
+        sent = network.sendCustomRequest(request, method, body);
+    } else {
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+        auto *device = new OnePassBody(std::move(body), nullptr);
+        sent = network.sendCustomRequest(request, method, device);
+        device->setParent(sent);
+    }
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(sent, [](QNetworkReply *r) { r->deleteLater(); });
+
     auto timedOut = std::make_shared<bool>(false);
-    ClockTimer *timer = Clock::shared().createTimer(reply.get());
-    timer->setSingleShot(true);
     QPointer<QNetworkReply> watched = reply.get();
-    QObject::connect(timer, &ClockTimer::timeout, reply.get(), [watched, timedOut] {
+    const auto expire = [watched, timedOut] {
         *timedOut = true;
         if (watched)
             watched->abort();
-    });
-    timer->start(timeout);
-    co_await reply.get();
-    timer->stop();
+    };
+    ClockTimer *idle = Clock::shared().createTimer(reply.get());
+    idle->setSingleShot(true);
+    QObject::connect(idle, &ClockTimer::timeout, reply.get(), expire);
+    ClockTimer *overall = Clock::shared().createTimer(reply.get());
+    overall->setSingleShot(true);
+    QObject::connect(overall, &ClockTimer::timeout, reply.get(), expire);
+    // Every byte that moves either way starts the idle count again.
+    const auto moved = [idle, timeouts] { idle->start(timeouts.idle); };
+    QObject::connect(reply.get(), &QNetworkReply::uploadProgress, idle, moved);
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, idle, moved);
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, idle, moved);
+    if (cancellation) {
+        QObject::connect(cancellation.get(), &HttpCancellation::cancelled, reply.get(), [watched] {
+            if (watched)
+                watched->abort();
+        });
+    }
+    idle->start(timeouts.idle);
+    overall->start(timeouts.overall);
 
-    HttpOutcome outcome;
+    co_await reply.get();
+    idle->stop();
+    overall->stop();
+
     outcome.timedOut = *timedOut;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && !outcome.timedOut)
-        outcome.status = status.toInt();
+    outcome.cancelled = !outcome.timedOut && cancellation && cancellation->isCancelled()
+        && reply->error() == QNetworkReply::OperationCanceledError;
     outcome.body = reply->readAll();
     outcome.error = reply->error();
     outcome.errorString = reply->errorString();
+    if (outcome.error == QNetworkReply::ContentReSendError)
+        outcome.errorString = QStringLiteral("The connection closed before the server replied.");
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && !outcome.timedOut && !outcome.cancelled
+        && (outcome.error == QNetworkReply::NoError || isStatusError(status.toInt(), outcome.error)))
+        outcome.status = status.toInt();
     co_return outcome;
 }
 
-bool isSecureOrLoopbackAddress(const QUrl &url)
+QCoro::Task<HttpOutcome> exchangeHttp(QNetworkAccessManager &network, QNetworkRequest request, QByteArray method,
+                                      QByteArray body, std::chrono::milliseconds timeout)
+{
+    return exchangeHttp(network, std::move(request), std::move(method), std::move(body), HttpTimeouts{timeout, timeout});
+}
+
+bool isLoopbackHost(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    QHostAddress address;
+    return address.setAddress(host) && address.isLoopback();
+}
+
+bool isSecureOrLoopbackAddress(const QUrl &url, bool webSockets)
 {
     if (!url.isValid() || url.host().isEmpty())
         return false;
-    if (url.scheme() == QLatin1String("https"))
+    const QString scheme = url.scheme();
+    if (scheme == QLatin1String("https") || (webSockets && scheme == QLatin1String("wss")))
         return true;
-    if (url.scheme() != QLatin1String("http"))
-        return false;
-    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    QHostAddress address;
-    return address.setAddress(url.host()) && address.isLoopback();
+    if (scheme == QLatin1String("http") || (webSockets && scheme == QLatin1String("ws")))
+        return isLoopbackHost(url.host());
+    return false;
 }
 
 } // namespace ombrin

@@ -3,12 +3,14 @@
 #include <QByteArray>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QObject>
 #include <QString>
 #include <QUrl>
 
 #include <QCoro/QCoroTask>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -18,21 +20,56 @@ namespace ombrin {
 // The end of one HTTP exchange, whatever happened.
 struct HttpOutcome
 {
-    std::optional<int> status;      // none when no reply arrived
+    std::optional<int> status;      // none when no whole reply arrived (see error)
     QByteArray body;                 // the reply body (also of failing statuses)
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
     QString errorString;
     bool timedOut = false;
+    bool cancelled = false;
 
     bool hasReply() const { return status.has_value(); }
 };
 
-// Sends one request and waits for it, with a time-out on the program's Clock (so tests drive it on
-// virtual time). Never throws; the caller decides what a status means.
+// How long an exchange may take: it ends when nothing was sent or received for `idle`, and in any
+// case after `overall`, so a large upload on a slow line runs on while it moves.
+struct HttpTimeouts
+{
+    std::chrono::milliseconds idle;
+    std::chrono::milliseconds overall;
+};
+
+// Lets whoever started exchanges end them early. It stays cancelled: an exchange started with it
+// afterwards is never sent.
+class HttpCancellation : public QObject
+{
+    Q_OBJECT
+public:
+    void cancel();
+    bool isCancelled() const { return m_cancelled; }
+
+Q_SIGNALS:
+    void cancelled();
+
+private:
+    bool m_cancelled = false;
+};
+
+// Sends one request and waits for it, with its time-outs on the program's Clock (so tests drive them
+// on virtual time). Never throws; the caller decides what a status means. A status is given only for
+// a whole reply: a reply cut short by the connection is a transport error whatever its status said.
+// A request of a method that is not idempotent (POST, PATCH, ...) goes on the wire at most once: when
+// the connection drops before a reply, it fails with ContentReSendError instead of being sent again.
+QCoro::Task<HttpOutcome> exchangeHttp(QNetworkAccessManager &network, QNetworkRequest request, QByteArray method,
+                                      QByteArray body, HttpTimeouts timeouts,
+                                      std::shared_ptr<HttpCancellation> cancellation = {});
+// One limit for the idle time and the whole exchange alike.
 QCoro::Task<HttpOutcome> exchangeHttp(QNetworkAccessManager &network, QNetworkRequest request, QByteArray method,
                                       QByteArray body, std::chrono::milliseconds timeout);
 
-// True for https, or http to a loopback host (127.0.0.0/8, ::1, localhost): where a secret may be sent.
-bool isSecureOrLoopbackAddress(const QUrl &url);
+// True for localhost and any loopback address (127.0.0.0/8, ::1).
+bool isLoopbackHost(const QString &host);
+// True for https, or http to a loopback host: where a secret may be sent. With webSockets, wss and
+// ws to a loopback host are accepted as well.
+bool isSecureOrLoopbackAddress(const QUrl &url, bool webSockets = false);
 
 } // namespace ombrin

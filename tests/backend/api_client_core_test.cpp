@@ -286,10 +286,11 @@ TEST_F(APIClientTimeoutTest, RequestsTimeOutAfter120SecondsOnTheProgramClock)
     backend.on(GET, itemPath, ScriptedReply::stalled());
     auto task = client.getData(itemPath);
     ASSERT_TRUE(backend.waitForRequests(GET, itemPath, 1));
-    clock().advance(std::chrono::milliseconds(119'900));
+    clock().advance(std::chrono::milliseconds(119'999));
     QCoreApplication::processEvents();
+    EXPECT_FALSE(task.isReady()) << "ended before the limit";
     EXPECT_EQ(backend.count(GET, itemPath), 1);
-    clock().advance(std::chrono::milliseconds(100));
+    clock().advance(std::chrono::milliseconds(1));
     try {
         await(std::move(task));
         FAIL() << "no time-out";

@@ -1,0 +1,117 @@
+#include "backend_test.h"
+#include "raw_http_server.h"
+
+#include <QCoreApplication>
+
+using namespace ombrin;
+using namespace ombrin::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString itemPath = QStringLiteral("/api/v1/item");
+const QByteArray okBody = "{\"ok\":true}";
+
+using Call = std::function<QCoro::Task<QByteArray>()>;
+
+class APIClientTransportTest : public BackendVirtualTimeTest
+{
+protected:
+    void SetUp() override
+    {
+        BackendVirtualTimeTest::SetUp();
+        storeToken(QStringLiteral("tok"));
+    }
+    void use(const RawHttpServer &server) { prefs().setString(QStringLiteral("api_base_url"), server.baseUrl()); }
+};
+
+TEST_F(APIClientTransportTest, AReplyCutShortIsATransportErrorWhateverItsStatusSaid)
+{
+    RawHttpServer server;
+    use(server);
+    server.onRequest = [](int, QTcpSocket *connection) {
+        connection->write(RawHttpServer::replyText(200, QByteArray(20, 'd'), 5000));
+        connection->disconnectFromHost();
+    };
+    const std::vector<std::pair<const char *, Call>> calls = {
+        {"getData", [&] { return client.getData(itemPath); }},
+        {"postData", [&] { return client.postData(itemPath, "{}"); }},
+        {"exportDocx", [&] { return client.exportDocx(QStringLiteral("Title"), QStringLiteral("Text")); }},
+    };
+    for (const auto &[name, call] : calls) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(await(call()), TransportError);
+    }
+}
+
+TEST_F(APIClientTransportTest, ARequestThatIsNotIdempotentGoesOnTheWireOnceWhenTheConnectionDrops)
+{
+    struct Row
+    {
+        const char *name;
+        Call call;
+        bool sentAgain;
+    };
+    const QList<Row> rows = {
+        {"POST", [&] { return client.postData(itemPath, "{\"n\":1}"); }, false},
+        {"transcription upload",
+         [&] { return client.sendTranscription(QStringLiteral("B"), APIClient::multipartBody("B", "a.m4a", "audio", {})); },
+         false},
+        // Reading twice does no harm, so the transport may try again.
+        {"GET", [&] { return client.getData(itemPath); }, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        RawHttpServer server;
+        use(server);
+        // The first connection closes after the whole request arrived, before any reply.
+        server.onRequest = [](int index, QTcpSocket *connection) {
+            if (index == 0) {
+                connection->close();
+                return;
+            }
+            connection->write(RawHttpServer::replyText(200, okBody));
+            connection->disconnectFromHost();
+        };
+        if (row.sentAgain) {
+            EXPECT_EQ(await(row.call()), okBody);
+            EXPECT_EQ(server.requestCount(), 2);
+        } else {
+            EXPECT_THROW(await(row.call()), TransportError);
+            EXPECT_FALSE(waitUntil([&] { return server.requestCount() > 1; }, 300ms));
+            EXPECT_EQ(server.requestCount(), 1);
+        }
+    }
+}
+
+// A large upload on a slow line: the server reads a little at a time, a virtual 100 s apart. The
+// request lives on while bytes move, well past 120 s in all, and ends at the overall cap.
+TEST_F(APIClientTransportTest, ARequestLivesWhileItsBytesMoveUpToTheOverallCap)
+{
+    RawHttpServer server;
+    use(server);
+    server.throttle = 256 * 1024;
+    auto task = client.postData(itemPath, QByteArray(24 * 1024 * 1024, 'a'));
+    const auto step = 100s;
+    const auto cap = APIClient::requestOverallTimeout;
+    ASSERT_GT(cap, 10 * APIClient::requestTimeout) << "the overall cap should be generous";
+    for (auto elapsed = 0ms; elapsed + step < cap; elapsed += step) {
+        SCOPED_TRACE(testing::Message() << elapsed.count() << " ms");
+        ASSERT_TRUE(waitUntil([&] { return server.readMore() > 0; }));
+        // The idle count starts again once the sender has moved more bytes.
+        ASSERT_TRUE(waitUntil([&] { return clock().msUntilNextTimer() > (APIClient::requestTimeout - step).count(); }));
+        clock().advance(step);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(task.isReady());
+    }
+    ASSERT_TRUE(waitUntil([&] { return server.readMore() > 0; }));
+    clock().advance(step);
+    try {
+        await(std::move(task));
+        FAIL() << "no time-out at the overall cap";
+    } catch (const TransportError &e) {
+        EXPECT_TRUE(e.isTimeout());
+    }
+}
+
+} // namespace
