@@ -2,6 +2,7 @@
 #include "backend/api_client.h"
 
 #include "backend/keychain_store.h"
+#include "backend/wire_json.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,11 +18,27 @@ namespace {
 // The body's top-level object, when it is one.
 std::optional<QJsonObject> bodyObject(const QByteArray &body)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
+    const auto doc = wire::parseDocument(body);
+    if (!doc || !doc->isObject())
         return std::nullopt;
-    return doc.object();
+    return doc->object();
+}
+
+// However large an error body is, its message is a few kilobytes at most.
+constexpr qsizetype maxMessageLength = 4096;
+
+QString fullErrorMessage(const QByteArray &body);
+
+QString capped(QString message)
+{
+    if (message.size() <= maxMessageLength)
+        return message;
+    qsizetype cut = maxMessageLength;
+    // Never half a surrogate pair.
+    if (message.at(cut - 1).isHighSurrogate())
+        --cut;
+    message.truncate(cut);
+    return message + QChar(0x2026);
 }
 
 std::optional<QJsonObject> detailObject(const QByteArray &body)
@@ -78,6 +95,13 @@ void APIClient::validateResponse(std::optional<int> httpStatus, const QByteArray
 
 QString APIClient::errorMessage(const QByteArray &body)
 {
+    return capped(fullErrorMessage(body));
+}
+
+namespace {
+
+QString fullErrorMessage(const QByteArray &body)
+{
     if (const auto object = bodyObject(body)) {
         const QJsonValue detail = object->value(QStringLiteral("detail"));
         if (detail.isString())
@@ -88,8 +112,8 @@ QString APIClient::errorMessage(const QByteArray &body)
             const QJsonValue limit = d.value(QStringLiteral("limit_seconds"));
             if (d.value(QStringLiteral("error")).toString() == QLatin1String("recording_too_long")
                 && d.value(QStringLiteral("error")).isString() && actual.isDouble() && limit.isDouble()) {
-                return QStringLiteral("Your recording was ") + formatMinutesSeconds(actual.toDouble())
-                    + QStringLiteral(" \u2014 the limit is ") + formatMinutesSeconds(limit.toDouble())
+                return QStringLiteral("Your recording was ") + APIClient::formatMinutesSeconds(actual.toDouble())
+                    + QStringLiteral(" \u2014 the limit is ") + APIClient::formatMinutesSeconds(limit.toDouble())
                     + QLatin1Char('.');
             }
             const QJsonValue message = d.value(QStringLiteral("message"));
@@ -98,11 +122,14 @@ QString APIClient::errorMessage(const QByteArray &body)
         }
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(body);
+    // Four bytes at most per character: more is never shown. A character cut at the end is dropped.
+    const QString text = decoder.decode(QByteArrayView(body).first(std::min<qsizetype>(body.size(), 4 * maxMessageLength + 4)));
     if (decoder.hasError())
         return QStringLiteral("Unknown error");
     return text;
 }
+
+} // namespace
 
 std::optional<QString> APIClient::errorCode(const QByteArray &body)
 {

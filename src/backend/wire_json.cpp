@@ -1,6 +1,5 @@
 #include "backend/wire_json.h"
 
-#include <QJsonDocument>
 #include <QJsonParseError>
 
 #include <cmath>
@@ -35,15 +34,32 @@ qint64 asInteger(const QJsonValue &value, const char *key)
 
 } // namespace
 
+std::optional<QJsonDocument> parseDocument(const QByteArray &bytes, QString *why)
+{
+    if (bytes.contains('\0')) {
+        if (why)
+            *why = QStringLiteral("a raw NUL character");
+        return std::nullopt;
+    }
+    QJsonParseError error;
+    QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        if (why)
+            *why = error.errorString();
+        return std::nullopt;
+    }
+    return doc;
+}
+
 QJsonObject parseObject(const QByteArray &bytes)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        throw DecodingError(QStringLiteral("The server's reply is not valid JSON (%1).").arg(error.errorString()));
-    if (!doc.isObject())
+    QString why;
+    const auto doc = parseDocument(bytes, &why);
+    if (!doc)
+        throw DecodingError(QStringLiteral("The server's reply is not valid JSON (%1).").arg(why));
+    if (!doc->isObject())
         throw DecodingError(QStringLiteral("The server's reply is not a JSON object."));
-    return doc.object();
+    return doc->object();
 }
 
 qint64 requiredInteger(const QJsonObject &object, const char *key)

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
 
@@ -22,6 +23,9 @@ namespace ombrin::wire {
 // keys are ignored.
 
 QJsonObject parseObject(const QByteArray &bytes);
+// The bytes as a JSON document, or nothing when they are not valid JSON (why says what is wrong). A raw
+// NUL is refused: Qt's reader lets it through inside a string.
+std::optional<QJsonDocument> parseDocument(const QByteArray &bytes, QString *why = nullptr);
 
 qint64 requiredInteger(const QJsonObject &object, const char *key);
 std::optional<qint64> optionalInteger(const QJsonObject &object, const char *key);

@@ -182,6 +182,23 @@ TEST_F(APIErrorTest, ErrorBodyFallbacks)
     EXPECT_EQ(APIClient::errorCode("not json"), std::nullopt);
 }
 
+TEST_F(APIErrorTest, HugeErrorBodiesGiveAShortMessage)
+{
+    const QString big(1'000'000, QLatin1Char('e'));
+    const QByteArray detail = detailObject({{QStringLiteral("message"), big}});
+    for (const QByteArray &body : {big.toUtf8(), QJsonDocument(QJsonObject{{QStringLiteral("detail"), big}}).toJson(), detail}) {
+        const QString message = APIClient::errorMessage(body);
+        EXPECT_LE(message.size(), 4097);
+        EXPECT_GE(message.size(), 1000);
+        EXPECT_TRUE(message.startsWith(QStringLiteral("eeee")));
+    }
+    // A cut never leaves half a character.
+    const QString wide = QString(4095, QLatin1Char('x')) + QString::fromUtf8("\U0001F600\U0001F600");
+    const QString cut = APIClient::errorMessage(wide.toUtf8());
+    EXPECT_FALSE(cut.at(cut.size() - 2).isHighSurrogate());
+    EXPECT_TRUE(cut.startsWith(QString(4095, QLatin1Char('x'))));
+}
+
 TEST(FormatMinutesSecondsTest, RoundsHalfAwayFromZeroAndNeverOverflows)
 {
     const QList<std::pair<double, QString>> rows = {

@@ -53,6 +53,9 @@ TEST(WireRecordsTest, RequiredKeysTypesAndIntegersDecideAcceptance)
         {"TranscribeResponse", R"({"transcript":"t","duration_seconds":1,"segments":[{"start":0,"end":1,"text":"x","speaker":3}]})", false},
         {"TranscribeResponse", R"({"transcript":"t","duration_seconds":1,"segments":{}})", false},
         {"TranscribeResponse", "not json", false},
+        // A raw NUL is never valid JSON, inside a string or out.
+        {"TranscribeResponse", QByteArray("{\"transcript\":\"a\0b\",\"duration_seconds\":1}", 41), false},
+        {"TranscribeResponse", QByteArray("{\"transcript\":\"a\\u0000b\",\"duration_seconds\":1}"), true},
         {"TranscribeResponse", "[]", false},
         {"AISummaryResponse", R"({"result":"","action":"summarize"})", true},
         {"AISummaryResponse", R"({"result":"r"})", false},
