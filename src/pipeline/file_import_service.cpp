@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
 
 
 namespace ombrin {
@@ -90,24 +93,38 @@ const QStringList &FileImportService::passThroughExtensions()
     return extensions;
 }
 
-QString FileImportService::importFile(const QString &pickedPath) const
+namespace {
+
+// The copy of an import, on a worker; the failure's text, or nothing.
+std::optional<QString> copyPickedFile(QString pickedPath, QString target)
 {
     const QString name = QFileInfo(pickedPath).fileName();
-    const QString target = QDir(importDirectory())
-                               .filePath(QStringLiteral("import_") + Clock::secondsText(Clock::shared().secondsSince1970())
-                                         + QLatin1Char('_') + name);
     QFile source(pickedPath);
     if (!source.exists())
-        throw FileImportError(QStringLiteral("The file “%1” couldn’t be opened because there is no such file.").arg(name));
+        return QStringLiteral("The file “%1” couldn’t be opened because there is no such file.").arg(name);
     if (QFile::exists(target))
-        throw FileImportError(
-            QStringLiteral("“%1” couldn’t be copied because an item with the same name already exists.").arg(name));
+        return QStringLiteral("“%1” couldn’t be copied because an item with the same name already exists.").arg(name);
     if (!source.copy(target)) {
         const QString reason = source.errorString();
         QFile::remove(target);
-        throw FileImportError(QStringLiteral("“%1” couldn’t be copied: %2").arg(name, reason));
+        return QStringLiteral("“%1” couldn’t be copied: %2").arg(name, reason);
     }
-    return target;
+    return std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<QString> FileImportService::importFile(QString pickedPath) const
+{
+    QString target = QDir(importDirectory())
+                         .filePath(QStringLiteral("import_") + Clock::secondsText(Clock::shared().secondsSince1970())
+                                   + QLatin1Char('_') + QFileInfo(pickedPath).fileName());
+    // A large file or a slow disk would stall the screens: the copy runs on a worker.
+    QFuture<std::optional<QString>> copying = QtConcurrent::run(&copyPickedFile, pickedPath, target);
+    std::optional<QString> failure = co_await copying;
+    if (failure)
+        throw FileImportError(*failure);
+    co_return target;
 }
 
 QString FileImportService::exportName(const QString &sourcePath)

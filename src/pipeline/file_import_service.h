@@ -69,8 +69,8 @@ public:
     static const QStringList &passThroughExtensions();
 
     // Copies the picked file to Imports/import_<seconds since 1970>_<file name>; returns the copy's
-    // path. Throws FileImportError; leaves nothing behind on failure.
-    QString importFile(const QString &pickedPath) const;
+    // path. Throws FileImportError; leaves nothing behind on failure. The copy runs on a worker.
+    QCoro::Task<QString> importFile(QString pickedPath) const;
     // The file to upload: the given one for a pass-through extension, otherwise its audio exported to
     // Imports/import_<name>.m4a. Throws AudioPrepError, or TranscodeError when the file is not media.
     QCoro::Task<QString> prepareForTranscription(QString path) const;

@@ -274,11 +274,18 @@ QCoro::Task<> NotesPipeline::importAudioFile(QString path)
 
     QString copyPath;
     try {
-        copyPath = FileImportService::shared().importFile(path);
+        copyPath = co_await FileImportService::shared().importFile(path);
     } catch (const std::exception &e) {
         coordinator.dismissIfCurrent(presentation);
+        if (!self || !m_notes)
+            co_return;
         m_notes->setErrorMessage(QString::fromUtf8(e.what()));
         m_notes->setShowError(true);
+        co_return;
+    }
+    if (!self || !m_notes) {
+        coordinator.dismissIfCurrent(presentation);
+        QFile::remove(copyPath);
         co_return;
     }
 

@@ -14,6 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <atomic>
+#include <thread>
+
 using namespace ombrin;
 using namespace std::chrono_literals;
 using test::MediaFiles;
@@ -43,7 +48,7 @@ TEST_F(FileImportServiceTest, CopiesUnderATimestampedName)
 {
     writeFile(picked("Interview.mp3"), "abc");
     clock().setNow(QDateTime::fromMSecsSinceEpoch(1765561200500, Qt::UTC));
-    const QString first = service.importFile(picked("Interview.mp3"));
+    const QString first = test::await(service.importFile(picked("Interview.mp3")));
     EXPECT_EQ(QFileInfo(first).fileName(), "import_1765561200.5_Interview.mp3");
     EXPECT_EQ(QFileInfo(first).absolutePath(), QFileInfo(Paths::importsDir()).absoluteFilePath());
     QFile copy(first);
@@ -51,17 +56,50 @@ TEST_F(FileImportServiceTest, CopiesUnderATimestampedName)
     EXPECT_EQ(copy.readAll(), "abc");
 
     clock().advance(500ms);
-    EXPECT_EQ(QFileInfo(service.importFile(picked("Interview.mp3"))).fileName(), "import_1765561201.0_Interview.mp3");
+    EXPECT_EQ(QFileInfo(test::await(service.importFile(picked("Interview.mp3")))).fileName(), "import_1765561201.0_Interview.mp3");
 }
 
 TEST_F(FileImportServiceTest, CopyFailuresThrowAndLeaveNothing)
 {
-    EXPECT_THROW(service.importFile(picked("gone.mp3")), FileImportError);
+    EXPECT_THROW(test::await(service.importFile(picked("gone.mp3"))), FileImportError);
     writeFile(picked("a.mp3"));
-    service.importFile(picked("a.mp3"));
+    test::await(service.importFile(picked("a.mp3")));
     // Same instant, same name: refused rather than overwritten.
-    EXPECT_THROW(service.importFile(picked("a.mp3")), FileImportError);
+    EXPECT_THROW(test::await(service.importFile(picked("a.mp3"))), FileImportError);
     EXPECT_EQ(QDir(Paths::importsDir()).entryList(QDir::Files).size(), 1);
+}
+
+// A picked file that is slow to read (a network share, a large file) must not hold the screens up: a
+// named pipe keeps the copy waiting until a writer opens it, which the test can only do once the call
+// returned.
+TEST_F(FileImportServiceTest, TheCopyRunsOffTheCallingThread)
+{
+    const QString fifo = picked("stream.mp3");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::atomic<bool> rescued = false;
+    std::atomic<bool> finished = false;
+    // Should the copy block this thread, a writer on another thread ends it so the test fails instead of hanging.
+    std::thread watchdog([&] {
+        for (int i = 0; i < 200 && !finished; ++i)
+            std::this_thread::sleep_for(50ms);
+        if (!finished) {
+            rescued = true;
+            QFile pipe(fifo);
+            if (pipe.open(QIODevice::WriteOnly))
+                pipe.write("rescue");
+        }
+    });
+    auto task = service.importFile(fifo);
+    if (!rescued) {
+        QFile pipe(fifo);
+        ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
+        pipe.write("streamed bytes");
+    }
+    const QString copy = test::await(std::move(task));
+    finished = true;
+    watchdog.join();
+    EXPECT_FALSE(rescued) << "the copy blocked the calling thread";
+    EXPECT_TRUE(QFileInfo::exists(copy));
 }
 
 TEST_F(FileImportServiceTest, ExportNames)
