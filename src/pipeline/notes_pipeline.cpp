@@ -553,10 +553,14 @@ QCoro::Task<> NotesPipeline::importYouTube(QString link, std::optional<QString> 
 {
     QPointer<NotesPipeline> self(this);
     track(QStringLiteral("transcription_started"), QStringLiteral("youtube"));
-    const YouTubeImportResponse reply =
-        co_await withTimeout<YouTubeImportResponse>(youTubeTimeoutSeconds,
-                                                    APIClient::shared().submitYouTubeImport(link, languageCode),
-                                                    [] { return APIError::timedOut(); });
+    // Past the limit the request is aborted, so it can neither finish nor be sent again after the
+    // person was told it timed out.
+    // (Started before co_await: GCC 12 destroys temporaries of a co_await expression twice.)
+    auto cancellation = std::make_shared<HttpCancellation>();
+    QCoro::Task<YouTubeImportResponse> limited = withTimeout<YouTubeImportResponse>(
+        youTubeTimeoutSeconds, APIClient::shared().submitYouTubeImport(link, languageCode, cancellation),
+        [] { return APIError::timedOut(); }, [cancellation] { cancellation->cancel(); });
+    const YouTubeImportResponse reply = co_await std::move(limited);
     if (!self || !m_notes)
         co_return;
 

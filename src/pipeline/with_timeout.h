@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,10 +28,12 @@ Q_SIGNALS:
 
 // Runs the operation against a time limit on the program's clock. Whichever ends first decides: the
 // operation's value, the operation's error, or makeTimeoutError() when the limit passes first. A
-// late result of the operation is discarded.
+// late result of the operation is discarded; onTimeout (when given) is called as the limit passes,
+// to stop the operation.
 // The operation is a task already started (QCoro tasks run eagerly).
 template<typename T, typename MakeError>
-QCoro::Task<T> withTimeout(double seconds, QCoro::Task<T> operation, MakeError makeTimeoutError)
+QCoro::Task<T> withTimeout(double seconds, QCoro::Task<T> operation, MakeError makeTimeoutError,
+                           std::function<void()> onTimeout = {})
 {
     struct Race
     {
@@ -44,13 +47,16 @@ QCoro::Task<T> withTimeout(double seconds, QCoro::Task<T> operation, MakeError m
 
     ClockTimer *timer = Clock::shared().createTimer(&race->signal);
     timer->setSingleShot(true);
-    QObject::connect(timer, &ClockTimer::timeout, &race->signal, [weak = std::weak_ptr<Race>(race)] {
-        if (auto r = weak.lock(); r && !r->settled) {
-            r->settled = true;
-            r->timedOut = true;
-            Q_EMIT r->signal.settled();
-        }
-    });
+    QObject::connect(timer, &ClockTimer::timeout, &race->signal,
+                     [weak = std::weak_ptr<Race>(race), onTimeout = std::move(onTimeout)] {
+                         if (auto r = weak.lock(); r && !r->settled) {
+                             r->settled = true;
+                             r->timedOut = true;
+                             if (onTimeout)
+                                 onTimeout();
+                             Q_EMIT r->signal.settled();
+                         }
+                     });
     const double ms = std::isfinite(seconds) && seconds > 0 ? std::floor(seconds * 1000.0) : 0.0;
     timer->start(std::chrono::milliseconds(static_cast<qint64>(ms)));
 

@@ -765,13 +765,19 @@ TEST_F(PipelineTest, VideoLinkBecomesAFinishedNote)
     ReviewCoordinator::shared().setPresented(false);
 }
 
-TEST_F(PipelineTest, VideoLinkTimesOutAfterFortyFiveSeconds)
+TEST_F(PipelineTest, VideoLinkTimesOutAfterFortyFiveSecondsAndAbortsItsRequest)
 {
-    backend->on("POST", youTubePath, ScriptedReply::stalled());
+    // Held, then answered 401: a request still alive afterwards would register and send again.
+    ScriptedReply held = ScriptedReply::detail(401, "Not authenticated");
+    held.stall = true;
+    backend->on("POST", youTubePath, held);
+    const int timersBefore = clock().activeTimerCount();
     auto task = pipeline->importYouTube("https://video.example/slow", std::nullopt);
     ASSERT_TRUE(backend->waitForRequests("POST", youTubePath, 1));
+    const int registrationsBefore = backend->count("POST", "/api/v1/auth/register");
     clock().advance(44999ms);
     QCoreApplication::processEvents();
+    EXPECT_FALSE(task.isReady()) << "ended before the limit";
     clock().advance(1ms);
     try {
         run(std::move(task));
@@ -780,8 +786,12 @@ TEST_F(PipelineTest, VideoLinkTimesOutAfterFortyFiveSeconds)
         EXPECT_EQ(e.kind(), APIError::Kind::TimedOut);
         EXPECT_EQ(e.description(), "The import took too long. Please try again.");
     }
-    EXPECT_TRUE(notes->notes().isEmpty());
+    // The request was aborted: no time-out of its own is left running.
+    EXPECT_EQ(clock().activeTimerCount(), timersBefore);
     backend->releaseStalls();
+    EXPECT_FALSE(test::waitUntil([&] { return backend->count("POST", youTubePath) > 1; }, 500ms));
+    EXPECT_EQ(backend->count("POST", "/api/v1/auth/register"), registrationsBefore);
+    EXPECT_TRUE(notes->notes().isEmpty());
 }
 
 TEST_F(PipelineTest, VideoLinkErrorsPassThrough)
