@@ -91,7 +91,10 @@ void BM_ChatRevealCpu(benchmark::State &state)
     TranscriptChatView view(*conversation.notes, conversation.note);
     view.resize(560, 860);
     view.show();
+    // Every row made (they follow the first paint a block at a time) and laid out.
     QEventLoop settle;
+    while (view.bubbles().size() < view.session()->messages().size())
+        settle.processEvents(QEventLoop::AllEvents);
     QTimer::singleShot(500, &settle, &QEventLoop::quit);
     settle.exec();
     ChatSession &session = *view.session();
@@ -116,6 +119,31 @@ void BM_ChatRevealCpu(benchmark::State &state)
     state.SetLabel("1000-word answer below 200 rows");
 }
 BENCHMARK(BM_ChatRevealCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same reveal with no view: what the session's word-by-word clock costs by itself.
+void BM_ChatRevealCpuSessionOnly(benchmark::State &state)
+{
+    Conversation conversation;
+    ChatSession &session = ChatSessions::shared().session(conversation.note.id, *conversation.notes);
+    const QString reply = words(1000, 3);
+    for (auto _ : state) {
+        bool done = false;
+        const double cpu0 = threadCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        [](ChatSession &s, QString text, bool &finished) -> QCoro::Task<> {
+            co_await s.revealReply(text);
+            finished = true;
+        }(session, reply, done);
+        QEventLoop loop;
+        while (!done)
+            loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        const double seconds = wall.nsecsElapsed() / 1e9;
+        state.counters["gui_cpu_percent_of_core"] = (threadCpuSeconds() - cpu0) / seconds * 100.0;
+    }
+    state.SetLabel("1000-word answer, no view");
+}
+BENCHMARK(BM_ChatRevealCpuSessionOnly)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

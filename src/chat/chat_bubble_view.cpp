@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -59,7 +60,7 @@ ChatBubbleView::Look ChatBubbleView::lookOf(const QString &role)
     return Look::Assistant;
 }
 
-ChatBubbleView::ChatBubbleView(const ChatBubble &message, const QColor &accent, QWidget *parent)
+ChatBubbleView::ChatBubbleView(const ChatBubble &message, const QColor &accent, int expectedWidth, QWidget *parent)
     : QWidget(parent)
     , m_message(message)
     , m_look(lookOf(message.role))
@@ -85,6 +86,9 @@ ChatBubbleView::ChatBubbleView(const ChatBubble &message, const QColor &accent, 
         m_document->setDocumentMargin(0);
         m_document->setDefaultFont(bodyFont());
         m_document->setUndoRedoEnabled(false);
+        // Laid out once, at the width the row will have.
+        if (expectedWidth > 0)
+            m_document->setTextWidth(wrapWidthFor(expectedWidth));
         setMouseTracking(true);
         m_copy = actionButton(localized("Copy"), this);
         m_share = actionButton(localized("Share"), this);
@@ -98,6 +102,47 @@ ChatBubbleView::ChatBubbleView(const ChatBubble &message, const QColor &accent, 
 
 ChatBubbleView::~ChatBubbleView() = default;
 
+void ChatBubbleView::setRevealedText(const ChatBubble &message)
+{
+    if (m_look != Look::Assistant || !message.content.startsWith(m_message.content)) {
+        setMessage(message);
+        return;
+    }
+    if (message.content == m_message.content)
+        return;
+    m_message = message;
+    // The answer grows at its end: lines already complete stay laid out, and only the line being
+    // written is set again, so a long answer costs one paragraph per update. The finished answer
+    // is read as a whole once (setMessage).
+    const QStringList lines = m_message.content.split(QLatin1Char('\n'));
+    const auto lineHtml = [](const QString &line) {
+        return QLatin1String("<span style=\"white-space: pre-wrap;\">") + MarkdownText::toHtmlFragment(line) +
+               QLatin1String("</span>");
+    };
+    QTextCursor cursor(m_document.get());
+    if (m_revealedLines < 0) {
+        m_document->clear();
+        m_revealedLines = 0;
+    }
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    const int complete = int(lines.size()) - 1;
+    for (int i = m_revealedLines; i < complete; ++i) {
+        if (!lines.at(i).isEmpty())
+            cursor.insertHtml(lineHtml(lines.at(i)));
+        cursor.insertBlock();
+    }
+    m_revealedLines = std::max(m_revealedLines, complete);
+    if (!lines.constLast().isEmpty())
+        cursor.insertHtml(lineHtml(lines.constLast()));
+    for (Metrics &m : m_metrics)
+        m = Metrics();
+    updateGeometry();
+    placeChildren();
+    update();
+}
+
 void ChatBubbleView::setMessage(const ChatBubble &message)
 {
     const Look look = lookOf(message.role);
@@ -105,7 +150,8 @@ void ChatBubbleView::setMessage(const ChatBubble &message)
         // A row never changes its role on screen; rebuilding is the caller's job.
         return;
     }
-    const bool textChanged = message.content != m_message.content;
+    // An answer shown line by line while it was revealed is read whole once it is finished.
+    const bool textChanged = message.content != m_message.content || m_revealedLines >= 0;
     m_message = message;
     if (textChanged)
         applyText();
@@ -130,6 +176,7 @@ void ChatBubbleView::applyText()
         setAccessibleName(m_message.content);
         break;
     case Look::Assistant:
+        m_revealedLines = -1;
         m_document->setHtml(MarkdownText::toHtml(m_message.content));
         setAccessibleName(m_message.content);
         break;
@@ -175,7 +222,7 @@ const ChatBubbleView::Metrics &ChatBubbleView::metricsFor(int width) const
         m.height = dividerTop + QFontMetrics(dividerFont()).height();
         return m;
     }
-    const int maxText = std::max(1, width - 2 * sideMargin - oppositeSpace - rowSpacing - 2 * textPadX);
+    const int maxText = wrapWidthFor(width);
     m.wrapWidth = maxText;
     if (m_look == Look::User) {
         const QFontMetrics fm(bodyFont());
@@ -185,7 +232,9 @@ const ChatBubbleView::Metrics &ChatBubbleView::metricsFor(int width) const
         m.text = QSize(w, std::max(m_userLabel->heightForWidth(w), fm.height()));
         m.height = m.text.height() + 2 * textPadY;
     } else {
-        m_document->setTextWidth(maxText);
+        // Every change of the text width lays the whole answer out again.
+        if (m_document->textWidth() != maxText)
+            m_document->setTextWidth(maxText);
         const int w = std::min(maxText, int(std::ceil(m_document->idealWidth())));
         m.text = QSize(std::max(w, 1), std::max(int(std::ceil(m_document->size().height())),
                                                  QFontMetrics(bodyFont()).height()));
@@ -195,12 +244,19 @@ const ChatBubbleView::Metrics &ChatBubbleView::metricsFor(int width) const
     return m;
 }
 
+int ChatBubbleView::wrapWidthFor(int width)
+{
+    return std::max(1, width - 2 * sideMargin - oppositeSpace - rowSpacing - 2 * textPadX);
+}
+
 int ChatBubbleView::heightForWidth(int width) const { return metricsFor(width).height; }
 
 QSize ChatBubbleView::sizeHint() const
 {
-    const int width = this->width() > 0 ? this->width() : 400;
-    return {width, heightForWidth(width)};
+    // Before the row has a width its height is asked through heightForWidth only.
+    if (width() <= 0)
+        return {2 * sideMargin + oppositeSpace + 80, 2 * textPadY + QFontMetrics(bodyFont()).height()};
+    return {width(), heightForWidth(width())};
 }
 
 QSize ChatBubbleView::minimumSizeHint() const { return {2 * sideMargin + oppositeSpace + 40, 0}; }
@@ -244,7 +300,7 @@ void ChatBubbleView::resizeEvent(QResizeEvent *event)
     placeChildren();
 }
 
-void ChatBubbleView::paintEvent(QPaintEvent *)
+void ChatBubbleView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -279,7 +335,8 @@ void ChatBubbleView::paintEvent(QPaintEvent *)
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette = palette();
         context.palette.setColor(QPalette::Text, SystemColors::label());
-        context.clip = QRectF(0, 0, text.width(), text.height());
+        // Only the exposed part of a long answer is drawn.
+        context.clip = QRectF(event->rect().translated(-text.topLeft())).intersected(QRectF(0, 0, text.width(), text.height()));
         // Lines break at the widest text the row allows; the bubble hugs the widest line.
         const int wrapWidth = metricsFor(width()).wrapWidth;
         if (m_document->textWidth() != wrapWidth)

@@ -22,7 +22,8 @@ class ChatBubbleView : public QWidget
 public:
     enum class Look { Divider, User, Assistant };
 
-    ChatBubbleView(const ChatBubble &message, const QColor &accent, QWidget *parent = nullptr);
+    // expectedWidth: the row's width when known, so that an answer is laid out only once.
+    ChatBubbleView(const ChatBubble &message, const QColor &accent, int expectedWidth = 0, QWidget *parent = nullptr);
     ~ChatBubbleView() override;
 
     static Look lookOf(const QString &role);
@@ -30,6 +31,8 @@ public:
     const ChatBubble &message() const { return m_message; }
     // Takes a changed row (a growing answer); only this row is laid out again.
     void setMessage(const ChatBubble &message);
+    // Takes the next state of an answer being revealed (its text grows at the end).
+    void setRevealedText(const ChatBubble &message);
     void setAccent(const QColor &accent);
 
     // The bubble's rectangle (tests and pictures); empty for a divider.
@@ -44,6 +47,8 @@ public:
     // The space kept free at the side opposite the bubble.
     static constexpr int oppositeSpace = 60;
     static constexpr int sideMargin = 16;
+    // The widest an answer's lines may run in a row of that width.
+    static int wrapWidthFor(int width);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -87,6 +92,8 @@ private:
     QToolButton *m_share = nullptr;
     mutable Metrics m_metrics[2];
     mutable int m_nextSlot = 0;
+    // Lines of a revealed answer laid out as blocks of their own; -1 when the text was read whole.
+    int m_revealedLines = -1;
 };
 
 } // namespace ombrin

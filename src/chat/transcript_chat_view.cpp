@@ -297,8 +297,8 @@ TranscriptChatView::TranscriptChatView(NotesViewModel &notesVM, const LegacyNote
     connect(m_session, &ChatSession::exchangeFailed, this, &TranscriptChatView::showError);
     connect(m_lengthRow, &AnswerLengthRow::valueChanged, this, [this] { refreshState(); });
 
-    // The rows the session holds now, without scrolling.
-    rebuildRows();
+    // The rows are made when the view first shows, at their width.
+    refreshState();
     m_loading->setVisible(m_session->isLoading());
     refreshInputHeight();
     applyAccent();
@@ -345,6 +345,10 @@ void TranscriptChatView::applyAccent()
 void TranscriptChatView::showEvent(QShowEvent *event)
 {
     Screen::showEvent(event);
+    if (!m_rowsMade) {
+        m_rowsMade = true;
+        rebuildRows();
+    }
     initializeIfNeeded();
     settleLayout();
 }
@@ -429,9 +433,9 @@ void TranscriptChatView::shareAnswer(const ChatBubble &row)
         sharePresenter()(this, item);
 }
 
-ChatBubbleView *TranscriptChatView::makeBubble(const ChatBubble &row)
+ChatBubbleView *TranscriptChatView::makeBubble(const ChatBubble &row, QWidget *block)
 {
-    auto *bubble = new ChatBubbleView(row, AppAccent::of(this), m_list);
+    auto *bubble = new ChatBubbleView(row, AppAccent::of(this), isVisible() ? m_scroll->viewport()->width() : 0, block);
     connect(bubble, &ChatBubbleView::shareRequested, this, [this, bubble] { shareAnswer(bubble->message()); });
     return bubble;
 }
@@ -439,52 +443,91 @@ ChatBubbleView *TranscriptChatView::makeBubble(const ChatBubble &row)
 void TranscriptChatView::rebuildRows()
 {
     m_pendingRow = -1;
-    if (!m_session)
+    if (!m_rowsMade || !m_session)
         return;
     const QList<ChatBubble> &rows = m_session->messages();
-    // The same conversation read again (the first showing reloads it) keeps its bubbles.
-    const bool same = rows.size() == m_bubbles.size() && std::equal(rows.begin(), rows.end(), m_bubbles.begin(),
-        [](const ChatBubble &row, const ChatBubbleView *bubble) {
-            return row.role == bubble->message().role && row.content == bubble->message().content;
-        });
-    if (same) {
-        for (int i = 0; i < rows.size(); ++i)
+    // The same conversation read again keeps its bubbles (and the rows still to be made follow).
+    const bool same = rows.size() >= m_bubbles.size() &&
+                      std::equal(m_bubbles.begin(), m_bubbles.end(), rows.begin(),
+                                 [](const ChatBubbleView *bubble, const ChatBubble &row) {
+                                     return row.role == bubble->message().role &&
+                                            row.content == bubble->message().content;
+                                 });
+    if (same && !m_bubbles.isEmpty()) {
+        for (int i = 0; i < m_bubbles.size(); ++i)
             m_bubbles.at(i)->setMessage(rows.at(i));
+        makeMoreRowsLater();
         refreshState();
         return;
     }
-    const int before = int(m_bubbles.size());
-    for (ChatBubbleView *bubble : std::as_const(m_bubbles)) {
-        m_rows->removeWidget(bubble);
-        bubble->hide();
-        bubble->deleteLater();
+    const qsizetype before = m_bubbles.size();
+    for (QWidget *block : std::as_const(m_blocks)) {
+        m_rows->removeWidget(block);
+        block->hide();
+        block->deleteLater();
     }
+    m_blocks.clear();
     m_bubbles.clear();
-    for (int i = 0; i < rows.size(); ++i) {
-        ChatBubbleView *bubble = makeBubble(rows.at(i));
-        m_rows->insertWidget(1 + i, bubble);
+    // The first block is made now; the rest follow a block at a time after the first paint.
+    makeRows(std::min<qsizetype>(rows.size(), rowsPerBlock));
+    makeMoreRowsLater();
+    refreshState();
+    // A changed number of rows scrolls to the last one, except on the first display.
+    if (m_didInitialize && isVisible() && before != rows.size() && !rows.isEmpty()) {
+        makeRows(rows.size());
+        scrollToBottomOf(m_bubbles.constLast());
+    }
+}
+
+void TranscriptChatView::makeRows(qsizetype count)
+{
+    if (!m_session)
+        return;
+    const QList<ChatBubble> &rows = m_session->messages();
+    count = std::min(count, rows.size());
+    while (m_bubbles.size() < count) {
+        const qsizetype index = m_bubbles.size();
+        // Rows sit in blocks of their own, so a row that changes lays out its block only.
+        if (index / rowsPerBlock >= m_blocks.size()) {
+            auto *block = new QWidget(m_list);
+            auto *column = new QVBoxLayout(block);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(12);
+            m_rows->insertWidget(int(1 + m_blocks.size()), block);
+            block->show();
+            m_blocks.append(block);
+        }
+        QWidget *block = m_blocks.constLast();
+        ChatBubbleView *bubble = makeBubble(rows.at(index), block);
+        static_cast<QVBoxLayout *>(block->layout())->addWidget(bubble);
         bubble->show();
         m_bubbles.append(bubble);
     }
-    refreshState();
-    // A changed number of rows scrolls to the last one, except on the first display.
-    if (m_didInitialize && isVisible() && before != m_bubbles.size() && !m_bubbles.isEmpty())
-        scrollToBottomOf(m_bubbles.constLast());
+}
+
+void TranscriptChatView::makeMoreRowsLater()
+{
+    if (m_moreRowsPending || !m_session || m_bubbles.size() >= m_session->messages().size())
+        return;
+    m_moreRowsPending = true;
+    Clock::shared().singleShot(std::chrono::milliseconds(0), this, [this] {
+        m_moreRowsPending = false;
+        makeRows(m_bubbles.size() + rowsPerBlock);
+        makeMoreRowsLater();
+    });
 }
 
 void TranscriptChatView::appendRow(int index)
 {
-    if (!m_session || index != m_bubbles.size() || index >= m_session->messages().size()) {
+    if (!m_rowsMade)
+        return;
+    if (!m_session || index != m_session->messages().size() - 1) {
         rebuildRows();
         return;
     }
-    ChatBubbleView *bubble = makeBubble(m_session->messages().at(index));
-    m_rows->insertWidget(1 + index, bubble);
-    // Shown at once, so that its height counts before the list scrolls to it.
-    bubble->show();
-    m_bubbles.append(bubble);
+    makeRows(index + 1);
     refreshState();
-    scrollToBottomOf(bubble);
+    scrollToBottomOf(m_bubbles.constLast());
 }
 
 void TranscriptChatView::changeRow(int index)
@@ -494,7 +537,8 @@ void TranscriptChatView::changeRow(int index)
     if (!m_session || index < 0 || index >= m_bubbles.size() || index >= m_session->messages().size())
         return;
     const ChatBubble &row = m_session->messages().at(index);
-    if (!row.apiContent.isEmpty() || !m_session->isLoading()) {
+    // Only the finished answer carries the text that goes back to the backend.
+    if (!row.apiContent.isEmpty()) {
         if (m_pendingRow == index)
             m_pendingRow = -1;
         m_bubbles.at(index)->setMessage(row);
@@ -512,7 +556,7 @@ void TranscriptChatView::applyPendingRow()
     const int index = m_pendingRow;
     m_pendingRow = -1;
     if (m_session && index >= 0 && index < m_bubbles.size() && index < m_session->messages().size())
-        m_bubbles.at(index)->setMessage(m_session->messages().at(index));
+        m_bubbles.at(index)->setRevealedText(m_session->messages().at(index));
 }
 
 void TranscriptChatView::loadingChanged(bool loading)
@@ -589,7 +633,9 @@ void TranscriptChatView::scrollToBottomOf(QWidget *widget)
         return;
     settleLayout();
     QScrollBar *bar = m_scroll->verticalScrollBar();
-    const int target = widget->geometry().bottom() + 1 - m_scroll->viewport()->height();
+    // Rows sit in blocks: their bottom edge counts in the list's coordinates.
+    const int bottom = widget->mapTo(m_list, QPoint(0, widget->height())).y();
+    const int target = bottom - m_scroll->viewport()->height();
     bar->setValue(std::clamp(target, bar->minimum(), bar->maximum()));
 }
 

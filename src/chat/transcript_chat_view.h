@@ -64,7 +64,8 @@ public:
     // The "Error" alert of a failed exchange; an empty text shows "Something went wrong".
     void showError(const QString &message);
 
-    // Parts shown now (tests and pictures).
+    // Parts shown now (tests and pictures). Long conversations are made a block of rows at a time
+    // after the first paint, so bubbles() may hold fewer rows than the session for a moment.
     QScrollArea *messageArea() const { return m_scroll; }
     QWidget *emptyState() const { return m_empty; }
     QList<QAbstractButton *> suggestionButtons() const { return m_suggestions; }
@@ -97,13 +98,17 @@ private:
     void fitList();
     void scrollToBottomOf(QWidget *widget);
     QString transcript() const;
-    ChatBubbleView *makeBubble(const ChatBubble &row);
+    ChatBubbleView *makeBubble(const ChatBubble &row, QWidget *block);
+    // Makes the bubbles of the session's rows up to that count.
+    void makeRows(qsizetype count);
+    void makeMoreRowsLater();
 
     LegacyNote m_note;
     std::optional<SeedTurn> m_seed;
     QPointer<NotesViewModel> m_notesVM;
     QPointer<ChatSession> m_session;
     bool m_didInitialize = false;
+    bool m_rowsMade = false;
 
     QLabel *m_title = nullptr;
     QToolButton *m_clear = nullptr;
@@ -115,6 +120,9 @@ private:
     QList<QAbstractButton *> m_suggestions;
     QWidget *m_loading = nullptr;
     QList<ChatBubbleView *> m_bubbles;
+    QList<QWidget *> m_blocks;
+    static constexpr qsizetype rowsPerBlock = 10;
+    bool m_moreRowsPending = false;
     AnswerLengthRow *m_lengthRow = nullptr;
     QWidget *m_inputBar = nullptr;
     QWidget *m_inputFrame = nullptr;
@@ -122,7 +130,7 @@ private:
     QToolButton *m_send = nullptr;
     QPointer<QMessageBox> m_alert;
     // A growing answer's newest text waits here for the next frame.
-    static constexpr std::chrono::milliseconds revealFrameInterval{40};
+    static constexpr std::chrono::milliseconds revealFrameInterval{80};
     ClockTimer *m_revealFrame = nullptr;
     int m_pendingRow = -1;
 };

@@ -229,7 +229,8 @@ TEST_F(ChatViewTest, NewRowsScrollToTheEndButAGrowingAnswerDoesNot)
     QScrollBar *bar = chat.messageArea()->verticalScrollBar();
     // Where a row's bottom edge stands above the bottom of the visible area.
     const auto gapBelow = [&](QWidget *row) {
-        return chat.messageArea()->viewport()->height() - (row->geometry().bottom() + 1 - bar->value());
+        const int bottom = row->mapTo(chat.messageArea()->widget(), QPoint(0, row->height())).y();
+        return chat.messageArea()->viewport()->height() - (bottom - bar->value());
     };
     // Nothing scrolls on first display.
     EXPECT_EQ(bar->value(), 0);
