@@ -85,6 +85,26 @@ void BM_ChatOpenToFirstPaint(benchmark::State &state)
 }
 BENCHMARK(BM_ChatOpenToFirstPaint)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// Reveals the reply in the session on the real clock; GUI-thread CPU per wall second, in percent.
+double revealCpuPercent(ChatSession &session, const QString &reply, double *wallSeconds = nullptr)
+{
+    bool done = false;
+    const double cpu0 = threadCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    [](ChatSession &s, QString text, bool &finished) -> QCoro::Task<> {
+        co_await s.revealReply(text);
+        finished = true;
+    }(session, reply, done);
+    QEventLoop loop;
+    while (!done)
+        loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const double seconds = wall.nsecsElapsed() / 1e9;
+    if (wallSeconds)
+        *wallSeconds = seconds;
+    return (threadCpuSeconds() - cpu0) / seconds * 100.0;
+}
+
 void BM_ChatRevealCpu(benchmark::State &state)
 {
     Conversation conversation;
@@ -100,20 +120,8 @@ void BM_ChatRevealCpu(benchmark::State &state)
     ChatSession &session = *view.session();
     const QString reply = words(1000, 3);
     for (auto _ : state) {
-        bool done = false;
-        const double cpu0 = threadCpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        [](ChatSession &s, QString text, bool &finished) -> QCoro::Task<> {
-            co_await s.revealReply(text);
-            finished = true;
-        }(session, reply, done);
-        QEventLoop loop;
-        while (!done)
-            loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const double cpu = threadCpuSeconds() - cpu0;
-        const double seconds = wall.nsecsElapsed() / 1e9;
-        state.counters["gui_cpu_percent_of_core"] = cpu / seconds * 100.0;
+        double seconds = 0;
+        state.counters["gui_cpu_percent_of_core"] = revealCpuPercent(session, reply, &seconds);
         state.counters["reveal_seconds"] = seconds;
     }
     state.SetLabel("1000-word answer below 200 rows");
@@ -126,21 +134,8 @@ void BM_ChatRevealCpuSessionOnly(benchmark::State &state)
     Conversation conversation;
     ChatSession &session = ChatSessions::shared().session(conversation.note.id, *conversation.notes);
     const QString reply = words(1000, 3);
-    for (auto _ : state) {
-        bool done = false;
-        const double cpu0 = threadCpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        [](ChatSession &s, QString text, bool &finished) -> QCoro::Task<> {
-            co_await s.revealReply(text);
-            finished = true;
-        }(session, reply, done);
-        QEventLoop loop;
-        while (!done)
-            loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const double seconds = wall.nsecsElapsed() / 1e9;
-        state.counters["gui_cpu_percent_of_core"] = (threadCpuSeconds() - cpu0) / seconds * 100.0;
-    }
+    for (auto _ : state)
+        state.counters["gui_cpu_percent_of_core"] = revealCpuPercent(session, reply);
     state.SetLabel("1000-word answer, no view");
 }
 BENCHMARK(BM_ChatRevealCpuSessionOnly)->Iterations(1)->Unit(benchmark::kMillisecond);
