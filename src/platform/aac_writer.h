@@ -8,6 +8,8 @@
 
 namespace ombrin {
 
+namespace media { class AacEncoder; }
+
 // Streams signed 16-bit PCM into an AAC-LC .m4a file with the FFmpeg libraries. The file is a
 // fragmented MP4 with a fragment about every second, so when the program dies mid-recording all
 // but the last second still reads as an ordinary AAC file. write() may run on the capture thread
@@ -44,12 +46,9 @@ public:
     double elapsedSeconds() const { return m_settings.sampleRate > 0 ? double(writtenFrames()) / m_settings.sampleRate : 0.0; }
 
 private:
-    struct State;
-    bool encodePending(bool flush);
-    void fail(const QString &what, int averror);
-
     mutable std::mutex m_mutex;
-    std::unique_ptr<State> m_state;
+    std::unique_ptr<media::AacEncoder> m_encoder;
+    bool m_failed = false;
     Settings m_settings;
     QString m_path;
     QString m_error;

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
 
-class QAudioSink;
-
 namespace ombrin {
 
-class PcmSource;
+namespace media {
+class PcmDecoder;
+class PcmOutput;
+} // namespace media
 
 // Plays one audio file: FFmpeg decodes it, a QAudioSink on the default output plays it, and other
 // speeds keep their pitch (TimeStretcher). Position, seek and speed are exact in the file's own
@@ -50,8 +50,10 @@ private:
     void dropSink();
     void fail(const QString &message);
 
-    std::unique_ptr<PcmSource> m_source;
-    QPointer<QAudioSink> m_sink;
+    std::unique_ptr<media::PcmDecoder> m_source;
+    std::unique_ptr<media::PcmOutput> m_sink;
+    // Counts outputs, so a late end-of-file check knows whether its output is still the one playing.
+    quint64 m_sinkGeneration = 0;
     QString m_error;
     bool m_playing = false;
     qint64 m_processedBase = 0;

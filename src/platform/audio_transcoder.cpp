@@ -1,23 +1,15 @@
 #include "platform/audio_transcoder.h"
 
+#include "platform/media_module.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/audio_fifo.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-}
-
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <variant>
 
 namespace ombrin {
@@ -31,362 +23,20 @@ TranscodeError::TranscodeError(Kind kind, const QString &description)
 
 namespace {
 
-QString avError(int code)
+const media::Api &mediaApi()
 {
-    char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buf, sizeof buf);
-    return QString::fromUtf8(buf);
+    QString why;
+    const media::Api *api = media::api(&why);
+    if (!api)
+        throw TranscodeError(TranscodeError::Kind::Failed, why);
+    return *api;
 }
 
-[[noreturn]] void fail(const QString &what, int code)
+void throwOnFailure(const media::TranscodeOutcome &outcome)
 {
-    throw TranscodeError(TranscodeError::Kind::Failed, what + QStringLiteral(" (") + avError(code) + QLatin1Char(')'));
+    if (outcome.failureKind)
+        throw TranscodeError(TranscodeError::Kind(*outcome.failureKind), outcome.failure);
 }
-
-// Owns every FFmpeg object of one conversion, so any throw cleans up.
-struct Conversion
-{
-    AVFormatContext *in = nullptr;
-    AVCodecContext *decoder = nullptr;
-    AVFormatContext *out = nullptr;
-    AVCodecContext *encoder = nullptr;
-    SwrContext *swr = nullptr;
-    AVChannelLayout swrLayout{};
-    AVSampleFormat swrFormat = AV_SAMPLE_FMT_NONE;
-    int swrRate = 0;
-    AVAudioFifo *fifo = nullptr;
-    AVPacket *packet = av_packet_alloc();
-    AVFrame *decoded = av_frame_alloc();
-    AVFrame *toEncode = av_frame_alloc();
-    AVStream *outStream = nullptr;
-    int audioIndex = -1;
-    int64_t nextPts = 0;
-    int64_t samplesWritten = 0;
-    bool headerWritten = false;
-
-    ~Conversion()
-    {
-        if (out) {
-            if (out->pb)
-                avio_closep(&out->pb);
-            avformat_free_context(out);
-        }
-        avcodec_free_context(&encoder);
-        avcodec_free_context(&decoder);
-        avformat_close_input(&in);
-        swr_free(&swr);
-        av_channel_layout_uninit(&swrLayout);
-        if (fifo)
-            av_audio_fifo_free(fifo);
-        av_packet_free(&packet);
-        av_frame_free(&decoded);
-        av_frame_free(&toEncode);
-    }
-
-    void open(const QString &inputPath)
-    {
-        const QByteArray path = QFile::encodeName(inputPath);
-        int rc = avformat_open_input(&in, path.constData(), nullptr, nullptr);
-        if (rc < 0)
-            throw TranscodeError(TranscodeError::Kind::CannotOpen,
-                                 QStringLiteral("The file could not be opened as media (%1).").arg(avError(rc)));
-        rc = avformat_find_stream_info(in, nullptr);
-        if (rc < 0)
-            throw TranscodeError(TranscodeError::Kind::CannotOpen,
-                                 QStringLiteral("The file could not be read as media (%1).").arg(avError(rc)));
-        const AVCodec *codec = nullptr;
-        audioIndex = av_find_best_stream(in, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-        if (audioIndex == AVERROR_STREAM_NOT_FOUND)
-            throw TranscodeError(TranscodeError::Kind::NoAudioTrack, QStringLiteral("The file has no audio track."));
-        if (audioIndex < 0 || !codec)
-            throw TranscodeError(TranscodeError::Kind::Failed, QStringLiteral("The audio track cannot be decoded."));
-        decoder = avcodec_alloc_context3(codec);
-        if (!decoder)
-            fail(QStringLiteral("No decoder"), AVERROR(ENOMEM));
-        if ((rc = avcodec_parameters_to_context(decoder, in->streams[audioIndex]->codecpar)) < 0)
-            fail(QStringLiteral("Decoder set-up failed"), rc);
-        if (decoder->sample_rate > 0) // some decoders learn it only from the first frame
-            refuseUnusableRate(decoder->sample_rate);
-        if ((rc = avcodec_open2(decoder, codec, nullptr)) < 0)
-            fail(QStringLiteral("Decoder set-up failed"), rc);
-    }
-
-    void create(const QString &outputPath)
-    {
-        const QByteArray path = QFile::encodeName(outputPath);
-        int rc = avformat_alloc_output_context2(&out, nullptr, "ipod", path.constData());
-        if (rc < 0 || !out)
-            fail(QStringLiteral("The M4A writer could not be created"), rc);
-        const AVCodec *codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
-        if (!codec)
-            fail(QStringLiteral("No AAC encoder"), AVERROR_ENCODER_NOT_FOUND);
-        encoder = avcodec_alloc_context3(codec);
-        encoder->sample_fmt = AV_SAMPLE_FMT_FLTP;
-        encoder->sample_rate = AudioTranscoder::sampleRate;
-        const AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
-        av_channel_layout_copy(&encoder->ch_layout, &mono);
-        encoder->bit_rate = AudioTranscoder::bitRate;
-        encoder->profile = FF_PROFILE_AAC_LOW;
-        encoder->time_base = AVRational{1, AudioTranscoder::sampleRate};
-        if (out->oformat->flags & AVFMT_GLOBALHEADER)
-            encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-        if ((rc = avcodec_open2(encoder, codec, nullptr)) < 0)
-            fail(QStringLiteral("Encoder set-up failed"), rc);
-
-        outStream = avformat_new_stream(out, nullptr);
-        if (!outStream)
-            fail(QStringLiteral("The M4A writer could not be created"), AVERROR(ENOMEM));
-        outStream->time_base = encoder->time_base;
-        if ((rc = avcodec_parameters_from_context(outStream->codecpar, encoder)) < 0)
-            fail(QStringLiteral("Encoder set-up failed"), rc);
-        if ((rc = avio_open(&out->pb, path.constData(), AVIO_FLAG_WRITE)) < 0)
-            fail(QStringLiteral("The output file could not be written"), rc);
-        if ((rc = avformat_write_header(out, nullptr)) < 0)
-            fail(QStringLiteral("The output file could not be written"), rc);
-        headerWritten = true;
-
-        fifo = av_audio_fifo_alloc(encoder->sample_fmt, 1, encoder->frame_size * 4);
-        if (!fifo)
-            fail(QStringLiteral("Out of memory"), AVERROR(ENOMEM));
-    }
-
-    static void refuseUnusableRate(int rate)
-    {
-        // A header claiming a rate no audio uses would make the resampler's filter enormous.
-        if (rate < AudioTranscoder::minimumInputRate || rate > AudioTranscoder::maximumInputRate)
-            throw TranscodeError(TranscodeError::Kind::Failed,
-                                 QStringLiteral("The audio's sample rate (%1 Hz) is not one audio uses.").arg(rate));
-    }
-
-    // The resampler for the frame's own layout, format and rate. A file may change them part-way
-    // (joined recordings, a mono part after a stereo one): what the old set-up still holds goes
-    // into the FIFO first, then a new one is made for the new shape.
-    void fitResamplerTo(const AVFrame *frame)
-    {
-        AVChannelLayout layout{};
-        if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || frame->ch_layout.nb_channels == 0) {
-            const int channels = frame->ch_layout.nb_channels > 0 ? frame->ch_layout.nb_channels
-                                                                  : std::max(1, decoder->ch_layout.nb_channels);
-            av_channel_layout_default(&layout, channels);
-        } else {
-            av_channel_layout_copy(&layout, &frame->ch_layout);
-        }
-        const auto format = static_cast<AVSampleFormat>(frame->format);
-        if (swr && format == swrFormat && frame->sample_rate == swrRate && !av_channel_layout_compare(&layout, &swrLayout)) {
-            av_channel_layout_uninit(&layout);
-            return;
-        }
-        refuseUnusableRate(frame->sample_rate);
-        if (swr) {
-            resampleIntoFifo(nullptr);
-            swr_free(&swr);
-        }
-        av_channel_layout_uninit(&swrLayout);
-        swrLayout = layout;
-        swrFormat = format;
-        swrRate = frame->sample_rate;
-        int rc = swr_alloc_set_opts2(&swr, &encoder->ch_layout, encoder->sample_fmt, encoder->sample_rate, &swrLayout,
-                                     swrFormat, swrRate, 0, nullptr);
-        if (rc < 0 || (rc = swr_init(swr)) < 0)
-            fail(QStringLiteral("Resampler set-up failed"), rc);
-    }
-
-    // Resamples one decoded frame (or, with null, what the resampler still holds) into the FIFO.
-    void resampleIntoFifo(const AVFrame *frame)
-    {
-        if (frame)
-            fitResamplerTo(frame);
-        if (!swr)
-            return; // nothing was decoded, so nothing is held
-        const int inSamples = frame ? frame->nb_samples : 0;
-        const int maxOut = swr_get_out_samples(swr, inSamples);
-        if (maxOut <= 0)
-            return;
-        if (av_audio_fifo_space(fifo) < maxOut && av_audio_fifo_realloc(fifo, av_audio_fifo_size(fifo) + maxOut) < 0)
-            fail(QStringLiteral("Out of memory"), AVERROR(ENOMEM));
-        uint8_t *buffer = nullptr;
-        int rc = av_samples_alloc(&buffer, nullptr, 1, maxOut, encoder->sample_fmt, 0);
-        if (rc < 0)
-            fail(QStringLiteral("Out of memory"), rc);
-        const int converted = swr_convert(swr, &buffer, maxOut, frame ? const_cast<const uint8_t **>(frame->extended_data) : nullptr,
-                                          inSamples);
-        if (converted > 0)
-            av_audio_fifo_write(fifo, reinterpret_cast<void **>(&buffer), converted);
-        av_freep(&buffer);
-        if (converted < 0)
-            fail(QStringLiteral("Resampling failed"), converted);
-    }
-
-    void drainEncoder()
-    {
-        for (;;) {
-            const int rc = avcodec_receive_packet(encoder, packet);
-            if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
-                return;
-            if (rc < 0)
-                fail(QStringLiteral("Encoding failed"), rc);
-            packet->stream_index = outStream->index;
-            av_packet_rescale_ts(packet, encoder->time_base, outStream->time_base);
-            const int wrc = av_interleaved_write_frame(out, packet);
-            if (wrc < 0)
-                fail(QStringLiteral("The output file could not be written"), wrc);
-        }
-    }
-
-    void encodeFromFifo(bool flushAll)
-    {
-        const int frameSize = encoder->frame_size;
-        while (av_audio_fifo_size(fifo) >= frameSize || (flushAll && av_audio_fifo_size(fifo) > 0)) {
-            const int n = std::min(frameSize, av_audio_fifo_size(fifo));
-            av_frame_unref(toEncode);
-            toEncode->nb_samples = n;
-            toEncode->format = encoder->sample_fmt;
-            toEncode->sample_rate = encoder->sample_rate;
-            av_channel_layout_copy(&toEncode->ch_layout, &encoder->ch_layout);
-            int rc = av_frame_get_buffer(toEncode, 0);
-            if (rc < 0)
-                fail(QStringLiteral("Out of memory"), rc);
-            av_audio_fifo_read(fifo, reinterpret_cast<void **>(toEncode->data), n);
-            toEncode->pts = nextPts;
-            nextPts += n;
-            samplesWritten += n;
-            if ((rc = avcodec_send_frame(encoder, toEncode)) < 0)
-                fail(QStringLiteral("Encoding failed"), rc);
-            drainEncoder();
-        }
-    }
-
-    void decodeAvailable()
-    {
-        for (;;) {
-            const int rc = avcodec_receive_frame(decoder, decoded);
-            if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
-                return;
-            if (rc < 0)
-                fail(QStringLiteral("Decoding failed"), rc);
-            resampleIntoFifo(decoded);
-            av_frame_unref(decoded);
-            encodeFromFifo(false);
-        }
-    }
-
-    void run()
-    {
-        for (;;) {
-            const int rc = av_read_frame(in, packet);
-            if (rc == AVERROR_EOF)
-                break;
-            if (rc < 0)
-                fail(QStringLiteral("Reading the file failed"), rc);
-            if (packet->stream_index == audioIndex) {
-                const int src = avcodec_send_packet(decoder, packet);
-                // A damaged packet is skipped, as players do; the rest of the track still converts.
-                if (src < 0 && src != AVERROR_INVALIDDATA && src != AVERROR(EAGAIN)) {
-                    av_packet_unref(packet);
-                    fail(QStringLiteral("Decoding failed"), src);
-                }
-                decodeAvailable();
-            }
-            av_packet_unref(packet);
-        }
-        avcodec_send_packet(decoder, nullptr);
-        decodeAvailable();
-        resampleIntoFifo(nullptr);
-        encodeFromFifo(true);
-        avcodec_send_frame(encoder, nullptr);
-        drainEncoder();
-        const int rc = av_write_trailer(out);
-        if (rc < 0)
-            fail(QStringLiteral("The output file could not be written"), rc);
-        avio_closep(&out->pb);
-    }
-};
-
-// A stream copy of one audio track into a new .m4a file.
-struct Remux
-{
-    AVFormatContext *in = nullptr;
-    AVFormatContext *out = nullptr;
-    AVPacket *packet = av_packet_alloc();
-    int audioIndex = -1;
-    AVStream *outStream = nullptr;
-    int64_t firstPts = AV_NOPTS_VALUE;
-    int64_t endPts = 0;
-
-    ~Remux()
-    {
-        if (out) {
-            if (out->pb)
-                avio_closep(&out->pb);
-            avformat_free_context(out);
-        }
-        avformat_close_input(&in);
-        av_packet_free(&packet);
-    }
-
-    void run(const QString &inputPath, const QString &outputPath)
-    {
-        const QByteArray input = QFile::encodeName(inputPath);
-        const QByteArray output = QFile::encodeName(outputPath);
-        int rc = avformat_open_input(&in, input.constData(), nullptr, nullptr);
-        if (rc < 0)
-            throw TranscodeError(TranscodeError::Kind::CannotOpen,
-                                 QStringLiteral("The file could not be opened as media (%1).").arg(avError(rc)));
-        if ((rc = avformat_find_stream_info(in, nullptr)) < 0)
-            throw TranscodeError(TranscodeError::Kind::CannotOpen,
-                                 QStringLiteral("The file could not be read as media (%1).").arg(avError(rc)));
-        audioIndex = av_find_best_stream(in, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-        if (audioIndex < 0)
-            throw TranscodeError(TranscodeError::Kind::NoAudioTrack, QStringLiteral("The file has no audio track."));
-        const AVStream *inStream = in->streams[audioIndex];
-
-        if ((rc = avformat_alloc_output_context2(&out, nullptr, "ipod", output.constData())) < 0 || !out)
-            fail(QStringLiteral("The M4A writer could not be created"), rc);
-        outStream = avformat_new_stream(out, nullptr);
-        if (!outStream)
-            fail(QStringLiteral("The M4A writer could not be created"), AVERROR(ENOMEM));
-        if ((rc = avcodec_parameters_copy(outStream->codecpar, inStream->codecpar)) < 0)
-            fail(QStringLiteral("The M4A writer could not be created"), rc);
-        outStream->codecpar->codec_tag = 0;
-        outStream->time_base = inStream->time_base;
-        if ((rc = avio_open(&out->pb, output.constData(), AVIO_FLAG_WRITE)) < 0)
-            fail(QStringLiteral("The output file could not be written"), rc);
-        if ((rc = avformat_write_header(out, nullptr)) < 0)
-            fail(QStringLiteral("The output file could not be written"), rc);
-
-        for (;;) {
-            rc = av_read_frame(in, packet);
-            if (rc == AVERROR_EOF)
-                break;
-            // A cut file ends in a damaged fragment: everything before it is kept.
-            if (rc < 0)
-                break;
-            if (packet->stream_index == audioIndex) {
-                packet->stream_index = outStream->index;
-                av_packet_rescale_ts(packet, inStream->time_base, outStream->time_base);
-                packet->pos = -1;
-                if (packet->pts != AV_NOPTS_VALUE) {
-                    if (firstPts == AV_NOPTS_VALUE)
-                        firstPts = packet->pts;
-                    endPts = std::max(endPts, packet->pts + packet->duration);
-                }
-                if ((rc = av_interleaved_write_frame(out, packet)) < 0)
-                    fail(QStringLiteral("The output file could not be written"), rc);
-            }
-            av_packet_unref(packet);
-        }
-        if (firstPts == AV_NOPTS_VALUE)
-            throw TranscodeError(TranscodeError::Kind::Failed, QStringLiteral("The file holds no audio."));
-        if ((rc = av_write_trailer(out)) < 0)
-            fail(QStringLiteral("The output file could not be written"), rc);
-        avio_closep(&out->pb);
-    }
-
-    double durationSeconds() const
-    {
-        return firstPts == AV_NOPTS_VALUE ? 0.0 : (endPts - firstPts) * av_q2d(outStream->time_base);
-    }
-};
 
 using Outcome = std::variant<TranscodeResult, TranscodeError>;
 
@@ -413,27 +63,13 @@ Outcome remuxCatching(const QString &path)
 
 TranscodeResult AudioTranscoder::toM4aBlocking(const QString &inputPath, const QString &outputPath)
 {
-    // The encoder's statistics lines are noise on the program's console; errors still show.
-    static const bool quiet = [] {
-        av_log_set_level(AV_LOG_ERROR);
-        return true;
-    }();
-    Q_UNUSED(quiet);
-    QFile::remove(outputPath);
-    try {
-        Conversion c;
-        c.open(inputPath);
-        c.create(outputPath);
-        c.run();
-        TranscodeResult result;
-        result.durationSeconds = static_cast<double>(c.samplesWritten) / sampleRate;
-        result.bytesWritten = QFileInfo(outputPath).size();
-        return result;
-    } catch (...) {
-        // A half-written file is worse than none.
-        QFile::remove(outputPath);
-        throw;
-    }
+    const media::TranscodeOutcome outcome
+        = mediaApi().toM4a(inputPath, outputPath, sampleRate, bitRate, minimumInputRate, maximumInputRate);
+    throwOnFailure(outcome);
+    TranscodeResult result;
+    result.durationSeconds = outcome.durationSeconds;
+    result.bytesWritten = QFileInfo(outputPath).size();
+    return result;
 }
 
 QCoro::Task<TranscodeResult> AudioTranscoder::toM4a(QString inputPath, QString outputPath)
@@ -446,19 +82,17 @@ QCoro::Task<TranscodeResult> AudioTranscoder::toM4a(QString inputPath, QString o
 
 TranscodeResult AudioTranscoder::remuxInPlaceBlocking(const QString &path)
 {
+    const media::Api &api = mediaApi();
     const QFileInfo info(path);
     // Beside the original, so the final rename stays on one file system and replaces it whole.
     const QString temporary = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".remux");
     QFile::remove(temporary);
-    TranscodeResult result;
-    try {
-        Remux remux;
-        remux.run(path, temporary);
-        result.durationSeconds = remux.durationSeconds();
-    } catch (...) {
+    const media::TranscodeOutcome outcome = api.remux(path, temporary);
+    if (outcome.failureKind)
         QFile::remove(temporary);
-        throw;
-    }
+    throwOnFailure(outcome);
+    TranscodeResult result;
+    result.durationSeconds = outcome.durationSeconds;
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(temporary).toStdString(), QFile::encodeName(path).toStdString(), error);
     if (error) {

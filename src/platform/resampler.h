@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-struct SwrContext;
+#include <memory>
 
 namespace ombrin {
+
+namespace media { class PcmResampler; }
 
 // Interleaved signed 16-bit PCM at any rate and channel count to 16 kHz mono signed 16-bit
 // little-endian, the live stream's format. One context for the life of the object, so the filter
@@ -20,7 +22,7 @@ public:
     Resampler(const Resampler &) = delete;
     Resampler &operator=(const Resampler &) = delete;
 
-    bool isValid() const { return m_swr != nullptr; }
+    bool isValid() const { return m_impl != nullptr; }
     int inputRate() const { return m_inputRate; }
 
     // Converts one buffer; returns the output bytes (possibly empty while the filter fills).
@@ -29,7 +31,7 @@ public:
     int capacityFor(int inputFrames) const;
 
 private:
-    SwrContext *m_swr = nullptr;
+    std::unique_ptr<media::PcmResampler> m_impl;
     int m_inputRate;
     int m_inputChannels;
 };

@@ -1,10 +1,7 @@
 #include "platform/system_audio_input.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSource>
-#include <QIODevice>
-#include <QMediaDevices>
+#include "platform/media_module.h"
+
 #include <QMetaObject>
 #include <QPointer>
 
@@ -33,7 +30,7 @@ void AudioInput::setFactory(Factory factory)
     installedFactory = std::move(factory);
 }
 
-// Lives on the capture thread: owns the QAudioSource and cuts what it reads into buffers.
+// Lives on the capture thread: owns the device and cuts what it reads into buffers.
 class CaptureWorker : public QObject
 {
     Q_OBJECT
@@ -46,31 +43,23 @@ public:
     // Runs on the capture thread (blocking queued call from start()).
     QString begin(AudioInput::Sink sink, int framesPerBuffer)
     {
-        QAudioFormat format;
-        format.setSampleRate(44100);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        const QAudioDevice device = QMediaDevices::defaultAudioInput();
-        if (device.isNull())
-            return QStringLiteral("No audio input device is available.");
-        if (!device.isFormatSupported(format))
-            return QStringLiteral("The audio input does not accept 44.1 kHz mono 16-bit audio.");
+        QString error;
+        const media::Api *api = media::api(&error);
+        if (!api)
+            return error;
         m_sink = std::move(sink);
         m_framesPerBuffer = framesPerBuffer;
         m_clock = 0;
         m_buffer.clear();
         m_ownStop = false;
-        m_source = new QAudioSource(device, format, this);
+        m_source = api->makeCapture();
         // About a buffer's worth of latency; the source's default is far longer.
-        m_source->setBufferSize(qMax(4096, framesPerBuffer * 2 * 2));
-        connect(m_source, &QAudioSource::stateChanged, this, &CaptureWorker::onState);
-        m_device = m_source->start();
-        if (!m_device || m_source->error() != QAudio::NoError) {
-            const QString error = QStringLiteral("The audio input could not be opened (error %1).").arg(int(m_source->error()));
+        error = m_source->start(qMax(4096, framesPerBuffer * 2 * 2), [this] { onReadyRead(); },
+                                [this](media::PcmCapture::State state, int code) { onState(state, code); });
+        if (!error.isEmpty()) {
             end();
             return error;
         }
-        connect(m_device, &QIODevice::readyRead, this, &CaptureWorker::onReadyRead);
         return {};
     }
 
@@ -79,7 +68,7 @@ public:
         m_ownStop = true;
         // What was captured before the stop still belongs to the recording: the whole buffers the
         // source holds, then the part-buffer that was waiting to be filled.
-        if (m_device && m_sink) {
+        if (m_source && m_source->isReading() && m_sink) {
             onReadyRead();
             const qsizetype frames = m_buffer.size() / 2;
             if (frames > 0)
@@ -89,19 +78,17 @@ public:
         m_buffer.clear();
         if (m_source) {
             m_source->stop();
-            delete m_source;
-            m_source = nullptr;
+            m_source.reset();
         }
-        m_device = nullptr;
         m_sink = nullptr;
     }
 
 private:
     void onReadyRead()
     {
-        if (!m_device || !m_sink)
+        if (!m_source || !m_source->isReading() || !m_sink)
             return;
-        m_buffer.append(m_device->readAll());
+        m_buffer.append(m_source->readAll());
         const qsizetype bytesPerBuffer = qsizetype(m_framesPerBuffer) * 2;
         qsizetype offset = 0;
         while (m_buffer.size() - offset >= bytesPerBuffer) {
@@ -112,19 +99,20 @@ private:
         m_buffer.remove(0, offset);
     }
 
-    void onState(QAudio::State state)
+    void onState(media::PcmCapture::State state, int error)
     {
+        using State = media::PcmCapture::State;
         if (m_ownStop || !m_source)
             return;
         QPointer<SystemAudioInput> owner = m_owner;
-        if (state == QAudio::StoppedState && m_source->error() != QAudio::NoError) {
+        if (state == State::Stopped && error != 0) {
             // A stopped source does not start again by itself: the device is gone.
             m_interrupted = false;
             QMetaObject::invokeMethod(owner, [owner] { if (owner) Q_EMIT owner->deviceLost(); }, Qt::QueuedConnection);
             return;
         }
-        const bool lost = state == QAudio::SuspendedState;
-        const bool back = state == QAudio::ActiveState && m_interrupted;
+        const bool lost = state == State::Suspended;
+        const bool back = state == State::Active && m_interrupted;
         if (lost && !m_interrupted) {
             m_interrupted = true;
             QMetaObject::invokeMethod(owner, [owner] { if (owner) Q_EMIT owner->interruptionBegan(); }, Qt::QueuedConnection);
@@ -135,8 +123,7 @@ private:
     }
 
     SystemAudioInput *m_owner;
-    QAudioSource *m_source = nullptr;
-    QIODevice *m_device = nullptr;
+    std::unique_ptr<media::PcmCapture> m_source;
     AudioInput::Sink m_sink;
     int m_framesPerBuffer = 1024;
     qint64 m_clock = 0;
@@ -164,7 +151,8 @@ SystemAudioInput::~SystemAudioInput()
 
 AudioInput::Permission SystemAudioInput::permission() const
 {
-    return QMediaDevices::audioInputs().isEmpty() ? Permission::Denied : Permission::Granted;
+    const media::Api *api = media::api();
+    return api && api->hasInputDevice() ? Permission::Granted : Permission::Denied;
 }
 
 bool SystemAudioInput::start(Sink sink, int framesPerBuffer)

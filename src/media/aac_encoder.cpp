@@ -1,0 +1,252 @@
+// AAC-LC into a fragmented .m4a with the FFmpeg libraries: the encoder behind AacWriter.
+#include "media/media_entry.h"
+
+#include <QFile>
+
+#include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
+#include <libavutil/opt.h>
+}
+
+namespace ombrin::media {
+
+namespace {
+
+struct EncoderState
+{
+    AVFormatContext *format = nullptr;
+    AVCodecContext *codec = nullptr;
+    AVStream *stream = nullptr;
+    AVFrame *frame = nullptr;
+    AVPacket *packet = nullptr;
+    // Planar float samples waiting for a full encoder frame, one vector per channel.
+    std::vector<std::vector<float>> pending;
+    int64_t nextPts = 0;
+    bool failed = false;
+
+    ~EncoderState()
+    {
+        av_packet_free(&packet);
+        av_frame_free(&frame);
+        avcodec_free_context(&codec);
+        if (format) {
+            if (format->pb)
+                avio_closep(&format->pb);
+            avformat_free_context(format);
+        }
+    }
+};
+
+class FfmpegAacEncoder final : public AacEncoder
+{
+public:
+    ~FfmpegAacEncoder() override { finish(); }
+    bool open(const QString &path, int sampleRate, int channels, int bitRate);
+    bool write(const qint16 *samples, qsizetype frames) override;
+    bool finish() override;
+    QString error() const override { return m_error; }
+
+private:
+    bool encodePending(bool flush);
+    void fail(const QString &what, int averror)
+    {
+        char text[AV_ERROR_MAX_STRING_SIZE] = {};
+        av_strerror(averror, text, sizeof text);
+        m_error = what + QStringLiteral(": ") + QString::fromUtf8(text);
+    }
+
+    std::unique_ptr<EncoderState> m_state;
+    QString m_path;
+    QString m_error;
+    int m_channels = 1;
+};
+
+bool FfmpegAacEncoder::open(const QString &path, int sampleRate, int channels, int bitRate)
+{
+    // The encoder's statistics lines at INFO level are noise on the program's console.
+    if (av_log_get_level() > AV_LOG_WARNING)
+        av_log_set_level(AV_LOG_WARNING);
+    m_path = path;
+    m_channels = channels;
+
+    auto state = std::make_unique<EncoderState>();
+    const QByteArray file = QFile::encodeName(path);
+    int rc = avformat_alloc_output_context2(&state->format, nullptr, "ipod", file.constData());
+    if (rc < 0 || !state->format) {
+        fail(QStringLiteral("cannot create the container"), rc);
+        return false;
+    }
+    const AVCodec *encoder = avcodec_find_encoder(AV_CODEC_ID_AAC);
+    if (!encoder) {
+        m_error = QStringLiteral("no AAC encoder");
+        return false;
+    }
+    state->codec = avcodec_alloc_context3(encoder);
+    state->codec->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    state->codec->sample_rate = sampleRate;
+    av_channel_layout_default(&state->codec->ch_layout, channels);
+    state->codec->bit_rate = bitRate;
+    state->codec->profile = FF_PROFILE_AAC_LOW;
+    state->codec->time_base = AVRational{1, sampleRate};
+    if (state->format->oformat->flags & AVFMT_GLOBALHEADER)
+        state->codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    // Perceptual noise substitution costs about a fifth of the encoder's time and buys nothing
+    // audible for speech at this bit rate.
+    AVDictionary *codecOptions = nullptr;
+    av_dict_set(&codecOptions, "aac_pns", "0", 0);
+    rc = avcodec_open2(state->codec, encoder, &codecOptions);
+    av_dict_free(&codecOptions);
+    if (rc < 0) {
+        fail(QStringLiteral("cannot open the AAC encoder"), rc);
+        return false;
+    }
+    state->stream = avformat_new_stream(state->format, nullptr);
+    state->stream->time_base = AVRational{1, sampleRate};
+    avcodec_parameters_from_context(state->stream->codecpar, state->codec);
+
+    if ((rc = avio_open(&state->format->pb, file.constData(), AVIO_FLAG_WRITE)) < 0) {
+        fail(QStringLiteral("cannot create ") + path, rc);
+        return false;
+    }
+    // Fragmented: an empty moov up front and a self-contained fragment per second, so an
+    // interrupted file is readable up to its last fragment.
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "movflags", "empty_moov+default_base_moof", 0);
+    av_dict_set(&options, "frag_duration", "1000000", 0);
+    rc = avformat_write_header(state->format, &options);
+    av_dict_free(&options);
+    if (rc < 0) {
+        fail(QStringLiteral("cannot write the file header"), rc);
+        return false;
+    }
+    avio_flush(state->format->pb);
+
+    state->frame = av_frame_alloc();
+    state->frame->format = AV_SAMPLE_FMT_FLTP;
+    state->frame->sample_rate = sampleRate;
+    state->frame->nb_samples = state->codec->frame_size;
+    av_channel_layout_copy(&state->frame->ch_layout, &state->codec->ch_layout);
+    if ((rc = av_frame_get_buffer(state->frame, 0)) < 0) {
+        fail(QStringLiteral("cannot allocate an audio frame"), rc);
+        return false;
+    }
+    state->packet = av_packet_alloc();
+    state->pending.assign(size_t(channels), {});
+    for (auto &channel : state->pending)
+        channel.reserve(size_t(state->codec->frame_size) * 4);
+    m_state = std::move(state);
+    return true;
+}
+
+bool FfmpegAacEncoder::write(const qint16 *samples, qsizetype frames)
+{
+    if (!m_state || m_state->failed)
+        return false;
+    if (frames <= 0)
+        return true;
+    const int channels = m_channels;
+    for (int c = 0; c < channels; ++c) {
+        auto &channel = m_state->pending[size_t(c)];
+        const size_t base = channel.size();
+        channel.resize(base + size_t(frames));
+        float *out = channel.data() + base;
+        const qint16 *in = samples + c;
+        for (qsizetype i = 0; i < frames; ++i, in += channels)
+            out[i] = float(*in) * (1.0f / 32768.0f);
+    }
+    return encodePending(false);
+}
+
+// Encodes every full frame of pending samples (and, with flush, the rest and the encoder's
+// tail), writing each packet as it comes. The caller locks.
+bool FfmpegAacEncoder::encodePending(bool flush)
+{
+    EncoderState &s = *m_state;
+    const size_t frameSize = size_t(s.codec->frame_size);
+    size_t offset = 0;
+    const size_t available = s.pending[0].size();
+    auto drain = [&]() -> bool {
+        for (;;) {
+            int rc = avcodec_receive_packet(s.codec, s.packet);
+            if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
+                return true;
+            if (rc < 0) {
+                fail(QStringLiteral("encoder error"), rc);
+                return false;
+            }
+            av_packet_rescale_ts(s.packet, s.codec->time_base, s.stream->time_base);
+            s.packet->stream_index = s.stream->index;
+            rc = av_write_frame(s.format, s.packet);
+            av_packet_unref(s.packet);
+            if (rc < 0) {
+                fail(QStringLiteral("cannot write to ") + m_path, rc);
+                return false;
+            }
+            // Push a completed fragment to the file now rather than when the I/O buffer fills.
+            avio_flush(s.format->pb);
+        }
+    };
+    bool ok = true;
+    while (ok && (available - offset >= frameSize || (flush && available > offset))) {
+        const size_t count = std::min(frameSize, available - offset);
+        if (av_frame_make_writable(s.frame) < 0) {
+            ok = false;
+            break;
+        }
+        s.frame->nb_samples = int(count);
+        for (size_t c = 0; c < s.pending.size(); ++c)
+            std::copy_n(s.pending[c].data() + offset, count, reinterpret_cast<float *>(s.frame->data[c]));
+        s.frame->pts = s.nextPts;
+        s.nextPts += int64_t(count);
+        offset += count;
+        int rc = avcodec_send_frame(s.codec, s.frame);
+        if (rc < 0) {
+            fail(QStringLiteral("encoder error"), rc);
+            ok = false;
+            break;
+        }
+        ok = drain();
+    }
+    for (auto &channel : s.pending)
+        channel.erase(channel.begin(), channel.begin() + qsizetype(offset));
+    if (ok && flush) {
+        avcodec_send_frame(s.codec, nullptr);
+        ok = drain();
+    }
+    if (!ok)
+        s.failed = true;
+    return ok;
+}
+
+bool FfmpegAacEncoder::finish()
+{
+    if (!m_state)
+        return true;
+    bool ok = !m_state->failed && encodePending(true);
+    int rc = av_write_trailer(m_state->format);
+    if (rc < 0 && ok) {
+        fail(QStringLiteral("cannot complete ") + m_path, rc);
+        ok = false;
+    }
+    m_state.reset();
+    return ok;
+}
+
+} // namespace
+
+std::unique_ptr<AacEncoder> openAacEncoder(const QString &path, int sampleRate, int channels, int bitRate, QString *error)
+{
+    auto encoder = std::make_unique<FfmpegAacEncoder>();
+    if (!encoder->open(path, sampleRate, channels, bitRate)) {
+        *error = encoder->error();
+        return nullptr;
+    }
+    return encoder;
+}
+
+} // namespace ombrin::media

@@ -1,0 +1,51 @@
+#include "media/media_entry.h"
+
+namespace ombrin::media {
+
+namespace {
+
+class ModuleApi final : public Api
+{
+public:
+    int version() const override { return apiVersion; }
+    std::unique_ptr<AacEncoder> openAacEncoder(const QString &path, int sampleRate, int channels, int bitRate,
+                                               QString *error) const override
+    {
+        return media::openAacEncoder(path, sampleRate, channels, bitRate, error);
+    }
+    std::unique_ptr<PcmResampler> makeResampler(int inputRate, int inputChannels, int outputRate) const override
+    {
+        return media::makeResampler(inputRate, inputChannels, outputRate);
+    }
+    std::optional<AudioFileInfo> probe(const QString &path, QString *error) const override
+    {
+        return probeFile(path, error);
+    }
+    TranscodeOutcome toM4a(const QString &inputPath, const QString &outputPath, int sampleRate, int bitRate,
+                           int minimumInputRate, int maximumInputRate) const override
+    {
+        return media::toM4a(inputPath, outputPath, sampleRate, bitRate, minimumInputRate, maximumInputRate);
+    }
+    TranscodeOutcome remux(const QString &inputPath, const QString &outputPath) const override
+    {
+        return media::remux(inputPath, outputPath);
+    }
+    std::unique_ptr<PcmDecoder> makeDecoder() const override { return media::makeDecoder(); }
+    std::unique_ptr<PcmOutput> startOutput(int sampleRate, int channels, std::unique_ptr<QIODevice> feed,
+                                           std::function<void()> changed, QString *error) const override
+    {
+        return media::startOutput(sampleRate, channels, std::move(feed), std::move(changed), error);
+    }
+    std::unique_ptr<PcmCapture> makeCapture() const override { return media::makeCapture(); }
+    bool hasInputDevice() const override { return media::hasInputDevice(); }
+};
+
+} // namespace
+
+} // namespace ombrin::media
+
+extern "C" __attribute__((visibility("default"))) const ombrin::media::Api *ombrin_media_api()
+{
+    static const ombrin::media::ModuleApi api;
+    return &api;
+}

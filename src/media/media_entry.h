@@ -1,0 +1,20 @@
+#pragma once
+
+// What each part of the media module offers to its entry (media_entry.cpp).
+#include "platform/media_module.h"
+
+namespace ombrin::media {
+
+std::unique_ptr<AacEncoder> openAacEncoder(const QString &path, int sampleRate, int channels, int bitRate, QString *error);
+std::unique_ptr<PcmResampler> makeResampler(int inputRate, int inputChannels, int outputRate);
+std::optional<AudioFileInfo> probeFile(const QString &path, QString *error);
+TranscodeOutcome toM4a(const QString &inputPath, const QString &outputPath, int sampleRate, int bitRate,
+                       int minimumInputRate, int maximumInputRate);
+TranscodeOutcome remux(const QString &inputPath, const QString &outputPath);
+std::unique_ptr<PcmDecoder> makeDecoder();
+std::unique_ptr<PcmOutput> startOutput(int sampleRate, int channels, std::unique_ptr<QIODevice> feed,
+                                       std::function<void()> changed, QString *error);
+std::unique_ptr<PcmCapture> makeCapture();
+bool hasInputDevice();
+
+} // namespace ombrin::media

@@ -1,0 +1,49 @@
+#include "platform/media_module.h"
+
+#include <QLibrary>
+
+#include <mutex>
+
+namespace ombrin::media {
+
+namespace {
+
+struct Loaded
+{
+    const Api *api = nullptr;
+    QString error;
+};
+
+Loaded load()
+{
+    Loaded loaded;
+    // Only the module this build made, at the place the build put it: no search path.
+    // Never unloaded: QLibrary's destructor leaves the module in place.
+    static QLibrary library(QStringLiteral(OMBRIN_MEDIA_MODULE));
+    if (!library.load()) {
+        loaded.error = QStringLiteral("The audio libraries could not be loaded: %1").arg(library.errorString());
+        return loaded;
+    }
+    auto entry = reinterpret_cast<OmbrinMediaEntry>(library.resolve("ombrin_media_api"));
+    const Api *api = entry ? entry() : nullptr;
+    if (!api || api->version() != apiVersion) {
+        loaded.error = QStringLiteral("The audio libraries do not match this program.");
+        return loaded;
+    }
+    loaded.api = api;
+    return loaded;
+}
+
+} // namespace
+
+const Api *api(QString *error)
+{
+    static std::once_flag once;
+    static Loaded loaded;
+    std::call_once(once, [] { loaded = load(); });
+    if (!loaded.api && error)
+        *error = loaded.error;
+    return loaded.api;
+}
+
+} // namespace ombrin::media

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "platform/audio_file_probe.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+
+
+// The boundary to the media module: FFmpeg and Qt Multimedia load with it, on first use, so a
+// start that plays and records nothing never pays for the hundred libraries they bring. Only Qt
+// Core types cross it; the module is never unloaded once loaded.
+namespace ombrin::media {
+
+// Bumped whenever anything below changes: a module from another build is refused.
+inline constexpr int apiVersion = 1;
+
+// AAC-LC into a fragmented .m4a (see AacWriter). Not thread-safe: the caller locks.
+class AacEncoder
+{
+public:
+    virtual ~AacEncoder() = default;
+    // Interleaved frames; false (with error()) once the encoder or the file failed.
+    virtual bool write(const qint16 *samples, qsizetype frames) = 0;
+    // Encodes the rest, writes the trailer and closes.
+    virtual bool finish() = 0;
+    virtual QString error() const = 0;
+};
+
+// 16-bit PCM at any rate and channel count to 16 kHz mono (see Resampler).
+class PcmResampler
+{
+public:
+    virtual ~PcmResampler() = default;
+    virtual QByteArray convert(const qint16 *samples, int frames) = 0;
+};
+
+// Decodes one file from any position into 16-bit PCM at decoderRate, keeping pitch at other speeds.
+class PcmDecoder
+{
+public:
+    static constexpr int outputRate = 44100;
+
+    virtual ~PcmDecoder() = default;
+    virtual bool open(const QString &path, QString *error) = 0;
+    virtual int channels() const = 0;
+    virtual double duration() const = 0;
+    virtual std::optional<QString> error() const = 0;
+    virtual bool drained() const = 0;
+    // Seconds of output handed out since the last start.
+    virtual double producedSeconds() const = 0;
+    // Positions the decoder at the file time and starts a new output at the given speed.
+    virtual void startAt(double seconds, double rate) = 0;
+    // Up to maxSize bytes of the next PCM; 0 once everything was given.
+    virtual qint64 fill(char *data, qint64 maxSize) = 0;
+};
+
+// One output stream on the default device, pulling from a feed. Deleting it stops it; the
+// change callback is not called after that.
+class PcmOutput
+{
+public:
+    enum class State { Active, Suspended, Stopped, Idle };
+
+    virtual ~PcmOutput() = default;
+    virtual void suspend() = 0;
+    virtual void resume() = 0;
+    virtual State state() const = 0;
+    // Non-zero when the output failed.
+    virtual int error() const = 0;
+    virtual qint64 processedUSecs() const = 0;
+};
+
+// The default input at 44.1 kHz mono 16-bit, on the thread that made it.
+class PcmCapture
+{
+public:
+    enum class State { Active, Suspended, Stopped, Idle };
+
+    virtual ~PcmCapture() = default;
+    // Starts; an empty text on success, else why not.
+    virtual QString start(int bufferBytes, std::function<void()> readyRead, std::function<void(State, int error)> changed) = 0;
+    virtual QByteArray readAll() = 0;
+    virtual bool isReading() const = 0;
+    virtual void stop() = 0;
+};
+
+struct TranscodeOutcome
+{
+    // 0 can't open, 1 no audio track, 2 failed (TranscodeError::Kind); unset on success.
+    std::optional<int> failureKind;
+    QString failure;
+    double durationSeconds = 0;
+};
+
+class Api
+{
+public:
+    virtual int version() const = 0;
+
+    virtual std::unique_ptr<AacEncoder> openAacEncoder(const QString &path, int sampleRate, int channels, int bitRate,
+                                                       QString *error) const = 0;
+    virtual std::unique_ptr<PcmResampler> makeResampler(int inputRate, int inputChannels, int outputRate) const = 0;
+    virtual std::optional<AudioFileInfo> probe(const QString &path, QString *error) const = 0;
+    // Converts the first audio track to AAC-LC 44.1 kHz mono in .m4a; removes the output on failure.
+    virtual TranscodeOutcome toM4a(const QString &inputPath, const QString &outputPath, int sampleRate, int bitRate,
+                                   int minimumInputRate, int maximumInputRate) const = 0;
+    // Copies the first audio track into a new .m4a without re-encoding.
+    virtual TranscodeOutcome remux(const QString &inputPath, const QString &outputPath) const = 0;
+
+    virtual std::unique_ptr<PcmDecoder> makeDecoder() const = 0;
+    // Nothing when there is no output device; else the running output, or one with error() set.
+    virtual std::unique_ptr<PcmOutput> startOutput(int sampleRate, int channels, std::unique_ptr<QIODevice> feed,
+                                                   std::function<void()> changed, QString *error) const = 0;
+    virtual std::unique_ptr<PcmCapture> makeCapture() const = 0;
+    virtual bool hasInputDevice() const = 0;
+
+protected:
+    ~Api() = default;
+};
+
+// The loaded module, or nothing with the reason (the same every time: loading is tried once).
+const Api *api(QString *error = nullptr);
+
+} // namespace ombrin::media
+
+extern "C" {
+// The module's one exported entry.
+using OmbrinMediaEntry = const ombrin::media::Api *(*)();
+}
