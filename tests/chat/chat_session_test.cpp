@@ -6,7 +6,7 @@
 #include "platform/store_container.h"
 #include "store/notes_schema.h"
 #include "store/notes_view_model.h"
-#include "support/fake_backend.h"
+#include "support/backend_notes.h"
 #include "support/temp_home.h"
 #include "support/virtual_time_loop.h"
 
@@ -23,18 +23,12 @@ using namespace std::chrono_literals;
 using test::FakeBackend;
 using test::ScriptedReply;
 
-class ChatSessionTest : public test::VirtualTimeTest
+class ChatSessionTest : public test::BackendNotesTest
 {
 protected:
     void SetUp() override
     {
-        VirtualTimeTest::SetUp();
-        backend = std::make_unique<FakeBackend>();
-        backend->useAsBackend();
-        backend->acceptRegistrations();
-        Preferences::standard().setString("analytics_host", "");
-        store = NotesSchema::openInMemory();
-        notes = std::make_unique<NotesViewModel>(store->mainContext());
+        BackendNotesTest::SetUp();
         LegacyNote n;
         n.id = QUuid::createUuid();
         n.title = "Stand-up";
@@ -49,11 +43,7 @@ protected:
         backend->releaseStalls();
         EXPECT_TRUE(test::runWithVirtualTime(clock(), [&] { return clock().activeTimerCount() == 0; }));
         ChatSessions::shared().reset();
-        ReviewCoordinator::shared().setPresented(false);
-        notes.reset();
-        store.reset();
-        backend.reset();
-        VirtualTimeTest::TearDown();
+        BackendNotesTest::TearDown();
     }
 
     ChatSession &session() { return ChatSessions::shared().session(noteID, *notes); }
@@ -67,9 +57,6 @@ protected:
         backend->on("POST", "/api/v1/chat/", ScriptedReply::json({{"reply", text}}));
     }
 
-    std::unique_ptr<FakeBackend> backend;
-    std::unique_ptr<StoreContainer> store;
-    std::unique_ptr<NotesViewModel> notes;
     QUuid noteID;
 };
 

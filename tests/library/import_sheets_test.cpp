@@ -11,7 +11,7 @@
 #include "store/notes_view_model.h"
 
 #include "support/async.h"
-#include "support/fake_backend.h"
+#include "support/backend_notes.h"
 #include "support/temp_home.h"
 
 #include <QJsonArray>
@@ -31,33 +31,27 @@ const QString youTubePath = QStringLiteral("/api/v1/import/youtube");
 const QString podcastPath = QStringLiteral("/api/v1/import/podcast");
 
 // Real time: the video road's review prompt waits 800 ms on the program's clock.
-class ImportSheetTest : public test::TempHomeTest
+class ImportSheetTest : public test::BackendNotesTest
 {
 protected:
+    ImportSheetTest()
+        : BackendNotesTest(false)
+    {
+    }
     void SetUp() override
     {
-        TempHomeTest::SetUp();
-        backend = std::make_unique<FakeBackend>();
-        backend->useAsBackend();
-        backend->acceptRegistrations();
-        Preferences::standard().setString("analytics_host", "");
-        store = NotesSchema::openInMemory();
-        notes = std::make_unique<NotesViewModel>(store->mainContext());
+        BackendNotesTest::SetUp();
         pipeline = new NotesPipeline(*notes);
     }
     void TearDown() override
     {
         backend->releaseStalls();
-        ReviewCoordinator::shared().setPresented(false);
         ProcessingCoordinator::shared().dismiss();
         for (const LegacyNote &n : QList<LegacyNote>(notes->notes()))
             notes->deleteNote(n.id);
         test::waitUntil([&] { return notes->pollingJobIDs().isEmpty(); }, 5s);
-        notes.reset();
-        store.reset();
-        backend.reset();
         QLocale::setDefault(QLocale::c());
-        TempHomeTest::TearDown();
+        BackendNotesTest::TearDown();
     }
     LinkImportSheet::ImportFunction videoRoad()
     {
@@ -67,9 +61,6 @@ protected:
     {
         return [this](QString link, std::optional<QString>) { return pipeline->importPodcast(link); };
     }
-    std::unique_ptr<FakeBackend> backend;
-    std::unique_ptr<StoreContainer> store;
-    std::unique_ptr<NotesViewModel> notes;
     NotesPipeline *pipeline = nullptr;
 };
 

@@ -17,7 +17,7 @@
 
 #include "support/async.h"
 #include "support/virtual_time_loop.h"
-#include "support/fake_backend.h"
+#include "support/backend_notes.h"
 #include "support/fake_notification_server.h"
 #include "support/media_files.h"
 #include "support/temp_home.h"
@@ -92,19 +92,13 @@ private:
 
 } // namespace
 
-class PipelineTest : public test::VirtualTimeTest
+class PipelineTest : public test::BackendNotesTest
 {
 protected:
     void SetUp() override
     {
-        VirtualTimeTest::SetUp();
-        backend = std::make_unique<FakeBackend>();
-        backend->useAsBackend();
-        backend->acceptRegistrations();
         // Usage events stay queued in the preferences, where the tests read them.
-        Preferences::standard().setString("analytics_host", "");
-        store = NotesSchema::openInMemory();
-        notes = std::make_unique<NotesViewModel>(store->mainContext());
+        BackendNotesTest::SetUp();
         pipeline = new NotesPipeline(*notes);
         ProcessingCoordinator::shared().dismiss();
         ProcessingCoordinator::shared().state().reset();
@@ -117,11 +111,7 @@ protected:
             notes->deleteNote(n.id);
         EXPECT_TRUE(runUntil([&] { return notes->pollingJobIDs().isEmpty() && clock().activeTimerCount() == 0; }));
         ProcessingCoordinator::shared().dismiss();
-        ReviewCoordinator::shared().setPresented(false);
-        notes.reset();
-        store.reset();
-        backend.reset();
-        VirtualTimeTest::TearDown();
+        BackendNotesTest::TearDown();
     }
 
     // Processes events until the predicate holds. Whenever the program has been idle for a moment
