@@ -174,9 +174,6 @@ protected:
     qint64 pref(const char *key) { return Preferences::standard().integerFor(QString::fromLatin1(key)); }
     QString recordingPath(const QString &name) { return QDir(Paths::recordingsDir()).filePath(name); }
 
-    std::unique_ptr<FakeBackend> backend;
-    std::unique_ptr<StoreContainer> store;
-    std::unique_ptr<NotesViewModel> notes;
     NotesPipeline *pipeline = nullptr;
     QTemporaryDir outside;
 };
