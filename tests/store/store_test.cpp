@@ -326,6 +326,8 @@ TEST_F(StoreTest, AStoreCutWhileOpenGivesAnErrorNotACrash)
     // A frame in the log makes the store trust the log's page count over the file's size.
     context.insert(makeNote(QStringLiteral("last")));
     ASSERT_TRUE(context.save());
+    // Reading maps the file as it is now, when the store maps it at all.
+    ASSERT_TRUE(context.fetch<Note>());
     const qint64 fullSize = QFileInfo(path()).size();
     ASSERT_GT(fullSize, 4 * 1024 * 1024);
     ASSERT_TRUE(QFile::resize(path(), 16384));
