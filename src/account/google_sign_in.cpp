@@ -7,26 +7,12 @@
 #include "platform/web_auth_session.h"
 #include "ui/language_manager.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 
 namespace ombrin {
-
-namespace {
-
-QNetworkAccessManager &tokenNetwork()
-{
-    // Lives as long as the application: an exchange may outlast the button that started it.
-    static QPointer<QNetworkAccessManager> network;
-    if (!network)
-        network = new QNetworkAccessManager(QCoreApplication::instance());
-    return *network;
-}
-
-} // namespace
 
 GoogleOAuthCoordinator::GoogleOAuthCoordinator(QObject *parent)
     : QObject(parent)
@@ -118,7 +104,7 @@ QCoro::Task<> GoogleOAuthCoordinator::requestIDToken(Attempt attempt, QString co
     fields.append({QStringLiteral("redirect_uri"), attempt.redirectURI});
     QPointer<GoogleOAuthCoordinator> self(this);
     const HttpOutcome outcome =
-        co_await exchangeHttp(tokenNetwork(), request, QByteArray("POST"), formURLEncodedData(fields), tokenRequestTimeout);
+        co_await exchangeHttp(applicationNetwork(), request, QByteArray("POST"), formURLEncodedData(fields), tokenRequestTimeout);
     if (!self)
         co_return; // the button and its screen are gone: nobody is left to tell
     if (const std::optional<QString> token = idTokenFrom(outcome.hasReply() ? std::optional(outcome.body) : std::nullopt))

@@ -4,7 +4,6 @@
 #include "platform/google_oauth_settings.h"
 #include "platform/http_exchange.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -13,15 +12,6 @@
 namespace ombrin {
 
 namespace {
-
-QNetworkAccessManager &tokenNetwork()
-{
-    // Lives as long as the application; token requests outlive the consent object that started them.
-    static QPointer<QNetworkAccessManager> network;
-    if (!network)
-        network = new QNetworkAccessManager(QCoreApplication::instance());
-    return *network;
-}
 
 QString text(const char *message)
 {
@@ -113,7 +103,7 @@ QCoro::Task<GoogleCalendarOAuth::OAuthResult> GoogleCalendarOAuth::postTokenRequ
         co_return OAuthResult::failed(text(tokenFailedMessage));
     QNetworkRequest request(endpoint);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
-    const HttpOutcome outcome = co_await exchangeHttp(tokenNetwork(), request, QByteArray("POST"),
+    const HttpOutcome outcome = co_await exchangeHttp(applicationNetwork(), request, QByteArray("POST"),
                                                       formURLEncodedData(fields), tokenRequestTimeout);
     co_return parseTokens(outcome.hasReply() ? std::optional<QByteArray>(outcome.body) : std::nullopt);
 }

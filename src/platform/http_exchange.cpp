@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QPointer>
@@ -84,6 +85,14 @@ bool isStatusError(int status, QNetworkReply::NetworkError error)
 }
 
 } // namespace
+
+QNetworkAccessManager &applicationNetwork()
+{
+    static QPointer<QNetworkAccessManager> network;
+    if (!network)
+        network = new QNetworkAccessManager(QCoreApplication::instance());
+    return *network;
+}
 
 void HttpCancellation::cancel()
 {

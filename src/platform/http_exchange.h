@@ -54,6 +54,10 @@ private:
     bool m_cancelled = false;
 };
 
+// A network manager that lives as long as the application, for exchanges that may outlast the
+// object that started them (token requests of a consent whose screen has closed).
+QNetworkAccessManager &applicationNetwork();
+
 // Sends one request and waits for it, with its time-outs on the program's Clock (so tests drive them
 // on virtual time). Never throws; the caller decides what a status means. A status is given only for
 // a whole reply: a reply cut short by the connection is a transport error whatever its status said.
