@@ -136,9 +136,13 @@ void ChatBubbleView::setRevealedText(const ChatBubble &message)
     m_revealedLines = std::max(m_revealedLines, complete);
     if (!lines.constLast().isEmpty())
         cursor.insertHtml(lineHtml(lines.constLast()));
+    const int heightBefore = width() > 0 ? metricsFor(width()).height : -1;
     for (Metrics &m : m_metrics)
         m = Metrics();
-    updateGeometry();
+    // Most words land on the line being written: the row keeps its height and only repaints,
+    // and the conversation is laid out again only when a line is added.
+    if (width() <= 0 || metricsFor(width()).height != heightBefore)
+        updateGeometry();
     placeChildren();
     update();
 }
