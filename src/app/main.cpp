@@ -1,5 +1,6 @@
 #include "account/account_shots.h"
 #include "account/sync_pass.h"
+#include "aihub/aihub_shots.h"
 #include "app/app_shots.h"
 #include "app/app_startup.h"
 #include "library/library_shots.h"
@@ -128,6 +129,7 @@ int main(int argc, char *argv[])
         registerOnboardingShots();
         registerLibraryShots();
         registerSettingsShots();
+        registerAIHubShots();
         const ScreenShots::Camera camera = ScreenShots::shared().renderAll(dir);
         for (const QString &path : camera.written())
             qInfo("shots: wrote %s", qPrintable(path));

@@ -114,7 +114,7 @@ QWidget *noteScreen(AppServices &services, ShellState &, const LegacyNote &note,
 {
     auto *screen = new NoteDetailView(services.notes, &services.pipeline, note, parent);
     screen->setProperty("noteID", note.id);
-    // The share and move sheets and the AI hub cover belong to folders still to come.
+    // The share and move sheets belong to folders still to come.
     QObject::connect(screen, &NoteDetailView::shareRequested, screen, [screen] {
         presentSheet(screen, placeholderScreen(localized("Share"), QStringLiteral("The share sheet comes here."), nullptr));
     });
@@ -122,17 +122,8 @@ QWidget *noteScreen(AppServices &services, ShellState &, const LegacyNote &note,
         presentSheet(screen, placeholderScreen(localized("Move to Folder"),
                                                QStringLiteral("The move-to-folder sheet comes here."), nullptr));
     });
-    QObject::connect(screen, &NoteDetailView::aiHubRequested, screen, [screen] {
-        auto content = std::make_shared<QPointer<QWidget>>();
-        *content = placeholderScreen(
-            localized("AI Tools"), QStringLiteral("The AI hub comes here."), nullptr,
-            [content] {
-                if (PresentedOverlay *cover = *content ? PresentedOverlay::enclosing(*content) : nullptr)
-                    cover->dismiss();
-            },
-            localized("Close"));
-        presentCover(screen, *content);
-    });
+    screen->setFavorites(services.favorites);
+    QObject::connect(screen, &NoteDetailView::aiHubRequested, screen, [screen] { screen->presentHubCover(); });
     return screen;
 }
 

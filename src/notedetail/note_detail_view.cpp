@@ -298,6 +298,16 @@ void NoteDetailView::rebuild()
             m_chatView = nullptr;
         }
     }
+    // The Tools tab's hub outlives rebuilds while its tab shows, and goes with it.
+    if (m_hub) {
+        if (m_model->detailTab() == NoteDetailTab::Tools && m_model->layout() == NoteDetailModel::Layout::Conversation) {
+            m_hub->hide();
+            m_hub->setParent(this);
+        } else {
+            m_hub->hide();
+            m_hub->deleteLater();
+        }
+    }
     if (m_content) {
         m_root->removeWidget(m_content);
         m_content->hide();
@@ -327,7 +337,8 @@ void NoteDetailView::rebuild()
             outer->addWidget(m_chatView, 1);
             m_chatView->show();
         } else {
-            outer->addWidget(buildPlaceholder(localized("Tools")), 1);
+            QWidget *tools = buildToolsTab();
+            outer->addWidget(tools ? tools : buildPlaceholder(localized("Tools")), 1);
         }
         delete column;
     } else {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "chat/transcript_chat_view.h"
+#include "aihub/ai_hub_view.h"
+#include "aihub/favorites_store.h"
 #include "notedetail/aligned_transcript_view.h"
 #include "notedetail/note_detail_model.h"
 #include "notedetail/note_detail_parts.h"
@@ -48,6 +50,15 @@ public:
     // Moves to the time, starting playback when nothing plays (the transcript rows' tap).
     void seek(double seconds);
 
+    // The app-wide favourites the AI hub needs; without them the Tools tab stays empty.
+    void setFavorites(FavoritesStore &favorites);
+    // The hub of the Tools tab while that tab shows.
+    AIHubView *toolsHub() const { return m_hub; }
+    // The AI hub as a cover over the window, with its header and close button.
+    AIHubView *presentHubCover();
+    // Shows the note's chat for a hub route: a seed is added to the conversation and sent.
+    void openConversation(const ConversationRoute &route);
+
 Q_SIGNALS:
     // Intents the window answers: the share sheet, the move sheet and the AI hub for this note.
     void shareRequested(const QUuid &noteID);
@@ -67,6 +78,7 @@ private:
     void addSummaryTab(QVBoxLayout *column);
     void addTranscriptTab(QVBoxLayout *column);
     QWidget *buildPlaceholder(const QString &title);
+    QWidget *buildToolsTab();
     void populateMenu();
     void syncTranscriptModel();
 
@@ -86,6 +98,8 @@ private:
     QPointer<QWidget> m_askBar;
     QPointer<QScrollArea> m_scroll;
     QPointer<TranscriptChatView> m_chatView;
+    QPointer<FavoritesStore> m_favorites;
+    QPointer<AIHubView> m_hub;
 };
 
 } // namespace ombrin

@@ -100,6 +100,27 @@ const QHash<QString, QString> &symbolTable()
         {QStringLiteral("hand.raised"), QStringLiteral("hand")},
         {QStringLiteral("number"), QStringLiteral("hash")},
         {QStringLiteral("arrow.up.right"), QStringLiteral("arrow-up-right")},
+        {QStringLiteral("star"), QStringLiteral("star")},
+        {QStringLiteral("star.slash"), QStringLiteral("star-off")},
+        {QStringLiteral("ellipsis"), QStringLiteral("ellipsis")},
+        {QStringLiteral("wand.and.stars"), QStringLiteral("wand-sparkles")},
+        {QStringLiteral("text.alignleft"), QStringLiteral("align-left")},
+        {QStringLiteral("checklist"), QStringLiteral("list-checks")},
+        {QStringLiteral("arrow.2.squarepath"), QStringLiteral("repeat-2")},
+        {QStringLiteral("list.bullet.indent"), QStringLiteral("list-indent-increase")},
+        {QStringLiteral("briefcase"), QStringLiteral("briefcase")},
+        {QStringLiteral("textformat.abc"), QStringLiteral("spell-check")},
+        {QStringLiteral("arrow.up.circle.fill"), QStringLiteral("circle-arrow-up")},
+        {QStringLiteral("text.badge.plus"), QStringLiteral("list-plus")},
+        {QStringLiteral("cup.and.saucer"), QStringLiteral("coffee")},
+        {QStringLiteral("scissors"), QStringLiteral("scissors")},
+        {QStringLiteral("pencil.and.outline"), QStringLiteral("pen-line")},
+        {QStringLiteral("envelope"), QStringLiteral("mail")},
+        {QStringLiteral("graduationcap"), QStringLiteral("graduation-cap")},
+        {QStringLiteral("book.closed"), QStringLiteral("book")},
+        {QStringLiteral("megaphone"), QStringLiteral("megaphone")},
+        {QStringLiteral("building.columns"), QStringLiteral("landmark")},
+        {QStringLiteral("stethoscope"), QStringLiteral("stethoscope")},
     };
     return table;
 }
@@ -108,7 +129,8 @@ const QHash<QString, QString> &symbolTable()
 // solid glyph.
 bool isSolid(const QString &symbolName)
 {
-    static const QStringList solid{QStringLiteral("pause.fill"), QStringLiteral("play.fill"), QStringLiteral("stop.fill")};
+    static const QStringList solid{QStringLiteral("pause.fill"), QStringLiteral("play.fill"), QStringLiteral("stop.fill"),
+                                   QStringLiteral("star.fill")};
     return solid.contains(symbolName);
 }
 

@@ -143,7 +143,8 @@ bool ShareDocuments::writePdf(const QString &path, const QString &displayTitle, 
         QFont body;
         body.setPointSizeF(12);
         drawClipped(painter, QRectF(50, 50, 512, 30), displayTitle, title, Qt::black);
-        drawClipped(painter, QRectF(50, 90, 512, 650), document, body, Qt::darkGray);
+        // The dark grey of one-third white.
+        drawClipped(painter, QRectF(50, 90, 512, 650), document, body, QColor::fromRgbF(1.0 / 3, 1.0 / 3, 1.0 / 3));
         painter.end();
     }
     if (QFileInfo(path).size() <= 0) {

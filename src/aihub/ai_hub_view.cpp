@@ -1,0 +1,770 @@
+#include "aihub/ai_hub_view.h"
+
+#include "aihub/ai_tool_store.h"
+#include "aihub/favorites_store.h"
+#include "aihub/hub_rows.h"
+#include "aihub/new_ai_tool_sheet.h"
+#include "platform/text_trim.h"
+#include "ui/app_accent.h"
+#include "ui/app_fonts.h"
+#include "ui/kit_widgets.h"
+#include "ui/language_manager.h"
+#include "ui/presentation.h"
+#include "ui/slim_slider.h"
+#include "ui/symbol_image.h"
+#include "ui/system_colors.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+namespace ombrin {
+
+namespace {
+
+constexpr int inset = HubRow::horizontalInset;
+constexpr int optionDividerInset = 58;
+constexpr int translateDividerInset = 64;
+
+AIHubView::LanguagePickerFactory &pickerFactory()
+{
+    static AIHubView::LanguagePickerFactory factory;
+    return factory;
+}
+
+QFont captionFont(FontWeight weight = FontWeight::Regular) { return AppFonts::system(12, weight); }
+
+// A plain area of one colour (the bars under the tab content).
+class FilledArea : public QWidget
+{
+public:
+    FilledArea(std::function<QColor()> color, QWidget *parent) : QWidget(parent), m_color(std::move(color)) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_color()); }
+
+private:
+    std::function<QColor()> m_color;
+};
+
+QWidget *divider(QWidget *parent)
+{
+    return new FilledArea([] { return SystemColors::separator(); }, parent);
+}
+
+// One caption of the tab strip with its selection bar 6 pt below.
+class TabCaption : public QAbstractButton
+{
+public:
+    TabCaption(HubTab tab, QWidget *parent) : QAbstractButton(parent), m_tab(tab)
+    {
+        setCheckable(true);
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(localized(toString(tab)));
+        setToolTip(tab == HubTab::Favorites ? accessibleName() : QString());
+    }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics(font(true));
+        const int width = m_tab == HubTab::Favorites ? 16 : metrics.horizontalAdvance(accessibleName());
+        return QSize(width, metrics.height() + 6 + 2);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor color = isChecked() ? AppAccent::of(this) : SystemColors::secondaryLabel();
+        const QRectF caption(0, 0, width(), height() - 8);
+        if (m_tab == HubTab::Favorites) {
+            SymbolImage::paint(painter, caption, isChecked() ? QStringLiteral("star.fill") : QStringLiteral("star"), 15,
+                               isChecked() ? FontWeight::Semibold : FontWeight::Regular, color);
+        } else {
+            painter.setFont(font(isChecked()));
+            painter.setPen(color);
+            painter.drawText(caption, Qt::AlignCenter, accessibleName());
+        }
+        if (isChecked())
+            painter.fillRect(QRectF(0, height() - 2, width(), 2), AppAccent::of(this));
+    }
+
+private:
+    static QFont font(bool selected)
+    {
+        return AppFonts::system(TextStyle::Subheadline, selected ? FontWeight::Semibold : FontWeight::Regular);
+    }
+
+    HubTab m_tab;
+};
+
+// The face of the row that reopens the stored conversation.
+class ConversationRow : public QAbstractButton
+{
+public:
+    explicit ConversationRow(QWidget *parent) : QAbstractButton(parent)
+    {
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setAccessibleName(localized("Continue conversation"));
+    }
+    void setCount(int count)
+    {
+        m_count = count;
+        update();
+    }
+    QSize sizeHint() const override { return QSize(320, QFontMetrics(AppFonts::system(TextStyle::Subheadline)).height() + 20); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(rect(), isDown() ? SystemColors::gray5() : SystemColors::secondaryBackground());
+        const qreal middle = height() / 2.0;
+        qreal x = inset;
+        SymbolImage::paint(painter, QRectF(x, middle - 8, 16, 16), QStringLiteral("bubble.left.and.bubble.right.fill"), 15,
+                           FontWeight::Regular, AppAccent::of(this));
+        x += 16 + 10;
+        qreal right = width() - inset;
+        SymbolImage::paint(painter, QRectF(right - 10, middle - 5, 10, 10), QStringLiteral("chevron.right"), 10,
+                           FontWeight::Semibold, SystemColors::gray3());
+        right -= 10 + 10;
+        const QString count = AIHubView::conversationCountText(m_count);
+        painter.setFont(captionFont());
+        painter.setPen(SystemColors::secondaryLabel());
+        const qreal countWidth = QFontMetricsF(captionFont()).horizontalAdvance(count);
+        painter.drawText(QRectF(right - countWidth, 0, countWidth, height()), Qt::AlignRight | Qt::AlignVCenter, count);
+        right -= countWidth + 10;
+        painter.setFont(AppFonts::system(TextStyle::Subheadline, FontWeight::Medium));
+        painter.setPen(SystemColors::label());
+        painter.drawText(QRectF(x, 0, std::max<qreal>(0, right - x), height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         accessibleName());
+    }
+
+private:
+    int m_count = 0;
+};
+
+// The round send button: an up arrow on a filled circle, accent while there is something to send.
+class SendButton : public QAbstractButton
+{
+public:
+    explicit SendButton(QWidget *parent) : QAbstractButton(parent)
+    {
+        setFixedSize(30, 30);
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(localized("Send"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(isEnabled() ? AppAccent::of(this) : SystemColors::gray3());
+        painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+        QPen pen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(pen);
+        const QPointF c = QRectF(rect()).center();
+        painter.drawLine(QPointF(c.x(), c.y() + 7), QPointF(c.x(), c.y() - 7));
+        painter.drawLine(QPointF(c.x() - 6, c.y() - 1), QPointF(c.x(), c.y() - 7));
+        painter.drawLine(QPointF(c.x() + 6, c.y() - 1), QPointF(c.x(), c.y() - 7));
+    }
+};
+
+// The round accent button of the Custom tab's empty state.
+class PlusCircleButton : public QAbstractButton
+{
+public:
+    explicit PlusCircleButton(QWidget *parent) : QAbstractButton(parent)
+    {
+        setFixedSize(52, 52);
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(localized("New tool"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(isDown() ? AppAccent::of(this).darker(115) : AppAccent::of(this));
+        painter.drawEllipse(QRectF(rect()));
+        SymbolImage::paint(painter, rect(), QStringLiteral("plus"), 22, FontWeight::Bold, Qt::white);
+    }
+};
+
+// The ask field's capsule: the secondary background behind a text field that grows to four lines.
+class AskCapsule : public QWidget
+{
+public:
+    explicit AskCapsule(QWidget *parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(SystemColors::secondaryBackground());
+        const qreal radius = std::min<qreal>(height() / 2.0, 20);
+        painter.drawRoundedRect(QRectF(rect()), radius, radius);
+    }
+};
+
+// The sheets of the hub: a fixed height, the width of a form.
+PresentedOverlay *presentHubSheet(QWidget *host, QWidget *content, int height)
+{
+    SheetOptions options;
+    options.height = SheetHeight::points(height);
+    options.width = 520;
+    return presentSheet(host, content, options);
+}
+
+void presentToolSheet(QWidget *host, NewAIToolSheet *sheet)
+{
+    AppAccent::set(sheet, AppAccent::of(host));
+    PresentedOverlay *overlay = presentHubSheet(host, sheet, 640);
+    QObject::connect(sheet, &NewAIToolSheet::dismissRequested, overlay, [overlay] { overlay->dismiss(); });
+}
+
+} // namespace
+
+void AIHubView::setLanguagePickerFactory(LanguagePickerFactory factory)
+{
+    pickerFactory() = std::move(factory);
+}
+
+QString AIHubView::conversationCountText(int count)
+{
+    return localized("%1 message%2").arg(count).arg(count == 1 ? QString() : QStringLiteral("s"));
+}
+
+AIHubView::AIHubView(const LegacyNote &note, bool embedded, NotesViewModel &notesVM, FavoritesStore &favorites,
+                     QWidget *parent)
+    : Screen(parent), m_note(note), m_embedded(embedded), m_model(new AIHubModel(note.id, notesVM, favorites, this))
+{
+    setObjectName(QStringLiteral("aiHub"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (!m_embedded)
+        column->addWidget(m_header = buildHeader());
+    column->addWidget(buildTabStrip());
+    QWidget *line = divider(this);
+    line->setFixedHeight(1);
+    column->addWidget(line);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    column->addWidget(m_scroll, 1);
+
+    QWidget *lower = divider(this);
+    lower->setFixedHeight(1);
+    column->addWidget(lower);
+    column->addWidget(buildLengthRow());
+    column->addWidget(m_conversationRow = buildConversationRow());
+    column->addWidget(buildAskBar());
+
+    connect(m_model, &AIHubModel::selectedTabChanged, this, [this] {
+        updateTabs();
+        rebuildContent();
+    });
+    connect(m_model, &AIHubModel::lengthSliderChanged, this, &AIHubView::updateLengthRow);
+    connect(m_model, &AIHubModel::inputTextChanged, this, [this] {
+        if (m_askField->toPlainText() != m_model->inputText())
+            m_askField->setPlainText(m_model->inputText());
+        updateSendButton();
+    });
+    connect(m_model, &AIHubModel::routeChanged, this, &AIHubView::onRouteChanged);
+    connect(m_model, &AIHubModel::conversationCountChanged, this, &AIHubView::updateConversationRow);
+    connect(m_model, &AIHubModel::showMoreLanguagesChanged, this, [this] {
+        if (!m_model->showMoreLanguages() && m_picker) {
+            if (PresentedOverlay *sheet = PresentedOverlay::enclosing(m_picker))
+                sheet->dismiss();
+        }
+    });
+    connect(&m_model->favorites(), &FavoritesStore::favoriteKeysChanged, this, [this] {
+        if (m_model->selectedTab() == HubTab::Favorites)
+            rebuildContent();
+    });
+    connect(&AIToolStore::shared(), &AIToolStore::toolsChanged, this, [this] {
+        if (m_model->selectedTab() == HubTab::Favorites || m_model->selectedTab() == HubTab::Custom)
+            rebuildContent();
+    });
+    connect(&LanguageManager::shared(), &LanguageManager::changed, this, [this] {
+        rebuildContent();
+        updateLengthRow();
+    });
+
+    updateTabs();
+    rebuildContent();
+    updateLengthRow();
+    updateConversationRow();
+    updateSendButton();
+}
+
+AIHubView::~AIHubView() = default;
+
+void AIHubView::applyPendingTab(std::optional<HubTab> &pending)
+{
+    m_model->applyPendingTab(pending);
+}
+
+void AIHubView::showEvent(QShowEvent *event)
+{
+    Screen::showEvent(event);
+    m_model->refreshConversationCount();
+}
+
+void AIHubView::applyAccent()
+{
+    const QColor accent = AppAccent::of(this);
+    if (m_slider)
+        m_slider->setTint(accent);
+    if (m_lengthCaption)
+        setTextColor(m_lengthCaption, accent);
+    rebuildContent();
+    update();
+}
+
+// ---- Fixed parts ------------------------------------------------------------------------------------
+
+QWidget *AIHubView::buildHeader()
+{
+    auto *header = new QWidget(this);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(inset, 16, inset, 12);
+    row->addWidget(plainLabel(localized("AI Tools"), AppFonts::system(22, FontWeight::Bold), SystemColors::label(), header));
+    row->addStretch(1);
+    auto *close = new QToolButton(header);
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setAutoRaise(true);
+    close->setCursor(Qt::PointingHandCursor);
+    close->setIcon(QIcon(SymbolImage::pixmap(QStringLiteral("xmark"), 17, FontWeight::Semibold, SystemColors::secondaryLabel())));
+    close->setIconSize(QSize(17, 17));
+    close->setAccessibleName(localized("Close"));
+    close->setToolTip(localized("Close"));
+    connect(close, &QToolButton::clicked, this, &AIHubView::dismissRequested);
+    row->addWidget(close);
+    return header;
+}
+
+QWidget *AIHubView::buildTabStrip()
+{
+    auto *strip = new QWidget(this);
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(inset, 10, inset, 0);
+    row->setSpacing(24);
+    for (HubTab tab : shownHubTabs()) {
+        auto *caption = new TabCaption(tab, strip);
+        caption->setObjectName(QStringLiteral("tab") + toString(tab));
+        connect(caption, &QAbstractButton::clicked, this, [this, tab] {
+            m_model->selectTab(tab);
+            updateTabs();
+        });
+        m_tabButtons.append(caption);
+        row->addWidget(caption, 0, Qt::AlignBottom);
+    }
+    row->addStretch(1);
+    return strip;
+}
+
+QAbstractButton *AIHubView::tabButton(HubTab tab) const
+{
+    const qsizetype index = shownHubTabs().indexOf(tab);
+    return index >= 0 ? m_tabButtons.value(index) : nullptr;
+}
+
+void AIHubView::updateTabs()
+{
+    const QList<HubTab> tabs = shownHubTabs();
+    for (qsizetype i = 0; i < tabs.size(); ++i)
+        m_tabButtons[i]->setChecked(tabs[i] == m_model->selectedTab());
+}
+
+QWidget *AIHubView::buildLengthRow()
+{
+    auto *bar = new FilledArea([] { return SystemColors::secondaryBackground(); }, this);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(inset, 8, inset, 8);
+    row->setSpacing(12);
+    m_lengthTitle = plainLabel(localized("Answer length"), captionFont(), SystemColors::secondaryLabel(), bar);
+    row->addWidget(m_lengthTitle);
+    m_slider = new SlimSlider(0, 4, bar);
+    m_slider->setObjectName(QStringLiteral("lengthSlider"));
+    m_slider->setTint(AppAccent::of(this));
+    connect(m_slider, &SlimSlider::valueEdited, m_model, &AIHubModel::setLengthSlider);
+    row->addWidget(m_slider, 1);
+    m_lengthCaption = plainLabel(QString(), captionFont(FontWeight::Bold), AppAccent::of(this), bar);
+    m_lengthCaption->setFixedWidth(70);
+    m_lengthCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(m_lengthCaption);
+    return bar;
+}
+
+void AIHubView::updateLengthRow()
+{
+    m_slider->setValue(m_model->lengthSlider());
+    m_lengthCaption->setText(localized(m_model->lengthCaption()));
+    m_lengthTitle->setText(localized("Answer length"));
+}
+
+QWidget *AIHubView::buildConversationRow()
+{
+    auto *row = new ConversationRow(this);
+    row->setObjectName(QStringLiteral("conversationRow"));
+    row->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(row, &QAbstractButton::clicked, m_model, &AIHubModel::openConversation);
+    connect(row, &QWidget::customContextMenuRequested, this, [this, row](const QPoint &at) {
+        auto *menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(QIcon(SymbolImage::pixmap(QStringLiteral("trash"), 16, FontWeight::Regular, SystemColors::red())),
+                        localized("Clear conversation"), this, &AIHubView::confirmClearConversation);
+        menu->popup(row->mapToGlobal(at));
+    });
+    return row;
+}
+
+void AIHubView::updateConversationRow()
+{
+    const int count = m_model->conversationCount();
+    static_cast<ConversationRow *>(m_conversationRow)->setCount(count);
+    m_conversationRow->setVisible(count >= 1);
+}
+
+QWidget *AIHubView::buildAskBar()
+{
+    auto *bar = new FilledArea([] { return SystemColors::secondaryBackground(); }, this);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(inset, 10, inset, 10);
+    row->setSpacing(10);
+    auto *capsule = new AskCapsule(bar);
+    auto *capsuleRow = new QHBoxLayout(capsule);
+    capsuleRow->setContentsMargins(14, 10, 14, 10);
+    m_askField = new QPlainTextEdit(capsule);
+    m_askField->setObjectName(QStringLiteral("askField"));
+    m_askField->setPlaceholderText(localized("Ask anything about this transcript…"));
+    m_askField->setFrameShape(QFrame::NoFrame);
+    m_askField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_askField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_askField->viewport()->setAutoFillBackground(false);
+    m_askField->setAutoFillBackground(false);
+    m_askField->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    m_askField->document()->setDocumentMargin(0);
+    m_askField->setTabChangesFocus(true);
+    capsuleRow->addWidget(m_askField);
+    row->addWidget(capsule, 1, Qt::AlignVCenter);
+    m_sendButton = new SendButton(bar);
+    m_sendButton->setObjectName(QStringLiteral("sendButton"));
+    row->addWidget(m_sendButton, 0, Qt::AlignBottom);
+    connect(m_sendButton, &QAbstractButton::clicked, m_model, &AIHubModel::sendInput);
+
+    // One line when empty, growing with the text to four lines, then scrolling.
+    const auto fitHeight = [this] {
+        const QFontMetrics metrics(m_askField->font());
+        int lines = 0;
+        for (QTextBlock block = m_askField->document()->begin(); block.isValid(); block = block.next())
+            lines += std::max(1, block.layout() ? block.layout()->lineCount() : 1);
+        lines = std::clamp(lines, 1, 4);
+        m_askField->setFixedHeight(lines * metrics.lineSpacing() + 4);
+        m_askField->setVerticalScrollBarPolicy(lines >= 4 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    };
+    connect(m_askField->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, fitHeight);
+    connect(m_askField, &QPlainTextEdit::textChanged, this, [this, fitHeight] {
+        m_model->setInputText(m_askField->toPlainText());
+        updateSendButton();
+        fitHeight();
+    });
+    fitHeight();
+    return bar;
+}
+
+void AIHubView::updateSendButton()
+{
+    m_sendButton->setEnabled(!trimSpacesAndTabs(m_model->inputText()).isEmpty());
+    m_sendButton->update();
+}
+
+void AIHubView::onRouteChanged()
+{
+    const std::optional<ConversationRoute> route = m_model->route();
+    if (!route)
+        return;
+    QPointer<AIHubView> self(this);
+    Q_EMIT conversationRequested(*route);
+    // Back from the chat: the tabs again, with the conversation counted anew.
+    if (self)
+        m_model->closeRoute();
+}
+
+// ---- Tab content -------------------------------------------------------------------------------------
+
+QList<HubRow *> AIHubView::rows() const
+{
+    QList<HubRow *> out;
+    for (const QPointer<HubRow> &row : m_rows)
+        if (row)
+            out.append(row);
+    return out;
+}
+
+void AIHubView::rebuildContent()
+{
+    if (!m_scroll)
+        return;
+    // The old rows may be running the menu entry that caused this, so they go later.
+    if (m_content) {
+        m_content->hide();
+        m_content->deleteLater();
+    }
+    m_rows.clear();
+    m_emptyState = nullptr;
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 16, 0, 16);
+    column->setSpacing(0);
+    switch (m_model->selectedTab()) {
+    case HubTab::Favorites: {
+        const QSet<QString> &keys = m_model->favorites().favoriteKeys();
+        QList<HubOption> summary, rewrite;
+        QList<TranslateLang> langs;
+        QList<CustomTool> tools;
+        for (const HubOption &option : HubActions::summaryOptions())
+            if (keys.contains(HubActions::optionKey(QStringLiteral("summary"), option)))
+                summary.append(option);
+        for (const HubOption &option : HubActions::rewriteOptions())
+            if (keys.contains(HubActions::optionKey(QStringLiteral("rewrite"), option)))
+                rewrite.append(option);
+        for (const TranslateLang &lang : HubActions::translateLangs())
+            if (keys.contains(HubActions::translateKey(lang.name)))
+                langs.append(lang);
+        for (const CustomTool &tool : AIToolStore::shared().tools())
+            if (keys.contains(HubActions::toolKey(tool.id)))
+                tools.append(tool);
+        if (summary.isEmpty() && rewrite.isEmpty() && langs.isEmpty() && tools.isEmpty()) {
+            column->addWidget(buildEmptyState(QStringLiteral("star"),
+                                              {localized("Star the actions you use most and they'll show up here.")}, false));
+            break;
+        }
+        addOptionRows(column, summary, QStringLiteral("summary"), true);
+        addOptionRows(column, rewrite, QStringLiteral("rewrite"), true);
+        for (const TranslateLang &lang : langs)
+            addTranslateRows(column, {lang});
+        addToolRows(column, tools);
+        break;
+    }
+    case HubTab::Summary:
+    case HubTab::Ask:
+        addOptionRows(column, HubActions::summaryOptions(), QStringLiteral("summary"), false);
+        break;
+    case HubTab::Rewrite:
+        addOptionRows(column, HubActions::rewriteOptions(), QStringLiteral("rewrite"), false);
+        break;
+    case HubTab::Translate: {
+        addTranslateRows(column, HubActions::translateLangs());
+        auto *more = new HubRow(HubRow::Mark::EllipsisBadge, QString(), localized("More languages…"), QString(), content);
+        more->setObjectName(QStringLiteral("moreLanguages"));
+        more->setVerticalPadding(10);
+        more->setChevron(true);
+        connect(more, &QAbstractButton::clicked, this, &AIHubView::presentLanguagePicker);
+        m_rows.append(more);
+        column->addWidget(more);
+        break;
+    }
+    case HubTab::Custom: {
+        const QList<CustomTool> &tools = AIToolStore::shared().tools();
+        if (tools.isEmpty()) {
+            column->addWidget(buildEmptyState(QStringLiteral("wand.and.stars"),
+                                              {localized("Create your own AI tool"), localized("Tap + to add instructions")},
+                                              true));
+            break;
+        }
+        addToolRows(column, tools);
+        auto *add = new HubRow(HubRow::Mark::Symbol, QStringLiteral("plus"), localized("New tool"), QString(), content);
+        add->setObjectName(QStringLiteral("newTool"));
+        add->setTitleColor(AppAccent::of(this));
+        connect(add, &QAbstractButton::clicked, this, &AIHubView::presentNewTool);
+        m_rows.append(add);
+        column->addWidget(add);
+        break;
+    }
+    }
+    column->addStretch(1);
+    m_content = content;
+    m_scroll->setWidget(content);
+}
+
+void AIHubView::addOptionRows(QVBoxLayout *column, const QList<HubOption> &options, const QString &kind, bool lastDivider)
+{
+    const QList<HubOption> &table = kind == QLatin1String("summary") ? HubActions::summaryOptions() : HubActions::rewriteOptions();
+    for (const HubOption &option : options) {
+        auto *row = new HubRow(HubRow::Mark::Symbol, option.icon, localized(option.title), localized(option.subtitle));
+        row->setObjectName(option.id);
+        row->setVerticalPadding(12);
+        // The table's last option closes its own tab without a divider; in Favorites every row has one.
+        const bool last = !table.isEmpty() && option.id == table.last().id;
+        row->setDividerInset(last && !lastDivider ? -1 : optionDividerInset);
+        connect(row, &QAbstractButton::clicked, m_model, [this, option] { m_model->runOption(option); });
+        addFavoriteEntry(row, HubActions::optionKey(kind, option));
+        m_rows.append(row);
+        column->addWidget(row);
+    }
+}
+
+void AIHubView::addTranslateRows(QVBoxLayout *column, const QList<TranslateLang> &langs)
+{
+    for (const TranslateLang &lang : langs) {
+        auto *row = new HubRow(HubRow::Mark::Badge, lang.badge, lang.name, QString());
+        row->setObjectName(QStringLiteral("translate:") + lang.name);
+        row->setMarkColor(tileColor(lang.color));
+        row->setVerticalPadding(10);
+        row->setDividerInset(translateDividerInset);
+        connect(row, &QAbstractButton::clicked, m_model, [this, name = lang.name] { m_model->runTranslation(name); });
+        addFavoriteEntry(row, HubActions::translateKey(lang.name));
+        m_rows.append(row);
+        column->addWidget(row);
+    }
+}
+
+void AIHubView::addToolRows(QVBoxLayout *column, const QList<CustomTool> &tools)
+{
+    for (const CustomTool &tool : tools) {
+        auto *row = new HubRow(HubRow::Mark::Symbol, QStringLiteral("wand.and.stars"), tool.name, tool.detail);
+        row->setObjectName(HubActions::toolKey(tool.id));
+        row->setVerticalPadding(12);
+        row->setDividerInset(optionDividerInset);
+        connect(row, &QAbstractButton::clicked, m_model, [this, tool] { m_model->runTool(tool); });
+        QMenu *menu = row->addOptionsMenu();
+        const QString key = HubActions::toolKey(tool.id);
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, tool, key] {
+            menu->clear();
+            menu->addAction(QIcon(SymbolImage::pixmap(QStringLiteral("pencil"), 16, FontWeight::Regular, SystemColors::label())),
+                            localized("Edit"), this, [this, tool] { presentEditTool(tool); });
+            const bool starred = m_model->favorites().contains(key);
+            menu->addAction(QIcon(SymbolImage::pixmap(starred ? QStringLiteral("star.slash") : QStringLiteral("star"), 16,
+                                                      FontWeight::Regular, SystemColors::label())),
+                            starred ? localized("Remove from Favorites") : localized("Add to Favorites"), this,
+                            [this, key] { m_model->favorites().toggle(key); });
+            menu->addAction(QIcon(SymbolImage::pixmap(QStringLiteral("trash"), 16, FontWeight::Regular, SystemColors::red())),
+                            localized("Delete"), this, [this, tool] { confirmDeleteTool(tool); });
+        });
+        m_rows.append(row);
+        column->addWidget(row);
+    }
+}
+
+void AIHubView::addFavoriteEntry(HubRow *row, const QString &key)
+{
+    QMenu *menu = row->addOptionsMenu();
+    // The entry's text is decided each time the menu opens.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, key] {
+        menu->clear();
+        const bool starred = m_model->favorites().contains(key);
+        menu->addAction(QIcon(SymbolImage::pixmap(starred ? QStringLiteral("star.slash") : QStringLiteral("star"), 16,
+                                                  FontWeight::Regular, SystemColors::label())),
+                        starred ? localized("Remove from Favorites") : localized("Add to Favorites"), this,
+                        [this, key] { m_model->favorites().toggle(key); });
+    });
+}
+
+QWidget *AIHubView::buildEmptyState(const QString &symbol, const QStringList &texts, bool plusButton)
+{
+    auto *state = new QWidget;
+    state->setObjectName(QStringLiteral("emptyState"));
+    auto *column = new QVBoxLayout(state);
+    column->setContentsMargins(inset, 40, inset, 40);
+    column->setSpacing(10);
+    column->addWidget(symbolLabel(symbol, 34, FontWeight::Regular, AppAccent::of(this), state), 0, Qt::AlignHCenter);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        // A title over a line (Custom) or one sentence (Favorites).
+        const bool headline = texts.size() > 1 && i == 0;
+        QLabel *label = plainLabel(texts[i], headline ? AppFonts::system(TextStyle::Headline) : AppFonts::system(16),
+                                   headline ? SystemColors::label() : SystemColors::secondaryLabel(), state);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignHCenter);
+        column->addWidget(label);
+    }
+    if (plusButton) {
+        auto *plus = new PlusCircleButton(state);
+        plus->setObjectName(QStringLiteral("newToolCircle"));
+        connect(plus, &QAbstractButton::clicked, this, &AIHubView::presentNewTool);
+        column->addSpacing(4);
+        column->addWidget(plus, 0, Qt::AlignHCenter);
+    }
+    m_emptyState = state;
+    return state;
+}
+
+// ---- Sheets and confirmations ------------------------------------------------------------------------
+
+void AIHubView::presentNewTool()
+{
+    presentToolSheet(this, new NewAIToolSheet(std::nullopt, [](const CustomTool &tool) { AIToolStore::shared().add(tool); }));
+}
+
+void AIHubView::presentEditTool(const CustomTool &tool)
+{
+    presentToolSheet(this, new NewAIToolSheet(tool, [](const CustomTool &edited) { AIToolStore::shared().update(edited); }));
+}
+
+void AIHubView::confirmDeleteTool(const CustomTool &tool)
+{
+    QPointer<AIHubView> self(this);
+    presentAlert(this, localized("Delete “%1”?").arg(tool.name), localized("This can't be undone."),
+                 {{localized("Delete"), AlertButton::Role::Destructive,
+                   [self, tool] {
+                       if (self)
+                           self->m_model->deleteTool(tool);
+                   }},
+                  {localized("Cancel"), AlertButton::Role::Cancel, {}}});
+}
+
+void AIHubView::confirmClearConversation()
+{
+    QPointer<AIHubView> self(this);
+    presentAlert(this, localized("Clear this conversation?"), localized("This can't be undone."),
+                 {{localized("Clear"), AlertButton::Role::Destructive,
+                   [self] {
+                       if (self)
+                           self->m_model->clearConversation();
+                   }},
+                  {localized("Cancel"), AlertButton::Role::Cancel, {}}});
+}
+
+void AIHubView::presentLanguagePicker()
+{
+    if (!pickerFactory() || m_picker)
+        return;
+    QPointer<AIHubView> self(this);
+    QWidget *picker = pickerFactory()([self](const QString &name) {
+        if (self)
+            self->m_model->runTranslation(name);
+    });
+    if (!picker)
+        return;
+    m_picker = picker;
+    m_model->setShowMoreLanguages(true);
+    PresentedOverlay *sheet = presentHubSheet(this, picker, 620);
+    connect(sheet, &PresentedOverlay::closed, this, [self] {
+        if (self)
+            self->m_model->setShowMoreLanguages(false);
+    });
+}
+
+} // namespace ombrin
