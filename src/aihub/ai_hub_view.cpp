@@ -4,6 +4,9 @@
 #include "aihub/favorites_store.h"
 #include "aihub/hub_rows.h"
 #include "aihub/new_ai_tool_sheet.h"
+#include "chat/transcript_chat_view.h"
+#include "chat/translate_language_picker.h"
+#include "share/ai_result_share_view.h"
 #include "platform/text_trim.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
@@ -33,12 +36,6 @@ namespace {
 constexpr int inset = HubRow::horizontalInset;
 constexpr int optionDividerInset = 58;
 constexpr int translateDividerInset = 64;
-
-AIHubView::LanguagePickerFactory &pickerFactory()
-{
-    static AIHubView::LanguagePickerFactory factory;
-    return factory;
-}
 
 QFont captionFont(FontWeight weight = FontWeight::Regular) { return AppFonts::system(12, weight); }
 
@@ -242,9 +239,14 @@ void presentToolSheet(QWidget *host, NewAIToolSheet *sheet)
 
 } // namespace
 
-void AIHubView::setLanguagePickerFactory(LanguagePickerFactory factory)
+void AIHubView::registerResultSharing()
 {
-    pickerFactory() = std::move(factory);
+    TranscriptChatView::setSharePresenter([](QWidget *host, const AIShareItem &item) {
+        auto *sheet = new AIResultShareView(item.title, item.body);
+        AppAccent::set(sheet, AppAccent::of(host));
+        PresentedOverlay *overlay = presentHubSheet(host, sheet, 480);
+        QObject::connect(sheet, &ExportSheet::dismissRequested, overlay, [overlay] { overlay->dismiss(); });
+    });
 }
 
 QString AIHubView::conversationCountText(int count)
@@ -749,18 +751,20 @@ void AIHubView::confirmClearConversation()
 
 void AIHubView::presentLanguagePicker()
 {
-    if (!pickerFactory() || m_picker)
+    if (m_picker)
         return;
     QPointer<AIHubView> self(this);
-    QWidget *picker = pickerFactory()([self](const QString &name) {
-        if (self)
-            self->m_model->runTranslation(name);
-    });
-    if (!picker)
-        return;
+    auto *picker = new TranslateLanguagePickerView(
+        [self](const QString &name) {
+            // Running the translation closes the picker.
+            if (self)
+                self->m_model->runTranslation(name);
+        },
+        AppAccent::of(this));
     m_picker = picker;
     m_model->setShowMoreLanguages(true);
     PresentedOverlay *sheet = presentHubSheet(this, picker, 620);
+    connect(picker, &TranslateLanguagePickerView::cancelled, sheet, [sheet] { sheet->dismiss(); });
     connect(sheet, &PresentedOverlay::closed, this, [self] {
         if (self)
             self->m_model->setShowMoreLanguages(false);

@@ -6,7 +6,6 @@
 
 #include <QPointer>
 
-#include <functional>
 
 class QAbstractButton;
 class QLabel;
@@ -18,6 +17,7 @@ namespace ombrin {
 
 class HubRow;
 class SlimSlider;
+class TranslateLanguagePickerView;
 
 // The "AI Tools" screen of one note, embedded in the note screen's Tools tab or shown as a cover
 // (with a header and a close button): the tab strip over the selected tab's rows, the answer-length
@@ -39,11 +39,6 @@ public:
     // A tab the note screen asks for: shown once, then cleared (also when the hub is already up).
     void applyPendingTab(std::optional<HubTab> &pending);
 
-    // The language picker the "More languages…" row presents; it calls the given function with the
-    // chosen name. Made by the window, which knows the chat's picker.
-    using LanguagePickerFactory = std::function<QWidget *(std::function<void(const QString &)> onSelect)>;
-    static void setLanguagePickerFactory(LanguagePickerFactory factory);
-
     // The rows shown now, in order (tests and pictures).
     QList<HubRow *> rows() const;
     QWidget *emptyState() const { return m_emptyState; }
@@ -64,6 +59,9 @@ public:
 
     // The "N message(s)" text of the conversation row.
     static QString conversationCountText(int count);
+
+    // Makes the chat's share action show the AI answer share sheet (once, at start-up).
+    static void registerResultSharing();
 
 Q_SIGNALS:
     // The hub's answer to an action: the host shows the note's chat for it.
@@ -108,7 +106,7 @@ private:
     QWidget *m_conversationRow = nullptr;
     QPlainTextEdit *m_askField = nullptr;
     QAbstractButton *m_sendButton = nullptr;
-    QPointer<QWidget> m_picker;
+    QPointer<TranslateLanguagePickerView> m_picker;
 };
 
 } // namespace ombrin

@@ -168,8 +168,7 @@ void registerAIHubShots()
         camera.capture(QStringLiteral("slim_slider_states"), states, QSize(360, 460));
     });
     shots.add(QStringLiteral("ai_share_sheet"), [](ScreenShots::Camera &camera) {
-        AIResultShareView sheet({QUuid::createUuid(), QStringLiteral("Launch planning sync"),
-                                 QStringLiteral("The launch stays on the 14th.")});
+        AIResultShareView sheet(QStringLiteral("Launch planning sync"), QStringLiteral("The launch stays on the 14th."));
         camera.capture(QStringLiteral("ai_share_sheet"), sheet, QSize(440, 480));
     });
 }

@@ -1,5 +1,6 @@
 #include "account/account_shots.h"
 #include "account/sync_pass.h"
+#include "aihub/ai_hub_view.h"
 #include "aihub/aihub_shots.h"
 #include "app/app_shots.h"
 #include "app/app_startup.h"
@@ -78,6 +79,8 @@ int main(int argc, char *argv[])
     parser.addOption(schemesOption);
     parser.addPositionalArgument(QStringLiteral("url"), QStringLiteral("A tovra: link to open."), QStringLiteral("[url]"));
     parser.process(app);
+    // An answer's share action in the chat opens the AI result share sheet.
+    AIHubView::registerResultSharing();
     const QUrl link = parser.positionalArguments().isEmpty()
         ? QUrl()
         : QUrl::fromUserInput(parser.positionalArguments().first());

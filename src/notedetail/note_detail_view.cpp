@@ -332,7 +332,7 @@ void NoteDetailView::rebuild()
         outer->addWidget(tabs);
         if (showsChat) {
             if (!m_chatView)
-                m_chatView = new TranscriptChatView(m_model->notesViewModel(), m_model->note(), std::nullopt, content);
+                m_chatView = new TranscriptChatView(m_model->notesViewModel(), m_model->note(), std::exchange(m_pendingSeed, std::nullopt), content);
             m_chatView->setParent(content);
             outer->addWidget(m_chatView, 1);
             m_chatView->show();

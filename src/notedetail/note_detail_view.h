@@ -100,6 +100,8 @@ private:
     QPointer<TranscriptChatView> m_chatView;
     QPointer<FavoritesStore> m_favorites;
     QPointer<AIHubView> m_hub;
+    // A hub action's first turn, handed to the next chat view made.
+    std::optional<SeedTurn> m_pendingSeed;
 };
 
 } // namespace ombrin

@@ -2,7 +2,6 @@
 // actions into the note's chat.
 #include "aihub/ai_hub_view.h"
 #include "aihub/favorites_store.h"
-#include "chat/chat_session.h"
 #include "notedetail/note_detail_view.h"
 #include "ui/app_accent.h"
 #include "ui/presentation.h"
@@ -53,10 +52,19 @@ AIHubView *NoteDetailView::presentHubCover()
 
 void NoteDetailView::openConversation(const ConversationRoute &route)
 {
-    const LegacyNote &note = m_model->note();
-    if (const auto *seed = std::get_if<SeedTurn>(&route))
-        ChatSessions::shared().session(note.id, m_model->notesViewModel()).applySeed(*seed, note.transcript);
-    m_model->selectTab(NoteDetailTab::Chat);
+    // A seed goes to a new chat view, which sets its answer length from it and sends it.
+    if (const auto *seed = std::get_if<SeedTurn>(&route)) {
+        m_pendingSeed = *seed;
+        if (m_chatView) {
+            m_chatView->hide();
+            m_chatView->deleteLater();
+            m_chatView = nullptr;
+        }
+    }
+    if (m_model->detailTab() == NoteDetailTab::Chat)
+        rebuild();
+    else
+        m_model->selectTab(NoteDetailTab::Chat);
 }
 
 } // namespace ombrin

@@ -115,7 +115,6 @@ const QHash<QString, QString> &symbolTable()
         {QStringLiteral("cup.and.saucer"), QStringLiteral("coffee")},
         {QStringLiteral("scissors"), QStringLiteral("scissors")},
         {QStringLiteral("pencil.and.outline"), QStringLiteral("pen-line")},
-        {QStringLiteral("envelope"), QStringLiteral("mail")},
         {QStringLiteral("graduationcap"), QStringLiteral("graduation-cap")},
         {QStringLiteral("book.closed"), QStringLiteral("book")},
         {QStringLiteral("megaphone"), QStringLiteral("megaphone")},

@@ -12,10 +12,11 @@
 
 namespace ombrin {
 
-AIResultShareView::AIResultShareView(AIShareItem item, QWidget *parent) : ExportSheet(parent), m_item(std::move(item))
+AIResultShareView::AIResultShareView(QString title, QString body, QWidget *parent)
+    : ExportSheet(parent), m_title(std::move(title)), m_body(std::move(body))
 {
     setObjectName(QStringLiteral("aiResultShare"));
-    buildLayout(localized("Share"), localized("Share AI Result"), m_item.title,
+    buildLayout(localized("Share"), localized("Share AI Result"), m_title,
                 {
                     {"AI Result", "doc.plaintext", "Text", "Plain text (.txt)", [this] { exportText(); }},
                     {"AI Result", "doc.fill", "PDF", "PDF document (.pdf)", [this] { exportPDF(); }},
@@ -31,14 +32,14 @@ QString AIResultShareView::exportFileName(const QString &title, const QString &e
     return name == extension ? QStringLiteral("AI_Result") + extension : name;
 }
 
-QString AIResultShareView::textContent(const AIShareItem &item)
+QString AIResultShareView::textContent(const QString &title, const QString &body)
 {
-    return item.title + QStringLiteral("\n\n") + item.body;
+    return title + QStringLiteral("\n\n") + body;
 }
 
 QString AIResultShareView::exportPath(const QString &extension) const
 {
-    const QString path = QDir(Paths::temporaryExportDir()).filePath(exportFileName(m_item.title, extension));
+    const QString path = QDir(Paths::temporaryExportDir()).filePath(exportFileName(m_title, extension));
     QFile::remove(path);
     return path;
 }
@@ -47,7 +48,7 @@ void AIResultShareView::exportText()
 {
     const QString path = exportPath(QStringLiteral(".txt"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(textContent(m_item).toUtf8()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(textContent(m_title, m_body).toUtf8()) < 0 || !file.commit()) {
         setExportError(QStringLiteral("Couldn’t create the text file."));
         return;
     }
@@ -57,7 +58,7 @@ void AIResultShareView::exportText()
 void AIResultShareView::exportPDF()
 {
     const QString path = exportPath(QStringLiteral(".pdf"));
-    if (!ShareDocuments::writePdf(path, m_item.title, m_item.body, nullptr)) {
+    if (!ShareDocuments::writePdf(path, m_title, m_body, nullptr)) {
         QFile::remove(path);
         setExportError(QStringLiteral("Couldn’t create the PDF."));
         return;
@@ -67,12 +68,12 @@ void AIResultShareView::exportPDF()
 
 QCoro::Task<> AIResultShareView::exportWord()
 {
-    return exportWordDocument(m_item.title, m_item.body, std::nullopt, exportFileName(m_item.title, QStringLiteral(".docx")));
+    return exportWordDocument(m_title, m_body, std::nullopt, exportFileName(m_title, QStringLiteral(".docx")));
 }
 
 void AIResultShareView::copyToClipboard()
 {
-    QGuiApplication::clipboard()->setText(m_item.body);
+    QGuiApplication::clipboard()->setText(m_body);
     Q_EMIT dismissRequested();
 }
 

@@ -3,17 +3,8 @@
 #include "share/export_sheet.h"
 
 #include <QCoro/QCoroTask>
-#include <QUuid>
 
 namespace ombrin {
-
-// One AI answer to share: the note's title and the answer's text.
-struct AIShareItem
-{
-    QUuid id = QUuid::createUuid();
-    QString title;
-    QString body;
-};
 
 // The "Share" sheet of one AI answer: a text file (title, blank line, answer), a one-page PDF, a
 // Word document made by the backend, or the answer copied to the clipboard. Files are made in the
@@ -22,9 +13,11 @@ class AIResultShareView : public ExportSheet
 {
     Q_OBJECT
 public:
-    explicit AIResultShareView(AIShareItem item, QWidget *parent = nullptr);
+    // The note's title and the answer's text.
+    AIResultShareView(QString title, QString body, QWidget *parent = nullptr);
 
-    const AIShareItem &item() const { return m_item; }
+    const QString &title() const { return m_title; }
+    const QString &body() const { return m_body; }
 
     void exportText();
     void exportPDF();
@@ -36,14 +29,15 @@ public:
     // "AI_Result" when that leaves nothing, then the extension.
     static QString exportFileName(const QString &title, const QString &extension);
     // The text file's content.
-    static QString textContent(const AIShareItem &item);
+    static QString textContent(const QString &title, const QString &body);
 
     QSize sizeHint() const override { return QSize(440, 480); }
 
 private:
     QString exportPath(const QString &extension) const;
 
-    AIShareItem m_item;
+    QString m_title;
+    QString m_body;
 };
 
 } // namespace ombrin

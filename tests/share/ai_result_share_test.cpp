@@ -84,7 +84,7 @@ TEST(AIResultShareNames, TitleBecomesTheFileName)
 TEST_F(AIResultShareTest, TextFileHandsOverAndGoesWithTheDialog)
 {
     for (const QString &title : {QStringLiteral("Weekly sync"), QString()}) {
-        AIResultShareView sheet({QUuid::createUuid(), title, QStringLiteral("Line one\nLine two")});
+        AIResultShareView sheet(title, QStringLiteral("Line one\nLine two"));
         sheet.exportText();
         ASSERT_TRUE(sheet.shareFileURL());
         const QString path = sheet.shareFileURL()->toLocalFile();
@@ -104,7 +104,7 @@ TEST_F(AIResultShareTest, PdfIsOnePageCutAtTheBodyBox)
     QStringList words;
     for (int i = 0; i < 3000; ++i)
         words << QStringLiteral("answer%1").arg(i);
-    AIResultShareView sheet({QUuid::createUuid(), QStringLiteral("Summary of call"), words.join(' ')});
+    AIResultShareView sheet(QStringLiteral("Summary of call"), words.join(' '));
     sheet.exportPDF();
     ASSERT_TRUE(sheet.shareFileURL());
     const QString path = sheet.shareFileURL()->toLocalFile();
@@ -131,7 +131,7 @@ TEST_F(AIResultShareTest, WordSendsTitleAndAnswerAndReportsFailures)
     backend->on("POST", docx,
                 {ScriptedReply::text(200, QByteArray("PK\x03\x04doc", 7)), ScriptedReply::detail(502, "Converter down")});
     {
-        AIResultShareView sheet({QUuid::createUuid(), QStringLiteral("Recap"), QStringLiteral("The answer")});
+        AIResultShareView sheet(QStringLiteral("Recap"), QStringLiteral("The answer"));
         QList<bool> busy;
         QObject::connect(&sheet, &ExportSheet::stateChanged, [&] { busy << sheet.isExportingDocx(); });
         test::await(sheet.exportWord());
@@ -149,7 +149,7 @@ TEST_F(AIResultShareTest, WordSendsTitleAndAnswerAndReportsFailures)
         EXPECT_EQ(body.value("transcript").toString(), "The answer");
     }
     {
-        AIResultShareView sheet({QUuid::createUuid(), QStringLiteral("Recap"), QStringLiteral("The answer")});
+        AIResultShareView sheet(QStringLiteral("Recap"), QStringLiteral("The answer"));
         test::await(sheet.exportWord());
         EXPECT_FALSE(sheet.isExportingDocx());
         // The backend's own text, without the generic prefix.
@@ -162,7 +162,7 @@ TEST_F(AIResultShareTest, WordSendsTitleAndAnswerAndReportsFailures)
 
 TEST_F(AIResultShareTest, CopyPutsOnlyTheAnswerAndCloses)
 {
-    AIResultShareView sheet({QUuid::createUuid(), QStringLiteral("Title"), QStringLiteral("Just the answer")});
+    AIResultShareView sheet(QStringLiteral("Title"), QStringLiteral("Just the answer"));
     QSignalSpy dismissed(&sheet, &ExportSheet::dismissRequested);
     sheet.copyToClipboard();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Just the answer");
