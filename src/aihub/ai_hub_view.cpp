@@ -26,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QToolButton>
-#include <QTextBlock>
 #include <QVBoxLayout>
 
 namespace ombrin {
@@ -480,10 +479,8 @@ QWidget *AIHubView::buildAskBar()
     // One line when empty, growing with the text to four lines, then scrolling.
     const auto fitHeight = [this] {
         const QFontMetrics metrics(m_askField->font());
-        int lines = 0;
-        for (QTextBlock block = m_askField->document()->begin(); block.isValid(); block = block.next())
-            lines += std::max(1, block.layout() ? block.layout()->lineCount() : 1);
-        lines = std::clamp(lines, 1, 4);
+        // The plain-text layout measures its height in lines.
+        const int lines = std::clamp(int(std::ceil(m_askField->document()->documentLayout()->documentSize().height())), 1, 4);
         m_askField->setFixedHeight(lines * metrics.lineSpacing() + 4);
         m_askField->setVerticalScrollBarPolicy(lines >= 4 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     };
