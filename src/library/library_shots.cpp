@@ -97,11 +97,7 @@ NotesListView *makeList(NotesViewModel &notes)
 
 LegacyNote noteAt(int index)
 {
-    const QUuid id = sample().ids.at(index);
-    for (const LegacyNote &note : sample().notes->notes())
-        if (note.id == id)
-            return note;
-    return {};
+    return sample().notes->note(sample().ids.at(index)).value_or(LegacyNote());
 }
 
 } // namespace

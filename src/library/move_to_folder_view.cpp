@@ -3,7 +3,6 @@
 
 #include "library/folder_editor_view.h"
 #include "library/folder_style.h"
-#include "library/note_edits.h"
 #include "library/sheet_host.h"
 #include "share/option_row.h"
 #include "store/notes_view_model.h"
@@ -84,7 +83,7 @@ void MoveToFolderView::rebuild()
 
 void MoveToFolderView::moveNote(const std::optional<QUuid> &target)
 {
-    NoteEdits::move(m_notes, m_noteID, target);
+    m_notes.moveNote(m_noteID, target);
     Q_EMIT dismissRequested();
 }
 

@@ -12,12 +12,12 @@ std::optional<QString> NotesListContent::folderName(const std::optional<QUuid> &
     return std::nullopt;
 }
 
-QList<NotesListEntry> NotesListContent::build(const QList<LegacyNote> &notes, const QList<LegacyFolder> &folders,
+QList<NotesListEntry> NotesListContent::build(const QList<NoteRow> &notes, const QList<LegacyFolder> &folders,
                                               const QDateTime &now)
 {
     QList<QDateTime> created;
     created.reserve(notes.size());
-    for (const LegacyNote &note : notes)
+    for (const NoteRow &note : notes)
         created.append(note.createdAt);
     const QList<DaySection> sections = DaySections::group(created, now);
     QHash<QUuid, QString> names;
@@ -33,10 +33,10 @@ QList<NotesListEntry> NotesListContent::build(const QList<LegacyNote> &notes, co
         heading.label = section.label;
         entries.append(heading);
         for (int row = section.firstRow; row < section.firstRow + section.rowCount; ++row) {
-            const LegacyNote &note = notes.at(row);
+            const NoteRow &note = notes.at(row);
             NotesListEntry line;
-            line.facts = {note.id,       note.displayTitle(),          note.createdAt,
-                          note.duration, note.transcriptionStatus,     note.podcastJobID.has_value(),
+            line.facts = {note.id,       note.displayTitle(),      note.createdAt,
+                          note.duration, note.transcriptionStatus, note.hasPodcastJob,
                           note.transcriptionStartedAt};
             line.folderID = note.folderID;
             if (note.folderID) {

@@ -3,7 +3,7 @@
 #include "library/day_sections.h"
 #include "library/note_row_texts.h"
 #include "store/legacy_folder.h"
-#include "store/legacy_note.h"
+#include "store/notes_list_model.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -24,7 +24,7 @@ struct NotesListEntry
     int sourceIndex = -1;              // the note's place in the list the entries were made from
 };
 
-// The list's lines: headings and light note rows, rebuilt from the view model's filtered notes. A
+// The list's lines: headings and light note rows, rebuilt from the view model's filtered rows. A
 // rebuild is a layout change, not a reset, so the scroll position stays.
 class NotesListContent : public QAbstractListModel
 {
@@ -35,7 +35,7 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     // The headings and rows of the notes, newest first, with their folders' names.
-    static QList<NotesListEntry> build(const QList<LegacyNote> &notes, const QList<LegacyFolder> &folders,
+    static QList<NotesListEntry> build(const QList<NoteRow> &notes, const QList<LegacyFolder> &folders,
                                        const QDateTime &now);
     // The name of the note's folder: the first folder with its id, or none.
     static std::optional<QString> folderName(const std::optional<QUuid> &folderID, const QList<LegacyFolder> &folders);

@@ -7,12 +7,12 @@
 #include "library/link_import_sheet.h"
 #include "library/move_to_folder_view.h"
 #include "library/note_action_sheet.h"
-#include "library/note_edits.h"
 #include "library/note_row_delegate.h"
 #include "library/notes_list_content.h"
 #include "library/sheet_host.h"
 #include "pipeline/file_import_service.h"
 #include "platform/clock.h"
+#include "platform/text_trim.h"
 #include "share/share_sheet_view.h"
 #include "store/notes_view_model.h"
 #include "ui/app_accent.h"
@@ -253,7 +253,13 @@ NotesListView::NotesListView(NotesViewModel &notes, Inputs inputs, QWidget *pare
     connect(m_ticker, &ClockTimer::timeout, this, &NotesListView::tickTranscribing);
     m_ticker->start(1s);
 
-    connect(&m_notes, &NotesViewModel::notesChanged, this, &NotesListView::rebuild);
+    // The light rows are the list's source: each of their changes rebuilds the lines.
+    NotesListModel *rows = m_notes.listModel();
+    connect(rows, &QAbstractItemModel::rowsInserted, this, &NotesListView::rebuild);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &NotesListView::rebuild);
+    connect(rows, &QAbstractItemModel::rowsMoved, this, &NotesListView::rebuild);
+    connect(rows, &QAbstractItemModel::dataChanged, this, &NotesListView::rebuild);
+    connect(rows, &QAbstractItemModel::modelReset, this, &NotesListView::rebuild);
     connect(&m_notes, &NotesViewModel::searchTextChanged, this, &NotesListView::rebuild);
     connect(&m_notes, &NotesViewModel::selectedFolderIDChanged, this, &NotesListView::rebuild);
     connect(&m_notes, &NotesViewModel::foldersChanged, this, &NotesListView::rebuild);
@@ -275,7 +281,7 @@ NotesListView::~NotesListView()
 
 void NotesListView::rebuild()
 {
-    m_source = m_notes.filteredNotes();
+    m_source = m_notes.filteredRows();
     m_snippets.clear();
     m_content->setEntries(NotesListContent::build(m_source, m_notes.folders(), Clock::shared().now()));
     refreshTopSection();
@@ -326,19 +332,7 @@ NotesListView::EmptyState NotesListView::emptyState(bool folderSelected)
 
 bool NotesListView::emptyStateShown() const { return !m_empty->isHidden(); }
 
-std::optional<LegacyNote> NotesListView::noteById(const QUuid &id) const
-{
-    const int row = m_content->rowOf(id);
-    if (row >= 0) {
-        const int source = m_content->entry(row).sourceIndex;
-        if (source >= 0 && source < m_source.size() && m_source.at(source).id == id)
-            return m_source.at(source);
-    }
-    for (const LegacyNote &note : m_notes.notes())
-        if (note.id == id)
-            return note;
-    return std::nullopt;
-}
+std::optional<LegacyNote> NotesListView::noteById(const QUuid &id) const { return m_notes.note(id); }
 
 std::optional<QString> NotesListView::snippetForRow(int row)
 {
@@ -348,7 +342,7 @@ std::optional<QString> NotesListView::snippetForRow(int row)
         return *cached;
     std::optional<QString> snippet;
     if (entry.sourceIndex >= 0 && entry.sourceIndex < m_source.size())
-        snippet = m_notes.searchSnippet(m_source.at(entry.sourceIndex));
+        snippet = m_notes.searchSnippet(m_source.at(entry.sourceIndex).id);
     m_snippets.insert(entry.facts.id, snippet);
     return snippet;
 }
@@ -603,10 +597,11 @@ void NotesListView::commitRename(const QString &text)
     }
     if (!m_noteToRename)
         return;
-    const QString trimmed = NoteEdits::trimmedTitle(text);
+    // Spaces and tabs around the name go; a blank name changes nothing.
+    const QString trimmed = trimSpacesAndTabs(text);
     if (trimmed.isEmpty())
         return;
-    NoteEdits::rename(m_notes, m_noteToRename->id, trimmed);
+    m_notes.updateTitle(m_noteToRename->id, trimmed);
 }
 
 void NotesListView::presentShare(const QUuid &id)
@@ -671,13 +666,11 @@ void NotesListView::presentActions(const QUuid &id)
 
 void NotesListView::copyTranscript(const QUuid &id)
 {
-    // The transcript as stored now (the list's copy may be older).
-    for (const LegacyNote &note : m_notes.notes())
-        if (note.id == id)
-            QGuiApplication::clipboard()->setText(note.transcript);
+    if (const std::optional<LegacyNote> note = m_notes.note(id))
+        QGuiApplication::clipboard()->setText(note->transcript);
 }
 
-void NotesListView::moveNote(const QUuid &id, const std::optional<QUuid> &folderID) { NoteEdits::move(m_notes, id, folderID); }
+void NotesListView::moveNote(const QUuid &id, const std::optional<QUuid> &folderID) { m_notes.moveNote(id, folderID); }
 
 void NotesListView::deleteNote(const QUuid id)
 {

@@ -160,7 +160,7 @@ private:
     QLabel *m_emptyLine = nullptr;
     ClockTimer *m_ticker = nullptr;
 
-    QList<LegacyNote> m_source; // the filtered notes the lines were built from
+    QList<NoteRow> m_source; // the filtered rows the lines were built from
     QHash<QUuid, std::optional<QString>> m_snippets;
     std::optional<QUuid> m_selection;
     int m_hoveredRow = -1;
