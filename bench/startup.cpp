@@ -1,23 +1,23 @@
 // Cold start to the first painted main window: the program with 10,000 notes in its store, the same
-// program with an empty store, and a minimal Qt Widgets program that only opens a window (this
-// benchmark program started again with --minimal-window). Each iteration starts a fresh process.
+// program with an empty store, and an empty Qt Widgets window linked against Qt Widgets alone. Each
+// iteration starts a fresh process; the ratios to the empty window are printed at the end.
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/store_container.h"
 #include "store/note.h"
 #include "store/notes_schema.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
+#include <cstdio>
+#include <map>
+#include <string>
 
 using namespace ombrin;
 
@@ -25,7 +25,8 @@ namespace {
 
 constexpr int noteCount = 10000;
 
-QString selfPath;
+// Mean milliseconds per start, by benchmark name, for the ratios.
+std::map<std::string, double> meanMs;
 
 // A home whose first run is done, so the window opens straight on the main layout.
 QString makeHome(QTemporaryDir &dir, int notes)
@@ -61,6 +62,8 @@ void runToFirstPaint(benchmark::State &state, const QString &program, const QStr
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (!home.isEmpty())
         environment.insert(QStringLiteral("OMBRIN_HOME"), home);
+    QElapsedTimer total;
+    total.start();
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(environment);
@@ -71,6 +74,7 @@ void runToFirstPaint(benchmark::State &state, const QString &program, const QStr
             return;
         }
     }
+    meanMs[state.name()] = double(total.nsecsElapsed()) / 1e6 / double(state.iterations());
 }
 
 void BM_ColdStart_10000Notes(benchmark::State &state)
@@ -87,47 +91,28 @@ void BM_ColdStart_EmptyStore(benchmark::State &state)
     runToFirstPaint(state, QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after-first-paint")}, home);
 }
 
-void BM_ColdStart_MinimalQtWindow(benchmark::State &state)
+void BM_ColdStart_EmptyQtWindow(benchmark::State &state)
 {
-    runToFirstPaint(state, selfPath, {QStringLiteral("--minimal-window")}, QString());
+    runToFirstPaint(state, QStringLiteral(OMBRIN_EMPTY_WINDOW), {}, QString());
 }
 
 // Iterations are whole process starts: a fixed count keeps the run short and the three comparable.
-BENCHMARK(BM_ColdStart_10000Notes)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColdStart_EmptyQtWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ColdStart_EmptyStore)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ColdStart_MinimalQtWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-// The minimal program: a window that quits after its first paint.
-class MinimalWindow : public QWidget
-{
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (!m_painted) {
-            m_painted = true;
-            QTimer::singleShot(0, qApp, &QApplication::quit);
-        }
-    }
-
-private:
-    bool m_painted = false;
-};
+BENCHMARK(BM_ColdStart_10000Notes)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--minimal-window") == 0) {
-        QApplication app(argc, argv);
-        MinimalWindow window;
-        window.resize(1100, 720);
-        window.show();
-        return app.exec();
-    }
     QCoreApplication app(argc, argv);
-    selfPath = QCoreApplication::applicationFilePath();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    const auto base = meanMs.find("BM_ColdStart_EmptyQtWindow/iterations:10");
+    if (base != meanMs.end() && base->second > 0) {
+        for (const auto &[name, ms] : meanMs)
+            std::printf("%-45s %8.1f ms  %5.2fx the empty Qt window\n", name.c_str(), ms, ms / base->second);
+    }
     return 0;
 }
