@@ -164,18 +164,14 @@ DetailPane::DetailPane(AppServices &services, ShellState &state, QWidget *parent
 
 void DetailPane::refresh()
 {
-    std::optional<LegacyNote> note;
-    if (const auto id = m_state.noteSelection()) {
-        for (const LegacyNote &candidate : m_services.notes.notes()) {
-            if (candidate.id == *id) {
-                note = candidate;
-                break;
-            }
-        }
-    }
     // A note screen stays while its note exists; another note (or none) builds the pane anew.
-    if (note && m_shownID == note->id && m_current)
+    const std::optional<QUuid> id = m_state.noteSelection();
+    const bool exists = id && m_services.notes.listModel()->indexOf(*id) >= 0;
+    if (exists && m_shownID == id && m_current)
         return;
+    std::optional<LegacyNote> note;
+    if (exists)
+        note = m_services.notes.note(*id);
     if (!note && m_showsEmptyState && m_current)
         return;
     if (m_current)

@@ -114,13 +114,12 @@ QWidget *noteScreen(AppServices &services, ShellState &, const LegacyNote &note,
 {
     auto *screen = new NoteDetailView(services.notes, &services.pipeline, note, parent);
     screen->setProperty("noteID", note.id);
-    // The share and move sheets belong to folders still to come.
-    QObject::connect(screen, &NoteDetailView::shareRequested, screen, [screen] {
-        presentSheet(screen, placeholderScreen(localized("Share"), QStringLiteral("The share sheet comes here."), nullptr));
+    // The list's share and move sheets, for the note as stored now.
+    QObject::connect(screen, &NoteDetailView::shareRequested, screen, [screen, &services](const QUuid &id) {
+        NotesListView::presentShareSheet(screen, services.notes, id);
     });
-    QObject::connect(screen, &NoteDetailView::moveRequested, screen, [screen] {
-        presentSheet(screen, placeholderScreen(localized("Move to Folder"),
-                                               QStringLiteral("The move-to-folder sheet comes here."), nullptr));
+    QObject::connect(screen, &NoteDetailView::moveRequested, screen, [screen, &services](const QUuid &id) {
+        NotesListView::presentMoveSheet(screen, services.notes, id);
     });
     screen->setFavorites(services.favorites);
     QObject::connect(screen, &NoteDetailView::aiHubRequested, screen, [screen] { screen->presentHubCover(); });

@@ -604,22 +604,29 @@ void NotesListView::commitRename(const QString &text)
     m_notes.updateTitle(m_noteToRename->id, trimmed);
 }
 
+PresentedOverlay *NotesListView::presentShareSheet(QWidget *host, NotesViewModel &notes, const QUuid &id)
+{
+    const std::optional<LegacyNote> note = notes.note(id);
+    return note ? SheetHost::present(host, new ShareSheetView(*note), QSize(440, 560)) : nullptr;
+}
+
+PresentedOverlay *NotesListView::presentMoveSheet(QWidget *host, NotesViewModel &notes, const QUuid &id)
+{
+    const std::optional<LegacyNote> note = notes.note(id);
+    return note ? SheetHost::present(host, new MoveToFolderView(notes, note->id, note->folderID), QSize(440, 480))
+                : nullptr;
+}
+
 void NotesListView::presentShare(const QUuid &id)
 {
-    const std::optional<LegacyNote> note = noteById(id);
-    if (!note)
-        return;
-    auto *sheet = new ShareSheetView(*note);
-    presentContent(sheet, QSize(440, 560));
+    if (PresentedOverlay *sheet = presentShareSheet(this, m_notes, id))
+        m_sheet = sheet;
 }
 
 void NotesListView::presentMove(const QUuid &id)
 {
-    const std::optional<LegacyNote> note = noteById(id);
-    if (!note)
-        return;
-    auto *sheet = new MoveToFolderView(m_notes, note->id, note->folderID);
-    presentContent(sheet, QSize(440, 480));
+    if (PresentedOverlay *sheet = presentMoveSheet(this, m_notes, id))
+        m_sheet = sheet;
 }
 
 void NotesListView::presentActions(const QUuid &id)

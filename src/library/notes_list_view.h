@@ -82,6 +82,10 @@ public:
     void commitRename(const QString &text);     // the alert's Save
     void presentShare(const QUuid &id);
     void presentMove(const QUuid &id);
+    // The share and move sheets of a note as stored now, over any screen (the note screen's too);
+    // nothing when the note is gone.
+    static PresentedOverlay *presentShareSheet(QWidget *host, NotesViewModel &notes, const QUuid &id);
+    static PresentedOverlay *presentMoveSheet(QWidget *host, NotesViewModel &notes, const QUuid &id);
     void presentActions(const QUuid &id);
     void copyTranscript(const QUuid &id);
     void moveNote(const QUuid &id, const std::optional<QUuid> &folderID);

@@ -1,6 +1,5 @@
 #include "notedetail/note_detail_model.h"
 
-#include "notedetail/note_writes.h"
 #include "notedetail/summary_request.h"
 #include "notedetail/summary_text.h"
 #include "pipeline/notes_pipeline.h"
@@ -32,7 +31,7 @@ NoteDetailModel::NoteDetailModel(NotesViewModel &notes, NotesPipeline *pipeline,
     , m_style(currentSummaryStyle())
     , m_lengthValue(double(allCases<SummaryLength>().indexOf(currentSummaryLength())))
 {
-    if (const std::optional<LegacyNote> stored = NoteWrites::stored(notes, note.id)) {
+    if (const std::optional<LegacyNote> stored = notes.note(note.id)) {
         m_seenStatus = stored->transcriptionStatus;
         m_seenSummary = stored->summary;
     }
@@ -81,7 +80,7 @@ void NoteDetailModel::storedNotesChanged()
 {
     if (!m_notes)
         return;
-    const std::optional<LegacyNote> stored = NoteWrites::stored(*m_notes, m_note.id);
+    const std::optional<LegacyNote> stored = m_notes->note(m_note.id);
     const std::optional<QString> status = stored ? std::optional(stored->transcriptionStatus) : std::nullopt;
     const std::optional<std::optional<QString>> summary = stored ? std::optional(stored->summary) : std::nullopt;
     const bool statusChanged = status != m_seenStatus;
@@ -99,7 +98,7 @@ void NoteDetailModel::reloadNoteFromList()
 {
     if (m_isEditing || !m_notes)
         return;
-    if (std::optional<LegacyNote> stored = NoteWrites::stored(*m_notes, m_note.id)) {
+    if (std::optional<LegacyNote> stored = m_notes->note(m_note.id)) {
         m_note = *stored;
         Q_EMIT noteChanged();
     }
@@ -109,7 +108,7 @@ void NoteDetailModel::adoptStoredSummary()
 {
     if (m_isEditing || summaryPresent() || !m_notes)
         return;
-    const std::optional<LegacyNote> stored = NoteWrites::stored(*m_notes, m_note.id);
+    const std::optional<LegacyNote> stored = m_notes->note(m_note.id);
     if (!stored || !SummaryText::isPresent(stored->summary))
         return;
     m_note.summary = stored->summary;
@@ -136,8 +135,15 @@ void NoteDetailModel::toggleTranscriptEditing()
     if (!same)
         m_note.segments.reset();
     // Unchanged text is saved too: the note is touched and marked for sync.
-    if (m_notes)
-        NoteWrites::writeTranscript(*m_notes, m_note.id, m_note.transcript, !same);
+    if (m_notes) {
+        // An unchanged text keeps the segments as stored now.
+        std::optional<QList<TranscriptSegment>> segments;
+        if (same) {
+            if (const std::optional<LegacyNote> stored = m_notes->note(m_note.id))
+                segments = stored->segments;
+        }
+        m_notes->updateTranscript(m_note.id, m_note.transcript, segments);
+    }
     m_isEditing = false;
     Q_EMIT noteChanged();
     Q_EMIT editingChanged();
@@ -218,7 +224,7 @@ QCoro::Task<> NoteDetailModel::retryFailedNote()
     m_note.lastTranscriptionError.reset();
     Q_EMIT noteChanged();
     if (m_note.podcastJobID) {
-        NoteWrites::writeStatus(*m_notes, m_note.id, m_note.transcriptionStatus, std::nullopt);
+        m_notes->updateStatus(m_note.id, m_note.transcriptionStatus, std::nullopt);
         if (m_pipeline)
             m_pipeline->startPolling(*m_note.podcastJobID, m_note.id);
         setRetrying(false);
@@ -237,7 +243,7 @@ QCoro::Task<> NoteDetailModel::retryFailedNote()
     } else if (m_notes) {
         // Nothing could be tried (the audio is missing): show what is stored, a failure with its
         // text, rather than a processing banner that never ends.
-        const std::optional<LegacyNote> stored = NoteWrites::stored(*m_notes, m_note.id);
+        const std::optional<LegacyNote> stored = m_notes->note(m_note.id);
         m_note.transcriptionStatus = stored ? stored->transcriptionStatus : statusFailed;
         m_note.lastTranscriptionError = stored ? stored->lastTranscriptionError : m_notes->errorMessage();
     }

@@ -84,10 +84,7 @@ struct Scene
         n.transcript = sampleTranscript();
         fill(n);
         notes->addNote(n);
-        for (const LegacyNote &stored : notes->notes())
-            if (stored.id == n.id)
-                return stored;
-        return n;
+        return notes->note(n.id).value_or(n);
     }
 };
 

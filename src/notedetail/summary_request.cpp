@@ -2,7 +2,6 @@
 
 #include "backend/api_client.h"
 #include "backend/api_error.h"
-#include "notedetail/note_writes.h"
 #include "notedetail/summary_text.h"
 #include "platform/clock.h"
 #include "platform/grapheme_text.h"
@@ -84,7 +83,7 @@ QCoro::Task<> SummaryRequest::generate(QString transcript, SummaryStyle style, d
     if (!self)
         co_return;
     if (result && m_notes)
-        NoteWrites::writeSummary(*m_notes, m_noteID, *result);
+        m_notes->updateSummary(m_noteID, *result);
     setState(false, std::nullopt, failure);
     if (result)
         Q_EMIT summaryStored(*result);
