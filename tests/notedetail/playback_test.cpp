@@ -148,4 +148,37 @@ TEST_F(PlaybackTest, SeekWithoutAFileOnlyMovesThePosition)
     EXPECT_EQ(player.currentTime(), 8.0);
 }
 
+class RealPlaybackControllerTest : public test::TempHomeTest
+{
+};
+
+TEST_F(RealPlaybackControllerTest, SeekBeforeLoadingStartsThereAtTheChosenSpeed)
+{
+    if (!qEnvironmentVariableIsSet("OMBRIN_TEST_PULSE"))
+        GTEST_SKIP() << "no test PulseAudio";
+    const QString file = test::writeTone(home() + "/note.m4a", 4.0);
+    AudioPlayerService player;
+    PlaybackController controller(player);
+    controller.cycleSpeed();
+    controller.cycleSpeed(); // 1.5x before anything plays
+    QList<double> positions;
+    QObject::connect(&player, &AudioPlayerService::currentTimeChanged, [&](double t) { positions << t; });
+    controller.seekTo(2.0, file);
+    ASSERT_TRUE(test::waitUntil([&] { return positions.size() >= 4; }, std::chrono::seconds(5)));
+    // Every published position after the seek lies at or past it: playback did not start at 0.
+    for (double t : positions)
+        EXPECT_GE(t, 1.9);
+    EXPECT_DOUBLE_EQ(player.audioPlayer()->playbackRate(), 1.5);
+    // Pause, skip back to the start, resume: the position moves on from there.
+    controller.togglePlayback(file);
+    EXPECT_FALSE(player.isPlaying());
+    controller.skipBackward();
+    EXPECT_EQ(player.currentTime(), 0.0);
+    positions.clear();
+    controller.togglePlayback(file);
+    EXPECT_TRUE(player.isPlaying());
+    ASSERT_TRUE(test::waitUntil([&] { return !positions.isEmpty() && positions.last() > 0.2; }, std::chrono::seconds(5)));
+    EXPECT_LT(positions.first(), 1.5);
+}
+
 } // namespace
