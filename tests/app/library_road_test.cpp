@@ -4,15 +4,19 @@
 #include "app/main_window.h"
 #include "app/shell_state.h"
 #include "library/folder_editor_view.h"
+#include "library/move_to_folder_view.h"
 #include "library/notes_list_content.h"
 #include "library/notes_list_view.h"
+#include "notedetail/note_detail_view.h"
 #include "platform/date_format.h"
+#include "share/share_sheet_view.h"
 
 #include "app_fixture.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QToolButton>
 
 namespace ombrin {
 namespace {
@@ -86,6 +90,41 @@ TEST_F(LibraryRoadTest, RecordedNoteIsRenamedMovedAndFound)
     EXPECT_TRUE(snippet->contains(QStringLiteral("roadmap")));
     QTest::keyClicks(list->searchField(), QStringLiteral("zzz"));
     EXPECT_TRUE(list->emptyStateShown());
+}
+
+TEST_F(LibraryRoadTest, NoteScreenSharesAndMovesThroughTheListsSheets)
+{
+    passGate();
+    window = std::make_unique<MainWindow>(*services, Preferences::standard());
+    window->setAttribute(Qt::WA_DontShowOnScreen);
+    window->resize(1100, 720);
+    window->show();
+    QCoreApplication::processEvents();
+    const QUuid folder = QUuid::createUuid();
+    notes->createFolder({folder, QStringLiteral("Plans"), QStringLiteral("folder.fill"), QStringLiteral("blue"),
+                         Clock::shared().now()});
+    LegacyNote budget = note(QStringLiteral("Budget"));
+    budget.transcript = QStringLiteral("The numbers for spring.");
+    notes->addNote(budget);
+    window->state().setNoteSelection(budget.id);
+    auto *screen = window->findChild<NoteDetailView *>();
+    ASSERT_NE(screen, nullptr);
+
+    QToolButton *share = nullptr;
+    for (QToolButton *button : screen->findChildren<QToolButton *>())
+        if (button->accessibleName() == QStringLiteral("Share or export"))
+            share = button;
+    ASSERT_NE(share, nullptr);
+    share->click();
+    EXPECT_NE(window->findChild<ShareSheetView *>(), nullptr);
+
+    // The toolbar menu's "Move to Folder".
+    Q_EMIT screen->moveRequested(budget.id);
+    auto *move = window->findChild<MoveToFolderView *>();
+    ASSERT_NE(move, nullptr);
+    move->moveNote(folder);
+    EXPECT_EQ(notes->note(budget.id)->folderID, folder);
+    EXPECT_EQ(notes->note(budget.id)->title, QStringLiteral("Budget"));
 }
 
 } // namespace
