@@ -13,7 +13,8 @@ std::optional<QString> NotesListContent::folderName(const std::optional<QUuid> &
 }
 
 QList<NotesListEntry> NotesListContent::build(const QList<NoteRow> &notes, const QList<LegacyFolder> &folders,
-                                              const QDateTime &now)
+                                              const QDateTime &now,
+                                              const std::function<std::optional<LegacyNote>(const QUuid &)> &fullNote)
 {
     QList<QDateTime> created;
     created.reserve(notes.size());
@@ -35,9 +36,13 @@ QList<NotesListEntry> NotesListContent::build(const QList<NoteRow> &notes, const
         for (int row = section.firstRow; row < section.firstRow + section.rowCount; ++row) {
             const NoteRow &note = notes.at(row);
             NotesListEntry line;
-            line.facts = {note.id,       note.displayTitle(),      note.createdAt,
-                          note.duration, note.transcriptionStatus, note.hasPodcastJob,
-                          note.transcriptionStartedAt};
+            line.facts = {note.id, note.displayTitle(), note.createdAt, note.duration, note.transcriptionStatus, false, {}};
+            if (fullNote && NoteRowTexts::isProcessing(note.transcriptionStatus)) {
+                if (const std::optional<LegacyNote> whole = fullNote(note.id)) {
+                    line.facts.hasPodcastJob = whole->podcastJobID.has_value();
+                    line.facts.transcriptionStartedAt = whole->transcriptionStartedAt;
+                }
+            }
             line.folderID = note.folderID;
             if (note.folderID) {
                 const auto found = names.constFind(*note.folderID);

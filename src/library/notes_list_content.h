@@ -3,11 +3,13 @@
 #include "library/day_sections.h"
 #include "library/note_row_texts.h"
 #include "store/legacy_folder.h"
+#include "store/legacy_note.h"
 #include "store/notes_list_model.h"
 
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
+#include <functional>
 #include <optional>
 
 namespace ombrin {
@@ -34,9 +36,11 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    // The headings and rows of the notes, newest first, with their folders' names.
+    // The headings and rows of the notes, newest first, with their folders' names. A transcribing
+    // row also shows its start and whether it is a podcast job: those few are read whole by fullNote.
     static QList<NotesListEntry> build(const QList<NoteRow> &notes, const QList<LegacyFolder> &folders,
-                                       const QDateTime &now);
+                                       const QDateTime &now,
+                                       const std::function<std::optional<LegacyNote>(const QUuid &)> &fullNote = {});
     // The name of the note's folder: the first folder with its id, or none.
     static std::optional<QString> folderName(const std::optional<QUuid> &folderID, const QList<LegacyFolder> &folders);
 

@@ -283,7 +283,8 @@ void NotesListView::rebuild()
 {
     m_source = m_notes.filteredRows();
     m_snippets.clear();
-    m_content->setEntries(NotesListContent::build(m_source, m_notes.folders(), Clock::shared().now()));
+    m_content->setEntries(NotesListContent::build(m_source, m_notes.folders(), Clock::shared().now(),
+                                                  [this](const QUuid &id) { return m_notes.note(id); }));
     refreshTopSection();
 }
 

@@ -21,8 +21,6 @@ struct NoteRow
     QString transcriptionStatus; // "processing", "success" or "failed"
     std::optional<QUuid> folderID;
     QString preview; // the first previewLength characters of the transcript
-    bool hasPodcastJob = false;
-    std::optional<QDateTime> transcriptionStartedAt;
 
     static constexpr int previewLength = 100;
     // The title, or the creation time when the title is empty.

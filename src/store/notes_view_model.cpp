@@ -77,8 +77,6 @@ NoteRow rowOf(const Note &note)
     row.duration = note.duration();
     row.transcriptionStatus = note.transcriptionStatus();
     row.folderID = note.folderID();
-    row.hasPodcastJob = note.podcastJobID().has_value();
-    row.transcriptionStartedAt = note.transcriptionStartedAt();
     const QString transcript = note.transcript();
     qsizetype end = 0;
     for (int n = 0; n < NoteRow::previewLength && end < transcript.size(); ++n)
@@ -150,12 +148,11 @@ void NotesViewModel::notesEdited()
 
 void NotesViewModel::loadNotes()
 {
-    enum { Id, Title, CreatedAt, UpdatedAt, Duration, Status, FolderID, Preview, PodcastJob, StartedAt };
+    enum { Id, Title, CreatedAt, UpdatedAt, Duration, Status, FolderID, Preview };
     static const QList<StoreColumn> columns = {
         {QStringLiteral("id")}, {QStringLiteral("title")}, {createdAtKey}, {QStringLiteral("updatedAt")},
         {QStringLiteral("duration")}, {QStringLiteral("transcriptionStatus")}, {QStringLiteral("folderID")},
-        {QStringLiteral("transcript"), NoteRow::previewLength}, {QStringLiteral("podcastJobID")},
-        {QStringLiteral("transcriptionStartedAt")},
+        {QStringLiteral("transcript"), NoteRow::previewLength},
     };
     QList<NoteRow> rows;
     if (m_context.hasChanges()) {
@@ -186,8 +183,6 @@ void NotesViewModel::loadNotes()
         row.transcriptionStatus = r.isNull(Status) ? QStringLiteral("success") : r.text(Status);
         row.folderID = r.uuid(FolderID);
         row.preview = r.text(Preview);
-        row.hasPodcastJob = !r.isNull(PodcastJob);
-        row.transcriptionStartedAt = r.date(StartedAt);
         order.emplace_back(created->toMSecsSinceEpoch(), rows.size());
         rows.append(std::move(row));
     });
