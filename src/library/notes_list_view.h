@@ -2,6 +2,7 @@
 
 #include "store/legacy_folder.h"
 #include "store/legacy_note.h"
+#include "store/notes_list_model.h"
 
 #include <QPointer>
 #include <QUuid>
