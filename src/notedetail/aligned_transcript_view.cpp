@@ -6,13 +6,10 @@
 #include "ui/app_fonts.h"
 #include "ui/system_colors.h"
 
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
 #include <QScrollBar>
-
-#include <cmath>
 
 namespace ombrin {
 
@@ -46,35 +43,20 @@ int AlignedTranscriptDelegate::labelHeight(const QModelIndex &index) const
     return (index.row() > 0 ? labelSpaceAbove : 0) + QFontMetrics(m_labelFont).height() + labelGap;
 }
 
-int AlignedTranscriptDelegate::heightOfBody(int textHeight, const QModelIndex &index) const
-{
-    const int body = std::max(textHeight, QFontMetrics(m_timeFont).height()) + 2 * inset;
-    const bool last = index.row() == index.model()->rowCount() - 1;
-    return labelHeight(index) + body + (last ? 0 : rowSpacing);
-}
-
 int AlignedTranscriptDelegate::rowHeight(const QModelIndex &index) const
 {
-    if (isMeasured(index.row()))
-        return m_heights[index.row()];
-    // Lines at the font's average width: no shaping, so every row of a long note costs nearly nothing.
-    const QFontMetricsF metrics(m_textFont);
-    const qsizetype length = index.data(Qt::DisplayRole).toString().size();
-    const int lines = std::max(1, int(std::ceil(double(length) * metrics.averageCharWidth() / textWidth())));
-    return heightOfBody(int(std::ceil(lines * metrics.lineSpacing())), index);
-}
-
-bool AlignedTranscriptDelegate::measure(const QModelIndex &index) const
-{
     const int row = index.row();
-    if (row < 0 || row >= int(m_heights.size()) || m_heights[row] >= 0)
-        return false;
-    const int estimate = rowHeight(index);
+    if (row >= 0 && row < int(m_heights.size()) && m_heights[row] >= 0)
+        return m_heights[row];
     const QString text = index.data(Qt::DisplayRole).toString();
     const QRect bounds = QFontMetrics(m_textFont).boundingRect(QRect(0, 0, textWidth(), 1 << 20),
                                                                Qt::TextWordWrap | Qt::AlignLeft, text);
-    m_heights[row] = heightOfBody(bounds.height(), index);
-    return m_heights[row] != estimate;
+    const int body = std::max(bounds.height(), QFontMetrics(m_timeFont).height()) + 2 * inset;
+    const bool last = row == index.model()->rowCount() - 1;
+    const int height = labelHeight(index) + body + (last ? 0 : rowSpacing);
+    if (row >= 0 && row < int(m_heights.size()))
+        m_heights[row] = height;
+    return height;
 }
 
 QSize AlignedTranscriptDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
@@ -178,42 +160,8 @@ void AlignedTranscriptView::relayout()
         return;
     m_laidOutWidth = w;
     m_delegate->reset(w, m_model->rowCount());
-    // What the first paint can show is measured now; a screen is at most this tall.
-    constexpr int firstScreen = 2400;
-    int top = 0;
-    m_nextToMeasure = 0;
-    for (; m_nextToMeasure < m_model->rowCount() && top < firstScreen; ++m_nextToMeasure) {
-        const QModelIndex index = m_model->index(m_nextToMeasure);
-        m_delegate->measure(index);
-        top += m_delegate->rowHeight(index);
-    }
     setFixedHeight(contentHeight());
     scheduleDelayedItemsLayout();
-    if (m_nextToMeasure < m_model->rowCount() && !m_refining) {
-        m_refining = true;
-        QMetaObject::invokeMethod(this, &AlignedTranscriptView::refine, Qt::QueuedConnection);
-    }
-}
-
-void AlignedTranscriptView::refine()
-{
-    m_refining = false;
-    QElapsedTimer slice;
-    slice.start();
-    bool changed = false;
-    const int rows = m_model->rowCount();
-    while (m_nextToMeasure < rows && slice.elapsed() < 4) {
-        for (const int end = std::min(rows, m_nextToMeasure + 16); m_nextToMeasure < end; ++m_nextToMeasure)
-            changed = m_delegate->measure(m_model->index(m_nextToMeasure)) || changed;
-    }
-    if (changed) {
-        setFixedHeight(contentHeight());
-        scheduleDelayedItemsLayout();
-    }
-    if (m_nextToMeasure < rows) {
-        m_refining = true;
-        QMetaObject::invokeMethod(this, &AlignedTranscriptView::refine, Qt::QueuedConnection);
-    }
 }
 
 void AlignedTranscriptView::resizeEvent(QResizeEvent *event)

@@ -12,9 +12,8 @@ class AlignedTranscriptModel;
 class AudioPlayerService;
 
 // Paints one transcript row: the optional speaker label, the time label in a 40-point column and
-// the wrapped text, on the accent at 10 % opacity while the row is highlighted. A row's height is
-// estimated from its length until it is measured (once per width): wrapping 1,500 rows before the
-// first paint would take longer than opening the screen should.
+// the wrapped text, on the accent at 10 % opacity while the row is highlighted. Row heights are
+// measured once per width.
 class AlignedTranscriptDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -31,11 +30,7 @@ public:
     void setAccent(const QColor &accent) { m_accent = accent; }
     // Forgets measured heights (new rows or a new width).
     void reset(int width, int rows);
-    // The measured height, else the estimate.
     int rowHeight(const QModelIndex &index) const;
-    bool isMeasured(int row) const { return row >= 0 && row < int(m_heights.size()) && m_heights[row] >= 0; }
-    // Measures the row; true when that changed its height.
-    bool measure(const QModelIndex &index) const;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -43,7 +38,6 @@ public:
 private:
     int textWidth() const;
     int labelHeight(const QModelIndex &index) const;
-    int heightOfBody(int textHeight, const QModelIndex &index) const;
 
     QColor m_accent;
     QFont m_textFont;
@@ -54,9 +48,8 @@ private:
 };
 
 // The timed transcript of the note screen. It lies in the screen's scrolling column, so it has no
-// scroll bars of its own and is as tall as its rows. The first screenful of rows is measured at
-// once, the rest in short slices after it, each slice correcting the height. Follows the player's
-// position; a click on a row (its inset included) calls the seek function with the row's start.
+// scroll bars of its own and is as tall as its rows. Follows the player's position; a click on a
+// row (its inset included) calls the seek function with the row's start.
 class AlignedTranscriptView : public QListView
 {
     Q_OBJECT
@@ -74,15 +67,11 @@ protected:
 
 private:
     void relayout();
-    // Measures rows for a few milliseconds, then lets the event loop run before the next slice.
-    void refine();
 
     AlignedTranscriptModel *m_model;
     AlignedTranscriptDelegate *m_delegate;
     std::function<void(double)> m_onSeek;
     int m_laidOutWidth = -1;
-    int m_nextToMeasure = 0;
-    bool m_refining = false;
 };
 
 } // namespace ombrin

@@ -166,31 +166,4 @@ TEST_F(AlignedTranscriptViewTest, ClickingARowOrItsInsetSeeksToItsStart)
     EXPECT_TRUE(model.index(1).data(Model::ActiveRole).toBool());
 }
 
-TEST_F(AlignedTranscriptViewTest, LongTranscriptEndsAsTallAsItsMeasuredRows)
-{
-    // Rows of very different lengths, so estimates alone would give another height.
-    QList<TranscriptSegment> segments;
-    for (int i = 0; i < 600; ++i)
-        segments.append(TranscriptSegment(i * 5, i * 5 + 5, QString("word ").repeated(1 + (i * 7) % 40) + "iiii WWWW",
-                                          QString::number(1 + i % 3)));
-    Model model;
-    model.setSegments(segments, std::nullopt);
-    AudioPlayerService player;
-    AlignedTranscriptView view(model, player, {});
-    view.resize(400, 10);
-    view.show();
-
-    AlignedTranscriptDelegate exact;
-    exact.reset(400, model.rowCount());
-    int total = 0;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        exact.measure(model.index(row));
-        total += exact.rowHeight(model.index(row));
-    }
-    const QModelIndex last = model.index(model.rowCount() - 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.height() == total && view.visualRect(last).bottom() + 1 == total; }, 10000))
-        << view.height() << " vs " << total;
-    EXPECT_EQ(view.visualRect(last).height(), exact.rowHeight(last));
-}
-
 } // namespace
