@@ -1,6 +1,7 @@
 // The notes list at 10,000 notes (10 kB transcripts): the first screen against a plain SQLite read of
 // the same light columns, scrolling from top to bottom, and one search keystroke against SQLite FTS5.
 // Each comparison runs both sides in the same loop and reports the ratio.
+#include "library/notes_list_content.h"
 #include "library/notes_list_view.h"
 #include "platform/clock.h"
 #include "platform/date_format.h"

@@ -56,7 +56,9 @@ QString makeHome(QTemporaryDir &dir, int notes)
     return home;
 }
 
-void runToFirstPaint(benchmark::State &state, const QString &program, const QStringList &arguments, const QString &home)
+// The installed Google Benchmark has no State::name(), so each case passes its own name for the ratios.
+void runToFirstPaint(benchmark::State &state, const char *name, const QString &program, const QStringList &arguments,
+                     const QString &home)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -74,26 +76,26 @@ void runToFirstPaint(benchmark::State &state, const QString &program, const QStr
             return;
         }
     }
-    meanMs[state.name()] = double(total.nsecsElapsed()) / 1e6 / double(state.iterations());
+    meanMs[name] = double(total.nsecsElapsed()) / 1e6 / double(state.iterations());
 }
 
 void BM_ColdStart_10000Notes(benchmark::State &state)
 {
     static QTemporaryDir dir;
     static const QString home = makeHome(dir, noteCount);
-    runToFirstPaint(state, QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after-first-paint")}, home);
+    runToFirstPaint(state, "10,000 notes", QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after-first-paint")}, home);
 }
 
 void BM_ColdStart_EmptyStore(benchmark::State &state)
 {
     static QTemporaryDir dir;
     static const QString home = makeHome(dir, 0);
-    runToFirstPaint(state, QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after-first-paint")}, home);
+    runToFirstPaint(state, "empty store", QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after-first-paint")}, home);
 }
 
 void BM_ColdStart_EmptyQtWindow(benchmark::State &state)
 {
-    runToFirstPaint(state, QStringLiteral(OMBRIN_EMPTY_WINDOW), {}, QString());
+    runToFirstPaint(state, "empty Qt window", QStringLiteral(OMBRIN_EMPTY_WINDOW), {}, QString());
 }
 
 // Iterations are whole process starts: a fixed count keeps the run short and the three comparable.
@@ -109,7 +111,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const auto base = meanMs.find("BM_ColdStart_EmptyQtWindow/iterations:10");
+    const auto base = meanMs.find("empty Qt window");
     if (base != meanMs.end() && base->second > 0) {
         for (const auto &[name, ms] : meanMs)
             std::printf("%-45s %8.1f ms  %5.2fx the empty Qt window\n", name.c_str(), ms, ms / base->second);
