@@ -10,6 +10,7 @@
 #include "platform/text_trim.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
+#include "ui/growing_text_field.h"
 #include "ui/kit_widgets.h"
 #include "ui/language_manager.h"
 #include "ui/presentation.h"
@@ -17,7 +18,6 @@
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -458,17 +458,9 @@ QWidget *AIHubView::buildAskBar()
     auto *capsule = new AskCapsule(bar);
     auto *capsuleRow = new QHBoxLayout(capsule);
     capsuleRow->setContentsMargins(14, 10, 14, 10);
-    m_askField = new QPlainTextEdit(capsule);
+    m_askField = new GrowingTextField(4, capsule);
     m_askField->setObjectName(QStringLiteral("askField"));
     m_askField->setPlaceholderText(localized("Ask anything about this transcript…"));
-    m_askField->setFrameShape(QFrame::NoFrame);
-    m_askField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_askField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_askField->viewport()->setAutoFillBackground(false);
-    m_askField->setAutoFillBackground(false);
-    m_askField->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
-    m_askField->document()->setDocumentMargin(0);
-    m_askField->setTabChangesFocus(true);
     capsuleRow->addWidget(m_askField);
     row->addWidget(capsule, 1, Qt::AlignVCenter);
     m_sendButton = new SendButton(bar);
@@ -476,21 +468,10 @@ QWidget *AIHubView::buildAskBar()
     row->addWidget(m_sendButton, 0, Qt::AlignBottom);
     connect(m_sendButton, &QAbstractButton::clicked, m_model, &AIHubModel::sendInput);
 
-    // One line when empty, growing with the text to four lines, then scrolling.
-    const auto fitHeight = [this] {
-        const QFontMetrics metrics(m_askField->font());
-        // The plain-text layout measures its height in lines.
-        const int lines = std::clamp(int(std::ceil(m_askField->document()->documentLayout()->documentSize().height())), 1, 4);
-        m_askField->setFixedHeight(lines * metrics.lineSpacing() + 4);
-        m_askField->setVerticalScrollBarPolicy(lines >= 4 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    };
-    connect(m_askField->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, fitHeight);
-    connect(m_askField, &QPlainTextEdit::textChanged, this, [this, fitHeight] {
+    connect(m_askField, &QPlainTextEdit::textChanged, this, [this] {
         m_model->setInputText(m_askField->toPlainText());
         updateSendButton();
-        fitHeight();
     });
-    fitHeight();
     return bar;
 }
 

@@ -1,8 +1,7 @@
 #include "chat/chat_session.h"
 
 #include "backend/api_client.h"
-#include "backend/api_error.h"
-#include "backend/client_error.h"
+#include "backend/failure_text.h"
 #include "chat/chat_history.h"
 #include "pipeline/review_coordinator.h"
 #include "platform/clock.h"
@@ -10,7 +9,6 @@
 #include "platform/paths.h"
 #include "platform/preferences.h"
 #include "platform/text_trim.h"
-#include "store/decoding_error.h"
 #include "store/notes_view_model.h"
 
 #include <QDateTime>
@@ -24,25 +22,6 @@
 namespace ombrin {
 
 using namespace std::chrono_literals;
-
-namespace {
-
-QString describe(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const APIError &e) {
-        return e.description();
-    } catch (const ClientError &e) {
-        return e.description();
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QString();
-    }
-}
-
-} // namespace
 
 ChatSession::ChatSession(const QUuid &noteID, NotesViewModel &notesVM, QObject *parent)
     : QObject(parent)
@@ -163,7 +142,7 @@ QCoro::Task<> ChatSession::sendChatMessage(QString message, std::optional<QStrin
         co_return;
 
     if (failure) {
-        Q_EMIT exchangeFailed(describe(failure));
+        Q_EMIT exchangeFailed(failureText(failure, QString()));
     } else {
         co_await revealReply(reply.reply);
         if (!self)

@@ -9,6 +9,7 @@
 #include "store/notes_view_model.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
+#include "ui/growing_text_field.h"
 #include "ui/language_manager.h"
 #include "ui/presentation.h"
 #include "ui/symbol_image.h"
@@ -25,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -262,16 +262,9 @@ TranscriptChatView::TranscriptChatView(NotesViewModel &notesVM, const LegacyNote
     m_inputFrame = frame;
     auto *frameRow = new QHBoxLayout(frame);
     frameRow->setContentsMargins(12, 10, 12, 10);
-    m_input = new QPlainTextEdit(frame);
-    m_input->setFrameShape(QFrame::NoFrame);
+    m_input = new GrowingTextField(4, frame);
     m_input->setPlaceholderText(localized("Ask anything about this transcript…"));
     m_input->setFont(AppFonts::system(TextStyle::Body));
-    m_input->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_input->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_input->setTabChangesFocus(true);
-    m_input->document()->setDocumentMargin(0);
-    m_input->viewport()->setAutoFillBackground(false);
-    m_input->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
     frameRow->addWidget(m_input);
     m_send = new QToolButton(m_inputBar);
     m_send->setAutoRaise(true);
@@ -282,10 +275,7 @@ TranscriptChatView::TranscriptChatView(NotesViewModel &notesVM, const LegacyNote
     inputRow->addWidget(frame, 1);
     inputRow->addWidget(m_send, 0, Qt::AlignVCenter);
     column->addWidget(m_inputBar);
-    connect(m_input, &QPlainTextEdit::textChanged, this, [this] {
-        refreshInputHeight();
-        refreshState();
-    });
+    connect(m_input, &QPlainTextEdit::textChanged, this, [this] { refreshState(); });
 
     m_revealFrame = Clock::shared().createTimer(this);
     m_revealFrame->setSingleShot(true);
@@ -300,7 +290,6 @@ TranscriptChatView::TranscriptChatView(NotesViewModel &notesVM, const LegacyNote
     // The rows are made when the view first shows, at their width.
     refreshState();
     m_loading->setVisible(m_session->isLoading());
-    refreshInputHeight();
     applyAccent();
 }
 
@@ -583,19 +572,6 @@ void TranscriptChatView::refreshState()
     const QColor accent = AppAccent::of(this);
     m_send->setIcon(QIcon(SymbolImage::pixmap(QStringLiteral("arrow.up.circle.fill"), title2Points, FontWeight::Regular,
                                               sendable ? accent : SystemColors::secondaryLabel())));
-}
-
-void TranscriptChatView::refreshInputHeight()
-{
-    // One to four lines of the field's own wrapping; beyond that it scrolls.
-    const QFontMetrics fm(m_input->font());
-    int lines = 0;
-    for (QTextBlock block = m_input->document()->begin(); block.isValid() && lines < 4; block = block.next())
-        lines += std::max(1, block.layout() ? block.layout()->lineCount() : 1);
-    lines = std::clamp(lines, 1, 4);
-    const int height = lines * fm.lineSpacing() + 4;
-    if (m_input->height() != height)
-        m_input->setFixedHeight(height);
 }
 
 bool TranscriptChatView::eventFilter(QObject *watched, QEvent *event)

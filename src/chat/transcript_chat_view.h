@@ -93,7 +93,6 @@ private:
     void applyPendingRow();
     void loadingChanged(bool loading);
     void refreshState();
-    void refreshInputHeight();
     void settleLayout();
     void fitList();
     void scrollToBottomOf(QWidget *widget);

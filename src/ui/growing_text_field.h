@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace ombrin {
+
+// A frameless plain-text field on a transparent background: one line high when empty, growing with the
+// lines its text wraps to up to `maxLines`, then scrolling. Tab moves the focus on.
+class GrowingTextField : public QPlainTextEdit
+{
+public:
+    explicit GrowingTextField(int maxLines, QWidget *parent = nullptr);
+
+    // The lines the field shows now, 1 to maxLines.
+    int visibleLines() const { return m_visibleLines; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void fitHeight();
+
+    int m_maxLines;
+    int m_visibleLines = 1;
+};
+
+} // namespace ombrin
