@@ -9,7 +9,7 @@
 #include "ui/presentation.h"
 
 #include "support/async.h"
-#include "support/fake_backend.h"
+#include "support/fake_google.h"
 #include "support/temp_home.h"
 
 #include <QLabel>
@@ -20,23 +20,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString clientId = QStringLiteral("123456789012-abc.apps.googleusercontent.com");
-const QString redirect = QStringLiteral("com.googleusercontent.apps.123456789012-abc:/oauth2redirect");
-const QString tokenPath = QStringLiteral("/token");
-
-QMap<QString, QString> formFields(const QByteArray &body)
-{
-    QMap<QString, QString> fields;
-    for (const QByteArray &pair : body.split('&')) {
-        const qsizetype eq = pair.indexOf('=');
-        fields.insert(QString::fromUtf8(pair.left(eq)), QUrl::fromPercentEncoding(pair.mid(eq + 1)));
-    }
-    return fields;
-}
-
-// Google on 127.0.0.1 (it also plays our backend): the "browser" records each consent address and
-// comes back through the program's redirect hand-over with whatever the test decides.
-class GoogleSignInTest : public test::VirtualTimeTest
+// Google on 127.0.0.1 also plays our backend.
+class GoogleSignInTest : public test::FakeGoogleTest
 {
 protected:
     struct Reports
@@ -47,35 +32,6 @@ protected:
         qsizetype count() const { return errors + tokens.size(); }
     };
 
-    void SetUp() override
-    {
-        VirtualTimeTest::SetUp();
-        Preferences &prefs = Preferences::standard();
-        prefs.setString(QLatin1String(GoogleOAuthSettings::clientIdKey), clientId);
-        prefs.setString(QLatin1String(GoogleOAuthSettings::authorizationHostKey), google.baseUrl());
-        prefs.setString(QLatin1String(GoogleOAuthSettings::tokenHostKey), google.baseUrl());
-        WebAuthSession::setBrowserOpener([this](const QUrl &consent) {
-            consents << consent;
-            if (comeBack) {
-                QUrl back(redirect);
-                back.setQuery(comeBack(QUrlQuery(consent).queryItemValue(QStringLiteral("state"))), QUrl::StrictMode);
-                WebAuthSession::deliverRedirect(back);
-            }
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        WebAuthSession::setBrowserOpener({});
-        VirtualTimeTest::TearDown();
-    }
-
-    void tokenReply(const test::ScriptedReply &reply)
-    {
-        google.handle(QStringLiteral("POST"), tokenPath, [reply](const test::RecordedRequest &) { return reply; });
-    }
-    int tokenRequests() const { return google.count(QStringLiteral("POST"), tokenPath); }
-
     // Presses "the button" once and waits for a report (or for a quiet while when none comes).
     void signIn(GoogleOAuthCoordinator &coordinator, Reports &reports)
     {
@@ -83,10 +39,6 @@ protected:
         coordinator.signIn([&reports](const QString &token) { reports.tokens << token; }, [&reports] { ++reports.errors; });
         test::waitUntil([&] { return reports.count() > before; }, 1s);
     }
-
-    test::FakeBackend google;
-    QList<QUrl> consents;
-    std::function<QString(const QString &state)> comeBack;
 };
 
 TEST_F(GoogleSignInTest, ConsentCarriesTheItemsInOrderAndEachAttemptItsOwnVerifier)
@@ -119,7 +71,7 @@ TEST_F(GoogleSignInTest, ConsentCarriesTheItemsInOrderAndEachAttemptItsOwnVerifi
     ASSERT_EQ(requests.size(), 2u);
     QStringList verifiers;
     for (int i = 0; i < 2; ++i) {
-        const auto fields = formFields(requests[size_t(i)].body);
+        const auto fields = formFields(requests[size_t(i)]);
         const QString challenge = QUrlQuery(consents[i]).queryItemValue(QStringLiteral("code_challenge"));
         EXPECT_EQ(challenge.size(), 43);
         EXPECT_EQ(codeChallenge(fields.value("code_verifier")), challenge) << "the verifier belongs to its consent";
@@ -141,7 +93,7 @@ TEST_F(GoogleSignInTest, CodeExchangeSendsTheFiveFieldsFormEncoded)
     ASSERT_EQ(tokenRequests(), 1);
     const auto request = google.requests(QStringLiteral("POST"), tokenPath)[0];
     EXPECT_EQ(request.header(QStringLiteral("content-type")), QByteArray("application/x-www-form-urlencoded"));
-    const auto fields = formFields(request.body);
+    const auto fields = formFields(request);
     EXPECT_EQ(fields.keys(), QStringList({"client_id", "code", "code_verifier", "grant_type", "redirect_uri"}));
     EXPECT_EQ(fields.value("client_id"), clientId);
     EXPECT_EQ(fields.value("code"), QStringLiteral("4/0AbC"));
@@ -177,7 +129,7 @@ TEST_F(GoogleSignInTest, CallbackTable)
         EXPECT_EQ(reports.tokens.size(), row.sentCode ? 1 : 0) << row.name;
         ASSERT_EQ(tokenRequests(), row.sentCode ? 1 : 0) << row.name;
         if (row.sentCode) {
-            EXPECT_EQ(formFields(google.requests(QStringLiteral("POST"), tokenPath)[0].body).value("code"), *row.sentCode)
+            EXPECT_EQ(formFields(google.requests(QStringLiteral("POST"), tokenPath)[0]).value("code"), *row.sentCode)
                 << row.name;
         } else if (row.errors == 0) {
             EXPECT_TRUE(coordinator.session() && coordinator.session()->isRunning()) << row.name;

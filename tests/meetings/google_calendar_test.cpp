@@ -6,7 +6,7 @@
 #include "platform/preferences.h"
 
 #include "support/async.h"
-#include "support/fake_backend.h"
+#include "support/fake_google.h"
 #include "support/temp_home.h"
 
 #include <QJsonArray>
@@ -18,66 +18,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString clientId = QStringLiteral("123456789012-abc.apps.googleusercontent.com");
-const QString redirect = QStringLiteral("com.googleusercontent.apps.123456789012-abc:/oauth2redirect");
-
-// The form fields of a recorded token request, decoded.
-QMap<QString, QString> formFields(const test::RecordedRequest &request)
-{
-    QMap<QString, QString> fields;
-    for (const QByteArray &pair : request.body.split('&')) {
-        const qsizetype eq = pair.indexOf('=');
-        fields.insert(QString::fromUtf8(pair.left(eq)), QUrl::fromPercentEncoding(pair.mid(eq + 1)));
-    }
-    return fields;
-}
-
-// Google on 127.0.0.1: the "browser" reads the consent address and comes back through the
-// program's redirect hand-over with whatever the test decides.
-class GoogleTest : public test::VirtualTimeTest
+class GoogleTest : public test::FakeGoogleTest
 {
 protected:
-    void SetUp() override
-    {
-        VirtualTimeTest::SetUp();
-        Preferences &prefs = Preferences::standard();
-        prefs.setString(QLatin1String(GoogleOAuthSettings::clientIdKey), clientId);
-        for (const char *key : {GoogleOAuthSettings::authorizationHostKey, GoogleOAuthSettings::tokenHostKey,
-                                GoogleOAuthSettings::calendarHostKey})
-            prefs.setString(QLatin1String(key), google.baseUrl());
-        WebAuthSession::setBrowserOpener([this](const QUrl &consent) {
-            consents << consent;
-            if (comeBack) {
-                QUrl back(redirect);
-                back.setQuery(comeBack(QUrlQuery(consent).queryItemValue(QStringLiteral("state"))));
-                WebAuthSession::deliverRedirect(back);
-            }
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        WebAuthSession::setBrowserOpener({});
-        VirtualTimeTest::TearDown();
-    }
-
-    // Every later request of the path gets this reply.
-    void tokenReply(const test::ScriptedReply &reply)
-    {
-        google.handle(QStringLiteral("POST"), QStringLiteral("/token"), [reply](const test::RecordedRequest &) { return reply; });
-    }
     void eventsReply(const test::ScriptedReply &reply)
     {
         google.handle(QStringLiteral("GET"), QStringLiteral("/calendar/v3/calendars/primary/events"),
                       [reply](const test::RecordedRequest &) { return reply; });
     }
-    int tokenRequests() const { return google.count(QStringLiteral("POST"), QStringLiteral("/token")); }
     double now() const { return Clock::shared().secondsSince1970(); }
-
-    test::FakeBackend google;
-    QList<QUrl> consents;
-    // Query of the redirect for a consent's state; none: the browser never comes back.
-    std::function<QString(const QString &state)> comeBack;
 };
 
 using Result = GoogleCalendarOAuth::OAuthResult;
