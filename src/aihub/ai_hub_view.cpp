@@ -4,6 +4,7 @@
 #include "aihub/favorites_store.h"
 #include "aihub/hub_rows.h"
 #include "aihub/new_ai_tool_sheet.h"
+#include "chat/answer_length_row.h"
 #include "chat/transcript_chat_view.h"
 #include "chat/translate_language_picker.h"
 #include "share/ai_result_share_view.h"
@@ -14,7 +15,6 @@
 #include "ui/kit_widgets.h"
 #include "ui/language_manager.h"
 #include "ui/presentation.h"
-#include "ui/slim_slider.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 
@@ -286,7 +286,7 @@ AIHubView::AIHubView(const LegacyNote &note, bool embedded, NotesViewModel &note
         updateTabs();
         rebuildContent();
     });
-    connect(m_model, &AIHubModel::lengthSliderChanged, this, &AIHubView::updateLengthRow);
+    connect(m_model, &AIHubModel::lengthSliderChanged, this, [this] { m_lengthRow->setValue(m_model->lengthSlider()); });
     connect(m_model, &AIHubModel::inputTextChanged, this, [this] {
         if (m_askField->toPlainText() != m_model->inputText())
             m_askField->setPlainText(m_model->inputText());
@@ -308,14 +308,10 @@ AIHubView::AIHubView(const LegacyNote &note, bool embedded, NotesViewModel &note
         if (m_model->selectedTab() == HubTab::Favorites || m_model->selectedTab() == HubTab::Custom)
             rebuildContent();
     });
-    connect(&LanguageManager::shared(), &LanguageManager::changed, this, [this] {
-        rebuildContent();
-        updateLengthRow();
-    });
+    connect(&LanguageManager::shared(), &LanguageManager::changed, this, &AIHubView::rebuildContent);
 
     updateTabs();
     rebuildContent();
-    updateLengthRow();
     updateConversationRow();
     updateSendButton();
 }
@@ -336,10 +332,8 @@ void AIHubView::showEvent(QShowEvent *event)
 void AIHubView::applyAccent()
 {
     const QColor accent = AppAccent::of(this);
-    if (m_slider)
-        m_slider->setTint(accent);
-    if (m_lengthCaption)
-        setTextColor(m_lengthCaption, accent);
+    if (m_lengthRow)
+        m_lengthRow->setAccent(accent);
     rebuildContent();
     update();
 }
@@ -401,29 +395,10 @@ void AIHubView::updateTabs()
 
 QWidget *AIHubView::buildLengthRow()
 {
-    auto *bar = new FilledArea([] { return SystemColors::secondaryBackground(); }, this);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(inset, 8, inset, 8);
-    row->setSpacing(12);
-    m_lengthTitle = plainLabel(localized("Answer length"), captionFont(), SystemColors::secondaryLabel(), bar);
-    row->addWidget(m_lengthTitle);
-    m_slider = new SlimSlider(0, 4, bar);
-    m_slider->setObjectName(QStringLiteral("lengthSlider"));
-    m_slider->setTint(AppAccent::of(this));
-    connect(m_slider, &SlimSlider::valueEdited, m_model, &AIHubModel::setLengthSlider);
-    row->addWidget(m_slider, 1);
-    m_lengthCaption = plainLabel(QString(), captionFont(FontWeight::Bold), AppAccent::of(this), bar);
-    m_lengthCaption->setFixedWidth(70);
-    m_lengthCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    row->addWidget(m_lengthCaption);
-    return bar;
-}
-
-void AIHubView::updateLengthRow()
-{
-    m_slider->setValue(m_model->lengthSlider());
-    m_lengthCaption->setText(localized(m_model->lengthCaption()));
-    m_lengthTitle->setText(localized("Answer length"));
+    m_lengthRow = new AnswerLengthRow(AppAccent::of(this), this);
+    m_lengthRow->setValue(m_model->lengthSlider());
+    connect(m_lengthRow, &AnswerLengthRow::valueChanged, m_model, &AIHubModel::setLengthSlider);
+    return m_lengthRow;
 }
 
 QWidget *AIHubView::buildConversationRow()
@@ -451,7 +426,7 @@ void AIHubView::updateConversationRow()
 
 QWidget *AIHubView::buildAskBar()
 {
-    auto *bar = new FilledArea([] { return SystemColors::secondaryBackground(); }, this);
+    auto *bar = new FilledArea([] { return AnswerLengthRow::barMaterial(); }, this);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(inset, 10, inset, 10);
     row->setSpacing(10);

@@ -16,7 +16,7 @@ class QVBoxLayout;
 namespace ombrin {
 
 class HubRow;
-class SlimSlider;
+class AnswerLengthRow;
 class TranslateLanguagePickerView;
 
 // The "AI Tools" screen of one note, embedded in the note screen's Tools tab or shown as a cover
@@ -44,8 +44,7 @@ public:
     QWidget *emptyState() const { return m_emptyState; }
     QWidget *conversationRow() const { return m_conversationRow; }
     QWidget *header() const { return m_header; }
-    SlimSlider *lengthSlider() const { return m_slider; }
-    QLabel *lengthCaption() const { return m_lengthCaption; }
+    AnswerLengthRow *lengthRow() const { return m_lengthRow; }
     QPlainTextEdit *askField() const { return m_askField; }
     QAbstractButton *sendButton() const { return m_sendButton; }
     QAbstractButton *tabButton(HubTab tab) const;
@@ -85,7 +84,6 @@ private:
     void addToolRows(QVBoxLayout *column, const QList<CustomTool> &tools);
     QWidget *buildEmptyState(const QString &symbol, const QStringList &texts, bool plusButton);
     void addFavoriteEntry(HubRow *row, const QString &key);
-    void updateLengthRow();
     void updateConversationRow();
     void updateSendButton();
     void updateTabs();
@@ -100,9 +98,7 @@ private:
     QPointer<QWidget> m_emptyState;
     QList<QPointer<HubRow>> m_rows;
     QList<QAbstractButton *> m_tabButtons;
-    SlimSlider *m_slider = nullptr;
-    QLabel *m_lengthCaption = nullptr;
-    QLabel *m_lengthTitle = nullptr;
+    AnswerLengthRow *m_lengthRow = nullptr;
     QWidget *m_conversationRow = nullptr;
     QPlainTextEdit *m_askField = nullptr;
     QAbstractButton *m_sendButton = nullptr;

@@ -4,21 +4,19 @@
 #include "ui/app_fonts.h"
 #include "ui/language_manager.h"
 #include "ui/screen.h"
+#include "ui/slim_slider.h"
 #include "ui/system_colors.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QSlider>
-
-#include <cmath>
 
 namespace ombrin {
 
 namespace {
 
 constexpr qreal captionPoints = 12;
+constexpr int stepFrameWidth = 70;
 
 } // namespace
 
@@ -31,34 +29,31 @@ AnswerLengthRow::AnswerLengthRow(const QColor &accent, QWidget *parent)
     row->setSpacing(12);
     m_caption = new QLabel(this);
     m_caption->setFont(AppFonts::system(captionPoints));
-    m_slider = new QSlider(Qt::Horizontal, this);
-    m_slider->setRange(0, 4);
-    m_slider->setSingleStep(1);
-    m_slider->setPageStep(1);
-    m_slider->setFixedHeight(20);
-    m_slider->setValue(2);
+    m_slider = new SlimSlider(0, 4, this);
+    m_slider->setObjectName(QStringLiteral("lengthSlider"));
+    m_slider->setValue(m_value);
     m_step = new QLabel(this);
     m_step->setFont(AppFonts::system(captionPoints, FontWeight::Bold));
-    m_step->setFixedWidth(70);
+    m_step->setFixedWidth(stepFrameWidth);
     m_step->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    row->addWidget(m_caption);
-    row->addWidget(m_slider, 1);
-    row->addWidget(m_step);
-    connect(m_slider, &QSlider::valueChanged, this, [this](int step) {
-        if (double(step) == m_value)
+    row->addWidget(m_caption, 0, Qt::AlignVCenter);
+    row->addWidget(m_slider, 1, Qt::AlignVCenter);
+    row->addWidget(m_step, 0, Qt::AlignVCenter);
+    // The slider keeps no value of its own: the row takes each edit and sets it back.
+    connect(m_slider, &SlimSlider::valueEdited, this, [this](double step) {
+        if (step == m_value)
             return;
-        m_value = step;
-        refresh();
+        setValue(step);
         Q_EMIT valueChanged(m_value);
     });
+    connect(&LanguageManager::shared(), &LanguageManager::changed, this, &AnswerLengthRow::refresh);
     refresh();
 }
 
 void AnswerLengthRow::setValue(double value)
 {
     m_value = value;
-    const QSignalBlocker block(m_slider);
-    m_slider->setValue(int(std::lround(value)));
+    m_slider->setValue(value);
     refresh();
 }
 
@@ -74,15 +69,7 @@ void AnswerLengthRow::refresh()
     Screen::setTextColor(m_caption, SystemColors::secondaryLabel());
     m_step->setText(localized(lengthLabel(lengthStep(m_value))));
     Screen::setTextColor(m_step, m_accent);
-    // A thin track with an accent fill and a small round thumb.
-    const QColor track = SystemColors::withOpacity(SystemColors::secondaryLabel(), 0.25);
-    m_slider->setStyleSheet(
-        QStringLiteral("QSlider::groove:horizontal { height: 3px; border-radius: 1px; background: %1; }"
-                       "QSlider::sub-page:horizontal { height: 3px; border-radius: 1px; background: %2; }"
-                       "QSlider::add-page:horizontal { height: 3px; border-radius: 1px; background: %1; }"
-                       "QSlider::handle:horizontal { width: 14px; height: 14px; margin: -6px 0; border-radius: 7px;"
-                       " background: %2; }")
-            .arg(track.name(QColor::HexArgb), m_accent.name(QColor::HexArgb)));
+    m_slider->setTint(m_accent);
 }
 
 QColor AnswerLengthRow::barMaterial()
@@ -93,13 +80,6 @@ QColor AnswerLengthRow::barMaterial()
 void AnswerLengthRow::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), barMaterial());
-}
-
-void AnswerLengthRow::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        refresh();
 }
 
 } // namespace ombrin

@@ -4,12 +4,14 @@
 #include <QWidget>
 
 class QLabel;
-class QSlider;
 
 namespace ombrin {
 
-// "Answer length", a five-stop slider (0...4) and the label of the current step. The value is the
-// row's own and starts at the middle step; nothing is stored.
+class SlimSlider;
+
+// The answer-length row of the chat and of the AI hub: "Answer length", a five-stop slim slider
+// (0...4) and the label of the current step, on the bar material. The value is the row's own and
+// starts at the middle step; nothing is stored. An edit reports valueChanged; setValue does not.
 class AnswerLengthRow : public QWidget
 {
     Q_OBJECT
@@ -19,9 +21,9 @@ public:
     double value() const { return m_value; }
     void setValue(double value);
     void setAccent(const QColor &accent);
-    QSlider *slider() const { return m_slider; }
+    SlimSlider *slider() const { return m_slider; }
     QLabel *stepLabel() const { return m_step; }
-    // The bars' translucent material, shared with the chat's input bar.
+    // The bars' translucent material, shared with the input bars under the row.
     static QColor barMaterial();
 
 Q_SIGNALS:
@@ -29,13 +31,12 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void refresh();
 
     QLabel *m_caption;
-    QSlider *m_slider;
+    SlimSlider *m_slider;
     QLabel *m_step;
     QColor m_accent;
     double m_value = 2;

@@ -3,6 +3,7 @@
 #include "aihub/favorites_store.h"
 #include "aihub/hub_rows.h"
 #include "aihub/new_ai_tool_sheet.h"
+#include "chat/answer_length_row.h"
 #include "chat/chat_session.h"
 #include "platform/store_container.h"
 #include "store/notes_schema.h"
@@ -129,8 +130,8 @@ TEST_F(HubScreenTest, FreshHubAndItsTabs)
     EXPECT_TRUE(hub->tabButton(HubTab::Summary)->isChecked());
     EXPECT_EQ(hub->header(), nullptr) << "the embedded hub has no header";
     EXPECT_FALSE(hub->conversationRow()->isVisible());
-    EXPECT_EQ(hub->lengthSlider()->value(), 2);
-    EXPECT_EQ(hub->lengthCaption()->text(), "Medium");
+    EXPECT_EQ(hub->lengthRow()->slider()->value(), 2);
+    EXPECT_EQ(hub->lengthRow()->stepLabel()->text(), "Medium");
 
     struct Row
     {
@@ -243,9 +244,11 @@ TEST_F(HubScreenTest, ActionsRouteIntoTheChat)
     EXPECT_FALSE(hub->sendButton()->isEnabled());
 
     // The answer-length slider sets the length the next seed asks for.
-    QTest::mousePress(hub->lengthSlider(), Qt::LeftButton, {}, QPoint(hub->lengthSlider()->width() - 1, 10));
-    QTest::mouseRelease(hub->lengthSlider(), Qt::LeftButton, {}, QPoint(hub->lengthSlider()->width() - 1, 10));
-    EXPECT_EQ(hub->lengthCaption()->text(), "Longest");
+    SlimSlider *slider = hub->lengthRow()->slider();
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(slider->width() - 1, 10));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() - 1, 10));
+    EXPECT_EQ(hub->lengthRow()->stepLabel()->text(), "Longest");
+    EXPECT_EQ(slider->value(), 4);
     select(HubTab::Translate);
     hub->rows().at(3)->click();
     EXPECT_EQ(std::get<SeedTurn>(routes.last().at(0).value<ConversationRoute>()).responseLength, "longest");

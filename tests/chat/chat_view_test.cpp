@@ -5,6 +5,7 @@
 #include "chat/translate_language_picker.h"
 
 #include "pipeline/review_coordinator.h"
+#include "ui/slim_slider.h"
 #include "platform/preferences.h"
 #include "platform/store_container.h"
 #include "store/notes_schema.h"
@@ -25,7 +26,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSlider>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -167,7 +168,10 @@ TEST_F(ChatViewTest, SuggestionSendsWithTheChosenLengthAndLeavesTypedText)
     ASSERT_TRUE(settle());
     EXPECT_EQ(chat.inputField()->toPlainText(), "draft");
 
-    chat.lengthRow()->slider()->setValue(0);
+    SlimSlider *slider = chat.lengthRow()->slider();
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(0, 10));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(0, 10));
+    EXPECT_EQ(slider->value(), 0);
     EXPECT_EQ(chat.lengthRow()->stepLabel()->text(), "Shortest");
     chat.sendButton()->click();
     ASSERT_TRUE(settle());
