@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
@@ -90,6 +92,8 @@ ChatBubbleView::ChatBubbleView(const ChatBubble &message, const QColor &accent, 
         if (expectedWidth > 0)
             m_document->setTextWidth(wrapWidthFor(expectedWidth));
         setMouseTracking(true);
+        // A growing answer repaints only its new part (setRevealedText, resizeEvent).
+        setAttribute(Qt::WA_StaticContents);
         m_copy = actionButton(localized("Copy"), this);
         m_share = actionButton(localized("Share"), this);
         connect(m_copy, &QToolButton::clicked, this, &ChatBubbleView::copy);
@@ -110,41 +114,58 @@ void ChatBubbleView::setRevealedText(const ChatBubble &message)
     }
     if (message.content == m_message.content)
         return;
-    m_message = message;
     // The answer grows at its end: lines already complete stay laid out, and only the line being
     // written is set again, so a long answer costs one paragraph per update. The finished answer
     // is read as a whole once (setMessage).
-    const QStringList lines = m_message.content.split(QLatin1Char('\n'));
-    const auto lineHtml = [](const QString &line) {
-        return QLatin1String("<span style=\"white-space: pre-wrap;\">") + MarkdownText::toHtmlFragment(line) +
+    const qsizetype shownBefore = m_revealedLines < 0 ? 0 : m_message.content.size();
+    m_message = message;
+    const auto lineHtml = [](QStringView line) {
+        return QLatin1String("<span style=\"white-space: pre-wrap;\">") + MarkdownText::toHtmlFragment(line.toString()) +
                QLatin1String("</span>");
     };
-    QTextCursor cursor(m_document.get());
     if (m_revealedLines < 0) {
         m_document->clear();
         m_revealedLines = 0;
     }
-    cursor.movePosition(QTextCursor::End);
-    cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+    // Where the repaint starts: the top of the line being written before this update.
+    const QTextBlock open = m_document->lastBlock();
+    const qreal changedTop = m_document->documentLayout()->blockBoundingRect(open).top();
+    // Only the text after the last complete line is read again: the line that was being written
+    // and whatever came after it.
+    const qsizetype openStart = m_message.content.lastIndexOf(QLatin1Char('\n'), std::max<qsizetype>(shownBefore - 1, 0));
+    const qsizetype from = shownBefore == 0 || openStart < 0 ? 0 : openStart + 1;
+    const QList<QStringView> lines = QStringView(m_message.content).mid(from).split(QLatin1Char('\n'));
+    QTextCursor cursor(m_document.get());
+    // One edit: the document lays itself out once, and the cursor never asks for line positions.
+    cursor.beginEditBlock();
+    cursor.setPosition(open.position());
+    cursor.setPosition(open.position() + open.length() - 1, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
-    const int complete = int(lines.size()) - 1;
-    for (int i = m_revealedLines; i < complete; ++i) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            cursor.insertBlock();
+            ++m_revealedLines;
+        }
         if (!lines.at(i).isEmpty())
             cursor.insertHtml(lineHtml(lines.at(i)));
-        cursor.insertBlock();
     }
-    m_revealedLines = std::max(m_revealedLines, complete);
-    if (!lines.constLast().isEmpty())
-        cursor.insertHtml(lineHtml(lines.constLast()));
-    const int heightBefore = width() > 0 ? metricsFor(width()).height : -1;
+    cursor.endEditBlock();
+    const QRect bubbleBefore = width() > 0 ? bubbleRect() : QRect();
     for (Metrics &m : m_metrics)
         m = Metrics();
-    // Most words land on the line being written: the row keeps its height and only repaints,
-    // and the conversation is laid out again only when a line is added.
-    if (width() <= 0 || metricsFor(width()).height != heightBefore)
+    const QRect bubble = width() > 0 ? bubbleRect() : QRect();
+    // Most words land on the line being written: the row keeps its height, and the conversation
+    // is laid out again only when a line is added.
+    if (width() <= 0 || bubble.height() != bubbleBefore.height())
         updateGeometry();
     placeChildren();
-    update();
+    // Only what changed is drawn again: the part of the answer from the line that was being written
+    // down (mostly out of sight, as the area does not follow a growing answer), or all of it when
+    // the bubble widened.
+    if (bubble.width() != bubbleBefore.width())
+        update();
+    else
+        update(QRect(0, textRect().top() + int(std::floor(changedTop)), width(), height()));
 }
 
 void ChatBubbleView::setMessage(const ChatBubble &message)
@@ -302,6 +323,9 @@ void ChatBubbleView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeChildren();
+    // Another width wraps the text anew; a taller row repaints only what it gained.
+    if (event->size().width() != event->oldSize().width())
+        update();
 }
 
 void ChatBubbleView::paintEvent(QPaintEvent *event)

@@ -4,6 +4,7 @@
 #include "chat/answer_length_row.h"
 #include "chat/chat_bubble_view.h"
 #include "chat/chat_session.h"
+#include "chat/row_stack_layout.h"
 #include "platform/clock.h"
 #include "platform/text_trim.h"
 #include "store/notes_view_model.h"
@@ -26,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -152,6 +155,39 @@ private:
     int m_step = 0;
 };
 
+// A scroll bar that repaints for a changed range only when its handle moves or resizes. A long
+// conversation grows a line at a time while an answer is revealed, which seldom moves the handle.
+class SteadyScrollBar : public QScrollBar
+{
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        if (change == SliderRangeChange) {
+            const QRect handle = handleRect();
+            if (handle == m_painted)
+                return;
+        }
+        QScrollBar::sliderChange(change);
+    }
+    void paintEvent(QPaintEvent *event) override
+    {
+        m_painted = handleRect();
+        QScrollBar::paintEvent(event);
+    }
+
+private:
+    QRect handleRect() const
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    }
+    QRect m_painted;
+};
+
 // A bar on the bar material, reaching the edges of the view.
 class BarWidget : public QWidget
 {
@@ -211,11 +247,14 @@ TranscriptChatView::TranscriptChatView(NotesViewModel &notesVM, const LegacyNote
     // The list is sized here (fitList) from its rows' heights for the visible width.
     m_scroll->setWidgetResizable(false);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, m_scroll));
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_list = new QWidget(m_scroll);
     m_list->setAutoFillBackground(false);
-    m_rows = new QVBoxLayout(m_list);
+    // The list paints nothing itself: growing it repaints only the part it gained, not every row.
+    m_list->setAttribute(Qt::WA_StaticContents);
+    m_rows = new RowStackLayout(m_list);
     m_rows->setContentsMargins(0, 12, 0, 12);
     m_rows->setSpacing(12);
     buildEmptyState();
@@ -233,7 +272,6 @@ TranscriptChatView::TranscriptChatView(NotesViewModel &notesVM, const LegacyNote
     loadingRow->addStretch(1);
     m_loading->hide();
     m_rows->addWidget(m_loading);
-    m_rows->addStretch(1);
     m_scroll->setWidget(m_list);
     m_list->installEventFilter(this);
     m_scroll->viewport()->installEventFilter(this);
@@ -479,7 +517,8 @@ void TranscriptChatView::makeRows(qsizetype count)
         // Rows sit in blocks of their own, so a row that changes lays out its block only.
         if (index / rowsPerBlock >= m_blocks.size()) {
             auto *block = new QWidget(m_list);
-            auto *column = new QVBoxLayout(block);
+            block->setAttribute(Qt::WA_StaticContents);
+            auto *column = new RowStackLayout(block);
             column->setContentsMargins(0, 0, 0, 0);
             column->setSpacing(12);
             m_rows->insertWidget(int(1 + m_blocks.size()), block);
@@ -488,7 +527,7 @@ void TranscriptChatView::makeRows(qsizetype count)
         }
         QWidget *block = m_blocks.constLast();
         ChatBubbleView *bubble = makeBubble(rows.at(index), block);
-        static_cast<QVBoxLayout *>(block->layout())->addWidget(bubble);
+        block->layout()->addWidget(bubble);
         bubble->show();
         m_bubbles.append(bubble);
     }

@@ -20,12 +20,12 @@ class QLabel;
 class QPlainTextEdit;
 class QScrollArea;
 class QToolButton;
-class QVBoxLayout;
 
 namespace ombrin {
 
 class AnswerLengthRow;
 class ChatBubbleView;
+class RowStackLayout;
 class ClockTimer;
 class NotesViewModel;
 
@@ -113,7 +113,7 @@ private:
     QToolButton *m_clear = nullptr;
     QScrollArea *m_scroll = nullptr;
     QWidget *m_list = nullptr;
-    QVBoxLayout *m_rows = nullptr;
+    RowStackLayout *m_rows = nullptr;
     QWidget *m_empty = nullptr;
     QLabel *m_emptyTitle = nullptr;
     QList<QAbstractButton *> m_suggestions;

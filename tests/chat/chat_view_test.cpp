@@ -1,6 +1,7 @@
 #include "chat/answer_length_row.h"
 #include "chat/chat_bubble_view.h"
 #include "chat/chat_session.h"
+#include "chat/row_stack_layout.h"
 #include "chat/transcript_chat_view.h"
 #include "chat/translate_language_picker.h"
 
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTest>
 #include <QToolButton>
 
@@ -370,6 +372,66 @@ TEST(ChatBubbleViewTest, LongBubblesKeepSixtyPointsFreeOnTheOtherSide)
             EXPECT_EQ(r.left(), ChatBubbleView::sideMargin) << role;
         }
     }
+}
+
+TEST(ChatBubbleViewTest, RevealedAnswerShowsEachStepAndTheWholeAnswerAtTheEnd)
+{
+    // Steps as the reveal makes them: words joined by single spaces, line breaks inside words,
+    // blank lines and a step that ends on a line break.
+    const QStringList steps = {"First", "First line\nsecond", "First line\nsecond line\n", "First line\nsecond line\n\nfourth",
+                               "First line\nsecond line\n\nfourth  and", "First line\nsecond line\n\nfourth  and **done**"};
+    ChatBubbleView bubble({QUuid::createUuid(), "assistant", QString(), QString()}, Qt::blue, 400);
+    bubble.resize(400, bubble.heightForWidth(400));
+    for (const QString &step : steps) {
+        bubble.setRevealedText({bubble.message().id, "assistant", step, QString()});
+        QTextDocument shown;
+        shown.setHtml(bubble.renderedHtml());
+        QString expected = step;
+        EXPECT_EQ(shown.toPlainText(), expected.remove("**")) << step.toStdString();
+        bubble.resize(400, bubble.heightForWidth(400));
+    }
+    const int revealedHeight = bubble.heightForWidth(400);
+    bubble.setMessage({bubble.message().id, "assistant", steps.constLast(), steps.constLast()});
+    QTextDocument whole;
+    whole.setHtml(bubble.renderedHtml());
+    EXPECT_EQ(whole.toPlainText(), QString(steps.constLast()).remove("**"));
+    EXPECT_TRUE(bubble.renderedHtml().contains("font-weight:700") || bubble.renderedHtml().contains("font-weight:600"));
+    EXPECT_EQ(bubble.heightForWidth(400), revealedHeight);
+}
+
+TEST(RowStackLayoutTest, RowsTakeTheirOwnHeightsWhateverTheColumnIsGiven)
+{
+    QWidget column;
+    auto *rows = new RowStackLayout(&column);
+    rows->setContentsMargins(0, 12, 0, 12);
+    rows->setSpacing(12);
+    const QString text = QString("a long answer that wraps ").repeated(12);
+    auto *answer = new ChatBubbleView({QUuid::createUuid(), "assistant", text, text}, Qt::blue);
+    auto *hidden = new QWidget;
+    auto *fixed = new QWidget;
+    fixed->setFixedHeight(30);
+    auto *divider = new ChatBubbleView({QUuid::createUuid(), "divider", "Summary", "Summary"}, Qt::blue);
+    rows->addWidget(answer);
+    rows->addWidget(hidden);
+    rows->addWidget(fixed);
+    rows->insertWidget(0, divider);
+    hidden->hide();
+    const int width = 400;
+    const int expected = 12 + divider->heightForWidth(width) + 12 + answer->heightForWidth(width) + 12 + 30 + 12;
+    EXPECT_EQ(column.heightForWidth(width), expected);
+    // Too short, exact and too tall: the rows keep their heights and places.
+    for (const int given : {expected - 40, expected, expected + 200}) {
+        rows->setGeometry(QRect(0, 0, width, given));
+        EXPECT_EQ(divider->geometry(), QRect(0, 12, width, divider->heightForWidth(width))) << given;
+        EXPECT_EQ(answer->geometry(), QRect(0, divider->geometry().bottom() + 13, width, answer->heightForWidth(width)))
+            << given;
+        EXPECT_EQ(fixed->geometry(), QRect(0, answer->geometry().bottom() + 13, width, 30)) << given;
+    }
+    // A row that goes moves the ones below it up.
+    const QRect before = fixed->geometry();
+    answer->hide();
+    rows->setGeometry(QRect(0, 0, width, expected));
+    EXPECT_EQ(fixed->geometry().top(), before.top() - answer->height() - 12);
 }
 
 // ---- Translate picker -------------------------------------------------------------------------
