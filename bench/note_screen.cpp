@@ -1,9 +1,11 @@
 // The note screen with a 2-hour transcript (1,500 timed segments, three speakers):
 // - open to first paint: building the screen and showing it until its first paint event, on the
-//   Summary tab (what opens first) and on the Transcript tab (the aligned rows laid out);
+//   Summary tab (what opens first), and on the Transcript tab until the aligned rows themselves
+//   are painted;
 // - following playback: the player's position advancing every 0.1 s for 10 s while the aligned
 //   transcript shows, as GUI-thread CPU time per wall second in percent of one core.
 #include "audio/audio_player_service.h"
+#include "notedetail/aligned_transcript_view.h"
 #include "notedetail/note_detail_view.h"
 #include "pipeline/notes_pipeline.h"
 #include "platform/store_container.h"
@@ -66,10 +68,13 @@ void BM_NoteScreenOpenToFirstPaint(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         auto view = std::make_unique<NoteDetailView>(*library.notes, library.pipeline, library.note);
-        if (transcriptTab)
-            view->model().selectTab(NoteDetailTab::Transcript);
         FirstPaint watcher;
-        view->installEventFilter(&watcher);
+        if (transcriptTab) {
+            view->model().selectTab(NoteDetailTab::Transcript);
+            view->findChild<AlignedTranscriptView *>()->viewport()->installEventFilter(&watcher);
+        } else {
+            view->installEventFilter(&watcher);
+        }
         view->resize(560, 860);
         view->show();
         QEventLoop loop;

@@ -11,6 +11,8 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
+#include <cmath>
+
 namespace ombrin {
 
 namespace {
@@ -22,9 +24,12 @@ QColor tertiaryLabel() { return SystemColors::isDark() ? QColor(235, 235, 245, 7
 AlignedTranscriptDelegate::AlignedTranscriptDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
     , m_accent(QColor(37, 99, 235))
-    , m_textFont(AppFonts::system(TextStyle::Body))
     , m_timeFont(AppFonts::system(TextStyle::Caption2))
     , m_labelFont(AppFonts::system(12, FontWeight::Semibold))
+    , m_timeHeight(QFontMetrics(m_timeFont).height())
+    , m_timeAscent(QFontMetrics(m_timeFont).ascent())
+    , m_labelLineHeight(QFontMetrics(m_labelFont).height())
+    , m_text(AppFonts::system(TextStyle::Body))
 {
 }
 
@@ -40,21 +45,22 @@ int AlignedTranscriptDelegate::labelHeight(const QModelIndex &index) const
 {
     if (index.data(AlignedTranscriptModel::SpeakerLabelRole).toString().isEmpty())
         return 0;
-    return (index.row() > 0 ? labelSpaceAbove : 0) + QFontMetrics(m_labelFont).height() + labelGap;
+    return (index.row() > 0 ? labelSpaceAbove : 0) + m_labelLineHeight + labelGap;
 }
 
 int AlignedTranscriptDelegate::rowHeight(const QModelIndex &index) const
 {
     const int row = index.row();
-    if (row >= 0 && row < int(m_heights.size()) && m_heights[row] >= 0)
+    const bool sized = row >= 0 && row < int(m_heights.size());
+    if (sized && m_heights[row] >= 0)
         return m_heights[row];
-    const QString text = index.data(Qt::DisplayRole).toString();
-    const QRect bounds = QFontMetrics(m_textFont).boundingRect(QRect(0, 0, textWidth(), 1 << 20),
-                                                               Qt::TextWordWrap | Qt::AlignLeft, text);
-    const int body = std::max(bounds.height(), QFontMetrics(m_timeFont).height()) + 2 * inset;
+    // Before the view has a width the text is not wrapped: wrapping it at no width is wasted work.
+    const int textHeight = sized ? m_text.height(index.data(Qt::DisplayRole).toString(), textWidth())
+                                 : int(std::ceil(m_text.lineHeight()));
+    const int body = std::max(textHeight, m_timeHeight) + 2 * inset;
     const bool last = row == index.model()->rowCount() - 1;
     const int height = labelHeight(index) + body + (last ? 0 : rowSpacing);
-    if (row >= 0 && row < int(m_heights.size()))
+    if (sized)
         m_heights[row] = height;
     return height;
 }
@@ -75,9 +81,8 @@ void AlignedTranscriptDelegate::paint(QPainter *painter, const QStyleOptionViewI
         const int top = r.top() + (index.row() > 0 ? labelSpaceAbove : 0);
         painter->setFont(m_labelFont);
         painter->setPen(index.data(AlignedTranscriptModel::SpeakerColorRole).value<QColor>());
-        const int h = QFontMetrics(m_labelFont).height();
-        painter->drawText(QRect(r.left(), top, r.width(), h), Qt::AlignLeft | Qt::AlignVCenter, label);
-        r.setTop(top + h + labelGap);
+        painter->drawText(QRect(r.left(), top, r.width(), m_labelLineHeight), Qt::AlignLeft | Qt::AlignVCenter, label);
+        r.setTop(top + m_labelLineHeight + labelGap);
     }
     const bool last = index.row() == index.model()->rowCount() - 1;
     const QRect body(r.left(), r.top(), r.width(), r.height() - (last ? 0 : rowSpacing));
@@ -91,15 +96,20 @@ void AlignedTranscriptDelegate::paint(QPainter *painter, const QStyleOptionViewI
     const QRect inner = body.adjusted(inset, inset, -inset, -inset);
     painter->setFont(m_timeFont);
     painter->setPen(tertiaryLabel());
-    const int timeHeight = QFontMetrics(m_timeFont).height();
     // The time's first line sits on the text's first line.
-    const int timeTop = inner.top() + (QFontMetrics(m_textFont).ascent() - QFontMetrics(m_timeFont).ascent());
-    painter->drawText(QRect(inner.left(), timeTop, timeColumn, timeHeight), Qt::AlignLeft | Qt::AlignVCenter,
+    const int timeTop = inner.top() + (qRound(m_text.ascent()) - m_timeAscent);
+    painter->drawText(QRect(inner.left(), timeTop, timeColumn, m_timeHeight), Qt::AlignLeft | Qt::AlignVCenter,
                       index.data(AlignedTranscriptModel::TimeLabelRole).toString());
-    painter->setFont(m_textFont);
+    painter->setFont(m_text.font());
     painter->setPen(SystemColors::label());
-    painter->drawText(QRect(inner.left() + timeColumn + timeGap, inner.top(), textWidth(), inner.height()),
-                      Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, index.data(Qt::DisplayRole).toString());
+    // The lines as measured for the row's height, so the text always fits the row.
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const qreal x = inner.left() + timeColumn + timeGap;
+    qreal baseline = inner.top() + m_text.ascent();
+    for (const WordWrapper::Line &line : m_text.lines(text, textWidth())) {
+        painter->drawText(QPointF(x, baseline), text.mid(line.start, line.length));
+        baseline += m_text.lineHeight();
+    }
     painter->restore();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notedetail/word_wrapper.h"
+
 #include <QListView>
 #include <QStyledItemDelegate>
 
@@ -13,7 +15,8 @@ class AudioPlayerService;
 
 // Paints one transcript row: the optional speaker label, the time label in a 40-point column and
 // the wrapped text, on the accent at 10 % opacity while the row is highlighted. Row heights are
-// measured once per width.
+// measured once per width, with the text wrapped by a WordWrapper and painted line by line as
+// measured; until the view has given a width, rows report one line and nothing is measured.
 class AlignedTranscriptDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -40,9 +43,12 @@ private:
     int labelHeight(const QModelIndex &index) const;
 
     QColor m_accent;
-    QFont m_textFont;
     QFont m_timeFont;
     QFont m_labelFont;
+    int m_timeHeight;
+    int m_timeAscent;
+    int m_labelLineHeight;
+    mutable WordWrapper m_text;
     int m_width = 0;
     mutable std::vector<int> m_heights;
 };

@@ -166,4 +166,34 @@ TEST_F(AlignedTranscriptViewTest, ClickingARowOrItsInsetSeeksToItsStart)
     EXPECT_TRUE(model.index(1).data(Model::ActiveRole).toBool());
 }
 
+TEST_F(AlignedTranscriptViewTest, EveryRowFitsTheMeasuredHeightAtEachWidth)
+{
+    Model model;
+    QList<TranscriptSegment> segments;
+    for (int i = 0; i < 300; ++i)
+        segments.append(TranscriptSegment(i * 5, i * 5 + 5,
+                                          QStringLiteral("segment %1 ").arg(i).repeated(1 + i % 9).trimmed(),
+                                          QString::number(1 + (i / 4) % 3)));
+    model.setSegments(segments, std::nullopt);
+    AudioPlayerService player;
+    AlignedTranscriptView view(model, player, {});
+    view.show();
+    QMap<int, int> heights;
+    for (const int width : {700, 400, 250, 400}) {
+        SCOPED_TRACE(width);
+        view.resize(width, 10);
+        QCoreApplication::processEvents();
+        // The list's own layout and the measured height agree: the last row ends at the bottom.
+        EXPECT_EQ(view.height(), view.contentHeight());
+        EXPECT_EQ(view.visualRect(model.index(299)).bottom() + 1, view.height());
+        if (heights.contains(width)) {
+            EXPECT_EQ(view.height(), heights.value(width));
+        }
+        heights[width] = view.height();
+    }
+    // Narrower rows wrap into more lines.
+    EXPECT_LT(heights.value(700), heights.value(400));
+    EXPECT_LT(heights.value(400), heights.value(250));
+}
+
 } // namespace
