@@ -5,6 +5,7 @@
 #include "library/notes_list_view.h"
 #include "platform/clock.h"
 #include "platform/date_format.h"
+#include "store/note_search_index.h"
 #include "store/notes_schema.h"
 #include "store/notes_view_model.h"
 #include "store/sync_service.h"
@@ -19,6 +20,9 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <unistd.h>
 
@@ -239,8 +243,10 @@ void searchVsFts(benchmark::State &state, const QString &text, const char *match
     list.show();
     vm.setSearchText(QStringLiteral("warm"));
     QCoreApplication::processEvents();
-    double listMs = 0;
-    double ftsMs = 0;
+    // The settled state: the search index is built in idle time within a second of the load.
+    vm.searchIndex()->finish();
+    // Medians: the machine is shared, and one descheduled repetition should not move the figure.
+    std::vector<double> listMs, ftsMs;
     qint64 ftsHits = 0;
     for (auto _ : state) {
         vm.setSearchText(QString());
@@ -248,23 +254,32 @@ void searchVsFts(benchmark::State &state, const QString &text, const char *match
         timer.start();
         vm.setSearchText(text); // the list rebuilds its lines
         list.listView()->viewport()->repaint(); // and draws the first screen's snippets
-        listMs += timer.nsecsElapsed() / 1e6;
+        listMs.push_back(timer.nsecsElapsed() / 1e6);
         timer.restart();
         ftsHits = ftsQuery(match);
-        ftsMs += timer.nsecsElapsed() / 1e6;
+        ftsMs.push_back(timer.nsecsElapsed() / 1e6);
     }
-    const double n = double(state.iterations());
-    state.counters["keystroke_ms"] = listMs / n;
-    state.counters["fts5_ms"] = ftsMs / n;
-    state.counters["ratio"] = listMs / ftsMs;
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    state.counters["keystroke_ms"] = median(listMs);
+    state.counters["fts5_ms"] = median(ftsMs);
+    state.counters["ratio"] = median(listMs) / median(ftsMs);
     state.counters["hits"] = double(list.content().noteCount());
     state.counters["fts5_hits"] = double(ftsHits);
 }
 
 void BM_SearchKeystrokeVsFts5Common(benchmark::State &state) { searchVsFts(state, QStringLiteral("team"), "team*"); }
 void BM_SearchKeystrokeVsFts5NoHit(benchmark::State &state) { searchVsFts(state, QStringLiteral("zebr"), "zebr*"); }
-BENCHMARK(BM_SearchKeystrokeVsFts5Common)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK(BM_SearchKeystrokeVsFts5NoHit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+// Two common words next to each other: most notes pass the filter and are read far before a hit.
+void BM_SearchKeystrokeVsFts5Phrase(benchmark::State &state)
+{
+    searchVsFts(state, QStringLiteral("budget team"), "\"budget team\"*");
+}
+BENCHMARK(BM_SearchKeystrokeVsFts5Common)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(21);
+BENCHMARK(BM_SearchKeystrokeVsFts5NoHit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(21);
+BENCHMARK(BM_SearchKeystrokeVsFts5Phrase)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(21);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "library/notes_list_content.h"
 
+#include "share/date_texts.h"
+
 namespace ombrin {
 
 std::optional<QString> NotesListContent::folderName(const std::optional<QUuid> &folderID, const QList<LegacyFolder> &folders)
@@ -54,6 +56,62 @@ QList<NotesListEntry> NotesListContent::build(const QList<NoteRow> &notes, const
         }
     }
     return entries;
+}
+
+void NotesListLines::invalidate()
+{
+    m_valid = false;
+    m_all.clear();
+    m_at.clear();
+}
+
+QList<NotesListEntry> NotesListLines::lines(const QList<NoteRow> &shown, const QList<NoteRow> &all,
+                                            const QList<LegacyFolder> &folders, const QDateTime &now,
+                                            const std::function<std::optional<LegacyNote>(const QUuid &)> &fullNote)
+{
+    // "Today" and "Yesterday" move at midnight.
+    const QDate today = DateTexts::localDate(now);
+    if (!m_valid || today != m_today) {
+        invalidate();
+        m_all = NotesListContent::build(all, folders, now, fullNote);
+        m_today = today;
+        m_valid = true;
+    }
+    // A sub-list in the same order with as many rows is the whole list.
+    if (shown.size() == all.size())
+        return m_all;
+    if (m_at.isEmpty())
+        index();
+    QList<NotesListEntry> picked;
+    picked.reserve(shown.size() + 1);
+    qsizetype heading = -1;
+    for (qsizetype row = 0; row < shown.size(); ++row) {
+        const auto at = m_at.constFind(shown[row].id);
+        // A row the lines do not know: they are out of step, so build the shown ones afresh.
+        if (at == m_at.cend())
+            return NotesListContent::build(shown, folders, now, fullNote);
+        // Adjacent notes under headings of the same label share one heading, as when built afresh.
+        const NotesListEntry &label = m_all[at->second];
+        if (heading < 0 || picked[heading].label != label.label) {
+            heading = picked.size();
+            picked.append(label);
+        }
+        picked.append(m_all[at->first]);
+        picked.last().sourceIndex = int(row);
+    }
+    return picked;
+}
+
+void NotesListLines::index()
+{
+    m_at.reserve(m_all.size());
+    qsizetype heading = -1;
+    for (qsizetype line = 0; line < m_all.size(); ++line) {
+        if (m_all[line].kind == NotesListEntry::Kind::Header)
+            heading = line;
+        else
+            m_at.insert(m_all[line].facts.id, {line, heading});
+    }
 }
 
 void NotesListContent::setEntries(QList<NotesListEntry> entries)

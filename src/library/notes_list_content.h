@@ -14,6 +14,8 @@
 
 namespace ombrin {
 
+class NotesListLines;
+
 // One line of the notes list: a day heading or a note.
 struct NotesListEntry
 {
@@ -59,6 +61,28 @@ private:
     QList<NotesListEntry> m_entries;
     QHash<QUuid, int> m_rowOfNote;
     int m_noteCount = 0;
+};
+
+// The lines of every note, kept from one change of the notes, folders or day to the next, so that a
+// search keystroke or a folder choice only picks the shown notes' lines and regroups them under their
+// day headings, with no date or text work per note.
+class NotesListLines
+{
+public:
+    // Forgets the lines: the notes or folders changed.
+    void invalidate();
+    // The lines of shown (a sub-list of all, in its order), as NotesListContent::build makes them.
+    QList<NotesListEntry> lines(const QList<NoteRow> &shown, const QList<NoteRow> &all, const QList<LegacyFolder> &folders,
+                                const QDateTime &now, const std::function<std::optional<LegacyNote>(const QUuid &)> &fullNote);
+
+private:
+    void index();
+
+    bool m_valid = false;
+    QDate m_today;
+    QList<NotesListEntry> m_all;
+    // For each note: its line in m_all and the line of its day's heading; made at the first pick.
+    QHash<QUuid, std::pair<qsizetype, qsizetype>> m_at;
 };
 
 } // namespace ombrin

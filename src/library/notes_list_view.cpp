@@ -255,14 +255,19 @@ NotesListView::NotesListView(NotesViewModel &notes, Inputs inputs, QWidget *pare
 
     // The light rows are the list's source: each of their changes rebuilds the lines.
     NotesListModel *rows = m_notes.listModel();
-    connect(rows, &QAbstractItemModel::rowsInserted, this, &NotesListView::rebuild);
-    connect(rows, &QAbstractItemModel::rowsRemoved, this, &NotesListView::rebuild);
-    connect(rows, &QAbstractItemModel::rowsMoved, this, &NotesListView::rebuild);
-    connect(rows, &QAbstractItemModel::dataChanged, this, &NotesListView::rebuild);
-    connect(rows, &QAbstractItemModel::modelReset, this, &NotesListView::rebuild);
+    // A search or folder choice only picks among the lines already made.
+    auto changed = [this] {
+        m_lines.invalidate();
+        rebuild();
+    };
+    connect(rows, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(rows, &QAbstractItemModel::rowsMoved, this, changed);
+    connect(rows, &QAbstractItemModel::dataChanged, this, changed);
+    connect(rows, &QAbstractItemModel::modelReset, this, changed);
     connect(&m_notes, &NotesViewModel::searchTextChanged, this, &NotesListView::rebuild);
     connect(&m_notes, &NotesViewModel::selectedFolderIDChanged, this, &NotesListView::rebuild);
-    connect(&m_notes, &NotesViewModel::foldersChanged, this, &NotesListView::rebuild);
+    connect(&m_notes, &NotesViewModel::foldersChanged, this, changed);
     connect(&m_notes, &NotesViewModel::showErrorChanged, this, &NotesListView::showErrorAlert);
     rebuild();
 }
@@ -283,8 +288,8 @@ void NotesListView::rebuild()
 {
     m_source = m_notes.filteredRows();
     m_snippets.clear();
-    m_content->setEntries(NotesListContent::build(m_source, m_notes.folders(), Clock::shared().now(),
-                                                  [this](const QUuid &id) { return m_notes.note(id); }));
+    m_content->setEntries(m_lines.lines(m_source, m_notes.listModel()->rows(), m_notes.folders(), Clock::shared().now(),
+                                        [this](const QUuid &id) { return m_notes.note(id); }));
     refreshTopSection();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/notes_list_content.h"
 #include "store/legacy_folder.h"
 #include "store/legacy_note.h"
 #include "store/notes_list_model.h"
@@ -166,6 +167,7 @@ private:
     ClockTimer *m_ticker = nullptr;
 
     QList<NoteRow> m_source; // the filtered rows the lines were built from
+    NotesListLines m_lines;
     QHash<QUuid, std::optional<QString>> m_snippets;
     std::optional<QUuid> m_selection;
     int m_hoveredRow = -1;

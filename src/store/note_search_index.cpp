@@ -4,6 +4,8 @@
 
 #include <QMetaObject>
 
+#include <cstring>
+
 namespace ombrin {
 
 namespace {
@@ -73,6 +75,7 @@ SearchNeedle::SearchNeedle(const QString &searchText)
     : ascii(isAscii(searchText))
 {
     folded = fold(searchText, ascii);
+    utf8 = folded.toStdString();
     for (qsizetype i = 2; i < folded.size(); ++i)
         slots.append(slot(folded[i - 2].unicode(), folded[i - 1].unicode(), folded[i].unicode(), 16384));
 }
@@ -123,6 +126,7 @@ NoteSearchIndex::Entry NoteSearchIndex::entryOf(const QString &joined)
         const quint32 s = slot(folded[i - 2].unicode(), folded[i - 1].unicode(), folded[i].unicode(), Entry::bits);
         entry.filter[s / 64] |= quint64(1) << (s % 64);
     }
+    entry.folded = folded.toStdString();
     return entry;
 }
 
@@ -153,15 +157,59 @@ void NoteSearchIndex::finish()
 
 bool NoteSearchIndex::mayContain(const QUuid &id, const SearchNeedle &needle) const
 {
+    return matches(id, needle).value_or(!needle.impossible());
+}
+
+std::optional<bool> NoteSearchIndex::matches(const QUuid &id, const SearchNeedle &needle) const
+{
     if (needle.impossible())
         return false;
     const auto it = m_entries.constFind(id);
     if (it == m_entries.cend())
-        return true;
+        return std::nullopt;
     for (quint32 s : needle.slots)
         if (!(it->filter[s / 64] & (quint64(1) << (s % 64))))
             return false;
-    return true;
+    return holds(it->folded, needle.utf8);
+}
+
+// Sixteen places at a time are ruled out by their first and last bytes; the few left are compared.
+bool NoteSearchIndex::holds(std::string_view text, std::string_view needle)
+{
+    const size_t n = needle.size();
+    if (n == 0)
+        return true;
+    if (text.size() < n)
+        return false;
+    if (n == 1)
+        return text.find(needle[0]) != std::string_view::npos;
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    const unsigned char first = static_cast<unsigned char>(needle[0]), last = static_cast<unsigned char>(needle[n - 1]);
+    Bytes firsts, lasts;
+    for (int k = 0; k < 16; ++k) {
+        firsts[k] = first;
+        lasts[k] = last;
+    }
+    const char *data = text.data();
+    const size_t places = text.size() - n + 1;
+    size_t i = 0;
+    for (; i + 16 <= places; i += 16) {
+        Bytes a, b;
+        std::memcpy(&a, data + i, 16);
+        std::memcpy(&b, data + i + n - 1, 16);
+        const Bytes both = (a == firsts) & (b == lasts);
+        quint64 halves[2];
+        std::memcpy(halves, &both, 16);
+        if (!(halves[0] | halves[1]))
+            continue;
+        for (int k = 0; k < 16; ++k)
+            if (both[k] && std::memcmp(data + i + k + 1, needle.data() + 1, n - 2) == 0)
+                return true;
+    }
+    for (; i < places; ++i)
+        if (data[i] == needle[0] && std::memcmp(data + i, needle.data(), n) == 0)
+            return true;
+    return false;
 }
 
 // Posted, not timed: a slice runs as soon as the event loop has nothing more urgent.

@@ -9,6 +9,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace ombrin {
 
@@ -16,6 +18,7 @@ namespace ombrin {
 struct SearchNeedle
 {
     QString folded;
+    std::string utf8; // folded, as UTF-8
     bool ascii = false;
     QList<quint32> slots; // filter bits of its three-character pieces
 
@@ -24,10 +27,11 @@ struct SearchNeedle
     bool impossible() const;
 };
 
-// Which notes may hold a search text, without reading their texts: for each note a small filter of
-// the three-character pieces of its folded searchable text. A note without an entry yet may hold
-// anything. After a load, entries are built in short slices from the event loop, so neither the load
-// nor the first keystroke waits for them; writes replace one note's entry.
+// Which notes hold a search text, without reading the store: for each note its folded searchable text
+// (UTF-8) and a small filter of that text's three-character pieces, which rules most notes out before
+// any text is looked at. A note without an entry yet may hold anything. After a load, entries are
+// built in short slices from the event loop, so neither the load nor the first keystroke waits for
+// them; writes replace one note's entry.
 class NoteSearchIndex : public QObject
 {
     Q_OBJECT
@@ -55,6 +59,11 @@ public:
     bool hasEntry(const QUuid &id) const { return m_entries.contains(id); }
     // False only when the note certainly does not hold the needle.
     bool mayContain(const QUuid &id, const SearchNeedle &needle) const;
+    // Whether the note holds the needle, or nothing while it has no entry.
+    std::optional<bool> matches(const QUuid &id, const SearchNeedle &needle) const;
+
+    // Whether text holds needle, byte for byte.
+    static bool holds(std::string_view text, std::string_view needle);
 
     // How many notes each slice reads.
     static constexpr int sliceSize = 64;
@@ -64,6 +73,7 @@ private:
     {
         static constexpr int bits = 16384;
         std::array<quint64, bits / 64> filter{};
+        std::string folded;
     };
     void scheduleSlice();
     void runSlice();

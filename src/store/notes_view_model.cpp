@@ -514,24 +514,36 @@ QString NotesViewModel::joinedText(const Note &note)
 
 QList<NoteRow> NotesViewModel::filteredRows() const
 {
-    QList<NoteRow> inFolder;
-    for (const NoteRow &row : m_list->rows())
-        if (!m_selectedFolderID || row.folderID == m_selectedFolderID)
-            inFolder.append(row);
-    if (m_searchText.isEmpty())
-        return inFolder;
+    const QList<NoteRow> &rows = m_list->rows();
+    auto inFolder = [this](const NoteRow &row) { return !m_selectedFolderID || row.folderID == m_selectedFolderID; };
+    QList<NoteRow> result;
+    if (m_searchText.isEmpty()) {
+        for (const NoteRow &row : rows)
+            if (inFolder(row))
+                result.append(row);
+        return result;
+    }
+    // Indexed notes are decided from their folded texts in memory; the rest (not indexed yet) are read
+    // and searched. Many are read in one pass over the store, whose long columns are only read for them.
     const SearchNeedle needle(m_searchText);
-    QSet<QUuid> candidates;
-    for (const NoteRow &row : std::as_const(inFolder))
-        if (m_search->mayContain(row.id, needle))
-            candidates.insert(row.id);
-    // The filter rules most notes out; the rest are read and searched. Many are read in one pass over
-    // the store, whose long columns are only read for the candidates.
-    QSet<QUuid> matches;
-    if (candidates.size() <= NoteSearchIndex::sliceSize) {
-        for (const QUuid &id : std::as_const(candidates))
+    std::vector<qsizetype> kept;
+    QSet<QUuid> unindexed;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const NoteRow &row = rows[i];
+        if (!inFolder(row))
+            continue;
+        const std::optional<bool> known = m_search->matches(row.id, needle);
+        if (known == false)
+            continue;
+        kept.push_back(i);
+        if (!known)
+            unindexed.insert(row.id);
+    }
+    QSet<QUuid> unindexedMatches;
+    if (unindexed.size() <= NoteSearchIndex::sliceSize) {
+        for (const QUuid &id : std::as_const(unindexed))
             if (NoteSearchIndex::contains(searchableText(id).value_or(QString()), needle))
-                matches.insert(id);
+                unindexedMatches.insert(id);
     } else {
         enum { Id, Title, CreatedAt, Transcript, Summary, Translation };
         static const QList<StoreColumn> columns = {{QStringLiteral("id")}, {QStringLiteral("title")}, {createdAtKey},
@@ -539,15 +551,15 @@ QList<NoteRow> NotesViewModel::filteredRows() const
                                                    {QStringLiteral("translation")}};
         m_context.readColumns(Note::entity(), columns, {}, [&](const StoreRowReader &r) {
             const auto id = r.uuid(Id);
-            if (id && candidates.contains(*id)
+            if (id && unindexed.contains(*id)
                 && NoteSearchIndex::contains(joinedText(r, Title, CreatedAt, Transcript, Summary, Translation), needle))
-                matches.insert(*id);
+                unindexedMatches.insert(*id);
         });
     }
-    QList<NoteRow> result;
-    for (const NoteRow &row : std::as_const(inFolder))
-        if (matches.contains(row.id))
-            result.append(row);
+    result.reserve(qsizetype(kept.size()));
+    for (qsizetype i : kept)
+        if (unindexed.isEmpty() || !unindexed.contains(rows[i].id) || unindexedMatches.contains(rows[i].id))
+            result.append(rows[i]);
     return result;
 }
 

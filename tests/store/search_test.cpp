@@ -144,6 +144,30 @@ TEST_F(SearchTest, FiltersAreBuiltAfterLoadInSlicesAndSearchIsExactMeanwhile)
     EXPECT_EQ(fresh.searchSnippet(fresh.filteredRows().first().id), QStringLiteral("the Needle here..."));
 }
 
+// The byte search looks at sixteen places at a time: hits and near misses at every place of texts
+// around that width, against the plain search.
+TEST(SearchBytes, HoldsAgreesWithPlainSearchAtEveryPlace)
+{
+    const std::string needles[] = {"n", "ne", "nee", "needle", "needle in a haystack!"};
+    for (const std::string &needle : needles) {
+        std::string nearMiss = needle;
+        if (nearMiss.size() > 2)
+            nearMiss[1] = 'X';
+        for (size_t length = 0; length <= 40; ++length) {
+            for (size_t at = 0; at + needle.size() <= length; ++at) {
+                for (const std::string &put : {needle, nearMiss}) {
+                    std::string text(length, '.');
+                    text.replace(at, put.size(), put);
+                    EXPECT_EQ(NoteSearchIndex::holds(text, needle), text.find(needle) != std::string::npos)
+                        << text << " / " << needle;
+                }
+            }
+            EXPECT_FALSE(NoteSearchIndex::holds(std::string(length, '.'), needle));
+        }
+    }
+    EXPECT_TRUE(NoteSearchIndex::holds("", ""));
+}
+
 TEST_F(SearchTest, SnippetCutsThirtyBeforeAndAHundredFromThere)
 {
     const QString lead10 = QString(10, QLatin1Char('a'));
