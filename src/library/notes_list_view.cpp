@@ -301,8 +301,13 @@ void NotesListView::refreshTopSection()
     m_folderCards->parentWidget()->setVisible(!m_notes.folders().isEmpty());
     m_folderCards->update();
     const EmptyState empty = emptyState(m_notes.selectedFolderID().has_value());
-    m_emptySymbol->setPixmap(SymbolImage::pixmap(empty.symbol, 28, FontWeight::Regular,
-                                                 SystemColors::withOpacity(AppAccent::of(this), 0.5)));
+    // Drawn again only when it changes: a search keystroke should not render a symbol.
+    const QColor symbolColor = SystemColors::withOpacity(AppAccent::of(this), 0.5);
+    const QString symbolKey = empty.symbol + QLatin1Char(' ') + symbolColor.name(QColor::HexArgb);
+    if (symbolKey != m_emptySymbolKey) {
+        m_emptySymbolKey = symbolKey;
+        m_emptySymbol->setPixmap(SymbolImage::pixmap(empty.symbol, 28, FontWeight::Regular, symbolColor));
+    }
     m_emptyHeading->setText(empty.heading);
     m_emptyLine->setText(empty.line);
     m_empty->setVisible(m_content->noteCount() == 0);

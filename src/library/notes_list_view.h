@@ -168,6 +168,7 @@ private:
 
     QList<NoteRow> m_source; // the filtered rows the lines were built from
     NotesListLines m_lines;
+    QString m_emptySymbolKey; // the symbol and colour the empty state's picture was drawn with
     QHash<QUuid, std::optional<QString>> m_snippets;
     std::optional<QUuid> m_selection;
     int m_hoveredRow = -1;

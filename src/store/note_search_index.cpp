@@ -4,6 +4,8 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace ombrin {
@@ -63,10 +65,28 @@ QString fold(const QString &text, bool ascii)
     return ascii ? lowerAscii(text) : TextSnippet::foldForSearch(text);
 }
 
-quint32 slot(char16_t a, char16_t b, char16_t c, int bits)
+quint32 slot(unsigned char a, unsigned char b, unsigned char c)
 {
     const quint32 h = (quint32(a) * 0x9E3779B1u) ^ (quint32(b) * 0x85EBCA6Bu) ^ (quint32(c) * 0xC2B2AE35u);
-    return (h ^ (h >> 15)) % quint32(bits);
+    return (h ^ (h >> 15)) % 16384u;
+}
+
+// The filter bits of text's three-byte pieces, each once.
+std::vector<quint32> slotsOf(std::string_view text)
+{
+    std::vector<quint64> seen(16384 / 64);
+    std::vector<quint32> out;
+    for (size_t i = 2; i < text.size(); ++i) {
+        const quint32 s = slot(static_cast<unsigned char>(text[i - 2]), static_cast<unsigned char>(text[i - 1]),
+                               static_cast<unsigned char>(text[i]));
+        quint64 &word = seen[s / 64];
+        const quint64 bit = quint64(1) << (s % 64);
+        if (!(word & bit)) {
+            word |= bit;
+            out.push_back(s);
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -76,8 +96,7 @@ SearchNeedle::SearchNeedle(const QString &searchText)
 {
     folded = fold(searchText, ascii);
     utf8 = folded.toStdString();
-    for (qsizetype i = 2; i < folded.size(); ++i)
-        slots.append(slot(folded[i - 2].unicode(), folded[i - 1].unicode(), folded[i].unicode(), 16384));
+    slots = slotsOf(utf8);
 }
 
 bool SearchNeedle::impossible() const
@@ -118,35 +137,79 @@ bool NoteSearchIndex::contains(const QString &joined, const SearchNeedle &needle
     return TextSnippet::foldForSearch(joined).contains(needle.folded);
 }
 
-NoteSearchIndex::Entry NoteSearchIndex::entryOf(const QString &joined)
+void NoteSearchIndex::set(const QUuid &id, const QString &joined)
 {
-    Entry entry;
-    const QString folded = fold(joined, isAscii(joined));
-    for (qsizetype i = 2; i < folded.size(); ++i) {
-        const quint32 s = slot(folded[i - 2].unicode(), folded[i - 1].unicode(), folded[i].unicode(), Entry::bits);
-        entry.filter[s / 64] |= quint64(1) << (s % 64);
+    std::string folded = fold(joined, isAscii(joined)).toStdString();
+    qsizetype place;
+    if (const auto found = m_place.constFind(id); found != m_place.cend()) {
+        place = *found;
+        mark(place, m_entries[size_t(place)].folded, false);
+    } else if (!m_free.empty()) {
+        place = m_free.back();
+        m_free.pop_back();
+    } else {
+        place = qsizetype(m_entries.size());
+        m_entries.emplace_back();
+        if (place >= m_words * 64) {
+            // Twice the places: every slice is laid out again.
+            const qsizetype words = std::max<qsizetype>(4, m_words * 2);
+            std::vector<quint64> slices(size_t(bits) * size_t(words));
+            for (quint32 s = 0; s < bits; ++s)
+                std::copy_n(m_slices.begin() + qsizetype(s) * m_words, m_words, slices.begin() + qsizetype(s) * words);
+            m_slices = std::move(slices);
+            m_used.resize(size_t(words));
+            m_words = words;
+        }
     }
-    entry.folded = folded.toStdString();
-    return entry;
+    m_place.insert(id, place);
+    Entry &entry = m_entries[size_t(place)];
+    entry.id = id;
+    // A place in use holds text: the field separators are never missing.
+    entry.folded = std::move(folded);
+    mark(place, entry.folded, true);
+}
+
+void NoteSearchIndex::mark(qsizetype place, const std::string &folded, bool on)
+{
+    const size_t word = size_t(place / 64);
+    const quint64 bit = quint64(1) << (place % 64);
+    for (quint32 s : slotsOf(folded)) {
+        quint64 &w = m_slices[size_t(s) * size_t(m_words) + word];
+        w = on ? (w | bit) : (w & ~bit);
+    }
+    m_used[word] = on ? (m_used[word] | bit) : (m_used[word] & ~bit);
 }
 
 void NoteSearchIndex::rebuild(const QList<QUuid> &ids)
 {
+    m_place.clear();
     m_entries.clear();
+    m_free.clear();
+    m_slices.clear();
+    m_used.clear();
+    m_words = 0;
     m_pending = ids;
     scheduleSlice();
 }
 
 void NoteSearchIndex::update(const QUuid &id, const QString &joined)
 {
-    m_entries.insert(id, entryOf(joined));
+    set(id, joined);
     m_pending.removeOne(id);
 }
 
 void NoteSearchIndex::remove(const QUuid &id)
 {
-    m_entries.remove(id);
     m_pending.removeOne(id);
+    const auto found = m_place.constFind(id);
+    if (found == m_place.cend())
+        return;
+    const qsizetype place = *found;
+    m_place.erase(found);
+    Entry &entry = m_entries[size_t(place)];
+    mark(place, entry.folded, false);
+    entry = Entry();
+    m_free.push_back(place);
 }
 
 void NoteSearchIndex::finish()
@@ -155,22 +218,42 @@ void NoteSearchIndex::finish()
         runSlice();
 }
 
-bool NoteSearchIndex::mayContain(const QUuid &id, const SearchNeedle &needle) const
+bool NoteSearchIndex::passes(qsizetype place, const SearchNeedle &needle) const
 {
-    return matches(id, needle).value_or(!needle.impossible());
+    const size_t word = size_t(place / 64);
+    const quint64 bit = quint64(1) << (place % 64);
+    for (quint32 s : needle.slots)
+        if (!(m_slices[size_t(s) * size_t(m_words) + word] & bit))
+            return false;
+    return holds(m_entries[size_t(place)].folded, needle.utf8);
 }
 
-std::optional<bool> NoteSearchIndex::matches(const QUuid &id, const SearchNeedle &needle) const
+bool NoteSearchIndex::mayContain(const QUuid &id, const SearchNeedle &needle) const
 {
     if (needle.impossible())
         return false;
-    const auto it = m_entries.constFind(id);
-    if (it == m_entries.cend())
-        return std::nullopt;
-    for (quint32 s : needle.slots)
-        if (!(it->filter[s / 64] & (quint64(1) << (s % 64))))
-            return false;
-    return holds(it->folded, needle.utf8);
+    const auto found = m_place.constFind(id);
+    return found == m_place.cend() || passes(*found, needle);
+}
+
+QSet<QUuid> NoteSearchIndex::matching(const SearchNeedle &needle) const
+{
+    QSet<QUuid> found;
+    if (needle.impossible())
+        return found;
+    // The places whose filters hold every piece of the needle, a word of places at a time.
+    for (qsizetype w = 0; w < m_words; ++w) {
+        quint64 candidates = m_used[size_t(w)];
+        for (auto s = needle.slots.begin(); candidates && s != needle.slots.end(); ++s)
+            candidates &= m_slices[size_t(*s) * size_t(m_words) + size_t(w)];
+        for (; candidates; candidates &= candidates - 1) {
+            const qsizetype place = w * 64 + std::countr_zero(candidates);
+            const Entry &entry = m_entries[size_t(place)];
+            if (holds(entry.folded, needle.utf8))
+                found.insert(entry.id);
+        }
+    }
+    return found;
 }
 
 // Sixteen places at a time are ruled out by their first and last bytes; the few left are compared.
@@ -232,7 +315,7 @@ void NoteSearchIndex::runSlice()
     m_pending.remove(0, count);
     for (const QUuid &id : ids)
         if (const auto joined = m_reader(id))
-            m_entries.insert(id, entryOf(*joined));
+            set(id, *joined);
 }
 
 } // namespace ombrin

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ombrin {
 
@@ -20,7 +22,7 @@ struct SearchNeedle
     QString folded;
     std::string utf8; // folded, as UTF-8
     bool ascii = false;
-    QList<quint32> slots; // filter bits of its three-character pieces
+    std::vector<quint32> slots; // filter bits of its three-byte pieces
 
     explicit SearchNeedle(const QString &searchText);
     // A search text no note can hold (it has the field separator).
@@ -28,10 +30,11 @@ struct SearchNeedle
 };
 
 // Which notes hold a search text, without reading the store: for each note its folded searchable text
-// (UTF-8) and a small filter of that text's three-character pieces, which rules most notes out before
-// any text is looked at. A note without an entry yet may hold anything. After a load, entries are
-// built in short slices from the event loop, so neither the load nor the first keystroke waits for
-// them; writes replace one note's entry.
+// (UTF-8) and a filter of that text's three-byte pieces. The filters are kept sliced by piece (for
+// each filter bit, one bit per note), so a search reads only its own pieces' slices to rule out most
+// notes at once, and looks at the texts of the rest. A note without an entry yet may hold anything.
+// After a load, entries are built in short slices from the event loop, so neither the load nor the
+// first keystroke waits for them; writes replace one note's entry.
 class NoteSearchIndex : public QObject
 {
     Q_OBJECT
@@ -56,11 +59,11 @@ public:
     void finish();
 
     bool isComplete() const { return m_pending.isEmpty(); }
-    bool hasEntry(const QUuid &id) const { return m_entries.contains(id); }
+    bool hasEntry(const QUuid &id) const { return m_place.contains(id); }
     // False only when the note certainly does not hold the needle.
     bool mayContain(const QUuid &id, const SearchNeedle &needle) const;
-    // Whether the note holds the needle, or nothing while it has no entry.
-    std::optional<bool> matches(const QUuid &id, const SearchNeedle &needle) const;
+    // The notes with an entry that hold the needle.
+    QSet<QUuid> matching(const SearchNeedle &needle) const;
 
     // Whether text holds needle, byte for byte.
     static bool holds(std::string_view text, std::string_view needle);
@@ -69,18 +72,25 @@ public:
     static constexpr int sliceSize = 64;
 
 private:
+    static constexpr quint32 bits = 16384;
     struct Entry
     {
-        static constexpr int bits = 16384;
-        std::array<quint64, bits / 64> filter{};
-        std::string folded;
+        QUuid id;
+        std::string folded; // empty when the place is free
     };
     void scheduleSlice();
     void runSlice();
-    static Entry entryOf(const QString &joined);
+    void set(const QUuid &id, const QString &joined);
+    void mark(qsizetype place, const std::string &folded, bool on);
+    bool passes(qsizetype place, const SearchNeedle &needle) const;
 
     TextReader m_reader;
-    QHash<QUuid, Entry> m_entries;
+    QHash<QUuid, qsizetype> m_place;
+    std::vector<Entry> m_entries; // by place
+    std::vector<qsizetype> m_free;
+    qsizetype m_words = 0;         // 64-bit words per slice
+    std::vector<quint64> m_slices; // bits slices of m_words words
+    std::vector<quint64> m_used;   // which places hold a note
     QList<QUuid> m_pending;
     bool m_sliceScheduled = false;
 };

@@ -526,18 +526,22 @@ QList<NoteRow> NotesViewModel::filteredRows() const
     // Indexed notes are decided from their folded texts in memory; the rest (not indexed yet) are read
     // and searched. Many are read in one pass over the store, whose long columns are only read for them.
     const SearchNeedle needle(m_searchText);
+    const QSet<QUuid> indexedMatches = m_search->matching(needle);
+    const bool complete = m_search->isComplete();
+    if (complete && indexedMatches.isEmpty())
+        return result;
     std::vector<qsizetype> kept;
     QSet<QUuid> unindexed;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const NoteRow &row = rows[i];
         if (!inFolder(row))
             continue;
-        const std::optional<bool> known = m_search->matches(row.id, needle);
-        if (known == false)
-            continue;
-        kept.push_back(i);
-        if (!known)
+        if (indexedMatches.contains(row.id)) {
+            kept.push_back(i);
+        } else if (!complete && !m_search->hasEntry(row.id) && !needle.impossible()) {
+            kept.push_back(i);
             unindexed.insert(row.id);
+        }
     }
     QSet<QUuid> unindexedMatches;
     if (unindexed.size() <= NoteSearchIndex::sliceSize) {

@@ -314,3 +314,45 @@ TEST_F(NotesListViewTest, FilePickerResults)
     list->handleFilePickerResult(QString("/tmp/talk.mp3"), std::nullopt);
     EXPECT_EQ(calls, QStringList{"import:/tmp/talk.mp3"});
 }
+
+// Searches and folder choices pick lines made earlier: they must read as a fresh build of the same
+// rows, with one heading per run of equal day labels, folder names, and labels that follow midnight.
+TEST_F(NotesListViewTest, PickedLinesMatchAFreshBuild)
+{
+    const QUuid work = QUuid::createUuid();
+    notes->createFolder({work, "Work", "folder.fill", "blue", clock().now()});
+    addNote("Budget today", 60, work);
+    addNote("Plan today", 120);
+    addNote("Budget yesterday", 86400);
+    addNote("Plan last year", 400 * 86400, work);
+    addNote("Budget a year and a day ago", 366 * 86400);
+    addNote("Budget two years ago", 731 * 86400, work);
+    auto describe = [](const QList<NotesListEntry> &entries) {
+        QStringList out;
+        for (const NotesListEntry &e : entries)
+            out << (e.kind == NotesListEntry::Kind::Header
+                        ? "# " + e.label
+                        : QStringLiteral("%1 @%2 [%3]").arg(e.facts.displayTitle).arg(e.sourceIndex).arg(e.folderName.value_or("-")));
+        return out;
+    };
+    auto fresh = [&] {
+        return describe(NotesListContent::build(notes->filteredRows(), notes->folders(), clock().now()));
+    };
+    struct Case
+    {
+        const char *search;
+        bool inWork;
+    } cases[] = {{"", false}, {"budget", false}, {"plan", false}, {"", true}, {"budget", true}, {"year", false}, {"zzz", false}};
+    for (int day = 0; day < 2; ++day) {
+        if (day > 0)
+            clock().setNow(clock().now().addDays(1));
+        for (const Case &c : cases) {
+            notes->setSelectedFolderID(c.inWork ? std::optional<QUuid>(work) : std::nullopt);
+            notes->setSearchText(c.search);
+            EXPECT_EQ(describe(list->content().entries()), fresh()) << c.search << " in work: " << c.inWork << " day " << day;
+        }
+    }
+    notes->setSelectedFolderID(std::nullopt);
+    notes->setSearchText("budget");
+    EXPECT_EQ(labels().first(), "# Yesterday") << "a day later the newest note is yesterday's";
+}
