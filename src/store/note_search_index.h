@@ -69,7 +69,7 @@ public:
     static bool holds(std::string_view text, std::string_view needle);
 
     // How many notes each slice reads.
-    static constexpr int sliceSize = 64;
+    static constexpr int sliceSize = 32;
 
 private:
     static constexpr quint32 bits = 16384;
