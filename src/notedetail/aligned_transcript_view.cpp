@@ -145,6 +145,10 @@ AlignedTranscriptView::AlignedTranscriptView(AlignedTranscriptModel &model, Audi
         m_laidOutWidth = -1;
         relayout();
     });
+    // Until the first layout gives a width, the rows' one-line height stands in: a long transcript
+    // then already overflows the screen's column, which shows its scroll bar before the rows are
+    // wrapped, and the rows are measured once, at the width that stays.
+    setFixedHeight(contentHeight());
 }
 
 void AlignedTranscriptView::setAccent(const QColor &accent)
