@@ -1,6 +1,7 @@
 // Cold start to the first painted main window: the program with 10,000 notes in its store, the same
 // program with an empty store, and an empty Qt Widgets window linked against Qt Widgets alone. Each
-// iteration starts a fresh process; the ratios to the empty window are printed at the end.
+// iteration starts a fresh process and is timed to the line each program prints at its first paint;
+// the ratios to the empty window are printed at the end, with the times to exit beside them.
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/store_container.h"
@@ -25,8 +26,9 @@ namespace {
 
 constexpr int noteCount = 10000;
 
-// Mean milliseconds per start, by benchmark name, for the ratios.
+// Mean milliseconds per start to the first paint and to the exit, by benchmark name, for the ratios.
 std::map<std::string, double> meanMs;
+std::map<std::string, double> exitMs;
 
 // A home whose first run is done, so the window opens straight on the main layout.
 QString makeHome(QTemporaryDir &dir, int notes)
@@ -57,6 +59,8 @@ QString makeHome(QTemporaryDir &dir, int notes)
 }
 
 // The installed Google Benchmark has no State::name(), so each case passes its own name for the ratios.
+// An iteration's time runs from the start to the "painted" line the program prints at its first
+// paint; the exit that follows is timed apart and reported beside it.
 void runToFirstPaint(benchmark::State &state, const char *name, const QString &program, const QStringList &arguments,
                      const QString &home)
 {
@@ -64,19 +68,29 @@ void runToFirstPaint(benchmark::State &state, const char *name, const QString &p
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (!home.isEmpty())
         environment.insert(QStringLiteral("OMBRIN_HOME"), home);
-    QElapsedTimer total;
-    total.start();
+    double toPaintMs = 0;
+    double toExitMs = 0;
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer clock;
+        clock.start();
         process.start(program, arguments);
-        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        QByteArray out;
+        while (!out.contains("painted\n") && process.waitForReadyRead(60000))
+            out += process.readAllStandardOutput();
+        const double paintMs = double(clock.nsecsElapsed()) / 1e6;
+        if (!out.contains("painted\n") || !process.waitForFinished(60000) || process.exitCode() != 0) {
             state.SkipWithError("the program did not reach its first paint");
             return;
         }
+        toPaintMs += paintMs;
+        toExitMs += double(clock.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(paintMs / 1e3);
     }
-    meanMs[name] = double(total.nsecsElapsed()) / 1e6 / double(state.iterations());
+    meanMs[name] = toPaintMs / double(state.iterations());
+    exitMs[name] = toExitMs / double(state.iterations());
 }
 
 void BM_ColdStart_10000Notes(benchmark::State &state)
@@ -99,9 +113,9 @@ void BM_ColdStart_EmptyQtWindow(benchmark::State &state)
 }
 
 // Iterations are whole process starts: a fixed count keeps the run short and the three comparable.
-BENCHMARK(BM_ColdStart_EmptyQtWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ColdStart_EmptyStore)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ColdStart_10000Notes)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColdStart_EmptyQtWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+BENCHMARK(BM_ColdStart_EmptyStore)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+BENCHMARK(BM_ColdStart_10000Notes)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 } // namespace
 
@@ -113,8 +127,10 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     const auto base = meanMs.find("empty Qt window");
     if (base != meanMs.end() && base->second > 0) {
+        const double baseExit = exitMs["empty Qt window"];
         for (const auto &[name, ms] : meanMs)
-            std::printf("%-45s %8.1f ms  %5.2fx the empty Qt window\n", name.c_str(), ms, ms / base->second);
+            std::printf("%-16s first paint %8.1f ms  %5.2fx the empty Qt window;  exit %8.1f ms  %5.2fx\n", name.c_str(),
+                        ms, ms / base->second, exitMs[name], baseExit > 0 ? exitMs[name] / baseExit : 0.0);
     }
     return 0;
 }

@@ -1,8 +1,9 @@
-// The start-up benchmark's yardstick: a Qt Widgets window and nothing else, which quits after its
-// first paint.
+// The start-up benchmark's yardstick: a Qt Widgets window and nothing else, which reports its first
+// paint on standard output and quits.
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
+
+#include <cstdio>
 
 namespace {
 
@@ -13,7 +14,10 @@ protected:
     {
         if (!m_painted) {
             m_painted = true;
-            QTimer::singleShot(0, qApp, &QApplication::quit);
+            // The same report and exit as the program's own first-paint measurement.
+            std::fputs("painted\n", stdout);
+            std::fflush(stdout);
+            QApplication::exit(0);
         }
     }
 

@@ -62,7 +62,40 @@ QCoro::Task<> launchTask(QPointer<NotesPipeline> pipeline)
         pipeline->resumePendingImports();
 }
 
+// Hands the first paint of the widget it watches to its function.
+class FirstPaintHook : public QObject
+{
+public:
+    FirstPaintHook(QWidget &widget, QObject *context, std::function<void()> fn)
+        : QObject(&widget), m_context(context), m_fn(std::move(fn))
+    {
+        widget.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_fn) {
+            const std::function<void()> fn = std::move(m_fn);
+            m_fn = nullptr;
+            watched->removeEventFilter(this);
+            deleteLater();
+            if (m_context)
+                fn();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QObject> m_context;
+    std::function<void()> m_fn;
+};
+
 } // namespace
+
+void afterFirstPaint(QWidget &widget, QObject *context, std::function<void()> fn)
+{
+    new FirstPaintHook(widget, context, std::move(fn));
+}
 
 void AppStartup::quarantineCorruptStore(const QString &dir, qint64 stamp)
 {
@@ -124,7 +157,7 @@ AppStartup::AppStartup(QObject *parent)
     MigrationService::migrateFolderIDs(context);
     MigrationService::migrateFolders(context);
 
-    m_recording = std::make_unique<RecordingViewModel>();
+    m_recording = std::make_unique<RecordingViewModel>(nullptr, RecordingViewModel::SetUp::WhenAsked);
     m_theme = std::make_unique<ThemeManager>();
     m_favorites = std::make_unique<FavoritesStore>();
     m_notes = new NotesViewModel(context, this);
@@ -144,14 +177,20 @@ AppStartup::~AppStartup()
     m_recording.reset();
 }
 
-void AppStartup::runLaunchTask()
+void AppStartup::runLaunchTask(QWidget &window)
 {
+    // The audio stack and the keychain take longer to load than the window: they wait for its paint.
+    afterFirstPaint(window, this, [this] {
+        Clock::shared().singleShot(std::chrono::milliseconds(0), this, [this] {
+            m_recording->setUp();
+            launchTask(QPointer<NotesPipeline>(m_pipeline));
+        });
+    });
     // What a quit or a crash left half-done is put right before anything records or imports.
     if (m_notes) {
         StartupRecovery::failInterruptedNotes(*m_notes);
         StartupRecovery::recoverCutRecordings(*m_notes);
     }
-    launchTask(QPointer<NotesPipeline>(m_pipeline));
 }
 
 void AppStartup::watchActivation()

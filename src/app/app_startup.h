@@ -3,6 +3,7 @@
 #include "app/app_services.h"
 
 #include <QObject>
+#include <QWidget>
 #include <QString>
 
 #include <functional>
@@ -43,6 +44,10 @@ private:
     bool m_seenFirstState = false;
 };
 
+// Calls fn once when widget is first painted, just before its paint event is handled, unless context is
+// gone by then.
+void afterFirstPaint(QWidget &widget, QObject *context, std::function<void()> fn);
+
 // How the store opened at start-up.
 struct StoreOpening
 {
@@ -80,8 +85,9 @@ public:
     StoreContainer &container() { return *m_opening.container; }
     std::optional<QString> storeWarning() const { return m_opening.warning; }
 
-    // Device registration, then (whatever its outcome) resumption of import polling.
-    void runLaunchTask();
+    // Puts right what a quit or a crash left half-done, at once; after the window's first paint, asks
+    // for the microphone and registers the device, then (whatever its outcome) resumes import polling.
+    void runLaunchTask(QWidget &window);
     // Answers every later change of the application's state to active.
     void watchActivation();
 

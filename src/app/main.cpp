@@ -6,6 +6,7 @@
 #include "app/app_startup.h"
 #include "library/library_shots.h"
 #include "app/main_window.h"
+#include "audio/recording_view_model.h"
 #include "meetings/meetings_shots.h"
 #include "chat/chat_shots.h"
 #include "notedetail/notedetail_shots.h"
@@ -17,6 +18,7 @@
 #include "ui/screen_shots.h"
 
 #include "platform/app_info.h"
+#include "platform/clock.h"
 #include "platform/fonts.h"
 #include "platform/google_oauth_settings.h"
 #include "platform/preferences.h"
@@ -31,27 +33,6 @@
 #include <QTimer>
 
 using namespace ombrin;
-
-namespace {
-
-// Quits once the window has finished its first paint.
-class FirstPaintWatcher : public QObject
-{
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            QTimer::singleShot(0, qApp, &QApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool m_seen = false;
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -70,7 +51,7 @@ int main(int argc, char *argv[])
     QCommandLineOption quitOption(QStringLiteral("quit-after"), QStringLiteral("Quit after <ms> milliseconds."),
                                   QStringLiteral("ms"));
     QCommandLineOption firstPaintOption(QStringLiteral("quit-after-first-paint"),
-                                        QStringLiteral("Quit once the window has painted (start-up measurements)."));
+                                        QStringLiteral("Print \"painted\" and quit once the window has painted (start-up measurements)."));
     parser.addOption(shotsOption);
     parser.addOption(quitOption);
     parser.addOption(firstPaintOption);
@@ -123,6 +104,7 @@ int main(int argc, char *argv[])
         const QString dir = parser.value(shotsOption);
         QDir().mkpath(dir);
         // Every folder with screens adds them here.
+        startup.services().recording.setUp();
         registerRecordingShots();
         registerMeetingsShots();
         registerAppShots(startup.services());
@@ -150,13 +132,20 @@ int main(int argc, char *argv[])
         window.raise();
         window.activateWindow();
     });
-    FirstPaintWatcher firstPaint;
-    if (parser.isSet(firstPaintOption))
-        window.installEventFilter(&firstPaint);
     window.show();
     if (const auto warning = startup.storeWarning())
         window.showStorageWarning(*warning);
-    startup.runLaunchTask();
+    startup.runLaunchTask(window);
+    // Reports once the whole window has painted. Installed after the launch task's own hook, so the
+    // report comes before the work deferred past the paint.
+    if (parser.isSet(firstPaintOption)) {
+        afterFirstPaint(window, &app, [&app] {
+            Clock::shared().singleShot(std::chrono::milliseconds(0), &app, [] {
+                QTextStream(stdout) << "painted\n" << Qt::flush;
+                QApplication::exit(0);
+            });
+        });
+    }
     startup.watchActivation();
     if (link.isValid() && !link.isEmpty())
         UrlRouter::shared().deliver(link);

@@ -22,12 +22,12 @@ QString localizedDescription(const std::exception &error)
 
 } // namespace
 
-RecordingViewModel::RecordingViewModel(QObject *parent)
-    : RecordingViewModel(defaultBackend(), parent)
+RecordingViewModel::RecordingViewModel(QObject *parent, SetUp setUp)
+    : RecordingViewModel(defaultBackend(), parent, setUp)
 {
 }
 
-RecordingViewModel::RecordingViewModel(Backend backend, QObject *parent)
+RecordingViewModel::RecordingViewModel(Backend backend, QObject *parent, SetUp setUp)
     : QObject(parent)
     , m_backend(std::move(backend))
     , m_recorder(new AudioRecorderService(this))
@@ -41,6 +41,15 @@ RecordingViewModel::RecordingViewModel(Backend backend, QObject *parent)
             setState(RecordingState::paused);
         Q_EMIT microphoneLostChanged(lost);
     });
+    if (setUp == SetUp::AtCreation)
+        this->setUp();
+}
+
+void RecordingViewModel::setUp()
+{
+    if (m_setUpBegun)
+        return;
+    m_setUpBegun = true;
     askPermissionAndRegister();
 }
 

@@ -45,8 +45,13 @@ public:
     static constexpr double warningStart = 1500.0;
     static constexpr double warningEnd = 1800.0;
 
-    explicit RecordingViewModel(QObject *parent = nullptr);
-    RecordingViewModel(Backend backend, QObject *parent);
+    // When the microphone permission and the device registration are asked for: at creation, or at
+    // the first setUp() (the program asks after its first paint: the audio stack and the keychain
+    // take longer to load than the window).
+    enum class SetUp { AtCreation, WhenAsked };
+
+    explicit RecordingViewModel(QObject *parent = nullptr, SetUp setUp = SetUp::AtCreation);
+    RecordingViewModel(Backend backend, QObject *parent, SetUp setUp = SetUp::AtCreation);
 
     RecordingState state() const { return m_state; }
     AudioRecorderService *recorder() const { return m_recorder; }
@@ -73,7 +78,9 @@ public:
     // Uploads the file for transcription; never throws.
     QCoro::Task<TranscriptionOutcome> transcribe(QString path) override;
 
-    // Completes when the permission and registration work begun at creation has ended.
+    // Begins the permission and registration work, once; later calls do nothing.
+    void setUp();
+    // True when the permission and registration work has ended.
     bool isSetUp() const { return m_setUp; }
 
 Q_SIGNALS:
@@ -103,6 +110,7 @@ private:
     bool m_hasPermission = false;
     bool m_showAutoStopMessage = false;
     bool m_showWarning25 = false;
+    bool m_setUpBegun = false;
     bool m_setUp = false;
     std::optional<QString> m_currentFile;
 };

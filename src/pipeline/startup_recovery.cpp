@@ -3,7 +3,6 @@
 #include "platform/audio_transcoder.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
-#include "store/audio_files.h"
 #include "store/notes_view_model.h"
 
 #include <QDebug>
@@ -49,10 +48,16 @@ QString StartupRecovery::cutRecordingText()
 int StartupRecovery::failInterruptedNotes(NotesViewModel &notes)
 {
     int failed = 0;
-    const QList<LegacyNote> all = notes.notes();
-    for (LegacyNote note : all) {
-        if (note.transcriptionStatus != statusProcessing || note.podcastJobID)
+    // The light rows name the candidates, so a start reads no note's texts unless it was processing.
+    QList<QUuid> processing;
+    for (const NoteRow &row : notes.listModel()->rows())
+        if (row.transcriptionStatus == statusProcessing)
+            processing.append(row.id);
+    for (const QUuid &id : std::as_const(processing)) {
+        std::optional<LegacyNote> stored = notes.note(id);
+        if (!stored || stored->transcriptionStatus != statusProcessing || stored->podcastJobID)
             continue;
+        LegacyNote &note = *stored;
         note.transcriptionStatus = statusFailed;
         note.lastTranscriptionError = interruptedText();
         notes.updateNote(note);
@@ -64,14 +69,16 @@ int StartupRecovery::failInterruptedNotes(NotesViewModel &notes)
 QCoro::Task<int> StartupRecovery::recoverCutRecordings(NotesViewModel &notes)
 {
     QPointer<NotesViewModel> model(&notes);
-    QSet<QString> referenced;
-    for (const LegacyNote &note : notes.notes())
-        if (note.audioFilePath)
-            referenced.insert(AudioFiles::lastPathComponent(*note.audioFilePath));
-
     const QDir recordings(Paths::recordingsDir());
     const QFileInfoList files = recordings.entryInfoList({QStringLiteral("recording_*.m4a"), QStringLiteral("live-*.m4a")},
                                                          QDir::Files, QDir::Name);
+    if (files.isEmpty())
+        co_return 0;
+    // A store that cannot be read says nothing about which files are orphans: none is touched.
+    const std::optional<QSet<QString>> names = notes.audioFileNames();
+    if (!names)
+        co_return 0;
+    const QSet<QString> &referenced = *names;
     int added = 0;
     for (const QFileInfo &file : files) {
         if (referenced.contains(file.fileName()))

@@ -215,6 +215,32 @@ const QList<LegacyNote> &NotesViewModel::notes() const
     return *m_fullNotes;
 }
 
+std::optional<QSet<QString>> NotesViewModel::audioFileNames() const
+{
+    QSet<QString> names;
+    const auto add = [&names](const std::optional<QString> &name) {
+        if (name && AudioFiles::isBareFileName(*name))
+            names.insert(*name);
+    };
+    if (m_context.hasChanges()) {
+        // Changes left by a failed save: only a fetch shows them with the saved rows.
+        const auto fetched = m_context.fetch<Note>(StoreFetchDescriptor{});
+        if (!fetched)
+            return std::nullopt;
+        for (const auto &note : *fetched)
+            add(note->audioFileName());
+        return names;
+    }
+    static const QList<StoreColumn> columns = {{QStringLiteral("audioFileName")}};
+    const bool read = m_context.readColumns(Note::entity(), columns, {}, [&](const StoreRowReader &r) {
+        if (!r.isNull(0))
+            add(r.text(0));
+    });
+    if (!read)
+        return std::nullopt;
+    return names;
+}
+
 std::optional<LegacyNote> NotesViewModel::note(const QUuid &id) const
 {
     if (const auto stored = m_context.fetchByID<Note>(id))

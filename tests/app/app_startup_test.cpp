@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,25 @@ TEST_F(AppStartupTest, EachLaterActivationSendsOneEventOneResumeAndOneSyncSchedu
     for (Qt::ApplicationState state : sequence)
         watcher.applicationStateChanged(state);
     EXPECT_EQ(calls, once + once + once);
+}
+
+TEST_F(AppStartupTest, FirstPaintHookRunsOnceAtThePaintAndNeverForAGoneContext)
+{
+    QWidget window;
+    window.resize(200, 100);
+    int calls = 0;
+    int orphanCalls = 0;
+    afterFirstPaint(window, &window, [&] { ++calls; });
+    auto *context = new QObject;
+    afterFirstPaint(window, context, [&] { ++orphanCalls; });
+    delete context;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 0) << "nothing runs before the window paints";
+    window.grab();
+    EXPECT_EQ(calls, 1);
+    window.grab();
+    EXPECT_EQ(calls, 1) << "only the first paint counts";
+    EXPECT_EQ(orphanCalls, 0);
 }
 
 } // namespace

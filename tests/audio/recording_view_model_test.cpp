@@ -83,6 +83,20 @@ TEST_F(RecordingViewModelTest, RegistersOnlyWithoutATokenAndSurvivesAFailure)
     }
 }
 
+TEST_F(RecordingViewModelTest, SetUpWhenAskedWaitsForTheFirstAskAndRunsOnce)
+{
+    RecordingViewModel model(backend(okReply, false), nullptr, RecordingViewModel::SetUp::WhenAsked);
+    EXPECT_FALSE(model.isSetUp());
+    EXPECT_FALSE(model.hasPermission());
+    EXPECT_EQ(m_calls->registrations, 0);
+    model.setUp();
+    EXPECT_TRUE(model.isSetUp());
+    EXPECT_TRUE(model.hasPermission());
+    EXPECT_EQ(m_calls->registrations, 1);
+    model.setUp();
+    EXPECT_EQ(m_calls->registrations, 1) << "a second ask registers nothing more";
+}
+
 TEST_F(RecordingViewModelTest, StartPauseResumeStopMakesAProcessingNote)
 {
     RecordingViewModel model(backend(okReply), nullptr);
