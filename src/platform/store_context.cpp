@@ -510,16 +510,25 @@ bool StoreContext::save()
         if (object->m_state != StoreObject::State::Persistent || !object->hasChanges())
             continue;
         const StoreEntity &entity = object->entity();
+        // Only the assigned columns are sent: a note moved between folders does not carry its texts.
+        QList<int> assigned;
         QString sets;
-        for (int i = 0; i < entity.properties.size(); ++i)
-            sets += (i ? QStringLiteral(", ") : QString()) + quoted(entity.properties[i].name) + QStringLiteral(" = ?");
+        for (int i = 0; i < entity.properties.size(); ++i) {
+            if (object->value(i) == object->m_savedValues[i])
+                continue;
+            sets += (assigned.isEmpty() ? QString() : QStringLiteral(", ")) + quoted(entity.properties[i].name)
+                + QStringLiteral(" = ?");
+            assigned.append(i);
+        }
+        if (assigned.isEmpty())
+            continue;
         sqlite3_stmt *stmt = d->statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                                               .arg(quoted(entity.name), sets, quoted(entity.properties[entity.idIndex].name)));
         if (stmt) {
-            int i = 0;
-            for (; i < entity.properties.size(); ++i)
-                bindValue(stmt, i + 1, entity.properties[i], object->value(i));
-            bindValue(stmt, i + 1, entity.properties[entity.idIndex], object->m_savedValues[entity.idIndex]);
+            int column = 1;
+            for (int i : std::as_const(assigned))
+                bindValue(stmt, column++, entity.properties[i], object->value(i));
+            bindValue(stmt, column, entity.properties[entity.idIndex], object->m_savedValues[entity.idIndex]);
         }
         ok = run(stmt);
     }

@@ -475,7 +475,12 @@ void NotesViewModel::deleteFolder(const QUuid &id)
             detached.append(note->id());
         }
     }
-    SyncService::shared().markNotesDirty(detached);
+    {
+        // Both marks in one preferences write, made before the store's: a mark never goes missing.
+        const Preferences::Batch marks(Preferences::standard());
+        SyncService::shared().markNotesDirty(detached);
+        SyncService::shared().markFolderDeleted(id);
+    }
     if (auto folder = m_context.fetchByID<Folder>(id))
         m_context.deleteObject(folder);
     const bool saved = m_context.save();
@@ -489,7 +494,6 @@ void NotesViewModel::deleteFolder(const QUuid &id)
     } else {
         loadNotes();
     }
-    SyncService::shared().markFolderDeleted(id);
 }
 
 // ---- widget
