@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace ombrin {
 
@@ -16,30 +17,81 @@ namespace {
 QString fromUChars(const UChar *text, int32_t length) { return QString(reinterpret_cast<const QChar *>(text), length); }
 
 // Formatters are costly to open and the list asks for thousands of labels: keep one set per
-// (locale, zone) and open them again when either default changes.
+// (locale, zone) and open them again when either default changes. Each opens at its first use, so
+// a list that only groups by day never pays for the text formatters.
 struct Formatters
 {
     QByteArray locale;
     QString zone;
-    UDateFormat *monthDay = nullptr;
-    UDateFormat *time = nullptr;
-    URelativeDateTimeFormatter *relative = nullptr;
-    UCalendar *calendar = nullptr;
+    bool valid = false;
+    std::optional<UDateFormat *> monthDay;
+    std::optional<UDateFormat *> time;
+    std::optional<URelativeDateTimeFormatter *> relative;
+    std::optional<UCalendar *> calendar;
 
     ~Formatters() { close(); }
     void close()
     {
-        if (monthDay)
-            udat_close(monthDay);
-        if (time)
-            udat_close(time);
-        if (relative)
-            ureldatefmt_close(relative);
-        if (calendar)
-            ucal_close(calendar);
-        monthDay = time = nullptr;
-        relative = nullptr;
-        calendar = nullptr;
+        if (monthDay && *monthDay)
+            udat_close(*monthDay);
+        if (time && *time)
+            udat_close(*time);
+        if (relative && *relative)
+            ureldatefmt_close(*relative);
+        if (calendar && *calendar)
+            ucal_close(*calendar);
+        monthDay.reset();
+        time.reset();
+        relative.reset();
+        calendar.reset();
+        valid = false;
+    }
+
+    // The formatter in slot, opened by open (nullptr when that fails) at the first ask.
+    template<typename T, typename Open>
+    T *get(std::optional<T *> &slot, Open open)
+    {
+        if (!slot) {
+            UErrorCode status = U_ZERO_ERROR;
+            T *opened = open(status);
+            slot = U_SUCCESS(status) ? opened : nullptr;
+        }
+        return *slot;
+    }
+
+    UDateFormat *monthDayFormat()
+    {
+        return get(monthDay, [this](UErrorCode &status) -> UDateFormat * {
+            UDateTimePatternGenerator *generator = udatpg_open(locale.constData(), &status);
+            if (U_FAILURE(status))
+                return nullptr;
+            UDateFormat *format = nullptr;
+            UChar pattern[64];
+            const UChar skeleton[] = {'M', 'M', 'M', 'd', 0};
+            const int32_t length = udatpg_getBestPattern(generator, skeleton, -1, pattern, 64, &status);
+            if (U_SUCCESS(status))
+                format = udat_open(UDAT_PATTERN, UDAT_PATTERN, locale.constData(), nullptr, -1, pattern, length, &status);
+            udatpg_close(generator);
+            return format;
+        });
+    }
+    UDateFormat *timeFormat()
+    {
+        return get(time, [this](UErrorCode &status) {
+            return udat_open(UDAT_SHORT, UDAT_NONE, locale.constData(), nullptr, -1, nullptr, -1, &status);
+        });
+    }
+    URelativeDateTimeFormatter *relativeFormat()
+    {
+        return get(relative, [this](UErrorCode &status) {
+            return ureldatefmt_open(locale.constData(), nullptr, UDAT_STYLE_SHORT, UDISPCTX_CAPITALIZATION_NONE, &status);
+        });
+    }
+    UCalendar *gregorian()
+    {
+        return get(calendar, [this](UErrorCode &status) {
+            return ucal_open(nullptr, -1, locale.constData(), UCAL_GREGORIAN, &status);
+        });
     }
 };
 
@@ -56,33 +108,12 @@ Formatters &formatters()
     thread_local Formatters f;
     const QByteArray locale(uloc_getDefault());
     const QString zone = currentZone();
-    if (f.calendar && f.locale == locale && f.zone == zone)
+    if (f.valid && f.locale == locale && f.zone == zone)
         return f;
     f.close();
     f.locale = locale;
     f.zone = zone;
-    UErrorCode status = U_ZERO_ERROR;
-    UDateTimePatternGenerator *generator = udatpg_open(locale.constData(), &status);
-    if (U_SUCCESS(status)) {
-        UChar pattern[64];
-        const UChar skeleton[] = {'M', 'M', 'M', 'd', 0};
-        const int32_t length = udatpg_getBestPattern(generator, skeleton, -1, pattern, 64, &status);
-        if (U_SUCCESS(status))
-            f.monthDay = udat_open(UDAT_PATTERN, UDAT_PATTERN, locale.constData(), nullptr, -1, pattern, length, &status);
-        udatpg_close(generator);
-    }
-    status = U_ZERO_ERROR;
-    f.time = udat_open(UDAT_SHORT, UDAT_NONE, locale.constData(), nullptr, -1, nullptr, -1, &status);
-    if (U_FAILURE(status))
-        f.time = nullptr;
-    status = U_ZERO_ERROR;
-    f.relative = ureldatefmt_open(locale.constData(), nullptr, UDAT_STYLE_SHORT, UDISPCTX_CAPITALIZATION_NONE, &status);
-    if (U_FAILURE(status))
-        f.relative = nullptr;
-    status = U_ZERO_ERROR;
-    f.calendar = ucal_open(nullptr, -1, locale.constData(), UCAL_GREGORIAN, &status);
-    if (U_FAILURE(status))
-        f.calendar = nullptr;
+    f.valid = true;
     return f;
 }
 
@@ -124,29 +155,30 @@ QString DateTexts::relativeShort(const QDateTime &when, const QDateTime &now)
     double amount = std::floor(distance / step->size);
     // "0 sec. ago" for now and the past, "in 3 min." for the future.
     const double offset = seconds > 0 ? amount : -amount;
-    if (!f.relative)
+    URelativeDateTimeFormatter *relative = f.relativeFormat();
+    if (!relative)
         return QString::number(offset);
     UChar buffer[128];
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = ureldatefmt_formatNumeric(f.relative, offset == 0 ? -0.0 : offset, step->unit, buffer, 128, &status);
+    const int32_t length = ureldatefmt_formatNumeric(relative, offset == 0 ? -0.0 : offset, step->unit, buffer, 128, &status);
     return U_FAILURE(status) ? QString::number(offset) : fromUChars(buffer, length);
 }
 
-QString DateTexts::monthDay(const QDateTime &when) { return format(formatters().monthDay, when); }
+QString DateTexts::monthDay(const QDateTime &when) { return format(formatters().monthDayFormat(), when); }
 
-QString DateTexts::shortTime(const QDateTime &when) { return format(formatters().time, when); }
+QString DateTexts::shortTime(const QDateTime &when) { return format(formatters().timeFormat(), when); }
 
 QDate DateTexts::localDate(const QDateTime &when)
 {
-    Formatters &f = formatters();
-    if (!f.calendar)
+    UCalendar *calendar = formatters().gregorian();
+    if (!calendar)
         return when.date();
     UErrorCode status = U_ZERO_ERROR;
-    ucal_setMillis(f.calendar, static_cast<UDate>(when.toMSecsSinceEpoch()), &status);
-    const int year = ucal_get(f.calendar, UCAL_YEAR, &status);
-    const int era = ucal_get(f.calendar, UCAL_ERA, &status);
-    const int month = ucal_get(f.calendar, UCAL_MONTH, &status);
-    const int day = ucal_get(f.calendar, UCAL_DATE, &status);
+    ucal_setMillis(calendar, static_cast<UDate>(when.toMSecsSinceEpoch()), &status);
+    const int year = ucal_get(calendar, UCAL_YEAR, &status);
+    const int era = ucal_get(calendar, UCAL_ERA, &status);
+    const int month = ucal_get(calendar, UCAL_MONTH, &status);
+    const int day = ucal_get(calendar, UCAL_DATE, &status);
     if (U_FAILURE(status))
         return when.date();
     return QDate(era == 0 ? 1 - year : year, month + 1, day);
