@@ -19,6 +19,9 @@ QString DaySections::label(const QDateTime &createdAt, const QDateTime &now)
 QList<DaySection> DaySections::group(const QList<QDateTime> &createdAt, const QDateTime &now)
 {
     QList<DaySection> sections;
+    // An empty list opens no calendar: the zone lookup is the costly part of a first call.
+    if (createdAt.isEmpty())
+        return sections;
     const QDate today = DateTexts::localDate(now);
     QDate lastDay;
     for (int row = 0; row < createdAt.size(); ++row) {
