@@ -73,6 +73,8 @@ QCoro::Task<> RecordingViewModel::askPermissionAndRegister()
 
 void RecordingViewModel::startRecording()
 {
+    // A start before the deferred ask asks now.
+    setUp();
     if (!m_hasPermission) {
         showErrorText(QStringLiteral("Microphone permission is required. Please enable it in Settings."));
         return;

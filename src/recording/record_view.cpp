@@ -43,6 +43,8 @@ RecordView::RecordView(RecordingViewModel &recordingVM, Actions actions,
     , m_lastTime(recordingVM.recorder()->recordingTime())
 {
     setObjectName(QStringLiteral("recordView"));
+    // The microphone is asked for at the latest when the recorder opens.
+    m_vm.setUp();
     build();
 
     AudioRecorderService *recorder = m_vm.recorder();

@@ -95,6 +95,12 @@ TEST_F(RecordingViewModelTest, SetUpWhenAskedWaitsForTheFirstAskAndRunsOnce)
     EXPECT_EQ(m_calls->registrations, 1);
     model.setUp();
     EXPECT_EQ(m_calls->registrations, 1) << "a second ask registers nothing more";
+
+    RecordingViewModel unasked(backend(okReply), nullptr, RecordingViewModel::SetUp::WhenAsked);
+    unasked.startRecording();
+    EXPECT_TRUE(unasked.hasPermission()) << "a start asks first";
+    EXPECT_EQ(unasked.state(), RecordingState::recording);
+    unasked.cancelRecording();
 }
 
 TEST_F(RecordingViewModelTest, StartPauseResumeStopMakesAProcessingNote)
