@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 
 namespace ombrin {
@@ -150,16 +151,8 @@ void NoteSearchIndex::set(const QUuid &id, const QString &joined)
     } else {
         place = qsizetype(m_entries.size());
         m_entries.emplace_back();
-        if (place >= m_words * 64) {
-            // Twice the places: every slice is laid out again.
-            const qsizetype words = std::max<qsizetype>(4, m_words * 2);
-            std::vector<quint64> slices(size_t(bits) * size_t(words));
-            for (quint32 s = 0; s < bits; ++s)
-                std::copy_n(m_slices.begin() + qsizetype(s) * m_words, m_words, slices.begin() + qsizetype(s) * words);
-            m_slices = std::move(slices);
-            m_used.resize(size_t(words));
-            m_words = words;
-        }
+        if (place >= m_words * 64)
+            reserve(2 * (place + 1));
     }
     m_place.insert(id, place);
     Entry &entry = m_entries[size_t(place)];
@@ -167,6 +160,29 @@ void NoteSearchIndex::set(const QUuid &id, const QString &joined)
     // A place in use holds text: the field separators are never missing.
     entry.folded = std::move(folded);
     mark(place, entry.folded, true);
+}
+
+void NoteSearchIndex::Free::operator()(quint64 *p) const
+{
+    std::free(p);
+}
+
+// Zeroed by calloc, whose large blocks are fresh pages: the slices cost memory only where notes set
+// bits, and laying them out at a load writes nothing.
+void NoteSearchIndex::reserve(qsizetype places)
+{
+    const qsizetype words = std::max<qsizetype>(4, (places + 63) / 64);
+    if (words <= m_words)
+        return;
+    auto *slices = static_cast<quint64 *>(std::calloc(size_t(bits) * size_t(words), sizeof(quint64)));
+    if (!slices)
+        qFatal("NoteSearchIndex: out of memory");
+    if (m_words > 0)
+        for (quint32 s = 0; s < bits; ++s)
+            std::copy_n(m_slices.get() + qsizetype(s) * m_words, m_words, slices + qsizetype(s) * words);
+    m_slices.reset(slices);
+    m_used.resize(size_t(words));
+    m_words = words;
 }
 
 void NoteSearchIndex::mark(qsizetype place, const std::string &folded, bool on)
@@ -185,9 +201,11 @@ void NoteSearchIndex::rebuild(const QList<QUuid> &ids)
     m_place.clear();
     m_entries.clear();
     m_free.clear();
-    m_slices.clear();
+    m_slices.reset();
     m_used.clear();
     m_words = 0;
+    // Room for the loaded notes and a quarter more added later, before the slices are laid out again.
+    reserve(ids.size() + ids.size() / 4 + 64);
     m_pending = ids;
     scheduleSlice();
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,8 +89,15 @@ private:
     QHash<QUuid, qsizetype> m_place;
     std::vector<Entry> m_entries; // by place
     std::vector<qsizetype> m_free;
-    qsizetype m_words = 0;         // 64-bit words per slice
-    std::vector<quint64> m_slices; // bits slices of m_words words
+    struct Free
+    {
+        void operator()(quint64 *p) const;
+    };
+    // Lays the slices out for at least places notes.
+    void reserve(qsizetype places);
+
+    qsizetype m_words = 0;                      // 64-bit words per slice
+    std::unique_ptr<quint64[], Free> m_slices; // bits slices of m_words words
     std::vector<quint64> m_used;   // which places hold a note
     QList<QUuid> m_pending;
     bool m_sliceScheduled = false;

@@ -144,6 +144,33 @@ TEST_F(SearchTest, FiltersAreBuiltAfterLoadInSlicesAndSearchIsExactMeanwhile)
     EXPECT_EQ(fresh.searchSnippet(fresh.filteredRows().first().id), QStringLiteral("the Needle here..."));
 }
 
+// Notes added one by one outgrow the room the filters were laid out with at the load; the filters
+// are laid out again and still answer exactly, for the notes before and after, and after deletes.
+TEST_F(SearchTest, FiltersGrowPastTheirRoomAndStayExact)
+{
+    QStringList expected;
+    for (int i = 0; i < 300; ++i) {
+        const bool hit = i % 9 == 0;
+        add(QStringLiteral("n%1").arg(i), hit ? QStringLiteral("a Quokka here") : QStringLiteral("no such animal"));
+        if (hit)
+            expected.prepend(QStringLiteral("n%1").arg(i));
+    }
+    ASSERT_TRUE(vm->searchIndex()->isComplete());
+    EXPECT_EQ(found(QStringLiteral("quokka")), expected);
+    const SearchNeedle needle(QStringLiteral("quokka"));
+    int ruledOut = 0;
+    for (const auto &row : vm->listModel()->rows())
+        ruledOut += !vm->searchIndex()->mayContain(row.id, needle);
+    EXPECT_EQ(ruledOut, 300 - expected.size());
+
+    // A deleted note's place is taken by the next one, which answers for its own text only.
+    vm->deleteNote(vm->listModel()->rows().last().id);
+    expected.removeLast();
+    add(QStringLiteral("late"), QStringLiteral("plain words"));
+    EXPECT_EQ(found(QStringLiteral("quokka")), expected);
+    EXPECT_EQ(found(QStringLiteral("plain")), QStringList{"late"});
+}
+
 // The byte search looks at sixteen places at a time: hits and near misses at every place of texts
 // around that width, against the plain search.
 TEST(SearchBytes, HoldsAgreesWithPlainSearchAtEveryPlace)
