@@ -152,7 +152,7 @@ void NoteSearchIndex::set(const QUuid &id, const QString &joined)
         place = qsizetype(m_entries.size());
         m_entries.emplace_back();
         if (place >= m_words * 64)
-            reserve(2 * (place + 1));
+            reserve(std::max(m_room, 2 * (place + 1)));
     }
     m_place.insert(id, place);
     Entry &entry = m_entries[size_t(place)];
@@ -167,8 +167,7 @@ void NoteSearchIndex::Free::operator()(quint64 *p) const
     std::free(p);
 }
 
-// Zeroed by calloc, whose large blocks are fresh pages: the slices cost memory only where notes set
-// bits, and laying them out at a load writes nothing.
+// Zeroed by calloc, which skips the clearing where its block is fresh pages.
 void NoteSearchIndex::reserve(qsizetype places)
 {
     const qsizetype words = std::max<qsizetype>(4, (places + 63) / 64);
@@ -204,8 +203,9 @@ void NoteSearchIndex::rebuild(const QList<QUuid> &ids)
     m_slices.reset();
     m_used.clear();
     m_words = 0;
-    // Room for the loaded notes and a quarter more added later, before the slices are laid out again.
-    reserve(ids.size() + ids.size() / 4 + 64);
+    // Room for the loaded notes and a quarter more added later, before the slices are laid out again;
+    // taken at the first entry, so that the load itself allocates nothing.
+    m_room = ids.size() + ids.size() / 4 + 64;
     m_pending = ids;
     scheduleSlice();
 }

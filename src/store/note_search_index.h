@@ -96,6 +96,7 @@ private:
     // Lays the slices out for at least places notes.
     void reserve(qsizetype places);
 
+    qsizetype m_room = 0;                       // places to lay the slices out for at first
     qsizetype m_words = 0;                      // 64-bit words per slice
     std::unique_ptr<quint64[], Free> m_slices; // bits slices of m_words words
     std::vector<quint64> m_used;   // which places hold a note
