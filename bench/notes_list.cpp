@@ -110,7 +110,7 @@ std::vector<LightRow> plainLightRead(qint64 *bytes = nullptr)
     sqlite3_open_v2(storePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt *select = nullptr;
     sqlite3_prepare_v2(db,
-                       "SELECT id, title, createdAt, duration, transcriptionStatus, folderID, substr(transcript, 1, 100) "
+                       "SELECT id, title, createdAt, duration, transcriptionStatus, folderID, preview "
                        "FROM \"Note\" ORDER BY createdAt DESC",
                        -1, &select, nullptr);
     std::vector<LightRow> rows;

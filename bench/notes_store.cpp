@@ -91,7 +91,7 @@ std::vector<RawRow> rawListRead()
     sqlite3_open_v2(storePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt *stmt = nullptr;
     sqlite3_prepare_v2(db, "SELECT id, title, createdAt, updatedAt, duration, transcriptionStatus, folderID, "
-                           "substr(transcript, 1, 100) FROM Note", -1, &stmt, nullptr);
+                           "preview FROM Note", -1, &stmt, nullptr);
     auto text = [&](int column) {
         return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
                                  sqlite3_column_bytes(stmt, column));

@@ -126,6 +126,9 @@ void applySchema(sqlite3 *db, const StoreSchema &schema)
                     } else {
                         exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
                                      .arg(quoted(entity->name), quoted(p.name), QLatin1String(columnType(p.type))));
+                        if (!p.fillExpression.isEmpty())
+                            exec(db, QStringLiteral("UPDATE %1 SET %2 = %3")
+                                         .arg(quoted(entity->name), quoted(p.name), p.fillExpression));
                     }
                 }
             }
@@ -133,6 +136,14 @@ void applySchema(sqlite3 *db, const StoreSchema &schema)
                 if (p.indexed || !p.relationshipTo.isEmpty())
                     exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                                  .arg(quoted(entity->name + QLatin1Char('_') + p.name), quoted(entity->name), quoted(p.name)));
+            }
+            for (const StoreIndex &index : entity->coveringIndexes) {
+                QStringList columns;
+                for (const QString &column : index.columns)
+                    columns.append(quoted(column));
+                exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                             .arg(quoted(entity->name + QLatin1Char('_') + index.name), quoted(entity->name),
+                                  columns.join(QStringLiteral(", "))));
             }
         }
         exec(db, QStringLiteral("PRAGMA user_version = %1").arg(schema.userVersion()));

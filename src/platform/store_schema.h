@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -41,7 +42,16 @@ struct StoreProperty
     bool indexed = false;       // fetched by or sorted on
     QString previousName;       // an older store's column name, renamed on open
     QString relationshipTo;     // holds the id of an object of that entity; deleting it nullifies this
+    QString fillExpression;     // SQL over the row's columns that fills this column when an older store gains it
     StoreCodec codec;           // for Coded only
+};
+
+// An index over several columns, so that a read of only those columns never touches the table's
+// pages (where long texts spill into overflow pages).
+struct StoreIndex
+{
+    QString name;
+    QStringList columns;
 };
 
 // One model: its persisted properties in declaration order and how to make an empty object.
@@ -50,6 +60,7 @@ struct StoreEntity
 {
     QString name;
     QList<StoreProperty> properties;
+    QList<StoreIndex> coveringIndexes;
     std::function<std::shared_ptr<StoreObject>()> make;
     int idIndex = 0;
 

@@ -112,6 +112,16 @@ StoreEntity makeEntity()
     e.properties.append(text("lastTranscriptionError", true));
     e.properties.append(text("podcastJobID", true));
     e.properties.append(typed("transcriptionStartedAt", StoreType::Date, true));
+    // Kept beside the transcript and in one index with the other list columns: reading the list
+    // then reads that index only, never the transcripts' overflow pages.
+    StoreProperty preview = text("preview", true);
+    preview.fillExpression = QStringLiteral("substr(transcript, 1, %1)").arg(Note::previewLength);
+    e.properties.append(preview);
+    e.coveringIndexes.append({QStringLiteral("list"),
+                              {QStringLiteral("createdAt"), QStringLiteral("id"), QStringLiteral("title"),
+                               QStringLiteral("updatedAt"), QStringLiteral("duration"),
+                               QStringLiteral("transcriptionStatus"), QStringLiteral("folderID"),
+                               QStringLiteral("preview")}});
     e.make = [] { return std::make_shared<Note>(); };
     return e;
 }
@@ -147,6 +157,20 @@ std::shared_ptr<Note> Note::create(const QUuid &id, const QString &title, const 
     note->setCreatedAt(createdAt);
     note->setUpdatedAt(updatedAt);
     return note;
+}
+
+void Note::setTranscript(const QString &v)
+{
+    setValue(Transcript, v);
+    setValue(Preview, previewOf(v));
+}
+
+QString Note::previewOf(const QString &transcript)
+{
+    qsizetype end = 0;
+    for (int n = 0; n < previewLength && end < transcript.size(); ++n)
+        end += transcript[end].isHighSurrogate() && end + 1 < transcript.size() ? 2 : 1;
+    return transcript.left(end);
 }
 
 std::optional<QString> Note::text(Property p) const

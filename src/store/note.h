@@ -23,8 +23,10 @@ public:
     enum Property {
         Id, Title, Transcript, Segments, SpeakerNames, Summary, Translation, TranslationLanguage, AudioFileName,
         Duration, CreatedAt, UpdatedAt, Folder, FolderID, ChatMessagesJSON, TranscriptionStatus,
-        LastTranscriptionError, PodcastJobID, TranscriptionStartedAt,
+        LastTranscriptionError, PodcastJobID, TranscriptionStartedAt, Preview,
     };
+    // How many characters (code points) of the transcript the kept preview holds.
+    static constexpr int previewLength = 100;
 
     static const StoreEntity &entity();
 
@@ -41,7 +43,11 @@ public:
     QString title() const { return value(Title).toString(); }
     void setTitle(const QString &v) { setValue(Title, v); }
     QString transcript() const { return value(Transcript).toString(); }
-    void setTranscript(const QString &v) { setValue(Transcript, v); }
+    // Also keeps the preview, so that list reads never open the transcript.
+    void setTranscript(const QString &v);
+    // The first previewLength characters of the transcript, cut between whole characters.
+    QString preview() const { return value(Preview).toString(); }
+    static QString previewOf(const QString &transcript);
     std::optional<QList<TranscriptSegment>> segments() const;
     void setSegments(const std::optional<QList<TranscriptSegment>> &v);
     std::optional<QMap<QString, QString>> speakerNames() const;

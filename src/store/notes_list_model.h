@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/note.h"
+
 #include <QAbstractListModel>
 #include <QDateTime>
 #include <QList>
@@ -22,7 +24,7 @@ struct NoteRow
     std::optional<QUuid> folderID;
     QString preview; // the first previewLength characters of the transcript
 
-    static constexpr int previewLength = 100;
+    static constexpr int previewLength = Note::previewLength;
     // The title, or the creation time when the title is empty.
     QString displayTitle() const;
 };

@@ -66,7 +66,7 @@ void copyRecordFields(Note &note, const LegacyNote &record)
 
 namespace {
 
-// The list row of a stored note; the preview is cut by code points, as the store's own read cuts it.
+// The list row of a stored note.
 NoteRow rowOf(const Note &note)
 {
     NoteRow row;
@@ -77,11 +77,7 @@ NoteRow rowOf(const Note &note)
     row.duration = note.duration();
     row.transcriptionStatus = note.transcriptionStatus();
     row.folderID = note.folderID();
-    const QString transcript = note.transcript();
-    qsizetype end = 0;
-    for (int n = 0; n < NoteRow::previewLength && end < transcript.size(); ++n)
-        end += transcript[end].isHighSurrogate() && end + 1 < transcript.size() ? 2 : 1;
-    row.preview = transcript.left(end);
+    row.preview = note.preview();
     return row;
 }
 
@@ -152,7 +148,7 @@ void NotesViewModel::loadNotes()
     static const QList<StoreColumn> columns = {
         {QStringLiteral("id")}, {QStringLiteral("title")}, {createdAtKey}, {QStringLiteral("updatedAt")},
         {QStringLiteral("duration")}, {QStringLiteral("transcriptionStatus")}, {QStringLiteral("folderID")},
-        {QStringLiteral("transcript"), NoteRow::previewLength},
+        {QStringLiteral("preview")},
     };
     QList<NoteRow> rows;
     if (m_context.hasChanges()) {

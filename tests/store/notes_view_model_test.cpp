@@ -495,6 +495,10 @@ TEST_F(NotesViewModelTest, ListModelTouchesOnlyTheRowsAWriteChanges)
     EXPECT_EQ(rowsOf(removed), QList<int>{1});
     EXPECT_TRUE(resets.isEmpty());
 
+    // A new transcript gives its row a new preview, in the list and in the store.
+    vm->updateTranscript(newest.id, QStringLiteral("fresh words"), std::nullopt);
+    EXPECT_EQ(model.data(model.index(0), NotesListModel::PreviewRole).toString(), QStringLiteral("fresh words"));
+
     // What the writes left is what a fresh load reads.
     vm->addNote(middle);
     NotesViewModel fresh(store->mainContext());

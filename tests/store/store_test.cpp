@@ -7,6 +7,7 @@
 #include "support/temp_home.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -294,6 +295,41 @@ TEST_F(StoreTest, OpeningTellsDamagedFromNewerAndRenamesTheOldAudioColumn)
     EXPECT_EQ(notes->first()->audioFileName(), QStringLiteral("recording_1.m4a"));
     EXPECT_EQ(notes->first()->chatMessagesJSON(), QStringLiteral("[]"));
     EXPECT_EQ(notes->first()->transcriptionStatus(), QStringLiteral("success"));
+}
+
+// A store written before previews were kept gets them from its transcripts once, cut between whole
+// characters as a new write cuts them; later transcript writes keep them current.
+TEST_F(StoreTest, AnOlderStoreGainsPreviewsOfItsTranscripts)
+{
+    sideSql(path(), "CREATE TABLE Note (id TEXT NOT NULL UNIQUE, title TEXT, transcript TEXT, duration REAL, "
+                    "createdAt INTEGER, updatedAt INTEGER);"
+                    "INSERT INTO Note VALUES ('0F8FAD5B-D9CB-469F-A165-70867728950E', 'long', "
+                    "replace(hex(zeroblob(150)), '00', char(128512)), 2, 0, 0);"
+                    "INSERT INTO Note VALUES ('1F8FAD5B-D9CB-469F-A165-70867728950E', 'short', 'a few words', 2, 1, 1);"
+                    "INSERT INTO Note VALUES ('2F8FAD5B-D9CB-469F-A165-70867728950E', 'empty', '', 2, 2, 2)");
+    QHash<QString, QString> expected;
+    expected[QStringLiteral("long")] = QString::fromUcs4(U"\U0001F600").repeated(100);
+    expected[QStringLiteral("short")] = QStringLiteral("a few words");
+    expected[QStringLiteral("empty")] = QString();
+    {
+        auto store = open();
+        auto notes = store->mainContext().fetch<Note>();
+        ASSERT_TRUE(notes);
+        ASSERT_EQ(notes->size(), 3);
+        for (const auto &note : *notes) {
+            EXPECT_EQ(note->preview(), expected.value(note->title())) << note->title().toStdString();
+            EXPECT_EQ(note->preview(), Note::previewOf(note->transcript()));
+        }
+        auto shortNote = store->mainContext().fetchByID<Note>(QUuid(QStringLiteral("1F8FAD5B-D9CB-469F-A165-70867728950E")));
+        ASSERT_TRUE(shortNote);
+        shortNote->setTranscript(QStringLiteral("rewritten"));
+        ASSERT_TRUE(store->mainContext().save());
+    }
+    // Reopening fills nothing again: the rewritten preview stays.
+    auto store = open();
+    auto note = store->mainContext().fetchByID<Note>(QUuid(QStringLiteral("1F8FAD5B-D9CB-469F-A165-70867728950E")));
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->preview(), QStringLiteral("rewritten"));
 }
 
 TEST_F(StoreTest, AnInMemoryStoreWorksAlike)
