@@ -352,7 +352,7 @@ std::optional<QUuid> StoreRowReader::uuid(int column) const
 {
     if (sqlite3_column_type(m_stmt, column) != SQLITE_TEXT)
         return std::nullopt;
-    return parseUuidText(text(column));
+    return parseUuidText(QByteArrayView(sqlite3_column_text(m_stmt, column), sqlite3_column_bytes(m_stmt, column)));
 }
 
 std::optional<QDateTime> StoreRowReader::date(int column) const
