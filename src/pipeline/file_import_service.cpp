@@ -104,11 +104,32 @@ std::optional<QString> copyPickedFile(QString pickedPath, QString target)
         return QStringLiteral("The file “%1” couldn’t be opened because there is no such file.").arg(name);
     if (QFile::exists(target))
         return QStringLiteral("“%1” couldn’t be copied because an item with the same name already exists.").arg(name);
-    if (!source.copy(target)) {
-        const QString reason = source.errorString();
+    // One open of the source, read to its end: a source that is a stream (a pipe, a device) is read
+    // once, and its writer never finds the reader gone.
+    const auto failed = [&](const QString &reason) -> std::optional<QString> {
         QFile::remove(target);
         return QStringLiteral("“%1” couldn’t be copied: %2").arg(name, reason);
+    };
+    if (!source.open(QIODevice::ReadOnly))
+        return QStringLiteral("“%1” couldn’t be copied: %2").arg(name, source.errorString());
+    QFile copy(target);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return QStringLiteral("“%1” couldn’t be copied: %2").arg(name, copy.errorString());
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = source.read(block.data(), block.size());
+        if (read < 0)
+            return failed(source.errorString());
+        if (read == 0)
+            break;
+        if (copy.write(block.constData(), read) != read)
+            return failed(copy.errorString());
     }
+    if (!copy.flush())
+        return failed(copy.errorString());
+    copy.close();
+    if (copy.error() != QFileDevice::NoError)
+        return failed(copy.errorString());
     return std::nullopt;
 }
 
