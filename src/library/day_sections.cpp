@@ -24,9 +24,13 @@ QList<DaySection> DaySections::group(const QList<QDateTime> &createdAt, const QD
         return sections;
     const QDate today = DateTexts::localDate(now);
     QDate lastDay;
+    // Neighbouring notes mostly share a day: ask the calendar only for a moment outside the last day's span.
+    DateTexts::LocalDay span;
     for (int row = 0; row < createdAt.size(); ++row) {
+        if (!span.contains(createdAt.at(row).toMSecsSinceEpoch()))
+            span = DateTexts::localDay(createdAt.at(row));
         // Notes of one day share a label; skip the formatting when the day did not change.
-        const QDate day = DateTexts::localDate(createdAt.at(row));
+        const QDate day = span.date;
         QString text;
         if (!sections.isEmpty() && day == lastDay) {
             text = sections.last().label;

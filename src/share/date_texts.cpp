@@ -168,20 +168,57 @@ QString DateTexts::monthDay(const QDateTime &when) { return format(formatters().
 
 QString DateTexts::shortTime(const QDateTime &when) { return format(formatters().timeFormat(), when); }
 
-QDate DateTexts::localDate(const QDateTime &when)
+namespace {
+
+std::optional<QDate> calendarDate(UCalendar *calendar, qint64 ms)
 {
-    UCalendar *calendar = formatters().gregorian();
-    if (!calendar)
-        return when.date();
     UErrorCode status = U_ZERO_ERROR;
-    ucal_setMillis(calendar, static_cast<UDate>(when.toMSecsSinceEpoch()), &status);
+    ucal_setMillis(calendar, static_cast<UDate>(ms), &status);
     const int year = ucal_get(calendar, UCAL_YEAR, &status);
     const int era = ucal_get(calendar, UCAL_ERA, &status);
     const int month = ucal_get(calendar, UCAL_MONTH, &status);
     const int day = ucal_get(calendar, UCAL_DATE, &status);
     if (U_FAILURE(status))
-        return when.date();
+        return std::nullopt;
     return QDate(era == 0 ? 1 - year : year, month + 1, day);
+}
+
+} // namespace
+
+QDate DateTexts::localDate(const QDateTime &when)
+{
+    UCalendar *calendar = formatters().gregorian();
+    const std::optional<QDate> date = calendar ? calendarDate(calendar, when.toMSecsSinceEpoch()) : std::nullopt;
+    return date.value_or(when.date());
+}
+
+DateTexts::LocalDay DateTexts::localDay(const QDateTime &when)
+{
+    LocalDay day;
+    const qint64 ms = when.toMSecsSinceEpoch();
+    UCalendar *calendar = formatters().gregorian();
+    const std::optional<QDate> date = calendar ? calendarDate(calendar, ms) : std::nullopt;
+    day.date = date.value_or(when.date());
+    if (!date)
+        return day;
+    // The day's first moment (a skipped midnight resolves to the first moment after it), then the next day's.
+    UErrorCode status = U_ZERO_ERROR;
+    ucal_set(calendar, UCAL_HOUR_OF_DAY, 0);
+    ucal_set(calendar, UCAL_MINUTE, 0);
+    ucal_set(calendar, UCAL_SECOND, 0);
+    ucal_set(calendar, UCAL_MILLISECOND, 0);
+    const qint64 start = qint64(ucal_getMillis(calendar, &status));
+    ucal_add(calendar, UCAL_DATE, 1, &status);
+    const qint64 end = qint64(ucal_getMillis(calendar, &status));
+    // A day that repeats an hour across midnight can hold moments of the day before: leave such days
+    // (longer than 24 hours) without a span, and check both ends of any other.
+    constexpr qint64 dayMs = 24 * 3600 * 1000;
+    if (U_FAILURE(status) || start > ms || end <= ms || end - start > dayMs || calendarDate(calendar, start) != date
+        || calendarDate(calendar, end - 1) != date)
+        return day;
+    day.startMs = start;
+    day.endMs = end;
+    return day;
 }
 
 } // namespace ombrin

@@ -19,6 +19,18 @@ public:
     static QString shortTime(const QDateTime &when);
     // The calendar day of the moment in the user's time zone.
     static QDate localDate(const QDateTime &when);
+
+    // A calendar day and the moments it spans, [startMs, endMs) since the epoch. The span is empty
+    // where it could not be told for sure (a day longer than 24 hours, a calendar error), so a caller
+    // that reuses the day for moments inside the span never gets a wrong day.
+    struct LocalDay
+    {
+        QDate date;
+        qint64 startMs = 0;
+        qint64 endMs = 0;
+        bool contains(qint64 ms) const { return ms >= startMs && ms < endMs; }
+    };
+    static LocalDay localDay(const QDateTime &when);
 };
 
 } // namespace ombrin

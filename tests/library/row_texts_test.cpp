@@ -6,6 +6,8 @@
 
 #include <QTimeZone>
 
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 using namespace ombrin;
@@ -148,6 +150,47 @@ TEST_F(PinnedLocale, DaySections)
     EXPECT_EQ(DaySections::group({}, now), QList<DaySection>());
     // A note made at 23:30 on 31 Dec seen on 1 Jan is Yesterday across the year.
     EXPECT_EQ(DaySections::label(newYork(2025, 12, 31, 23, 30), newYork(2026, 1, 1, 8)), QStringLiteral("Yesterday"));
+}
+
+// Notes every 20 minutes, newest or oldest first, across days that gain or lose an hour, also where the clocks
+// change at midnight: each run of one local day is one section, as Qt's own zone data dates them.
+TEST_F(PinnedLocale, DaySectionsFollowLocalDaysAcrossClockChanges)
+{
+    struct Case
+    {
+        const char *zone;
+        QDate from;
+    } cases[] = {
+        {"America/New_York", QDate(2026, 3, 7)},  // loses 02:00-03:00 on 8 Mar
+        {"America/New_York", QDate(2026, 10, 31)}, // repeats 01:00-02:00 on 1 Nov
+        {"America/Santiago", QDate(2026, 4, 3)},   // 24:00 on 4 Apr goes back to 23:00
+        {"America/Santiago", QDate(2026, 9, 5)},   // 00:00 on 6 Sep is skipped
+    };
+    for (int run = 0; run < 2 * int(std::size(cases)); ++run) {
+        const Case &c = cases[run / 2];
+        const bool newestFirst = run % 2 == 0;
+        DateFormat::setDefaults(QStringLiteral("en_US"), QString::fromLatin1(c.zone));
+        const QTimeZone zone(c.zone);
+        const QDateTime first = QDateTime(c.from, QTime(0, 0), QTimeZone::utc());
+        QList<QDateTime> created;
+        for (int step = 0; step <= 3 * 72; ++step)
+            created.append(first.addSecs((newestFirst ? 3 * 72 - step : step) * 20 * 60));
+        const QDateTime now = created.first().addDays(30);
+        QList<DaySection> runs;
+        for (int row = 0; row < created.size(); ++row) {
+            const bool sameDay = row > 0 && created[row].toTimeZone(zone).date() == created[row - 1].toTimeZone(zone).date();
+            if (sameDay)
+                ++runs.last().rowCount;
+            else
+                runs.append({QString(), row, 1});
+        }
+        QList<DaySection> sections = DaySections::group(created, now);
+        for (DaySection &section : sections)
+            section.label.clear();
+        EXPECT_EQ(sections, runs) << c.zone << " from " << c.from.toString(Qt::ISODate).toStdString()
+                                  << (newestFirst ? " newest first" : " oldest first");
+    }
+    DateFormat::setDefaults(QStringLiteral("en_US"), QStringLiteral("America/New_York"));
 }
 
 TEST(FolderStyle, ColoursAndSymbols)
