@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QObject>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +36,20 @@ protected:
         return false;
     }
 };
+
+// Shows a screen at the window's size and runs events until `watched` (the screen or a part of it)
+// has painted once.
+inline void showUntilPainted(QWidget &screen, QObject &watched)
+{
+    FirstPaint watcher;
+    watched.installEventFilter(&watcher);
+    screen.resize(560, 860);
+    screen.show();
+    QEventLoop loop;
+    while (!watcher.painted)
+        loop.processEvents(QEventLoop::AllEvents);
+    watched.removeEventFilter(&watcher);
+}
 
 // main() of a widget benchmark: offscreen, in a private home unless one is given.
 inline int runWidgetBenchmarks(int argc, char **argv)

@@ -19,7 +19,7 @@
 #include "bench/bench_support.h"
 
 using namespace ombrin;
-using ombrin::bench::FirstPaint;
+using ombrin::bench::showUntilPainted;
 using ombrin::bench::threadCpuSeconds;
 
 namespace {
@@ -70,13 +70,7 @@ void BM_ChatOpenToFirstPaint(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         auto view = std::make_unique<TranscriptChatView>(*conversation.notes, conversation.note);
-        FirstPaint watcher;
-        view->installEventFilter(&watcher);
-        view->resize(560, 860);
-        view->show();
-        QEventLoop loop;
-        while (!watcher.painted)
-            loop.processEvents(QEventLoop::AllEvents);
+        showUntilPainted(*view, *view);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         view.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -22,7 +22,7 @@
 #include "bench/bench_support.h"
 
 using namespace ombrin;
-using ombrin::bench::FirstPaint;
+using ombrin::bench::showUntilPainted;
 using ombrin::bench::threadCpuSeconds;
 
 namespace {
@@ -68,18 +68,12 @@ void BM_NoteScreenOpenToFirstPaint(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         auto view = std::make_unique<NoteDetailView>(*library.notes, library.pipeline, library.note);
-        FirstPaint watcher;
+        QObject *watched = view.get();
         if (transcriptTab) {
             view->model().selectTab(NoteDetailTab::Transcript);
-            view->findChild<AlignedTranscriptView *>()->viewport()->installEventFilter(&watcher);
-        } else {
-            view->installEventFilter(&watcher);
+            watched = view->findChild<AlignedTranscriptView *>()->viewport();
         }
-        view->resize(560, 860);
-        view->show();
-        QEventLoop loop;
-        while (!watcher.painted)
-            loop.processEvents(QEventLoop::AllEvents);
+        showUntilPainted(*view, *watched);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         view.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

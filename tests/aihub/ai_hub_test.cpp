@@ -3,11 +3,8 @@
 #include "aihub/favorites_store.h"
 #include "chat/chat_session.h"
 #include "platform/preferences.h"
-#include "platform/store_container.h"
 #include "platform/uuid_text.h"
-#include "store/notes_schema.h"
-#include "store/notes_view_model.h"
-#include "support/temp_home.h"
+#include "hub_fixture.h"
 
 #include <QSignalSpy>
 
@@ -21,39 +18,22 @@ Preferences &group()
     return Preferences::suite(Preferences::appGroupSuite);
 }
 
-class AIHubTest : public test::TempHomeTest
+class AIHubTest : public test::HubNotesTest
 {
 protected:
     void SetUp() override
     {
-        TempHomeTest::SetUp();
-        AIToolStore::resetShared();
-        store = NotesSchema::openInMemory();
-        notes = std::make_unique<NotesViewModel>(store->mainContext());
-        LegacyNote n;
-        n.id = QUuid::createUuid();
-        n.title = "Weekly";
-        n.createdAt = n.updatedAt = QDateTime::currentDateTimeUtc();
-        notes->addNote(n);
-        noteID = n.id;
-        favorites = std::make_unique<FavoritesStore>();
+        HubNotesTest::SetUp();
+        noteID = note.id;
         hub = std::make_unique<AIHubModel>(noteID, *notes, *favorites);
     }
     void TearDown() override
     {
         hub.reset();
-        favorites.reset();
-        ChatSessions::shared().reset();
-        AIToolStore::resetShared();
-        notes.reset();
-        store.reset();
-        TempHomeTest::TearDown();
+        HubNotesTest::TearDown();
     }
     SeedTurn seed() const { return std::get<SeedTurn>(*hub->route()); }
 
-    std::unique_ptr<StoreContainer> store;
-    std::unique_ptr<NotesViewModel> notes;
-    std::unique_ptr<FavoritesStore> favorites;
     std::unique_ptr<AIHubModel> hub;
     QUuid noteID;
 };

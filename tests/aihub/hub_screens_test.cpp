@@ -5,12 +5,9 @@
 #include "aihub/new_ai_tool_sheet.h"
 #include "chat/answer_length_row.h"
 #include "chat/chat_session.h"
-#include "platform/store_container.h"
-#include "store/notes_schema.h"
-#include "store/notes_view_model.h"
 #include "ui/presentation.h"
 #include "ui/slim_slider.h"
-#include "support/temp_home.h"
+#include "hub_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,31 +73,13 @@ void press(QMessageBox *box, const QString &text)
     ADD_FAILURE() << "no button " << text.toStdString();
 }
 
-class HubScreenTest : public test::TempHomeTest
+class HubScreenTest : public test::HubNotesTest
 {
 protected:
-    void SetUp() override
-    {
-        TempHomeTest::SetUp();
-        AIToolStore::resetShared();
-        store = NotesSchema::openInMemory();
-        notes = std::make_unique<NotesViewModel>(store->mainContext());
-        note.id = QUuid::createUuid();
-        note.title = "Weekly";
-        note.transcript = "We met.";
-        note.createdAt = note.updatedAt = QDateTime::currentDateTimeUtc();
-        notes->addNote(note);
-        favorites = std::make_unique<FavoritesStore>();
-    }
     void TearDown() override
     {
         window.reset();
-        favorites.reset();
-        ChatSessions::shared().reset();
-        AIToolStore::resetShared();
-        notes.reset();
-        store.reset();
-        TempHomeTest::TearDown();
+        HubNotesTest::TearDown();
     }
     // A hub in a window of its own, laid out offscreen.
     AIHubView &makeHub(bool embedded = true)
@@ -115,12 +94,8 @@ protected:
     }
     void select(HubTab tab) { hub->tabButton(tab)->click(); }
 
-    std::unique_ptr<StoreContainer> store;
-    std::unique_ptr<NotesViewModel> notes;
-    std::unique_ptr<FavoritesStore> favorites;
     std::unique_ptr<QWidget> window;
     AIHubView *hub = nullptr;
-    LegacyNote note;
 };
 
 TEST_F(HubScreenTest, FreshHubAndItsTabs)

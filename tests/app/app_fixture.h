@@ -2,6 +2,7 @@
 
 #include "aihub/favorites_store.h"
 #include "app/app_services.h"
+#include "app/main_window.h"
 #include "audio/recording_view_model.h"
 #include "pipeline/notes_pipeline.h"
 #include "pipeline/processing_coordinator.h"
@@ -47,6 +48,7 @@ protected:
     }
     void TearDown() override
     {
+        window.reset();
         ReviewCoordinator::shared().setPresented(false);
         ProcessingCoordinator::shared().dismiss();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -69,6 +71,16 @@ protected:
             preferences.setBool(QString::fromLatin1(key), true);
     }
 
+    // The main window, shown offscreen at a desktop size, its first events handled.
+    MainWindow &open()
+    {
+        window = std::make_unique<MainWindow>(*services, Preferences::standard());
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        window->resize(1100, 720);
+        window->show();
+        QCoreApplication::processEvents();
+        return *window;
+    }
     LegacyNote note(const QString &title, int secondsAgo = 0)
     {
         LegacyNote record;
@@ -85,6 +97,7 @@ protected:
     std::unique_ptr<ThemeManager> theme;
     std::unique_ptr<FavoritesStore> favorites;
     std::unique_ptr<AppServices> services;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace ombrin::test

@@ -21,16 +21,7 @@
 namespace ombrin {
 namespace {
 
-class LibraryRoadTest : public test::AppFixture
-{
-protected:
-    void TearDown() override
-    {
-        window.reset();
-        test::AppFixture::TearDown();
-    }
-    std::unique_ptr<MainWindow> window;
-};
+using LibraryRoadTest = test::AppFixture;
 
 QStringList lines(const NotesListView &list)
 {
@@ -44,11 +35,7 @@ TEST_F(LibraryRoadTest, RecordedNoteIsRenamedMovedAndFound)
 {
     DateFormat::setDefaults(QStringLiteral("en_US"), QStringLiteral("UTC"));
     passGate();
-    window = std::make_unique<MainWindow>(*services, Preferences::standard());
-    window->setAttribute(Qt::WA_DontShowOnScreen);
-    window->resize(1100, 720);
-    window->show();
-    QCoreApplication::processEvents();
+    open();
     auto *list = window->findChild<NotesListView *>();
     ASSERT_NE(list, nullptr) << "the window shows the notes list";
 
@@ -95,11 +82,7 @@ TEST_F(LibraryRoadTest, RecordedNoteIsRenamedMovedAndFound)
 TEST_F(LibraryRoadTest, NoteScreenSharesAndMovesThroughTheListsSheets)
 {
     passGate();
-    window = std::make_unique<MainWindow>(*services, Preferences::standard());
-    window->setAttribute(Qt::WA_DontShowOnScreen);
-    window->resize(1100, 720);
-    window->show();
-    QCoreApplication::processEvents();
+    open();
     const QUuid folder = QUuid::createUuid();
     notes->createFolder({folder, QStringLiteral("Plans"), QStringLiteral("folder.fill"), QStringLiteral("blue"),
                          Clock::shared().now()});

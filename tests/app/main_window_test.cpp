@@ -25,22 +25,7 @@ using GateStage = MainWindow::GateStage;
 class MainWindowTest : public test::AppFixture
 {
 protected:
-    void TearDown() override
-    {
-        window.reset();
-        test::AppFixture::TearDown();
-    }
-    MainWindow &open()
-    {
-        window = std::make_unique<MainWindow>(*services, Preferences::standard());
-        window->setAttribute(Qt::WA_DontShowOnScreen);
-        window->resize(1100, 720);
-        window->show();
-        QCoreApplication::processEvents();
-        return *window;
-    }
     MainLayout *layout() const { return qobject_cast<MainLayout *>(window->gatedContent()); }
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowTest, GateShowsTheFirstStageWhoseFlagIsMissing)

@@ -12,19 +12,10 @@ namespace {
 class ReviewCardTest : public test::AppFixture
 {
 protected:
-    void TearDown() override
-    {
-        window.reset();
-        test::AppFixture::TearDown();
-    }
     MainWindow &open()
     {
         passGate();
-        window = std::make_unique<MainWindow>(*services, Preferences::standard());
-        window->setAttribute(Qt::WA_DontShowOnScreen);
-        window->resize(1100, 720);
-        window->show();
-        return *window;
+        return AppFixture::open();
     }
     ReviewCard *card() const
     {
@@ -34,7 +25,6 @@ protected:
     {
         return Preferences::standard().contains(QString::fromLatin1(ReviewCoordinator::lastPromptedVersionKey));
     }
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ReviewCardTest, MailLinkCarriesTheExactSubject)

@@ -15,11 +15,6 @@ namespace {
 class SettingsRoadTest : public test::AppFixture
 {
 protected:
-    void TearDown() override
-    {
-        window.reset();
-        test::AppFixture::TearDown();
-    }
     MainLayout *layout() const { return qobject_cast<MainLayout *>(window->gatedContent()); }
     SettingsView *settings() const { return layout() ? qobject_cast<SettingsView *>(layout()->content()) : nullptr; }
     static void settle()
@@ -27,7 +22,6 @@ protected:
         for (int i = 0; i < 4; ++i)
             QCoreApplication::processEvents();
     }
-    std::unique_ptr<MainWindow> window;
 };
 
 // Sidebar → Settings → Theme → Dark Mode: the window turns dark, its content is rebuilt and the
@@ -35,11 +29,7 @@ protected:
 TEST_F(SettingsRoadTest, DarkModeFromTheThemePageKeepsThePageOpen)
 {
     passGate();
-    window = std::make_unique<MainWindow>(*services, Preferences::standard());
-    window->setAttribute(Qt::WA_DontShowOnScreen);
-    window->resize(1100, 720);
-    window->show();
-    QCoreApplication::processEvents();
+    open();
 
     layout()->sidebar()->settingsRow()->click();
     ASSERT_TRUE(settings());

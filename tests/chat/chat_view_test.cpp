@@ -5,14 +5,9 @@
 #include "chat/transcript_chat_view.h"
 #include "chat/translate_language_picker.h"
 
-#include "pipeline/review_coordinator.h"
 #include "ui/slim_slider.h"
 #include "platform/preferences.h"
-#include "platform/store_container.h"
-#include "store/notes_schema.h"
-#include "store/notes_view_model.h"
-#include "support/fake_backend.h"
-#include "support/temp_home.h"
+#include "support/backend_notes.h"
 #include "support/virtual_time_loop.h"
 
 #include <QAbstractButton>
@@ -41,18 +36,12 @@ using test::ScriptedReply;
 
 constexpr const char *chatPath = "/api/v1/chat/";
 
-class ChatViewTest : public test::VirtualTimeTest
+class ChatViewTest : public test::BackendNotesTest
 {
 protected:
     void SetUp() override
     {
-        VirtualTimeTest::SetUp();
-        backend = std::make_unique<FakeBackend>();
-        backend->useAsBackend();
-        backend->acceptRegistrations();
-        Preferences::standard().setString("analytics_host", "");
-        store = NotesSchema::openInMemory();
-        notes = std::make_unique<NotesViewModel>(store->mainContext());
+        BackendNotesTest::SetUp();
         note.id = QUuid::createUuid();
         note.title = "Stand-up";
         note.transcript = "We agreed to ship on Friday.";
@@ -66,11 +55,7 @@ protected:
         backend->releaseStalls();
         EXPECT_TRUE(test::runWithVirtualTime(clock(), [&] { return clock().activeTimerCount() == 0; }));
         ChatSessions::shared().reset();
-        ReviewCoordinator::shared().setPresented(false);
-        notes.reset();
-        store.reset();
-        backend.reset();
-        VirtualTimeTest::TearDown();
+        BackendNotesTest::TearDown();
     }
 
     TranscriptChatView &open(std::optional<SeedTurn> seed = std::nullopt, QSize size = QSize(480, 640))
@@ -95,9 +80,6 @@ protected:
         FAIL() << "no button " << text.toStdString();
     }
 
-    std::unique_ptr<FakeBackend> backend;
-    std::unique_ptr<StoreContainer> store;
-    std::unique_ptr<NotesViewModel> notes;
     std::unique_ptr<TranscriptChatView> view;
     LegacyNote note;
 };

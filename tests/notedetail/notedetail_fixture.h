@@ -1,14 +1,11 @@
 #pragma once
 
 #include "pipeline/notes_pipeline.h"
-#include "platform/preferences.h"
 #include "store/legacy_note.h"
-#include "store/notes_schema.h"
 #include "store/notes_view_model.h"
-#include "platform/store_container.h"
 
 #include "support/async.h"
-#include "support/fake_backend.h"
+#include "support/backend_notes.h"
 #include "support/media_files.h"
 #include "support/temp_home.h"
 #include "support/virtual_time_loop.h"
@@ -25,30 +22,21 @@ inline QString writeTone(const QString &path, double seconds = 0.5)
 }
 
 // Virtual time, an in-memory store with its view model and pipeline, and the fake backend.
-class NoteDetailTest : public VirtualTimeTest
+class NoteDetailTest : public BackendNotesTest
 {
 protected:
     static constexpr const char *summaryPath = "/api/v1/ai/action";
 
     void SetUp() override
     {
-        VirtualTimeTest::SetUp();
-        backend = std::make_unique<FakeBackend>();
-        backend->useAsBackend();
-        backend->acceptRegistrations();
-        Preferences::standard().setString("analytics_host", "");
-        store = NotesSchema::openInMemory();
-        notes = std::make_unique<NotesViewModel>(store->mainContext());
+        BackendNotesTest::SetUp();
         pipeline = new NotesPipeline(*notes);
     }
     void TearDown() override
     {
         backend->releaseStalls();
         runUntil([&] { return clock().activeTimerCount() == 0; }, std::chrono::seconds(5));
-        notes.reset();
-        store.reset();
-        backend.reset();
-        VirtualTimeTest::TearDown();
+        BackendNotesTest::TearDown();
     }
 
     bool runUntil(const std::function<bool()> &predicate, std::chrono::milliseconds maxJump = std::chrono::seconds(60))
@@ -89,9 +77,6 @@ protected:
         return QJsonObject{{"result", result}, {"action", "summarize"}};
     }
 
-    std::unique_ptr<FakeBackend> backend;
-    std::unique_ptr<StoreContainer> store;
-    std::unique_ptr<NotesViewModel> notes;
     NotesPipeline *pipeline = nullptr;
 };
 

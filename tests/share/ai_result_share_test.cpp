@@ -6,6 +6,7 @@
 
 #include "support/async.h"
 #include "support/fake_backend.h"
+#include "support/program_output.h"
 #include "support/temp_home.h"
 
 #include <QClipboard>
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -24,14 +24,6 @@ using test::FakeBackend;
 using test::ScriptedReply;
 
 namespace {
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QByteArray contents(const QString &path)
 {
@@ -109,9 +101,9 @@ TEST_F(AIResultShareTest, PdfIsOnePageCutAtTheBodyBox)
     ASSERT_TRUE(sheet.shareFileURL());
     const QString path = sheet.shareFileURL()->toLocalFile();
     EXPECT_TRUE(path.endsWith("/Summary_of_call.pdf"));
-    const QString info = run("pdfinfo", {path});
+    const QString info = test::programOutput("pdfinfo", {path});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
-    const QString text = run("pdftotext", {path, "-"});
+    const QString text = test::programOutput("pdftotext", {path, "-"});
     EXPECT_TRUE(text.startsWith("Summary of call")) << text.left(80).toStdString();
     EXPECT_TRUE(text.contains("answer0 "));
     EXPECT_FALSE(text.contains("answer2999"));

@@ -3,11 +3,11 @@
 #include "platform/date_format.h"
 #include "platform/paths.h"
 
+#include "support/program_output.h"
 #include "support/temp_home.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTextBoundaryFinder>
 
 #include <gtest/gtest.h>
@@ -15,14 +15,6 @@
 using namespace ombrin;
 
 namespace {
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 LegacyNote sampleNote()
 {
@@ -122,10 +114,10 @@ TEST_F(ShareDocumentsTest, PdfIsOneLetterPageCutAtTheFoot)
     const ShareFileResult made = ShareDocuments::makeShareFile(note, ShareFileKind::Pdf, Paths::temporaryExportDir(), now);
     ASSERT_TRUE(made.ok()) << made.error.toStdString();
     EXPECT_TRUE(made.path->endsWith("/Team_sync___Q3.pdf"));
-    const QString info = run("pdfinfo", {*made.path});
+    const QString info = test::programOutput("pdfinfo", {*made.path});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+612 x 792 pts"))) << info.toStdString();
-    const QString text = run("pdftotext", {"-layout", *made.path, "-"});
+    const QString text = test::programOutput("pdftotext", {"-layout", *made.path, "-"});
     const qsizetype title = text.indexOf("Team sync / Q3");
     const qsizetype body = text.indexOf("Team sync / Q3", title + 1);
     ASSERT_GE(title, 0) << text.toStdString();
