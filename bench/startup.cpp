@@ -1,7 +1,8 @@
 // Cold start to the first painted main window: the program with 10,000 notes in its store, the same
-// program with an empty store, and an empty Qt Widgets window linked against Qt Widgets alone. Each
+// program with an empty store, and two yardsticks linked against Qt Widgets alone: an empty window, and
+// the same window showing one line of text (any window with text pays for the font set-up). Each
 // iteration starts a fresh process and is timed to the line each program prints at its first paint;
-// the ratios to the empty window are printed at the end, with the times to exit beside them.
+// the ratios to both yardsticks are printed at the end, with the times to exit beside them.
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/store_container.h"
@@ -112,8 +113,14 @@ void BM_ColdStart_EmptyQtWindow(benchmark::State &state)
     runToFirstPaint(state, "empty Qt window", QStringLiteral(OMBRIN_EMPTY_WINDOW), {}, QString());
 }
 
-// Iterations are whole process starts: a fixed count keeps the run short and the three comparable.
+void BM_ColdStart_OneLabelQtWindow(benchmark::State &state)
+{
+    runToFirstPaint(state, "one-label window", QStringLiteral(OMBRIN_EMPTY_WINDOW), {QStringLiteral("--label")}, QString());
+}
+
+// Iterations are whole process starts: a fixed count keeps the run short and the four comparable.
 BENCHMARK(BM_ColdStart_EmptyQtWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+BENCHMARK(BM_ColdStart_OneLabelQtWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 BENCHMARK(BM_ColdStart_EmptyStore)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 BENCHMARK(BM_ColdStart_10000Notes)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
@@ -125,12 +132,14 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const auto base = meanMs.find("empty Qt window");
-    if (base != meanMs.end() && base->second > 0) {
-        const double baseExit = exitMs["empty Qt window"];
-        for (const auto &[name, ms] : meanMs)
-            std::printf("%-16s first paint %8.1f ms  %5.2fx the empty Qt window;  exit %8.1f ms  %5.2fx\n", name.c_str(),
-                        ms, ms / base->second, exitMs[name], baseExit > 0 ? exitMs[name] / baseExit : 0.0);
-    }
+    const auto ratio = [](const std::map<std::string, double> &times, const std::string &name, const char *base) {
+        const auto found = times.find(base);
+        return found != times.end() && found->second > 0 ? times.at(name) / found->second : 0.0;
+    };
+    for (const auto &[name, ms] : meanMs)
+        std::printf("%-16s first paint %8.1f ms  %5.2fx the empty window  %5.2fx the one-label window;"
+                    "  exit %8.1f ms  %5.2fx  %5.2fx\n",
+                    name.c_str(), ms, ratio(meanMs, name, "empty Qt window"), ratio(meanMs, name, "one-label window"),
+                    exitMs[name], ratio(exitMs, name, "empty Qt window"), ratio(exitMs, name, "one-label window"));
     return 0;
 }
