@@ -31,14 +31,18 @@ QList<NotesListEntry> NotesListContent::build(const QList<NoteRow> &notes, const
     QList<NotesListEntry> entries;
     entries.reserve(notes.size() + sections.size());
     for (const DaySection &section : sections) {
-        NotesListEntry heading;
+        NotesListEntry &heading = entries.emplace_back();
         heading.kind = NotesListEntry::Kind::Header;
         heading.label = section.label;
-        entries.append(heading);
         for (int row = section.firstRow; row < section.firstRow + section.rowCount; ++row) {
             const NoteRow &note = notes.at(row);
-            NotesListEntry line;
-            line.facts = {note.id, note.displayTitle(), note.createdAt, note.duration, note.transcriptionStatus, false, {}};
+            // Made in place: ten thousand lines are built before the first paint.
+            NotesListEntry &line = entries.emplace_back();
+            line.facts.id = note.id;
+            line.facts.displayTitle = note.displayTitle();
+            line.facts.createdAt = note.createdAt;
+            line.facts.duration = note.duration;
+            line.facts.status = note.transcriptionStatus;
             if (fullNote && NoteRowTexts::isProcessing(note.transcriptionStatus)) {
                 if (const std::optional<LegacyNote> whole = fullNote(note.id)) {
                     line.facts.hasPodcastJob = whole->podcastJobID.has_value();
@@ -52,7 +56,6 @@ QList<NotesListEntry> NotesListContent::build(const QList<NoteRow> &notes, const
                     line.folderName = *found;
             }
             line.sourceIndex = row;
-            entries.append(line);
         }
     }
     return entries;

@@ -300,17 +300,20 @@ void NotesListView::refreshTopSection()
     m_clearButton->setVisible(!m_notes.searchText().isEmpty());
     m_folderCards->parentWidget()->setVisible(!m_notes.folders().isEmpty());
     m_folderCards->update();
-    const EmptyState empty = emptyState(m_notes.selectedFolderID().has_value());
-    // Drawn again only when it changes: a search keystroke should not render a symbol.
-    const QColor symbolColor = SystemColors::withOpacity(AppAccent::of(this), 0.5);
-    const QString symbolKey = empty.symbol + QLatin1Char(' ') + symbolColor.name(QColor::HexArgb);
-    if (symbolKey != m_emptySymbolKey) {
-        m_emptySymbolKey = symbolKey;
-        m_emptySymbol->setPixmap(SymbolImage::pixmap(empty.symbol, 28, FontWeight::Regular, symbolColor));
+    const bool showEmpty = m_content->noteCount() == 0;
+    // Drawn only while shown: a list with notes (the first screen, a search keystroke) renders no symbol.
+    if (showEmpty) {
+        const EmptyState empty = emptyState(m_notes.selectedFolderID().has_value());
+        const QColor symbolColor = SystemColors::withOpacity(AppAccent::of(this), 0.5);
+        const QString symbolKey = empty.symbol + QLatin1Char(' ') + symbolColor.name(QColor::HexArgb);
+        if (symbolKey != m_emptySymbolKey) {
+            m_emptySymbolKey = symbolKey;
+            m_emptySymbol->setPixmap(SymbolImage::pixmap(empty.symbol, 28, FontWeight::Regular, symbolColor));
+        }
+        m_emptyHeading->setText(empty.heading);
+        m_emptyLine->setText(empty.line);
     }
-    m_emptyHeading->setText(empty.heading);
-    m_emptyLine->setText(empty.line);
-    m_empty->setVisible(m_content->noteCount() == 0);
+    m_empty->setVisible(showEmpty);
     placeEmptyState();
     m_list->viewport()->update();
 }

@@ -96,9 +96,48 @@ QSet<QString> columnsOf(sqlite3 *db, const QString &table)
     return columns;
 }
 
+QSet<QString> indexesOf(sqlite3 *db)
+{
+    sqlite3_stmt *stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'index'", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        fail(db, rc);
+    QSet<QString> names;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        names.insert(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))));
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        fail(db, rc);
+    return names;
+}
+
+// Whether the file already has every table, column and index of the schema at its version: then an
+// open only reads, and takes no write lock and writes no page.
+bool schemaIsCurrent(sqlite3 *db, const StoreSchema &schema)
+{
+    if (pragmaInt(db, "PRAGMA user_version") != schema.userVersion())
+        return false;
+    const QSet<QString> indexes = indexesOf(db);
+    for (const StoreEntity *entity : schema.entities) {
+        const QSet<QString> existing = columnsOf(db, entity->name);
+        for (const StoreProperty &p : entity->properties) {
+            if (!existing.contains(p.name))
+                return false;
+            if ((p.indexed || !p.relationshipTo.isEmpty()) && !indexes.contains(entity->name + QLatin1Char('_') + p.name))
+                return false;
+        }
+        for (const StoreIndex &index : entity->coveringIndexes)
+            if (!indexes.contains(entity->name + QLatin1Char('_') + index.name))
+                return false;
+    }
+    return true;
+}
+
 // Creates what is missing; renames columns the schema knows by an earlier name. Never drops data.
 void applySchema(sqlite3 *db, const StoreSchema &schema)
 {
+    if (schemaIsCurrent(db, schema))
+        return;
     exec(db, QStringLiteral("BEGIN IMMEDIATE"));
     try {
         const int stored = pragmaInt(db, "PRAGMA user_version");

@@ -348,6 +348,12 @@ QString StoreRowReader::text(int column) const
     return QString::fromUtf8(bytes, sqlite3_column_bytes(m_stmt, column));
 }
 
+QByteArrayView StoreRowReader::bytes(int column) const
+{
+    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return QByteArrayView(data, sqlite3_column_bytes(m_stmt, column));
+}
+
 std::optional<QUuid> StoreRowReader::uuid(int column) const
 {
     if (sqlite3_column_type(m_stmt, column) != SQLITE_TEXT)

@@ -3,6 +3,7 @@
 #include "platform/store_object.h"
 #include "platform/store_schema.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QDateTime>
@@ -64,6 +65,8 @@ class StoreRowReader
 public:
     bool isNull(int column) const;
     QString text(int column) const;
+    // The column's UTF-8 bytes, valid until the next row: for matching known values without a QString.
+    QByteArrayView bytes(int column) const;
     std::optional<QUuid> uuid(int column) const;
     // Nothing when the column is absent or not a date.
     std::optional<QDateTime> date(int column) const;

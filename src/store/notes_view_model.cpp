@@ -81,6 +81,20 @@ NoteRow rowOf(const Note &note)
     return row;
 }
 
+// A stored status as one of the few shared status strings (no string made per row); an unknown
+// one as stored, none as "success".
+QString statusText(const StoreRowReader &r, int column)
+{
+    static const QString known[] = {QStringLiteral("success"), QStringLiteral("processing"), QStringLiteral("failed")};
+    if (r.isNull(column))
+        return known[0];
+    const QByteArrayView stored = r.bytes(column);
+    for (const QString &status : known)
+        if (QLatin1StringView(stored.data(), stored.size()) == status)
+            return status;
+    return r.text(column);
+}
+
 } // namespace
 
 NotesViewModel::NotesViewModel(StoreContext &context, QObject *parent)
@@ -176,7 +190,7 @@ void NotesViewModel::loadNotes()
         row.createdAt = *created;
         row.updatedAt = *updated;
         row.duration = r.number(Duration);
-        row.transcriptionStatus = r.isNull(Status) ? QStringLiteral("success") : r.text(Status);
+        row.transcriptionStatus = statusText(r, Status);
         row.folderID = r.uuid(FolderID);
         row.preview = r.text(Preview);
         order.emplace_back(created->toMSecsSinceEpoch(), rows.size());
@@ -544,6 +558,9 @@ QList<NoteRow> NotesViewModel::filteredRows() const
     auto inFolder = [this](const NoteRow &row) { return !m_selectedFolderID || row.folderID == m_selectedFolderID; };
     QList<NoteRow> result;
     if (m_searchText.isEmpty()) {
+        // Every row: the list itself, shared rather than copied.
+        if (!m_selectedFolderID)
+            return rows;
         for (const NoteRow &row : rows)
             if (inFolder(row))
                 result.append(row);

@@ -297,6 +297,45 @@ TEST_F(StoreTest, OpeningTellsDamagedFromNewerAndRenamesTheOldAudioColumn)
     EXPECT_EQ(notes->first()->transcriptionStatus(), QStringLiteral("success"));
 }
 
+// An open of a store that has all it needs only reads: it succeeds while another process holds the
+// write lock. A part gone missing at the same version (here the list's index) is made again.
+TEST_F(StoreTest, AnUpToDateStoreOpensWithoutTheWriteLockAndRegainsAMissingIndex)
+{
+    {
+        auto store = open();
+        store->mainContext().insert(makeNote(QStringLiteral("kept")));
+        ASSERT_TRUE(store->mainContext().save());
+    }
+    sqlite3 *writer = nullptr;
+    ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    try {
+        auto store = open();
+        const auto notes = store->mainContext().fetch<Note>();
+        ASSERT_TRUE(notes);
+        EXPECT_EQ(notes->size(), 1);
+    } catch (const StoreError &error) {
+        ADD_FAILURE() << "an up-to-date store did not open beside a writer: " << error.description().toStdString();
+    }
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+
+    auto indexCount = [this] {
+        sqlite3 *db = nullptr;
+        sqlite3_open(path().toUtf8().constData(), &db);
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'Note_list'", -1, &stmt, nullptr);
+        const int count = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return count;
+    };
+    sideSql(path(), "DROP INDEX Note_list");
+    ASSERT_EQ(indexCount(), 0);
+    open();
+    EXPECT_EQ(indexCount(), 1);
+}
+
 // A store written before previews were kept gets them from its transcripts once, cut between whole
 // characters as a new write cuts them; later transcript writes keep them current.
 TEST_F(StoreTest, AnOlderStoreGainsPreviewsOfItsTranscripts)
