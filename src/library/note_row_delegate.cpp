@@ -56,7 +56,8 @@ NoteRowDelegate::SwipeAction NoteRowDelegate::swipeActionAt(const QRect &rowRect
 
 QSize NoteRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
 {
-    const bool header = m_content.entry(index.row()).kind == NotesListEntry::Kind::Header;
+    // The kind only: laying out every row must not complete every note's line.
+    const bool header = m_content.kind(index.row()) == NotesListEntry::Kind::Header;
     return QSize(200, header ? headerHeight : rowHeight);
 }
 

@@ -2,6 +2,8 @@
 
 #include "share/date_texts.h"
 
+#include <algorithm>
+
 namespace ombrin {
 
 std::optional<QString> NotesListContent::folderName(const std::optional<QUuid> &folderID, const QList<LegacyFolder> &folders)
@@ -14,20 +16,13 @@ std::optional<QString> NotesListContent::folderName(const std::optional<QUuid> &
     return std::nullopt;
 }
 
-QList<NotesListEntry> NotesListContent::build(const QList<NoteRow> &notes, const QList<LegacyFolder> &folders,
-                                              const QDateTime &now,
-                                              const std::function<std::optional<LegacyNote>(const QUuid &)> &fullNote)
+QList<NotesListEntry> NotesListContent::outline(const QList<NoteRow> &notes, const QDateTime &now)
 {
     QList<QDateTime> created;
     created.reserve(notes.size());
     for (const NoteRow &note : notes)
         created.append(note.createdAt);
     const QList<DaySection> sections = DaySections::group(created, now);
-    QHash<QUuid, QString> names;
-    for (const LegacyFolder &folder : folders)
-        if (!names.contains(folder.id))
-            names.insert(folder.id, folder.name);
-
     QList<NotesListEntry> entries;
     entries.reserve(notes.size() + sections.size());
     for (const DaySection &section : sections) {
@@ -35,29 +30,50 @@ QList<NotesListEntry> NotesListContent::build(const QList<NoteRow> &notes, const
         heading.kind = NotesListEntry::Kind::Header;
         heading.label = section.label;
         for (int row = section.firstRow; row < section.firstRow + section.rowCount; ++row) {
-            const NoteRow &note = notes.at(row);
-            // Made in place: ten thousand lines are built before the first paint.
             NotesListEntry &line = entries.emplace_back();
-            line.facts.id = note.id;
-            line.facts.displayTitle = note.displayTitle();
-            line.facts.createdAt = note.createdAt;
-            line.facts.duration = note.duration;
-            line.facts.status = note.transcriptionStatus;
-            if (fullNote && NoteRowTexts::isProcessing(note.transcriptionStatus)) {
-                if (const std::optional<LegacyNote> whole = fullNote(note.id)) {
-                    line.facts.hasPodcastJob = whole->podcastJobID.has_value();
-                    line.facts.transcriptionStartedAt = whole->transcriptionStartedAt;
-                }
-            }
-            line.folderID = note.folderID;
-            if (note.folderID) {
-                const auto found = names.constFind(*note.folderID);
-                if (found != names.constEnd())
-                    line.folderName = *found;
-            }
+            line.facts.id = notes.at(row).id;
             line.sourceIndex = row;
         }
     }
+    return entries;
+}
+
+NotesListContent::Completer NotesListContent::completer(const QList<NoteRow> &notes, const QList<LegacyFolder> &folders,
+                                                        const FullNote &fullNote)
+{
+    QHash<QUuid, QString> names;
+    for (const LegacyFolder &folder : folders)
+        if (!names.contains(folder.id))
+            names.insert(folder.id, folder.name);
+    return [notes, names, fullNote](NotesListEntry &line) {
+        if (line.sourceIndex < 0 || line.sourceIndex >= notes.size())
+            return;
+        const NoteRow &note = notes.at(line.sourceIndex);
+        line.facts = {note.id, note.displayTitle(), note.createdAt, note.duration, note.transcriptionStatus, false, {}};
+        if (fullNote && NoteRowTexts::isProcessing(note.transcriptionStatus)) {
+            if (const std::optional<LegacyNote> whole = fullNote(note.id)) {
+                line.facts.hasPodcastJob = whole->podcastJobID.has_value();
+                line.facts.transcriptionStartedAt = whole->transcriptionStartedAt;
+            }
+        }
+        line.folderID = note.folderID;
+        line.folderName.reset();
+        if (note.folderID) {
+            const auto found = names.constFind(*note.folderID);
+            if (found != names.constEnd())
+                line.folderName = *found;
+        }
+    };
+}
+
+QList<NotesListEntry> NotesListContent::build(const QList<NoteRow> &notes, const QList<LegacyFolder> &folders,
+                                              const QDateTime &now, const FullNote &fullNote)
+{
+    QList<NotesListEntry> entries = outline(notes, now);
+    const Completer complete = completer(notes, folders, fullNote);
+    for (NotesListEntry &line : entries)
+        if (line.kind == NotesListEntry::Kind::Note)
+            complete(line);
     return entries;
 }
 
@@ -68,15 +84,13 @@ void NotesListLines::invalidate()
     m_at.clear();
 }
 
-QList<NotesListEntry> NotesListLines::lines(const QList<NoteRow> &shown, const QList<NoteRow> &all,
-                                            const QList<LegacyFolder> &folders, const QDateTime &now,
-                                            const std::function<std::optional<LegacyNote>(const QUuid &)> &fullNote)
+QList<NotesListEntry> NotesListLines::lines(const QList<NoteRow> &shown, const QList<NoteRow> &all, const QDateTime &now)
 {
     // "Today" and "Yesterday" move at midnight.
     const QDate today = DateTexts::localDate(now);
     if (!m_valid || today != m_today) {
         invalidate();
-        m_all = NotesListContent::build(all, folders, now, fullNote);
+        m_all = NotesListContent::outline(all, now);
         m_today = today;
         m_valid = true;
     }
@@ -90,9 +104,9 @@ QList<NotesListEntry> NotesListLines::lines(const QList<NoteRow> &shown, const Q
     qsizetype heading = -1;
     for (qsizetype row = 0; row < shown.size(); ++row) {
         const auto at = m_at.constFind(shown[row].id);
-        // A row the lines do not know: they are out of step, so build the shown ones afresh.
+        // A row the lines do not know: they are out of step, so outline the shown ones afresh.
         if (at == m_at.cend())
-            return NotesListContent::build(shown, folders, now, fullNote);
+            return NotesListContent::outline(shown, now);
         // Adjacent notes under headings of the same label share one heading, as when built afresh.
         const NotesListEntry &label = m_all[at->second];
         if (heading < 0 || picked[heading].label != label.label) {
@@ -117,23 +131,58 @@ void NotesListLines::index()
     }
 }
 
-void NotesListContent::setEntries(QList<NotesListEntry> entries)
+void NotesListContent::setEntries(QList<NotesListEntry> entries, Completer complete)
 {
     Q_EMIT layoutAboutToBeChanged();
     m_entries = std::move(entries);
-    m_rowOfNote.clear();
-    m_rowOfNote.reserve(m_entries.size());
-    m_noteCount = 0;
-    for (int row = 0; row < m_entries.size(); ++row) {
-        if (m_entries.at(row).kind == NotesListEntry::Kind::Note) {
-            m_rowOfNote.insert(m_entries.at(row).facts.id, row);
-            ++m_noteCount;
-        }
-    }
+    m_complete = std::move(complete);
+    m_completed.clear();
+    if (m_complete)
+        m_completed.resize(size_t(m_entries.size()));
+    m_rowOfNote.reset();
+    m_noteCount = int(std::count_if(m_entries.cbegin(), m_entries.cend(),
+                                    [](const NotesListEntry &e) { return e.kind == NotesListEntry::Kind::Note; }));
     // No persistent indexes are kept across a rebuild: rows are found again by note id.
     const QModelIndexList persistent = persistentIndexList();
     changePersistentIndexList(persistent, QModelIndexList(persistent.size()));
     Q_EMIT layoutChanged();
+}
+
+int NotesListContent::rowOf(const QUuid &id) const
+{
+    if (!m_rowOfNote) {
+        QHash<QUuid, int> rows;
+        rows.reserve(m_noteCount);
+        for (int row = 0; row < m_entries.size(); ++row)
+            if (m_entries.at(row).kind == NotesListEntry::Kind::Note)
+                rows.insert(m_entries.at(row).facts.id, row);
+        m_rowOfNote = std::move(rows);
+    }
+    return m_rowOfNote->value(id, -1);
+}
+
+const NotesListEntry &NotesListContent::entry(int row) const
+{
+    const NotesListEntry &line = m_entries.at(row);
+    if (m_completed.empty() || line.kind != NotesListEntry::Kind::Note)
+        return line;
+    std::unique_ptr<NotesListEntry> &completed = m_completed[size_t(row)];
+    if (!completed) {
+        completed = std::make_unique<NotesListEntry>(line);
+        m_complete(*completed);
+    }
+    return *completed;
+}
+
+const QList<NotesListEntry> &NotesListContent::entries() const
+{
+    if (!m_completed.empty()) {
+        for (int row = 0; row < m_entries.size(); ++row)
+            if (m_entries.at(row).kind == NotesListEntry::Kind::Note)
+                m_entries[row] = entry(row);
+        m_completed.clear();
+    }
+    return m_entries;
 }
 
 int NotesListContent::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_entries.size()); }
@@ -142,7 +191,7 @@ QVariant NotesListContent::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_entries.size())
         return {};
-    const NotesListEntry &e = m_entries.at(index.row());
+    const NotesListEntry &e = entry(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return e.kind == NotesListEntry::Kind::Header ? e.label : e.facts.displayTitle;

@@ -267,7 +267,8 @@ NotesListView::NotesListView(NotesViewModel &notes, Inputs inputs, QWidget *pare
     connect(rows, &QAbstractItemModel::modelReset, this, changed);
     connect(&m_notes, &NotesViewModel::searchTextChanged, this, &NotesListView::rebuild);
     connect(&m_notes, &NotesViewModel::selectedFolderIDChanged, this, &NotesListView::rebuild);
-    connect(&m_notes, &NotesViewModel::foldersChanged, this, changed);
+    // Folder names are taken when lines are completed: the outline stays.
+    connect(&m_notes, &NotesViewModel::foldersChanged, this, &NotesListView::rebuild);
     connect(&m_notes, &NotesViewModel::showErrorChanged, this, &NotesListView::showErrorAlert);
     rebuild();
 }
@@ -288,8 +289,11 @@ void NotesListView::rebuild()
 {
     m_source = m_notes.filteredRows();
     m_snippets.clear();
-    m_content->setEntries(m_lines.lines(m_source, m_notes.listModel()->rows(), m_notes.folders(), Clock::shared().now(),
-                                        [this](const QUuid &id) { return m_notes.note(id); }));
+    // An outline, completed row by row as rows are painted: a first screen of ten thousand notes
+    // completes only the lines it shows.
+    m_content->setEntries(m_lines.lines(m_source, m_notes.listModel()->rows(), Clock::shared().now()),
+                          NotesListContent::completer(m_source, m_notes.folders(),
+                                                      [this](const QUuid &id) { return m_notes.note(id); }));
     refreshTopSection();
 }
 

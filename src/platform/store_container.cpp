@@ -79,29 +79,16 @@ int pragmaInt(sqlite3 *db, const char *sql)
     return value;
 }
 
-QSet<QString> columnsOf(sqlite3 *db, const QString &table)
+// The text of the first column of every row of sql, with one optional bound text.
+QSet<QString> namesFrom(sqlite3 *db, const char *sql, const QString &bound = QString())
 {
     sqlite3_stmt *stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?)", -1, &stmt, nullptr);
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
     if (rc != SQLITE_OK)
         fail(db, rc);
-    const QByteArray name = table.toUtf8();
-    sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-    QSet<QString> columns;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        columns.insert(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))));
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE)
-        fail(db, rc);
-    return columns;
-}
-
-QSet<QString> indexesOf(sqlite3 *db)
-{
-    sqlite3_stmt *stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'index'", -1, &stmt, nullptr);
-    if (rc != SQLITE_OK)
-        fail(db, rc);
+    const QByteArray value = bound.toUtf8();
+    if (!bound.isNull())
+        sqlite3_bind_text(stmt, 1, value.constData(), int(value.size()), SQLITE_TRANSIENT);
     QSet<QString> names;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
         names.insert(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))));
@@ -109,6 +96,16 @@ QSet<QString> indexesOf(sqlite3 *db)
     if (rc != SQLITE_DONE)
         fail(db, rc);
     return names;
+}
+
+QSet<QString> columnsOf(sqlite3 *db, const QString &table)
+{
+    return namesFrom(db, "SELECT name FROM pragma_table_info(?)", table);
+}
+
+QSet<QString> indexesOf(sqlite3 *db)
+{
+    return namesFrom(db, "SELECT name FROM sqlite_master WHERE type = 'index'");
 }
 
 // Whether the file already has every table, column and index of the schema at its version: then an

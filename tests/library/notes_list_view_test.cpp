@@ -332,7 +332,12 @@ TEST_F(NotesListViewTest, PickedLinesMatchAFreshBuild)
         for (const NotesListEntry &e : entries)
             out << (e.kind == NotesListEntry::Kind::Header
                         ? "# " + e.label
-                        : QStringLiteral("%1 @%2 [%3]").arg(e.facts.displayTitle).arg(e.sourceIndex).arg(e.folderName.value_or("-")));
+                        : QStringLiteral("%1 @%2 [%3] %4 %5 %6")
+                              .arg(e.facts.displayTitle)
+                              .arg(e.sourceIndex)
+                              .arg(e.folderName.value_or("-"), e.facts.status)
+                              .arg(e.facts.duration)
+                              .arg(e.facts.createdAt.toMSecsSinceEpoch()));
         return out;
     };
     auto fresh = [&] {
@@ -349,9 +354,21 @@ TEST_F(NotesListViewTest, PickedLinesMatchAFreshBuild)
         for (const Case &c : cases) {
             notes->setSelectedFolderID(c.inWork ? std::optional<QUuid>(work) : std::nullopt);
             notes->setSearchText(c.search);
+            // Lines are completed one by one as rows are painted (bottom up here), or all at once.
+            QList<NotesListEntry> painted;
+            for (int row = list->content().rowCount() - 1; row >= 0; --row)
+                painted.prepend(list->content().entry(row));
+            EXPECT_EQ(describe(painted), fresh()) << c.search << " in work: " << c.inWork << " day " << day;
             EXPECT_EQ(describe(list->content().entries()), fresh()) << c.search << " in work: " << c.inWork << " day " << day;
         }
     }
+    // A renamed folder reaches lines already outlined.
+    notes->setSelectedFolderID(std::nullopt);
+    notes->setSearchText("");
+    ASSERT_EQ(notes->listModel()->row(0).title, "Budget today");
+    notes->updateFolder({work, "Projects", "folder.fill", "blue", clock().now()});
+    EXPECT_EQ(list->content().entry(list->content().rowOf(notes->listModel()->row(0).id)).folderName, "Projects");
+    EXPECT_EQ(describe(list->content().entries()), fresh());
     notes->setSelectedFolderID(std::nullopt);
     notes->setSearchText("budget");
     EXPECT_EQ(labels().first(), "# Yesterday") << "a day later the newest note is yesterday's";
