@@ -22,6 +22,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include <unistd.h>
@@ -148,10 +149,19 @@ NotesListView::Inputs noInputs()
     return inputs;
 }
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// Both sides per iteration. The plain read is warmed by one untimed read before the loop; the list's
+// first iteration also pays the process's one-time set-up (fonts, style sheets, ICU formatters), so
+// it is reported on its own and the ratio is taken of the medians (the machine is shared, too). The
+// ratio of the means, cold iteration included, is given beside it.
 void BM_FirstScreenVsPlainSqlite(benchmark::State &state)
 {
-    double listMs = 0;
-    double sqliteMs = 0;
+    std::vector<double> listMs, sqliteMs;
     double rssGrowth = 0;
     qint64 lightBytes = 0;
     plainLightRead(&lightBytes);
@@ -165,21 +175,25 @@ void BM_FirstScreenVsPlainSqlite(benchmark::State &state)
             NotesListView list(vm, noInputs());
             list.resize(420, 720);
             benchmark::DoNotOptimize(list.grab());
-            listMs += timer.nsecsElapsed() / 1e6;
+            listMs.push_back(timer.nsecsElapsed() / 1e6);
             rssGrowth += residentMegabytes() - before;
         }
         timer.restart();
         benchmark::DoNotOptimize(plainLightRead().size());
-        sqliteMs += timer.nsecsElapsed() / 1e6;
+        sqliteMs.push_back(timer.nsecsElapsed() / 1e6);
     }
     const double n = double(state.iterations());
-    state.counters["first_screen_ms"] = listMs / n;
-    state.counters["plain_sqlite_ms"] = sqliteMs / n;
-    state.counters["ratio"] = listMs / sqliteMs;
+    const double listMean = std::accumulate(listMs.begin(), listMs.end(), 0.0) / n;
+    const double sqliteMean = std::accumulate(sqliteMs.begin(), sqliteMs.end(), 0.0) / n;
+    state.counters["first_screen_ms"] = median(listMs);
+    state.counters["plain_sqlite_ms"] = median(sqliteMs);
+    state.counters["ratio"] = median(listMs) / median(sqliteMs);
+    state.counters["cold_first_screen_ms"] = listMs.front();
+    state.counters["ratio_of_means"] = listMean / sqliteMean;
     state.counters["rss_growth_mb"] = rssGrowth / n;
     state.counters["light_columns_mb"] = double(lightBytes) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_FirstScreenVsPlainSqlite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_FirstScreenVsPlainSqlite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(11);
 
 void BM_ScrollTopToBottom(benchmark::State &state)
 {
@@ -259,10 +273,6 @@ void searchVsFts(benchmark::State &state, const QString &text, const char *match
         ftsHits = ftsQuery(match);
         ftsMs.push_back(timer.nsecsElapsed() / 1e6);
     }
-    auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-    };
     state.counters["keystroke_ms"] = median(listMs);
     state.counters["fts5_ms"] = median(ftsMs);
     state.counters["ratio"] = median(listMs) / median(ftsMs);
