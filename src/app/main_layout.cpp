@@ -7,7 +7,9 @@
 #include "store/notes_view_model.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
+#include "ui/child_visibility.h"
 #include "ui/language_manager.h"
+#include "ui/opaque_paint.h"
 #include "ui/screen.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
@@ -155,6 +157,8 @@ DetailPane::DetailPane(AppServices &services, ShellState &state, QWidget *parent
     , m_state(state)
 {
     setObjectName(QStringLiteral("detailPane"));
+    // It paints every pixel: the window does not fill the background below it first.
+    setPaintsOpaque(this, SystemColors::background());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     connect(&m_state, &ShellState::noteSelectionChanged, this, &DetailPane::refresh);
@@ -186,7 +190,7 @@ void DetailPane::refresh()
         m_showsEmptyState = true;
     }
     layout()->addWidget(m_current);
-    m_current->show();
+    showChild(m_current);
 }
 
 void DetailPane::paintEvent(QPaintEvent *)
@@ -224,7 +228,9 @@ HomePane::HomePane(AppServices &services, ShellState &state, QWidget *parent)
 void HomePane::applyWidth()
 {
     m_list->setFixedWidth(int(m_state.listWidth() + 0.5));
-    layout()->activate();
+    // A drag moves the line at once; before the pane is shown its size is not final, and the show lays it out.
+    if (isVisible())
+        layout()->activate();
     refreshHandle();
 }
 
@@ -297,7 +303,7 @@ void MainLayout::showTab()
     else
         m_content = screens::settingsPage(m_services, m_state, this);
     m_row->addWidget(m_content, 1);
-    m_content->show();
+    showChild(m_content);
 }
 
 void MainLayout::takeOpenNoteRequest()

@@ -2,6 +2,7 @@
 
 #include "app/ai_disclosure_view.h"
 #include "app/app_services.h"
+#include "app/app_startup.h"
 #include "app/main_layout.h"
 #include "app/review_card.h"
 #include "app/screen_factory.h"
@@ -11,12 +12,14 @@
 #include "pipeline/notes_pipeline.h"
 #include "pipeline/processing_coordinator.h"
 #include "pipeline/review_coordinator.h"
+#include "platform/clock.h"
 #include "platform/preferences.h"
 #include "recording/processing_view.h"
 #include "recording/record_view.h"
 #include "store/notes_view_model.h"
 #include "store/welcome_note.h"
 #include "ui/app_accent.h"
+#include "ui/child_visibility.h"
 #include "ui/fade_in.h"
 #include "ui/language_manager.h"
 #include "ui/presentation.h"
@@ -173,7 +176,7 @@ void MainWindow::rebuild(bool animate)
         break;
     }
     root->layout()->addWidget(m_gated);
-    m_gated->show();
+    showChild(m_gated);
     m_built = true;
     applyAccent();
     if (animate)
@@ -274,8 +277,16 @@ void MainWindow::showStorageWarning(const QString &warning)
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous())
+    if (event->spontaneous())
+        return;
+    // A new welcome note belongs in the first paint; the desktop widget's figures can wait until after it.
+    if (!m_preferences.boolFor(key(hasCreatedWelcomeNoteKey))) {
         createWelcomeNoteIfNeeded();
+        return;
+    }
+    afterFirstPaint(*this, this, [this] {
+        Clock::shared().singleShot(std::chrono::milliseconds(0), this, [this] { refreshWidgetData(); });
+    });
 }
 
 void MainWindow::syncRecordCover()

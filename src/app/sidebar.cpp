@@ -5,6 +5,7 @@
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
 #include "ui/language_manager.h"
+#include "ui/opaque_paint.h"
 #include "ui/screen.h"
 #include "ui/shrink_label.h"
 #include "ui/symbol_image.h"
@@ -161,6 +162,8 @@ Sidebar::Sidebar(ShellState &state, QWidget *parent)
 {
     setObjectName(QStringLiteral("sidebar"));
     setFixedWidth(fixedWidth);
+    // It paints every pixel: the window does not fill the background below it first.
+    setPaintsOpaque(this, SystemColors::background());
     m_record->setObjectName(QStringLiteral("recordCard"));
     m_liveMeeting->setObjectName(QStringLiteral("liveMeetingCard"));
     m_import->setObjectName(QStringLiteral("importCard"));

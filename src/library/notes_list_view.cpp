@@ -17,7 +17,9 @@
 #include "store/notes_view_model.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
+#include "ui/child_visibility.h"
 #include "ui/language_manager.h"
+#include "ui/opaque_paint.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 
@@ -138,6 +140,8 @@ NotesListView::NotesListView(NotesViewModel &notes, Inputs inputs, QWidget *pare
     : QWidget(parent), m_notes(notes), m_inputs(std::move(inputs)), m_content(new NotesListContent(this))
 {
     setObjectName(QStringLiteral("notesList"));
+    // It paints every pixel: the window does not fill the background below it first.
+    setPaintsOpaque(this, SystemColors::background());
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -301,8 +305,8 @@ void NotesListView::refreshTopSection()
 {
     if (m_searchField->text() != m_notes.searchText())
         m_searchField->setText(m_notes.searchText());
-    m_clearButton->setVisible(!m_notes.searchText().isEmpty());
-    m_folderCards->parentWidget()->setVisible(!m_notes.folders().isEmpty());
+    setChildShown(m_clearButton, !m_notes.searchText().isEmpty());
+    setChildShown(m_folderCards->parentWidget(), !m_notes.folders().isEmpty());
     m_folderCards->update();
     const bool showEmpty = m_content->noteCount() == 0;
     // Drawn only while shown: a list with notes (the first screen, a search keystroke) renders no symbol.
@@ -317,7 +321,7 @@ void NotesListView::refreshTopSection()
         m_emptyHeading->setText(empty.heading);
         m_emptyLine->setText(empty.line);
     }
-    m_empty->setVisible(showEmpty);
+    setChildShown(m_empty, showEmpty);
     placeEmptyState();
     m_list->viewport()->update();
 }
