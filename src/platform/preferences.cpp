@@ -415,6 +415,11 @@ void Preferences::setValue(const QString &key, const PreferenceValue &v)
                 return;
             m_values.remove(key);
         } else {
+            // A value set again as it is changes nothing on disk: no write (each one syncs the
+            // file), unless the last write failed and this one may put it right.
+            const auto found = m_values.constFind(key);
+            if (found != m_values.cend() && *found == v && m_lastWriteOk)
+                return;
             m_values.insert(key, v);
         }
         m_outdatedSideFiles.insert(key);

@@ -95,6 +95,7 @@ public:
     double doubleFor(const QString &key) const;
     QString stringFor(const QString &key) const { return string(key).value_or(QString()); }
 
+    // Setting the value a key already holds changes nothing: no write and no signal.
     void setValue(const QString &key, const PreferenceValue &value);
     void setBool(const QString &key, bool v) { setValue(key, PreferenceValue::fromBool(v)); }
     void setInteger(const QString &key, qint64 v) { setValue(key, PreferenceValue::fromInteger(v)); }

@@ -88,6 +88,30 @@ TEST_F(PreferencesTest, ChangesAreSignalledAndRemoveAllEmptiesTheDomain)
     EXPECT_FALSE(Preferences::standard().contains(QStringLiteral("a")));
 }
 
+TEST_F(PreferencesTest, AValueSetAgainAsItIsIsNeitherWrittenNorSignalled)
+{
+    Preferences &prefs = Preferences::standard();
+    prefs.setInteger(QStringLiteral("noteCount"), 3);
+    QSignalSpy spy(&prefs, &Preferences::changed);
+    const quint64 before = prefs.writeCount();
+    prefs.setInteger(QStringLiteral("noteCount"), 3);
+    EXPECT_EQ(prefs.writeCount(), before);
+    EXPECT_EQ(spy.count(), 0);
+
+    // Another kind holding the same number, or a changed value, is a change.
+    prefs.setDouble(QStringLiteral("noteCount"), 3.0);
+    prefs.setInteger(QStringLiteral("noteCount"), 4);
+    EXPECT_EQ(prefs.writeCount(), before + 2);
+    EXPECT_EQ(spy.count(), 2);
+
+    // A value another writer changed on disk is written back, though this object set it before.
+    Preferences other(prefs.filePath());
+    other.setInteger(QStringLiteral("noteCount"), 5);
+    prefs.setInteger(QStringLiteral("noteCount"), 4);
+    EXPECT_EQ(prefs.writeCount(), before + 3);
+    EXPECT_EQ(Preferences(prefs.filePath()).integerFor(QStringLiteral("noteCount")), 4);
+}
+
 TEST_F(PreferencesTest, ASecondReaderSeesTheWritersValues)
 {
     Preferences &writer = Preferences::suite(QString::fromLatin1(Preferences::appGroupSuite));
