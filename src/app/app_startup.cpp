@@ -15,6 +15,7 @@
 #include "platform/store_container.h"
 #include "platform/store_error.h"
 #include "store/migration_service.h"
+#include "store/note_search_index.h"
 #include "store/notes_schema.h"
 #include "store/notes_view_model.h"
 #include "store/sync_service.h"
@@ -169,6 +170,7 @@ AppStartup::AppStartup(QObject *parent)
 
 AppStartup::~AppStartup()
 {
+    NoteSearchIndex::releaseSlices();
     Notifier::shared().setDelegate(nullptr);
     m_services.reset();
     // The view model (and its pipeline) go before the store they read.
@@ -179,8 +181,12 @@ AppStartup::~AppStartup()
 
 void AppStartup::runLaunchTask(QWidget &window)
 {
+    // The search index's slices wait for the window's paint too: with a large store, the load's
+    // slices would otherwise run before it.
+    NoteSearchIndex::holdSlices();
     // The audio stack and the keychain take longer to load than the window: they wait for its paint.
     afterFirstPaint(window, this, [this] {
+        NoteSearchIndex::releaseSlices();
         Clock::shared().singleShot(std::chrono::milliseconds(0), this, [this] {
             m_recording->setUp();
             launchTask(QPointer<NotesPipeline>(m_pipeline));

@@ -3,11 +3,13 @@
 #include "store/text_snippet.h"
 
 #include <QMetaObject>
+#include <QPointer>
 
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace ombrin {
 
@@ -313,7 +315,31 @@ bool NoteSearchIndex::holds(std::string_view text, std::string_view needle)
     return false;
 }
 
-// Posted, not timed: a slice runs as soon as the event loop has nothing more urgent.
+namespace {
+
+bool slicesHeld = false;
+// The indexes whose slice came due while slices were held.
+QList<QPointer<NoteSearchIndex>> &waitingIndexes()
+{
+    static QList<QPointer<NoteSearchIndex>> waiting;
+    return waiting;
+}
+
+} // namespace
+
+void NoteSearchIndex::holdSlices() { slicesHeld = true; }
+
+void NoteSearchIndex::releaseSlices()
+{
+    slicesHeld = false;
+    const QList<QPointer<NoteSearchIndex>> waiting = std::exchange(waitingIndexes(), {});
+    for (const QPointer<NoteSearchIndex> &index : waiting)
+        if (index)
+            index->scheduleSlice();
+}
+
+// Posted, not timed: a slice runs as soon as the event loop has nothing more urgent. One posted
+// before a hold waits for the release too.
 void NoteSearchIndex::scheduleSlice()
 {
     if (m_sliceScheduled || m_pending.isEmpty())
@@ -321,6 +347,11 @@ void NoteSearchIndex::scheduleSlice()
     m_sliceScheduled = true;
     QMetaObject::invokeMethod(this, [this] {
         m_sliceScheduled = false;
+        if (slicesHeld) {
+            if (!waitingIndexes().contains(this))
+                waitingIndexes().append(this);
+            return;
+        }
         runSlice();
         scheduleSlice();
     }, Qt::QueuedConnection);

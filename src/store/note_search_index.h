@@ -72,6 +72,11 @@ public:
     // How many notes each slice reads.
     static constexpr int sliceSize = 32;
 
+    // While held, no index runs a slice; a release starts those that waited. The program holds them
+    // until its first window has painted, so a large load's slices never delay that paint.
+    static void holdSlices();
+    static void releaseSlices();
+
 private:
     static constexpr quint32 bits = 16384;
     struct Entry

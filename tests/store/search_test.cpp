@@ -8,6 +8,7 @@
 #include "support/temp_home.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 using namespace ombrin;
 
@@ -142,6 +143,34 @@ TEST_F(SearchTest, FiltersAreBuiltAfterLoadInSlicesAndSearchIsExactMeanwhile)
     }
     EXPECT_EQ(foundIn(fresh), expected);
     EXPECT_EQ(fresh.searchSnippet(fresh.filteredRows().first().id), QStringLiteral("the Needle here..."));
+}
+
+// Slices held (as at start-up, until the first paint) wait, whether they were posted before the hold
+// or after it; search stays exact meanwhile, and the release builds every index that waited.
+TEST_F(SearchTest, HeldSlicesWaitForTheReleaseAndSearchStaysExact)
+{
+    const int count = 2 * NoteSearchIndex::sliceSize;
+    for (int i = 0; i < count; ++i)
+        add(QStringLiteral("n%1").arg(i), i == 5 ? QStringLiteral("the Needle here") : QStringLiteral("other words"));
+    NotesViewModel postedBefore(store->mainContext());
+    NoteSearchIndex::holdSlices();
+    // Released however the test ends, so no later test finds the slices held.
+    const auto release = qScopeGuard([] { NoteSearchIndex::releaseSlices(); });
+    NotesViewModel postedAfter(store->mainContext());
+    for (int turns = 0; turns < 2 * count; ++turns)
+        QCoreApplication::processEvents();
+    for (NotesViewModel *m : {&postedBefore, &postedAfter}) {
+        EXPECT_FALSE(m->searchIndex()->hasEntry(m->listModel()->rows().first().id));
+        m->setSearchText(QStringLiteral("needle"));
+        ASSERT_EQ(m->filteredRows().size(), 1);
+        EXPECT_EQ(m->filteredRows().first().title, QStringLiteral("n5"));
+    }
+
+    NoteSearchIndex::releaseSlices();
+    for (int turns = 0; turns < 2 * count && !(postedBefore.searchIndex()->isComplete() && postedAfter.searchIndex()->isComplete()); ++turns)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(postedBefore.searchIndex()->isComplete());
+    EXPECT_TRUE(postedAfter.searchIndex()->isComplete());
 }
 
 // Notes added one by one outgrow the room the filters were laid out with at the load; the filters
