@@ -91,10 +91,12 @@ void SidebarCard::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(QRectF(rect()), 12, 12);
 }
 
-SidebarRow::SidebarRow(const QString &symbol, const QString &selectedSymbol, const QString &title, QWidget *parent)
+SidebarRow::SidebarRow(const QString &symbol, const QString &selectedSymbol, const QString &title, bool selected,
+                       QWidget *parent)
     : QAbstractButton(parent)
     , m_symbol(symbol)
     , m_selectedSymbol(selectedSymbol)
+    , m_selected(selected)
     , m_accent(AppAccent::defaultColor())
     , m_icon(new QLabel(this))
     , m_title(new QLabel(title, this))
@@ -157,8 +159,10 @@ Sidebar::Sidebar(ShellState &state, QWidget *parent)
     , m_liveMeeting(new SidebarCard(liveMeetingSymbol, localized("Live meeting"),
                                     localized("Real-time transcript with speakers"), 0.75, this))
     , m_import(new SidebarCard(importSymbol, localized("Import"), localized("Audio, video, podcasts & links"), 0.75, this))
-    , m_home(new SidebarRow(QStringLiteral("house"), QStringLiteral("house"), localized("Home"), this))
-    , m_settings(new SidebarRow(QStringLiteral("gearshape"), QStringLiteral("gearshape"), localized("Settings"), this))
+    , m_home(new SidebarRow(QStringLiteral("house"), QStringLiteral("house"), localized("Home"),
+                            state.selectedTab() == ShellState::Home, this))
+    , m_settings(new SidebarRow(QStringLiteral("gearshape"), QStringLiteral("gearshape"), localized("Settings"),
+                                state.selectedTab() == ShellState::Settings, this))
 {
     setObjectName(QStringLiteral("sidebar"));
     setFixedWidth(fixedWidth);

@@ -40,7 +40,9 @@ class SidebarRow : public QAbstractButton
 {
     Q_OBJECT
 public:
-    SidebarRow(const QString &symbol, const QString &selectedSymbol, const QString &title, QWidget *parent = nullptr);
+    // Built selected or not, so its symbol is drawn once in the colour it shows.
+    SidebarRow(const QString &symbol, const QString &selectedSymbol, const QString &title, bool selected = false,
+               QWidget *parent = nullptr);
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
     void setAccent(const QColor &accent);

@@ -34,11 +34,23 @@ QFont cardFont(bool selected)
 FolderCardsSection::FolderCardsSection(NotesViewModel &notes, QWidget *parent) : QWidget(parent), m_notes(notes)
 {
     setObjectName(QStringLiteral("folderCards"));
-    const int height = QFontMetrics(cardFont(true)).height() + 16;
-    setFixedHeight(height);
+    // As tall as the selected card's text and its margins, measured when first laid out: a list
+    // without folders never shows the strip and never loads that font.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(&m_notes, &NotesViewModel::foldersChanged, this, qOverload<>(&QWidget::update));
     connect(&m_notes, &NotesViewModel::selectedFolderIDChanged, this, qOverload<>(&QWidget::update));
 }
+
+int FolderCardsSection::stripHeight() const
+{
+    if (m_height == 0)
+        m_height = QFontMetrics(cardFont(true)).height() + 16;
+    return m_height;
+}
+
+QSize FolderCardsSection::sizeHint() const { return QSize(400, stripHeight()); }
+
+QSize FolderCardsSection::minimumSizeHint() const { return QSize(0, stripHeight()); }
 
 QList<FolderCardsSection::Card> FolderCardsSection::cards() const
 {

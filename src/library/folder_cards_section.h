@@ -32,7 +32,8 @@ public:
     QRectF newFolderRect() const;
     // A click at a point of the strip (what a mouse press does).
     void clickAt(const QPointF &point);
-    QSize sizeHint() const override { return QSize(400, 40); }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     void newFolderRequested();
@@ -47,7 +48,9 @@ protected:
 
 private:
     qreal contentWidth() const;
+    int stripHeight() const;
     NotesViewModel &m_notes;
+    mutable int m_height = 0;
     qreal m_scroll = 0;
 };
 

@@ -293,11 +293,16 @@ void NotesListView::rebuild()
 {
     m_source = m_notes.filteredRows();
     m_snippets.clear();
-    // An outline, completed row by row as rows are painted: a first screen of ten thousand notes
-    // completes only the lines it shows.
-    m_content->setEntries(m_lines.lines(m_source, m_notes.listModel()->rows(), Clock::shared().now()),
-                          NotesListContent::completer(m_source, m_notes.folders(),
-                                                      [this](const QUuid &id) { return m_notes.note(id); }));
+    // No notes, no lines: an empty list does not need the calendar that dates them.
+    if (m_notes.listModel()->rows().isEmpty()) {
+        m_content->setEntries({});
+    } else {
+        // An outline, completed row by row as rows are painted: a first screen of ten thousand notes
+        // completes only the lines it shows.
+        m_content->setEntries(m_lines.lines(m_source, m_notes.listModel()->rows(), Clock::shared().now()),
+                              NotesListContent::completer(m_source, m_notes.folders(),
+                                                          [this](const QUuid &id) { return m_notes.note(id); }));
+    }
     refreshTopSection();
 }
 
