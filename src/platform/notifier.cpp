@@ -21,10 +21,19 @@ Notifier::Notifier(QDBusConnection connection, QObject *parent)
 {
 }
 
+Notifier::Notifier() = default;
+
 Notifier &Notifier::shared()
 {
-    static Notifier *notifier = new Notifier(QDBusConnection::sessionBus());
+    static Notifier *notifier = new Notifier();
     return *notifier;
+}
+
+QDBusConnection &Notifier::connection()
+{
+    if (!m_connection)
+        m_connection = QDBusConnection::sessionBus();
+    return *m_connection;
 }
 
 bool Notifier::requestAuthorization() { return true; }
@@ -66,7 +75,7 @@ void Notifier::add(const LocalNotification &notification)
         sound = sound && options.testFlag(PresentationOption::Sound);
     }
 
-    if (!m_connection.isConnected()) {
+    if (!connection().isConnected()) {
         std::fprintf(stderr, "Notifier: notification not shown — no session bus\n");
         Q_EMIT deliveryFailed(notification.identifier, QStringLiteral("no session bus"));
         return;
@@ -83,7 +92,7 @@ void Notifier::add(const LocalNotification &notification)
     call << QCoreApplication::applicationName() << uint(0) << QString() << notification.title
          << escapeBody(notification.body) << QStringList() << hints << int(-1);
 
-    auto *watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call), this);
+    auto *watcher = new QDBusPendingCallWatcher(connection().asyncCall(call), this);
     const QString identifier = notification.identifier;
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, identifier](QDBusPendingCallWatcher *w) {
         w->deleteLater();

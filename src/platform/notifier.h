@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace ombrin {
 
@@ -41,7 +42,7 @@ class Notifier : public QObject
 public:
     explicit Notifier(QDBusConnection connection, QObject *parent = nullptr);
 
-    // The notifier on the session bus.
+    // The notifier on the session bus, connected at its first notification rather than at start-up.
     static Notifier &shared();
 
     // Desktop notification servers need no permission; the request is always granted.
@@ -72,9 +73,11 @@ Q_SIGNALS:
     void suppressed(const QString &identifier);
 
 private:
+    Notifier();
     bool isForeground() const;
+    QDBusConnection &connection();
 
-    QDBusConnection m_connection;
+    std::optional<QDBusConnection> m_connection; // none until the shared notifier's first use
     QString m_service = QString::fromLatin1(standardService);
     NotificationDelegate *m_delegate = nullptr;
     std::function<bool()> m_foreground;
