@@ -2,7 +2,7 @@
 // program with an empty store, and two yardsticks linked against Qt Widgets alone: an empty window, and
 // the same window showing one line of text (any window with text pays for the font set-up). Each
 // iteration starts a fresh process and is timed to the line each program prints at its first paint;
-// the ratios to both yardsticks are printed at the end, with the times to exit beside them.
+// the ratios of the medians to both yardsticks are printed at the end, with the times to exit beside them.
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/store_container.h"
@@ -17,9 +17,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace ombrin;
 
@@ -27,9 +29,19 @@ namespace {
 
 constexpr int noteCount = 10000;
 
-// Mean milliseconds per start to the first paint and to the exit, by benchmark name, for the ratios.
-std::map<std::string, double> meanMs;
-std::map<std::string, double> exitMs;
+// Milliseconds of each start to the first paint and to the exit, by benchmark name, for the ratios.
+std::map<std::string, std::vector<double>> paintTimes;
+std::map<std::string, std::vector<double>> exitTimes;
+
+// The median: on a shared machine a few starts are slowed by other work, and a mean follows them.
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
 
 // A home whose first run is done, so the window opens straight on the main layout.
 QString makeHome(QTemporaryDir &dir, int notes)
@@ -69,8 +81,8 @@ void runToFirstPaint(benchmark::State &state, const char *name, const QString &p
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (!home.isEmpty())
         environment.insert(QStringLiteral("OMBRIN_HOME"), home);
-    double toPaintMs = 0;
-    double toExitMs = 0;
+    std::vector<double> &paints = paintTimes[name];
+    std::vector<double> &exits = exitTimes[name];
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(environment);
@@ -86,12 +98,10 @@ void runToFirstPaint(benchmark::State &state, const char *name, const QString &p
             state.SkipWithError("the program did not reach its first paint");
             return;
         }
-        toPaintMs += paintMs;
-        toExitMs += double(clock.nsecsElapsed()) / 1e6;
+        paints.push_back(paintMs);
+        exits.push_back(double(clock.nsecsElapsed()) / 1e6);
         state.SetIterationTime(paintMs / 1e3);
     }
-    meanMs[name] = toPaintMs / double(state.iterations());
-    exitMs[name] = toExitMs / double(state.iterations());
 }
 
 void BM_ColdStart_10000Notes(benchmark::State &state)
@@ -132,14 +142,20 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::map<std::string, double> paintMs, exitMs;
+    for (const auto &[name, times] : paintTimes)
+        paintMs[name] = median(times);
+    for (const auto &[name, times] : exitTimes)
+        exitMs[name] = median(times);
     const auto ratio = [](const std::map<std::string, double> &times, const std::string &name, const char *base) {
         const auto found = times.find(base);
         return found != times.end() && found->second > 0 ? times.at(name) / found->second : 0.0;
     };
-    for (const auto &[name, ms] : meanMs)
+    std::printf("Medians of the starts of each case:\n");
+    for (const auto &[name, ms] : paintMs)
         std::printf("%-16s first paint %8.1f ms  %5.2fx the empty window  %5.2fx the one-label window;"
                     "  exit %8.1f ms  %5.2fx  %5.2fx\n",
-                    name.c_str(), ms, ratio(meanMs, name, "empty Qt window"), ratio(meanMs, name, "one-label window"),
+                    name.c_str(), ms, ratio(paintMs, name, "empty Qt window"), ratio(paintMs, name, "one-label window"),
                     exitMs[name], ratio(exitMs, name, "empty Qt window"), ratio(exitMs, name, "one-label window"));
     return 0;
 }
