@@ -1,8 +1,8 @@
-// Cold start to the first painted main window: the program with 10,000 notes in its store, the same
-// program with an empty store, and two yardsticks linked against Qt Widgets alone: an empty window, and
-// the same window showing one line of text (any window with text pays for the font set-up). Each
-// iteration starts a fresh process and is timed to the line each program prints at its first paint;
-// the ratios of the medians to both yardsticks are printed at the end, with the times to exit beside them.
+// Cold start to the first painted main window: the program with 10,000 notes in its store and with an
+// empty store, against two yardsticks linked against Qt Widgets alone: an empty window, and the same
+// window showing one line of text (any window with text pays for the font set-up). Every start is a
+// fresh process timed to the line it prints at its first paint; each round starts both yardsticks and
+// then the program, and the ratios of the medians are printed at the end, with the times to exit.
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/store_container.h"
@@ -29,10 +29,6 @@ namespace {
 
 constexpr int noteCount = 10000;
 
-// Milliseconds of each start to the first paint and to the exit, by benchmark name, for the ratios.
-std::map<std::string, std::vector<double>> paintTimes;
-std::map<std::string, std::vector<double>> exitTimes;
-
 // The median: on a shared machine a few starts are slowed by other work, and a mean follows them.
 double median(std::vector<double> values)
 {
@@ -42,6 +38,23 @@ double median(std::vector<double> values)
     const size_t mid = values.size() / 2;
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
+
+// Milliseconds from the start to the first paint and to the exit, for one program.
+struct Times
+{
+    std::vector<double> paint;
+    std::vector<double> exit;
+};
+
+// Each case's program and the two yardsticks started beside it, round by round, so that all three
+// meet the same load on a shared machine.
+struct Case
+{
+    Times program;
+    Times emptyWindow;
+    Times labelWindow;
+};
+std::map<std::string, Case> cases;
 
 // A home whose first run is done, so the window opens straight on the main layout.
 QString makeHome(QTemporaryDir &dir, int notes)
@@ -71,66 +84,65 @@ QString makeHome(QTemporaryDir &dir, int notes)
     return home;
 }
 
-// The installed Google Benchmark has no State::name(), so each case passes its own name for the ratios.
-// An iteration's time runs from the start to the "painted" line the program prints at its first
-// paint; the exit that follows is timed apart and reported beside it.
-void runToFirstPaint(benchmark::State &state, const char *name, const QString &program, const QStringList &arguments,
-                     const QString &home)
+// One start to the "painted" line the program prints at its first paint, then to its exit; false
+// when it never painted or failed.
+bool startOnce(const QString &program, const QStringList &arguments, const QString &home, Times &times)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (!home.isEmpty())
         environment.insert(QStringLiteral("OMBRIN_HOME"), home);
-    std::vector<double> &paints = paintTimes[name];
-    std::vector<double> &exits = exitTimes[name];
-    for (auto _ : state) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer clock;
-        clock.start();
-        process.start(program, arguments);
-        QByteArray out;
-        while (!out.contains("painted\n") && process.waitForReadyRead(60000))
-            out += process.readAllStandardOutput();
-        const double paintMs = double(clock.nsecsElapsed()) / 1e6;
-        if (!out.contains("painted\n") || !process.waitForFinished(60000) || process.exitCode() != 0) {
-            state.SkipWithError("the program did not reach its first paint");
-            return;
-        }
-        paints.push_back(paintMs);
-        exits.push_back(double(clock.nsecsElapsed()) / 1e6);
-        state.SetIterationTime(paintMs / 1e3);
-    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    QByteArray out;
+    while (!out.contains("painted\n") && process.waitForReadyRead(60000))
+        out += process.readAllStandardOutput();
+    const double paintMs = double(clock.nsecsElapsed()) / 1e6;
+    if (!out.contains("painted\n") || !process.waitForFinished(60000) || process.exitCode() != 0)
+        return false;
+    times.paint.push_back(paintMs);
+    times.exit.push_back(double(clock.nsecsElapsed()) / 1e6);
+    return true;
 }
 
-void BM_ColdStart_10000Notes(benchmark::State &state)
+// The installed Google Benchmark has no State::name(), so each case passes its own name for the ratios.
+// An iteration is one round: the empty window, the one-label window, then the program; its time is
+// the program's start to its first paint.
+void runBesideYardsticks(benchmark::State &state, const char *name, const QString &home)
 {
-    static QTemporaryDir dir;
-    static const QString home = makeHome(dir, noteCount);
-    runToFirstPaint(state, "10,000 notes", QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after-first-paint")}, home);
+    Case &round = cases[name];
+    for (auto _ : state) {
+        if (!startOnce(QStringLiteral(OMBRIN_EMPTY_WINDOW), {}, QString(), round.emptyWindow)
+            || !startOnce(QStringLiteral(OMBRIN_EMPTY_WINDOW), {QStringLiteral("--label")}, QString(), round.labelWindow)
+            || !startOnce(QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after-first-paint")}, home, round.program)) {
+            state.SkipWithError("a program did not reach its first paint");
+            return;
+        }
+        state.SetIterationTime(round.program.paint.back() / 1e3);
+    }
+    state.counters["empty_window_ms"] = median(round.emptyWindow.paint);
+    state.counters["one_label_ms"] = median(round.labelWindow.paint);
 }
 
 void BM_ColdStart_EmptyStore(benchmark::State &state)
 {
     static QTemporaryDir dir;
     static const QString home = makeHome(dir, 0);
-    runToFirstPaint(state, "empty store", QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after-first-paint")}, home);
+    runBesideYardsticks(state, "empty store", home);
 }
 
-void BM_ColdStart_EmptyQtWindow(benchmark::State &state)
+void BM_ColdStart_10000Notes(benchmark::State &state)
 {
-    runToFirstPaint(state, "empty Qt window", QStringLiteral(OMBRIN_EMPTY_WINDOW), {}, QString());
+    static QTemporaryDir dir;
+    static const QString home = makeHome(dir, noteCount);
+    runBesideYardsticks(state, "10,000 notes", home);
 }
 
-void BM_ColdStart_OneLabelQtWindow(benchmark::State &state)
-{
-    runToFirstPaint(state, "one-label window", QStringLiteral(OMBRIN_EMPTY_WINDOW), {QStringLiteral("--label")}, QString());
-}
-
-// Iterations are whole process starts: a fixed count keeps the run short and the four comparable.
-BENCHMARK(BM_ColdStart_EmptyQtWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
-BENCHMARK(BM_ColdStart_OneLabelQtWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+// Iterations are rounds of whole process starts: a fixed count keeps the run short.
 BENCHMARK(BM_ColdStart_EmptyStore)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 BENCHMARK(BM_ColdStart_10000Notes)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
@@ -142,20 +154,17 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::map<std::string, double> paintMs, exitMs;
-    for (const auto &[name, times] : paintTimes)
-        paintMs[name] = median(times);
-    for (const auto &[name, times] : exitTimes)
-        exitMs[name] = median(times);
-    const auto ratio = [](const std::map<std::string, double> &times, const std::string &name, const char *base) {
-        const auto found = times.find(base);
-        return found != times.end() && found->second > 0 ? times.at(name) / found->second : 0.0;
-    };
-    std::printf("Medians of the starts of each case:\n");
-    for (const auto &[name, ms] : paintMs)
-        std::printf("%-16s first paint %8.1f ms  %5.2fx the empty window  %5.2fx the one-label window;"
-                    "  exit %8.1f ms  %5.2fx  %5.2fx\n",
-                    name.c_str(), ms, ratio(paintMs, name, "empty Qt window"), ratio(paintMs, name, "one-label window"),
-                    exitMs[name], ratio(exitMs, name, "empty Qt window"), ratio(exitMs, name, "one-label window"));
+    std::printf("Medians of each case's rounds (the yardsticks started beside it):\n");
+    for (const auto &[name, round] : cases) {
+        const double paint = median(round.program.paint), exit = median(round.program.exit);
+        const double emptyPaint = median(round.emptyWindow.paint), emptyExit = median(round.emptyWindow.exit);
+        const double labelPaint = median(round.labelWindow.paint), labelExit = median(round.labelWindow.exit);
+        if (emptyPaint <= 0 || labelPaint <= 0)
+            continue;
+        std::printf("%-13s first paint %7.1f ms: %5.2fx the empty window (%5.1f ms), %5.2fx the one-label window (%5.1f ms);"
+                    " exit %7.1f ms: %5.2fx, %5.2fx\n",
+                    name.c_str(), paint, paint / emptyPaint, emptyPaint, paint / labelPaint, labelPaint, exit,
+                    exit / emptyExit, exit / labelExit);
+    }
     return 0;
 }
