@@ -169,36 +169,9 @@ NotesListView::NotesListView(NotesViewModel &notes, Inputs inputs, QWidget *pare
     connect(search, &QAbstractButton::clicked, this, &NotesListView::toggleSearch);
     connect(add, &QAbstractButton::clicked, this, [this] { setShowAddSheet(true); });
 
-    // Search row.
-    m_searchRow = new QWidget(this);
-    m_searchRow->setObjectName(QStringLiteral("searchRow"));
-    auto *searchOuter = new QHBoxLayout(m_searchRow);
-    searchOuter->setContentsMargins(16, 4, 16, 8);
-    auto *searchBox = new QWidget(m_searchRow);
-    searchBox->setObjectName(QStringLiteral("searchBox"));
-    searchBox->setAttribute(Qt::WA_StyledBackground);
-    searchBox->setStyleSheet(QStringLiteral("#searchBox { background: rgba(128,128,128,31); border-radius: 10px; }"));
-    auto *searchLine = new QHBoxLayout(searchBox);
-    searchLine->setContentsMargins(12, 8, 12, 8);
-    searchLine->setSpacing(8);
-    auto *glass = new SymbolButton(QStringLiteral("magnifyingglass"), searchBox);
-    glass->setEnabled(false);
-    m_searchField = new QLineEdit(searchBox);
-    m_searchField->setObjectName(QStringLiteral("searchField"));
-    m_searchField->setFrame(false);
-    m_searchField->setPlaceholderText(localized("Search notes & transcripts"));
-    m_searchField->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
-    m_clearButton = new SymbolButton(QStringLiteral("xmark.circle.fill"), searchBox);
-    m_clearButton->setObjectName(QStringLiteral("clearSearch"));
-    searchLine->addWidget(glass);
-    searchLine->addWidget(m_searchField, 1);
-    searchLine->addWidget(m_clearButton);
-    searchOuter->addWidget(searchBox);
-    column->addWidget(m_searchRow);
-    m_searchRow->hide();
-    m_clearButton->hide();
-    connect(m_searchField, &QLineEdit::textEdited, this, [this](const QString &text) { m_notes.setSearchText(text); });
-    connect(m_clearButton, &QAbstractButton::clicked, this, [this] { m_notes.setSearchText(QString()); });
+    // The search row is built when search opens (or a search is already set): the first screen
+    // has no use for a text field.
+
 
     // Folder strip.
     m_folderCards = new FolderCardsSection(m_notes, this);
@@ -306,11 +279,60 @@ void NotesListView::rebuild()
     refreshTopSection();
 }
 
+QLineEdit *NotesListView::searchField()
+{
+    buildSearchRow();
+    return m_searchField;
+}
+
+void NotesListView::buildSearchRow()
+{
+    if (m_searchRow)
+        return;
+    m_searchRow = new QWidget(this);
+    m_searchRow->setObjectName(QStringLiteral("searchRow"));
+    auto *searchOuter = new QHBoxLayout(m_searchRow);
+    searchOuter->setContentsMargins(16, 4, 16, 8);
+    auto *searchBox = new QWidget(m_searchRow);
+    searchBox->setObjectName(QStringLiteral("searchBox"));
+    searchBox->setAttribute(Qt::WA_StyledBackground);
+    searchBox->setStyleSheet(QStringLiteral("#searchBox { background: rgba(128,128,128,31); border-radius: 10px; }"));
+    auto *searchLine = new QHBoxLayout(searchBox);
+    searchLine->setContentsMargins(12, 8, 12, 8);
+    searchLine->setSpacing(8);
+    auto *glass = new SymbolButton(QStringLiteral("magnifyingglass"), searchBox);
+    glass->setEnabled(false);
+    m_searchField = new QLineEdit(searchBox);
+    m_searchField->setObjectName(QStringLiteral("searchField"));
+    m_searchField->setFrame(false);
+    m_searchField->setPlaceholderText(localized("Search notes & transcripts"));
+    m_searchField->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    m_clearButton = new SymbolButton(QStringLiteral("xmark.circle.fill"), searchBox);
+    m_clearButton->setObjectName(QStringLiteral("clearSearch"));
+    searchLine->addWidget(glass);
+    searchLine->addWidget(m_searchField, 1);
+    searchLine->addWidget(m_clearButton);
+    searchOuter->addWidget(searchBox);
+    // Below the header, above the folder strip.
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, m_searchRow);
+    m_searchRow->hide();
+    m_clearButton->hide();
+    // Tab goes from the header's buttons into the search row, as the layout reads.
+    QWidget::setTabOrder(findChild<QWidget *>(QStringLiteral("addButton")), glass);
+    QWidget::setTabOrder(glass, m_searchField);
+    QWidget::setTabOrder(m_searchField, m_clearButton);
+    connect(m_searchField, &QLineEdit::textEdited, this, [this](const QString &text) { m_notes.setSearchText(text); });
+    connect(m_clearButton, &QAbstractButton::clicked, this, [this] { m_notes.setSearchText(QString()); });
+}
+
 void NotesListView::refreshTopSection()
 {
-    if (m_searchField->text() != m_notes.searchText())
-        m_searchField->setText(m_notes.searchText());
-    setChildShown(m_clearButton, !m_notes.searchText().isEmpty());
+    if (m_searchRow || !m_notes.searchText().isEmpty()) {
+        buildSearchRow();
+        if (m_searchField->text() != m_notes.searchText())
+            m_searchField->setText(m_notes.searchText());
+        setChildShown(m_clearButton, !m_notes.searchText().isEmpty());
+    }
     setChildShown(m_folderCards->parentWidget(), !m_notes.folders().isEmpty());
     m_folderCards->update();
     const bool showEmpty = m_content->noteCount() == 0;
@@ -423,6 +445,7 @@ void NotesListView::toggleSearch()
 {
     const bool wasShown = m_showSearch;
     m_showSearch = !wasShown;
+    buildSearchRow();
     m_searchRow->setVisible(m_showSearch);
     static_cast<HeaderButton *>(m_searchButton)->setSymbol(m_showSearch ? QStringLiteral("xmark") : QStringLiteral("magnifyingglass"), m_showSearch);
     if (wasShown) {

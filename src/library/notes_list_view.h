@@ -71,7 +71,8 @@ public:
     // Header and search.
     bool showSearch() const { return m_showSearch; }
     void toggleSearch();
-    QLineEdit *searchField() const { return m_searchField; }
+    // Built on first use.
+    QLineEdit *searchField();
 
     // The add sheet, shown while showAddSheet is true; the window raises it from its Import card.
     bool showAddSheet() const { return m_addSheet != nullptr; }
@@ -142,6 +143,7 @@ protected:
 
 private:
     void rebuild();
+    void buildSearchRow();
     void refreshTopSection();
     std::optional<LegacyNote> noteById(const QUuid &id) const;
     std::optional<QString> snippetForRow(int row);

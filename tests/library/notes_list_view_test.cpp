@@ -131,6 +131,15 @@ TEST_F(NotesListViewTest, SectionsSearchAndFolderStrip)
     list->toggleSearch();
     EXPECT_EQ(notes->searchText(), QString()) << "closing the search empties it";
     EXPECT_EQ(list->content().noteCount(), 3);
+
+    // A list built while a search is set (the window builds it again on a language change) shows it.
+    notes->setSearchText("old");
+    NotesListView rebuilt(*notes, {});
+    const QWidget *clear = rebuilt.findChild<QWidget *>("clearSearch");
+    ASSERT_NE(clear, nullptr);
+    EXPECT_FALSE(clear->isHidden());
+    EXPECT_EQ(rebuilt.searchField()->text(), "old");
+    EXPECT_EQ(rebuilt.content().noteCount(), 1);
 }
 
 TEST_F(NotesListViewTest, RenameWritesOnlyTheTrimmedTitle)
