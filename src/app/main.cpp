@@ -140,10 +140,12 @@ int main(int argc, char *argv[])
     // report comes before the work deferred past the paint.
     if (parser.isSet(firstPaintOption)) {
         afterFirstPaint(window, &app, [&app] {
-            Clock::shared().singleShot(std::chrono::milliseconds(0), &app, [] {
+            // Posted, so it runs as soon as the paint has finished, ahead of the work the launch
+            // task's own hook releases after this one.
+            QMetaObject::invokeMethod(&app, [] {
                 QTextStream(stdout) << "painted\n" << Qt::flush;
                 QApplication::exit(0);
-            });
+            }, Qt::QueuedConnection);
         });
     }
     startup.watchActivation();

@@ -78,3 +78,6 @@ private:
 };
 
 } // namespace ombrin
+
+// Rows are moved as bytes when the list grows: every member is relocatable.
+Q_DECLARE_TYPEINFO(ombrin::NoteRow, Q_RELOCATABLE_TYPE);
