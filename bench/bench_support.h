@@ -10,9 +10,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
+#include <vector>
 
 namespace ombrin::bench {
+
+// The median: on a shared machine a few runs are slowed by other work, and a mean follows them.
+inline double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
 
 // CPU time of the calling thread, in seconds.
 inline double threadCpuSeconds()

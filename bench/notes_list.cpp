@@ -3,6 +3,7 @@
 // Each comparison runs both sides in the same loop and reports the ratio.
 #include "library/notes_list_content.h"
 #include "library/notes_list_view.h"
+#include "bench/bench_support.h"
 #include "platform/clock.h"
 #include "platform/date_format.h"
 #include "store/note_search_index.h"
@@ -28,6 +29,7 @@
 #include <unistd.h>
 
 using namespace ombrin;
+using ombrin::bench::median;
 
 namespace {
 
@@ -147,12 +149,6 @@ NotesListView::Inputs noInputs()
     NotesListView::Inputs inputs;
     inputs.onRecord = [] {};
     return inputs;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 // Both sides per iteration. The plain read is warmed by one untimed read before the loop; the list's

@@ -3,6 +3,7 @@
 // window showing one line of text (any window with text pays for the font set-up). Every start is a
 // fresh process timed to the line it prints at its first paint; each round starts both yardsticks and
 // then the program, and the ratios of the medians are printed at the end, with the times to exit.
+#include "bench/bench_support.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/store_container.h"
@@ -17,27 +18,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 using namespace ombrin;
+using ombrin::bench::median;
 
 namespace {
 
 constexpr int noteCount = 10000;
-
-// The median: on a shared machine a few starts are slowed by other work, and a mean follows them.
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
 
 // Milliseconds from the start to the first paint and to the exit, for one program.
 struct Times

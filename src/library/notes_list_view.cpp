@@ -172,7 +172,6 @@ NotesListView::NotesListView(NotesViewModel &notes, Inputs inputs, QWidget *pare
     // The search row is built when search opens (or a search is already set): the first screen
     // has no use for a text field.
 
-
     // Folder strip.
     m_folderCards = new FolderCardsSection(m_notes, this);
     auto *stripRow = new QWidget(this);

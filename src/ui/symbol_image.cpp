@@ -60,17 +60,22 @@ public:
         return shared;
     }
 
-    QSvgRenderer *renderer(const QString &symbolName, FontWeight weight, const QColor &color)
+    // The SVG carries the colour without its alpha; the alpha is applied when drawing.
+    static QString rendererKey(const QString &symbolName, FontWeight weight, const QColor &color)
     {
-        // The SVG carries the colour without its alpha; the alpha is applied when drawing.
-        const QString key = symbolName + QLatin1Char('\n') + QString::number(int(weight)) + QLatin1Char('\n')
-                            + QString::number(color.rgb(), 16);
+        return symbolName + QLatin1Char('\n') + QString::number(int(weight)) + QLatin1Char('\n')
+               + QString::number(color.rgb(), 16);
+    }
+
+    std::shared_ptr<QSvgRenderer> renderer(const QString &symbolName, FontWeight weight, const QColor &color)
+    {
+        const QString key = rendererKey(symbolName, weight, color);
         auto found = m_renderers.constFind(key);
         if (found != m_renderers.constEnd())
-            return found->get();
+            return *found;
         if (m_renderers.size() >= limit)
             m_renderers.clear();
-        return m_renderers.insert(key, std::make_shared<QSvgRenderer>(weightedSvg(symbolName, weight, color))).value().get();
+        return m_renderers.insert(key, std::make_shared<QSvgRenderer>(weightedSvg(symbolName, weight, color))).value();
     }
 
     std::optional<QPixmap> pixmap(const QString &key) const
@@ -96,6 +101,14 @@ private:
     QHash<QString, QPixmap> m_pixmaps;
 };
 
+// The shared renderer on the GUI thread, a fresh one elsewhere.
+std::shared_ptr<QSvgRenderer> rendererFor(SymbolCache *cache, const QString &symbolName, FontWeight weight,
+                                          const QColor &color)
+{
+    return cache ? cache->renderer(symbolName, weight, color)
+                 : std::make_shared<QSvgRenderer>(weightedSvg(symbolName, weight, color));
+}
+
 void render(QSvgRenderer &renderer, QPainter &painter, const QRectF &target, const QColor &color)
 {
     painter.save();
@@ -114,17 +127,14 @@ QPixmap SymbolImage::pixmap(const QString &symbolName, qreal points, FontWeight 
     SymbolCache *cache = SymbolCache::forThisThread();
     QString key;
     if (cache) {
-        key = symbolName + QLatin1Char('\n') + QString::number(int(weight)) + QLatin1Char('\n')
-              + QString::number(color.rgba(), 16) + QLatin1Char('\n') + QString::number(side) + QLatin1Char('\n')
-              + QString::number(dpr);
+        key = SymbolCache::rendererKey(symbolName, weight, color) + QLatin1Char('\n') + QString::number(color.alpha())
+              + QLatin1Char('\n') + QString::number(side) + QLatin1Char('\n') + QString::number(dpr);
         if (auto kept = cache->pixmap(key))
             return *kept;
     }
     QPixmap result(side, side);
     result.fill(Qt::transparent);
-    std::unique_ptr<QSvgRenderer> own;
-    QSvgRenderer *renderer = cache ? cache->renderer(symbolName, weight, color)
-                                   : (own = std::make_unique<QSvgRenderer>(weightedSvg(symbolName, weight, color))).get();
+    const std::shared_ptr<QSvgRenderer> renderer = rendererFor(cache, symbolName, weight, color);
     if (renderer->isValid()) {
         QPainter painter(&result);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -139,10 +149,7 @@ QPixmap SymbolImage::pixmap(const QString &symbolName, qreal points, FontWeight 
 void SymbolImage::paint(QPainter &painter, const QRectF &rect, const QString &symbolName, qreal points,
                         FontWeight weight, const QColor &color)
 {
-    SymbolCache *cache = SymbolCache::forThisThread();
-    std::unique_ptr<QSvgRenderer> own;
-    QSvgRenderer *renderer = cache ? cache->renderer(symbolName, weight, color)
-                                   : (own = std::make_unique<QSvgRenderer>(weightedSvg(symbolName, weight, color))).get();
+    const std::shared_ptr<QSvgRenderer> renderer = rendererFor(SymbolCache::forThisThread(), symbolName, weight, color);
     if (!renderer->isValid())
         return;
     const QRectF target(rect.center().x() - points / 2, rect.center().y() - points / 2, points, points);
