@@ -108,11 +108,12 @@ QList<SyncFolderPayload> NotesViewModel::folderPayloads(const QSet<QString> &ids
     return records;
 }
 
-void NotesViewModel::applyRemoteChanges(const QList<SyncNotePayload> &notes, const QList<SyncFolderPayload> &folders)
+bool NotesViewModel::applyRemoteChanges(const QList<SyncNotePayload> &notes, const QList<SyncFolderPayload> &folders)
 {
     if (notes.isEmpty() && folders.isEmpty())
-        return;
-    const QString documents = Paths::documentsDir();
+        return true;
+    // Audio of pulled deletions, removed only once the deletions are saved.
+    QStringList audioOfDeleted;
 
     for (const SyncFolderPayload &record : folders) {
         const auto id = parseUuidText(record.id);
@@ -138,9 +139,8 @@ void NotesViewModel::applyRemoteChanges(const QList<SyncNotePayload> &notes, con
         auto note = m_context.fetchByID<Note>(*id);
         if (record.deleted) {
             if (note) {
-                // Only a bare name inside Recordings or Imports is ever removed.
                 if (const auto name = note->audioFileName(); name && !name->isEmpty())
-                    AudioFiles::remove(documents, *name);
+                    audioOfDeleted.append(*name);
                 m_context.deleteObject(note);
             }
             continue;
@@ -171,10 +171,20 @@ void NotesViewModel::applyRemoteChanges(const QList<SyncNotePayload> &notes, con
             note->setChatMessagesJSON(*record.chat_json);
     }
 
-    m_context.save();
+    const bool saved = m_context.save();
+    if (saved) {
+        // Only a bare name inside Recordings or Imports is ever removed.
+        const QString documents = Paths::documentsDir();
+        for (const QString &name : std::as_const(audioOfDeleted))
+            AudioFiles::remove(documents, name);
+    } else {
+        // Nothing of the page stays half-applied in memory; the pass fetches it again.
+        m_context.rollback();
+    }
     loadFolders();
     loadNotes();
     updateWidgetSnapshot();
+    return saved;
 }
 
 } // namespace ombrin

@@ -5,11 +5,14 @@
 #include "backend/failure_text.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
+#include "platform/store_context.h"
 #include "store/notes_view_model.h"
 #include "store/sync_service.h"
 
 #include <QDebug>
 #include <QPointer>
+
+#include <stdexcept>
 
 namespace ombrin {
 
@@ -158,7 +161,10 @@ QCoro::Task<> SyncPass::run(SyncService &service)
             if (!self || !viewModel)
                 co_return;
             const SyncChangesResponse changes = SyncChangesResponse::fromJson(bytes);
-            viewModel->applyRemoteChanges(changes.notes, changes.folders);
+            // The cursor moves past a page only once the page is saved.
+            if (!viewModel->applyRemoteChanges(changes.notes, changes.folders))
+                throw std::runtime_error("the pulled changes could not be saved: "
+                                         + viewModel->context().lastError().toStdString());
             if (!changes.has_more || changes.cursor <= 0) {
                 cursor = changes.cursor;
                 break;

@@ -121,7 +121,8 @@ public:
     // src/account/notes_view_model_sync.cpp.
     QList<SyncNotePayload> notePayloads(const QSet<QString> &ids);
     QList<SyncFolderPayload> folderPayloads(const QSet<QString> &ids) const;
-    void applyRemoteChanges(const QList<SyncNotePayload> &notes, const QList<SyncFolderPayload> &folders);
+    // False when the store could not be saved: then nothing of the page is kept and no audio is removed.
+    bool applyRemoteChanges(const QList<SyncNotePayload> &notes, const QList<SyncFolderPayload> &folders);
 
 Q_SIGNALS:
     void notesChanged();

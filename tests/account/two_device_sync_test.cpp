@@ -1,8 +1,14 @@
 #include "sync_test.h"
 
+#include "platform/clock.h"
+#include "platform/paths.h"
 #include "support/fake_sync_server.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 using namespace ombrin;
 using namespace ombrin::test;
@@ -48,12 +54,20 @@ protected:
             p.setString(QStringLiteral("account_email"), QStringLiteral("ada@example.com"));
             p.setString(QStringLiteral("user_id"), QStringLiteral("user-1"));
             d.secrets.items.insert(QStringLiteral("auth_token"), QStringLiteral("account-token"));
-            d.store = NotesSchema::openInMemory();
-            d.viewModel = std::make_unique<NotesViewModel>(d.store->mainContext());
             p.setBool(QStringLiteral("sync_enabled"), true);
+            d.store = NotesSchema::open(storePath(d));
+            d.viewModel = std::make_unique<NotesViewModel>(d.store->mainContext());
         }
         SyncService::shared().setNotesVM(d.viewModel.get());
         return *d.viewModel;
+    }
+    static QString storePath(const Device &d) { return d.home.path() + QStringLiteral("/notes.store"); }
+    // The program on the device quits and starts again: what it shows comes from its store file.
+    NotesViewModel &restart(Device &d)
+    {
+        d.viewModel.reset();
+        d.store.reset();
+        return use(d);
     }
     void pass() { await(SyncService::shared().performSync()); }
     static std::optional<LegacyNote> find(const NotesViewModel &vm, const QUuid &id)
@@ -63,6 +77,21 @@ protected:
                 return n;
         return std::nullopt;
     }
+
+    // A new note saved on the active device now.
+    static LegacyNote addNote(NotesViewModel &vm, const QString &title)
+    {
+        LegacyNote note;
+        note.id = QUuid::createUuid();
+        note.title = title;
+        note.transcript = QStringLiteral("words");
+        note.createdAt = note.updatedAt = Clock::shared().now();
+        note.transcriptionStatus = QStringLiteral("success");
+        vm.addNote(note);
+        return note;
+    }
+    QJsonObject onServer(const QUuid &id) const { return server.note(uuidText(id)); }
+    void later() { clock().advance(std::chrono::milliseconds(10)); }
 
     FakeBackend backend;
     FakeSyncServer server{3};
@@ -125,6 +154,67 @@ TEST_F(TwoDeviceSyncTest, ANoteMadeOnOneAppearsOnTheOtherAndAnEditDuringAPassArr
     use(a);
     pass();
     EXPECT_FALSE(find(first, note.id).has_value());
+}
+
+TEST_F(TwoDeviceSyncTest, PulledChangesAreInTheStoreAfterARestart)
+{
+    NotesViewModel &first = use(a);
+    const LegacyNote note = addNote(first, QStringLiteral("Café à Zürich"));
+    first.createFolder({QUuid::createUuid(), QStringLiteral("Réunions"), QStringLiteral("folder"),
+                        QStringLiteral("blue"), clock().now()});
+    pass();
+
+    use(b);
+    pass();
+    NotesViewModel &second = restart(b);
+    ASSERT_TRUE(find(second, note.id).has_value());
+    EXPECT_EQ(find(second, note.id)->title, QStringLiteral("Café à Zürich"));
+    ASSERT_EQ(second.folders().size(), 1);
+    EXPECT_EQ(second.folders().first().name, QStringLiteral("Réunions"));
+}
+
+TEST_F(TwoDeviceSyncTest, APageTheStoreCannotSaveIsFetchedAgainAndItsAudioStaysUntilThen)
+{
+    NotesViewModel &second = use(b);
+    ASSERT_TRUE(QDir().mkpath(Paths::recordingsDir()));
+    QFile audio(Paths::recordingsDir() + QStringLiteral("/recording_1.m4a"));
+    ASSERT_TRUE(audio.open(QIODevice::WriteOnly));
+    audio.close();
+    LegacyNote recorded;
+    recorded.id = QUuid::createUuid();
+    recorded.title = QStringLiteral("Recorded here");
+    recorded.createdAt = recorded.updatedAt = clock().now();
+    recorded.transcriptionStatus = QStringLiteral("success");
+    recorded.audioFilePath = QStringLiteral("recording_1.m4a");
+    second.addNote(recorded);
+    pass();
+
+    NotesViewModel &first = use(a);
+    pass();
+    later();
+    first.deleteNote(recorded.id);
+    const LegacyNote fresh = addNote(first, QStringLiteral("Made elsewhere"));
+    pass();
+
+    use(b);
+    const auto cursor = Preferences::standard().integerValue(QLatin1String(SyncPass::cursorKey));
+    b.store->setBusyTimeout(0);
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(storePath(b).toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    pass();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(QFile::exists(audio.fileName()));
+    EXPECT_TRUE(find(second, recorded.id).has_value());
+    EXPECT_FALSE(find(second, fresh.id).has_value());
+    EXPECT_EQ(Preferences::standard().integerValue(QLatin1String(SyncPass::cursorKey)), cursor);
+
+    pass();
+    EXPECT_FALSE(QFile::exists(audio.fileName()));
+    NotesViewModel &restarted = restart(b);
+    EXPECT_FALSE(find(restarted, recorded.id).has_value());
+    EXPECT_TRUE(find(restarted, fresh.id).has_value());
 }
 
 } // namespace
