@@ -86,8 +86,10 @@ QList<SyncNotePayload> NotesViewModel::notePayloads(const QSet<QString> &ids)
         p.duration_seconds = note->duration();
         if (const auto folder = note->folderID())
             p.folder_id = uuidText(*folder);
-        // Sent as stored, an emptied chat ("[]") included, so clearing reaches the other devices.
-        p.chat_json = note->chatMessagesJSON();
+        // No conversation is left out rather than sent as "[]": a newer edit from a device that never
+        // had the chat must not wipe it on the others, which apply chat_json only when it is there.
+        if (const QString chat = note->chatMessagesJSON(); !chat.isEmpty() && chat != QLatin1String("[]"))
+            p.chat_json = chat;
         p.created_at_ms = note->createdAt().toMSecsSinceEpoch();
         p.updated_at_ms = note->updatedAt().toMSecsSinceEpoch();
         records.append(p);

@@ -65,9 +65,9 @@ TEST_F(SyncRecordsTest, NotePayloadsCarryExactlyTheKeysOfWhatTheNoteHolds)
     // Newest first, as the list shows them.
     const QJsonObject fullJson = records[0].toJsonObject();
     const QJsonObject bareJson = records[1].toJsonObject();
+    // No conversation ("[]") is left out, so it cannot wipe a chat on another device.
     EXPECT_EQ(keys(bareJson), set({"id", "title", "transcript", "duration_seconds", "created_at_ms", "updated_at_ms",
-                                   "deleted", "chat_json"}));
-    EXPECT_EQ(bareJson.value(QStringLiteral("chat_json")).toString(), QStringLiteral("[]"));
+                                   "deleted"}));
     EXPECT_EQ(keys(fullJson).size(), 13);
     EXPECT_EQ(records[0].id, uuidText(full));
     EXPECT_EQ(records[0].updated_at_ms, 1700000005123);

@@ -156,6 +156,34 @@ TEST_F(TwoDeviceSyncTest, ANoteMadeOnOneAppearsOnTheOtherAndAnEditDuringAPassArr
     EXPECT_FALSE(find(first, note.id).has_value());
 }
 
+TEST_F(TwoDeviceSyncTest, ANewerEditFromADeviceWithoutTheChatKeepsTheChatElsewhere)
+{
+    NotesViewModel &first = use(a);
+    const LegacyNote note = addNote(first, QStringLiteral("Interview"));
+    pass();
+    NotesViewModel &second = use(b);
+    pass();
+    ASSERT_TRUE(find(second, note.id).has_value());
+
+    use(a);
+    later();
+    const QString chat = QStringLiteral("[{\"role\":\"user\",\"content\":\"Résumé ?\"}]");
+    first.saveChatMessages(note.id, chat);
+    pass();
+
+    // The second device never pulled the chat; its later title edit travels without one.
+    use(b);
+    later();
+    second.updateTitle(note.id, QStringLiteral("Interview, final"));
+    pass();
+    EXPECT_FALSE(onServer(note.id).contains(QStringLiteral("chat_json")));
+
+    use(a);
+    pass();
+    EXPECT_EQ(find(first, note.id)->title, QStringLiteral("Interview, final"));
+    EXPECT_EQ(first.chatMessages(note.id), chat);
+}
+
 TEST_F(TwoDeviceSyncTest, PulledChangesAreInTheStoreAfterARestart)
 {
     NotesViewModel &first = use(a);
