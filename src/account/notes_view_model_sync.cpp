@@ -10,6 +10,7 @@
 #include "store/decoding_error.h"
 #include "store/notes_list_model.h"
 #include "store/notes_view_model.h"
+#include "store/sync_service.h"
 
 #include <QJsonDocument>
 
@@ -61,6 +62,28 @@ QSet<QUuid> parsedIds(const QSet<QString> &ids)
             result.insert(*id);
     return result;
 }
+
+// The local changes still waiting to be pushed, read once per page: a pulled record never overwrites
+// one of them unless it is newer, so the local change goes with the next pass instead of being lost.
+struct Unpushed
+{
+    QSet<QString> dirtyNotes = SyncService::readIdSet(QLatin1String(SyncService::dirtyNotesKey));
+    QSet<QString> dirtyFolders = SyncService::readIdSet(QLatin1String(SyncService::dirtyFoldersKey));
+    QHash<QString, qint64> deletedNotes = SyncService::readTombstones(QLatin1String(SyncService::deletedNotesKey));
+    QHash<QString, qint64> deletedFolders = SyncService::readTombstones(QLatin1String(SyncService::deletedFoldersKey));
+
+    // A local deletion at least as new as the pulled record.
+    static bool deletedSince(const QHash<QString, qint64> &tombstones, const QUuid &id, qint64 updatedMs)
+    {
+        const auto it = tombstones.constFind(uuidText(id));
+        return it != tombstones.cend() && *it >= updatedMs;
+    }
+    // A marked local change whose change time (as it goes on the wire) is at least the pulled one's.
+    static bool markedSince(const QSet<QString> &marks, const QUuid &id, qint64 localMs, qint64 updatedMs)
+    {
+        return marks.contains(uuidText(id)) && localMs >= updatedMs;
+    }
+};
 
 } // namespace
 
@@ -116,15 +139,23 @@ bool NotesViewModel::applyRemoteChanges(const QList<SyncNotePayload> &notes, con
         return true;
     // Audio of pulled deletions, removed only once the deletions are saved.
     QStringList audioOfDeleted;
+    const Unpushed unpushed;
 
     for (const SyncFolderPayload &record : folders) {
         const auto id = parseUuidText(record.id);
         if (!id)
             continue;
         auto folder = m_context.fetchByID<Folder>(*id);
+        // A folder goes on the wire with its creation time: a marked one is replaced only by a record
+        // newer than that, which in practice is a deletion made elsewhere.
+        if (folder && unpushed.markedSince(unpushed.dirtyFolders, *id, folder->createdAt().toMSecsSinceEpoch(),
+                                           record.updated_at_ms))
+            continue;
         if (record.deleted) {
             if (folder)
                 m_context.deleteObject(folder);
+        } else if (unpushed.deletedSince(unpushed.deletedFolders, *id, record.updated_at_ms)) {
+            continue;
         } else if (folder) {
             folder->setName(record.name);
             folder->setIcon(record.icon);
@@ -139,6 +170,11 @@ bool NotesViewModel::applyRemoteChanges(const QList<SyncNotePayload> &notes, con
         if (!id)
             continue;
         auto note = m_context.fetchByID<Note>(*id);
+        if (note && unpushed.markedSince(unpushed.dirtyNotes, *id, note->updatedAt().toMSecsSinceEpoch(),
+                                         record.updated_at_ms))
+            continue;
+        if (!note && unpushed.deletedSince(unpushed.deletedNotes, *id, record.updated_at_ms))
+            continue;
         if (record.deleted) {
             if (note) {
                 if (const auto name = note->audioFileName(); name && !name->isEmpty())

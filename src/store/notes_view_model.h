@@ -116,7 +116,8 @@ public:
     void updateWidgetSnapshot();
 
     // Sync records of the marked notes and folders that exist, in list order, and the apply of one
-    // pulled page (newer-wins for notes; records no marks). The wire records belong to the backend
+    // pulled page (newer-wins for notes; a local change still waiting to be pushed is kept unless the
+    // pulled one is newer; records no marks). The wire records belong to the backend
     // folder, which comes after this one, so these three are defined with the sync pass in
     // src/account/notes_view_model_sync.cpp.
     QList<SyncNotePayload> notePayloads(const QSet<QString> &ids);

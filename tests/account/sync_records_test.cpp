@@ -222,6 +222,7 @@ TEST_F(SyncRecordsTest, FoldersAreReplacedWithoutTimesAndTheirDeletionLeavesNote
     const QUuid note = addStoredNote(1);
     stored(note)->setFolderID(removed);
     context().save();
+    setIds(SyncService::dirtyFoldersKey, {}); // pushed already: nothing local waits
     const QUuid added = QUuid::createUuid();
 
     QSignalSpy notesReloaded(viewModel.get(), &NotesViewModel::notesChanged);

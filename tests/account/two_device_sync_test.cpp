@@ -245,4 +245,83 @@ TEST_F(TwoDeviceSyncTest, APageTheStoreCannotSaveIsFetchedAgainAndItsAudioStaysU
     EXPECT_TRUE(find(restarted, fresh.id).has_value());
 }
 
+// Each case: a change on the first device while its pass waits for the server; the pass's pull must
+// not undo it, and the second device ends with the change.
+TEST_F(TwoDeviceSyncTest, AFolderRenamedWhileItsPushIsInFlightKeepsTheNewName)
+{
+    NotesViewModel &first = use(a);
+    LegacyFolder folder{QUuid::createUuid(), QStringLiteral("Projets"), QStringLiteral("folder"),
+                        QStringLiteral("blue"), clock().now()};
+    first.createFolder(folder);
+    server.stallNextPush();
+    auto running = SyncService::shared().performSync();
+    ASSERT_TRUE(backend.waitForRequests(QStringLiteral("POST"), QStringLiteral("/api/v1/sync/push"), 1));
+    folder.name = QStringLiteral("Projets 2026 ✓");
+    first.updateFolder(folder);
+    backend.releaseStalls();
+    ASSERT_TRUE(waitUntil([] { return !SyncService::shared().isSyncing(); }));
+    EXPECT_EQ(first.folders().first().name, QStringLiteral("Projets 2026 ✓"));
+
+    pass();
+    NotesViewModel &second = use(b);
+    pass();
+    ASSERT_EQ(second.folders().size(), 1);
+    EXPECT_EQ(second.folders().first().name, QStringLiteral("Projets 2026 ✓"));
+}
+
+TEST_F(TwoDeviceSyncTest, ANoteAndAFolderDeletedWhileTheirPushIsInFlightStayDeleted)
+{
+    NotesViewModel &first = use(a);
+    const LegacyNote note = addNote(first, QStringLiteral("Brouillon"));
+    const QUuid folder = QUuid::createUuid();
+    first.createFolder({folder, QStringLiteral("Archives"), QStringLiteral("folder"), QStringLiteral("blue"), clock().now()});
+    server.stallNextPush();
+    auto running = SyncService::shared().performSync();
+    ASSERT_TRUE(backend.waitForRequests(QStringLiteral("POST"), QStringLiteral("/api/v1/sync/push"), 1));
+    later();
+    first.deleteNote(note.id);
+    first.deleteFolder(folder);
+    backend.releaseStalls();
+    ASSERT_TRUE(waitUntil([] { return !SyncService::shared().isSyncing(); }));
+    EXPECT_FALSE(find(first, note.id).has_value());
+    EXPECT_TRUE(first.folders().isEmpty());
+
+    pass();
+    EXPECT_TRUE(onServer(note.id).value(QStringLiteral("deleted")).toBool());
+    NotesViewModel &second = use(b);
+    pass();
+    EXPECT_FALSE(find(second, note.id).has_value());
+    EXPECT_TRUE(second.folders().isEmpty());
+}
+
+TEST_F(TwoDeviceSyncTest, AnEditMadeWhileAnOlderDeletionIsPulledSurvivesAndReachesTheOtherDevice)
+{
+    NotesViewModel &first = use(a);
+    const LegacyNote note = addNote(first, QStringLiteral("Liste"));
+    pass();
+    NotesViewModel &second = use(b);
+    pass();
+    later();
+    second.deleteNote(note.id);
+    pass();
+
+    use(a);
+    later();
+    server.stallNextPull(); // its page holds the deletion
+    const int pulled = backend.count(QStringLiteral("GET"), QStringLiteral("/api/v1/sync/changes"));
+    auto running = SyncService::shared().performSync();
+    ASSERT_TRUE(backend.waitForRequests(QStringLiteral("GET"), QStringLiteral("/api/v1/sync/changes"), pulled + 1));
+    first.updateTitle(note.id, QStringLiteral("Liste — à garder"));
+    backend.releaseStalls();
+    ASSERT_TRUE(waitUntil([] { return !SyncService::shared().isSyncing(); }));
+    ASSERT_TRUE(find(first, note.id).has_value());
+    EXPECT_EQ(find(first, note.id)->title, QStringLiteral("Liste — à garder"));
+
+    pass();
+    use(b);
+    pass();
+    ASSERT_TRUE(find(second, note.id).has_value());
+    EXPECT_EQ(find(second, note.id)->title, QStringLiteral("Liste — à garder"));
+}
+
 } // namespace

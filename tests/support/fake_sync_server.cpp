@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace ombrin::test {
@@ -20,8 +21,7 @@ void FakeSyncServer::install(FakeBackend &backend)
             return ScriptedReply::detail(422, QStringLiteral("bad push body"));
         ScriptedReply reply = ScriptedReply::json(pushReply(doc.object()));
         std::lock_guard lock(m_mutex);
-        reply.stall = m_stallNextPush;
-        m_stallNextPush = false;
+        reply.stall = std::exchange(m_stallNextPush, false);
         return reply;
     });
     backend.handle(QStringLiteral("GET"), QStringLiteral("/api/v1/sync/changes"), [this](const RecordedRequest &request) {
@@ -29,7 +29,10 @@ void FakeSyncServer::install(FakeBackend &backend)
         const qint64 since = request.queryItem(QStringLiteral("since")).toLongLong(&ok);
         if (!ok)
             return ScriptedReply::detail(422, QStringLiteral("bad cursor"));
-        return ScriptedReply::json(changesSince(since));
+        ScriptedReply reply = ScriptedReply::json(changesSince(since));
+        std::lock_guard lock(m_mutex);
+        reply.stall = std::exchange(m_stallNextPull, false);
+        return reply;
     });
 }
 
@@ -37,6 +40,12 @@ void FakeSyncServer::stallNextPush()
 {
     std::lock_guard lock(m_mutex);
     m_stallNextPush = true;
+}
+
+void FakeSyncServer::stallNextPull()
+{
+    std::lock_guard lock(m_mutex);
+    m_stallNextPull = true;
 }
 
 void FakeSyncServer::store(std::map<QString, Entry> &records, const QJsonObject &record)

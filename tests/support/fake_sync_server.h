@@ -24,6 +24,8 @@ public:
 
     // The next push is stored at once but answered only at FakeBackend::releaseStalls().
     void stallNextPush();
+    // The next page of changes is read at once but answered only at FakeBackend::releaseStalls().
+    void stallNextPull();
 
     // The stored record of a note or folder (empty when there is none), by upper-case id.
     QJsonObject note(const QString &id) const;
@@ -46,6 +48,7 @@ private:
     std::map<QString, Entry> m_folders;
     qint64 m_lastChange = 0;
     bool m_stallNextPush = false;
+    bool m_stallNextPull = false;
 };
 
 } // namespace ombrin::test
