@@ -254,6 +254,10 @@ QCoro::Task<> SyncService::performSync()
         co_return;
     m_isSyncing = false;
     Q_EMIT isSyncingChanged();
+    // A change made during the pass asked for a pass that may have found this one running and been
+    // dropped; its marks are still stored, so one more pass takes them unless a request already waits.
+    if (!m_marksDuringPass.isEmpty() && !hasPendingSync())
+        scheduleSync(followUpDelay);
 }
 
 void SyncService::setLastSyncedAt(const QDateTime &when)

@@ -59,8 +59,10 @@ public:
     void markFolderDeleted(const QUuid &id);
 
     // Runs one pass now if its guards allow: sync on, signed in, the notes view model alive and no
-    // other pass running.
+    // other pass running. A pass during which something was marked is followed by another after
+    // followUpDelay seconds, unless a pass is already waiting.
     QCoro::Task<> performSync();
+    static constexpr double followUpDelay = 1.0;
 
     // The pass body, run by performSync with isSyncing true around it.
     using SyncPass = std::function<QCoro::Task<>(SyncService &)>;

@@ -324,4 +324,31 @@ TEST_F(TwoDeviceSyncTest, AnEditMadeWhileAnOlderDeletionIsPulledSurvivesAndReach
     EXPECT_EQ(find(second, note.id)->title, QStringLiteral("Liste — à garder"));
 }
 
+TEST_F(TwoDeviceSyncTest, AChangeMadeDuringALongPassGoesWithAPassOfItsOwn)
+{
+    NotesViewModel &first = use(a);
+    const LegacyNote note = addNote(first, QStringLiteral("Notes"));
+    server.stallNextPush();
+    auto running = SyncService::shared().performSync();
+    ASSERT_TRUE(backend.waitForRequests(QStringLiteral("POST"), QStringLiteral("/api/v1/sync/push"), 1));
+    later();
+    first.updateTitle(note.id, QStringLiteral("Notes du 14 décembre"));
+    // The change's own pass comes due while this one still waits for the server.
+    clock().advance(std::chrono::seconds(4));
+    EXPECT_FALSE(SyncService::shared().hasPendingSync());
+    backend.releaseStalls();
+    ASSERT_TRUE(waitUntil([] { return !SyncService::shared().isSyncing(); }));
+    ASSERT_TRUE(SyncService::shared().hasPendingSync());
+
+    // Nothing else happens on this device: no further change, activation or "Sync Now".
+    clock().advance(std::chrono::milliseconds(qint64(SyncService::followUpDelay * 1000)));
+    ASSERT_TRUE(waitUntil([&] { return !SyncService::shared().isSyncing() && backend.count(QStringLiteral("POST"), QStringLiteral("/api/v1/sync/push")) == 2; }));
+    EXPECT_EQ(onServer(note.id).value(QStringLiteral("title")).toString(), QStringLiteral("Notes du 14 décembre"));
+    EXPECT_FALSE(SyncService::shared().hasPendingSync()); // and no pass after that one
+
+    NotesViewModel &second = use(b);
+    pass();
+    EXPECT_EQ(find(second, note.id)->title, QStringLiteral("Notes du 14 décembre"));
+}
+
 } // namespace
