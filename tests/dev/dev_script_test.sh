@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Tests of the dev script's own functions: the benchmark loop and the desktop entries it writes.
+set -uo pipefail
+
+DEV="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/dev"
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/ombrin-dev-test.XXXXXX")
+trap 'rm -rf "$WORK"' EXIT
+failures=0
+fail() { printf 'FAIL: %s\n' "$*" >&2; failures=$((failures + 1)); }
+
+# shellcheck source=../../dev
+source "$DEV"
+set +e
+ulimit -c 0
+
+# --- ./dev bench: every benchmark runs, and each failure is named with how it ended ---------------------------
+bench_runs_every_program() {
+  local dir="$WORK/bench" root="$WORK/root"
+  mkdir -p "$dir" "$root/tests"
+  # No private services here: the runner only passes the program through.
+  printf '#!/usr/bin/env bash\nexec "$@"\n' > "$root/tests/with-services.sh"
+  chmod +x "$root/tests/with-services.sh"
+  printf '#!/usr/bin/env bash\necho "a ran $*" >> "%s/ran"\necho "chat: fixture missing" >&2\nexit 3\n' "$WORK" > "$dir/bench_a"
+  printf '#!/usr/bin/env bash\necho "b ran $*" >> "%s/ran"\nkill -SEGV $$\n' "$WORK" > "$dir/bench_b"
+  printf '#!/usr/bin/env bash\necho "c ran $*" >> "%s/ran"\necho "figures"\n' "$WORK" > "$dir/bench_c"
+  chmod +x "$dir"/bench_*
+  local out rc
+  # With errexit on, as ./dev runs it.
+  out=$( (set -e; ROOT="$root"; run_benchmarks --benchmark_filter=x -- "$dir"/bench_*) 2>&1 )
+  rc=$?
+  [ "$rc" -ne 0 ] || fail "bench: a failed benchmark must make the run fail"
+  [ "$(cat "$WORK/ran" 2>/dev/null)" = $'a ran --benchmark_filter=x\nb ran --benchmark_filter=x\nc ran --benchmark_filter=x' ] \
+    || fail "bench: not every benchmark ran with the arguments: $(cat "$WORK/ran" 2>/dev/null)"
+  grep -q '^figures$' <<<"$out" || fail "bench: the figures of a passing benchmark are not shown"
+  grep -q 'bench_a: exited with status 3 (last error line: chat: fixture missing)' <<<"$out" \
+    || fail "bench: the summary does not name bench_a and how it failed: $out"
+  grep -q 'bench_b: killed by signal SIGSEGV' <<<"$out" || fail "bench: the summary does not name the crash of bench_b: $out"
+  grep -q 'bench_c:' <<<"$out" && fail "bench: a passing benchmark is named as failed: $out"
+
+  rm -f "$WORK/ran"
+  (ROOT="$root"; run_benchmarks -- "$dir/bench_c") >/dev/null 2>&1 || fail "bench: a passing run reports a failure"
+}
+
+# --- ./dev run: desktop entries keep a checkout path with shell and field-code characters intact -------------
+desktop_entries_survive_odd_paths() {
+  if ! command -v gio >/dev/null 2>&1; then
+    fail "desktop: gio (libglib2.0-bin) is needed to launch the entries"
+    return
+  fi
+  # Each of " ` $ \ and a space. (GLib looks the program up before it expands field codes, so it cannot
+  # start a program whose path holds %: that case is checked on the written text below.)
+  local checkout="$WORK/"'we"ird `x` $HOME \n'
+  local out="$WORK/launched"
+  mkdir -p "$checkout/build/release"
+  for name in Tessarine tessarine-widget-host; do
+    cat > "$checkout/build/release/$name" <<SCRIPT
+#!/usr/bin/env bash
+[ "\${1:-}" = --url-schemes ] && { echo tovra; exit 0; }
+printf '%s\n' "\$0" "\$#" "\$@" > "$out"
+SCRIPT
+    chmod +x "$checkout/build/release/$name"
+  done
+  (
+    export HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/.local/share" XDG_CONFIG_HOME="$WORK/home/.config"
+    BUILD="$checkout/build" ASSETS="$checkout/build/assets"
+    install_desktop_entry 2>/dev/null
+    install_widget_host_entry
+  )
+  local apps="$WORK/home/.local/share/applications"
+  local program="$checkout/build/release/Tessarine" host="$checkout/build/release/tessarine-widget-host"
+
+  rm -f "$out"
+  (cd "$WORK" && HOME="$WORK/home" gio launch "$apps/tessarine.desktop" 'tovra://record' >/dev/null 2>&1)
+  for _ in $(seq 1 50); do [ -s "$out" ] && break; sleep 0.1; done
+  [ "$(cat "$out" 2>/dev/null)" = "$program"$'\n1\ntovra://record' ] \
+    || fail "desktop: the tovra: handler did not run the program with the link; got: $(cat "$out" 2>/dev/null)"
+
+  rm -f "$out"
+  (cd "$WORK" && HOME="$WORK/home" gio launch "$apps/tessarine-widget-host.desktop" >/dev/null 2>&1)
+  for _ in $(seq 1 50); do [ -s "$out" ] && break; sleep 0.1; done
+  [ "$(cat "$out" 2>/dev/null)" = "$host"$'\n0' ] \
+    || fail "desktop: the widget host entry did not run the host; got: $(cat "$out" 2>/dev/null)"
+
+
+  # % is doubled, or a launcher would put the link where the path says %u.
+  [ "$(desktop_exec_arg '/home/a/100%u b')" = '"/home/a/100%%u b"' ] \
+    || fail "desktop: % in a path is not doubled: $(desktop_exec_arg '/home/a/100%u b')"
+}
+
+bench_runs_every_program
+desktop_entries_survive_odd_paths
+
+[ "$failures" -eq 0 ] && echo "dev script: all passed"
+exit $((failures > 0))
