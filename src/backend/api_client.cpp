@@ -114,6 +114,10 @@ QCoro::Task<QByteArray> APIClient::sendRegistering(std::function<Request()> buil
 QCoro::Task<AuthResponse> APIClient::registerDevice()
 {
     // (Bodies are built before co_await: GCC 12 cannot keep an initializer list across it.)
+    // A device whose account lost its token (for instance before a 401 ended sessions) still names
+    // the account: end that session first, so the guest's token never stands for the account.
+    if (accountSignedIn())
+        endAccountSession();
     QMap<QString, QString> body;
     body.insert(QStringLiteral("device_id"), deviceID());
     const QByteArray bytes = co_await postPlainJson(QStringLiteral("/api/v1/auth/register"), body, false);

@@ -67,7 +67,8 @@ public:
     // Carries "Authorization: Bearer <token>" when a token is stored.
     Request makeRequest(const QString &path, const QByteArray &method) const;
 
-    // Registers this device (never with a token, never retried) and stores token and user id.
+    // Registers this device (never with a token, never retried) and stores token and user id. A
+    // registration is always a guest's: an account still named in the preferences is signed out first.
     QCoro::Task<AuthResponse> registerDevice();
     // Returns once a token is stored (or, forced, once a fresh registration succeeded). All
     // callers share the one registration in flight.
@@ -91,7 +92,8 @@ public:
     // --- Replies and errors -----------------------------------------------------------------
 
     // Success for 200-299; otherwise the APIError of the status. No status means the reply was
-    // not an HTTP reply. A 401 removes the stored token.
+    // not an HTTP reply. A 401 removes the stored token and, while an account is signed in, ends its
+    // session: nothing of the account may later go out under a guest registration.
     static void validateResponse(std::optional<int> httpStatus, const QByteArray &body);
     // The readable message of an error body (never absent).
     static QString errorMessage(const QByteArray &body);
@@ -107,6 +109,11 @@ public:
     static void saveAccountAuth(const AccountAuthResponse &reply);
     // Forgets the account and the token, makes a new device id and registers anew.
     QCoro::Task<QString> signOut();
+    // The account's session is over (signed out, or its token refused): the account keys, the token
+    // and the user id go and the device gets a new id, so the next registration is a guest of its own.
+    // The sync marks stay for the next sign-in.
+    static void endAccountSession();
+    static bool accountSignedIn();
     // Moves a token that older versions kept in the preferences into the secure store.
     static void migrateLegacyToken();
 

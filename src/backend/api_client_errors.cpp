@@ -70,7 +70,10 @@ void APIClient::validateResponse(std::optional<int> httpStatus, const QByteArray
         return;
     switch (status) {
     case 401:
-        KeychainStore::remove(QLatin1String(KeychainStore::authTokenAccount));
+        if (accountSignedIn())
+            endAccountSession();
+        else
+            KeychainStore::remove(QLatin1String(KeychainStore::authTokenAccount));
         throw APIError::unauthorized();
     case 403:
         throw APIError::forbidden(messageOr(body, QStringLiteral("Forbidden")));

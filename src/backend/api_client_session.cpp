@@ -44,16 +44,27 @@ void APIClient::saveAccountAuth(const AccountAuthResponse &reply)
         prefs.setString(QStringLiteral("account_first_name"), *reply.first_name);
 }
 
-QCoro::Task<QString> APIClient::signOut()
+bool APIClient::accountSignedIn()
 {
-    // Everything before the registration is done at once and never undone: a failed
-    // registration leaves the device signed out, and the next request registers it.
+    return Preferences::standard().string(QStringLiteral("account_email")).has_value();
+}
+
+void APIClient::endAccountSession()
+{
     Preferences &prefs = Preferences::standard();
+    Preferences::Batch batch(prefs);
     prefs.remove(QStringLiteral("account_email"));
     prefs.remove(QStringLiteral("account_first_name"));
     prefs.remove(QStringLiteral("user_id"));
     prefs.setString(deviceIDKey, makeDeviceID());
     KeychainStore::remove(authTokenAccount);
+}
+
+QCoro::Task<QString> APIClient::signOut()
+{
+    // Everything before the registration is done at once and never undone: a failed
+    // registration leaves the device signed out, and the next request registers it.
+    endAccountSession();
     const AuthResponse reply = co_await registerDevice();
     co_return reply.user_id;
 }

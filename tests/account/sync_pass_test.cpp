@@ -135,6 +135,80 @@ INSTANTIATE_TEST_SUITE_P(
         FailedPush{"Undecodable", ScriptedReply::json(QJsonObject{{QStringLiteral("accepted_notes"), 1}}), QString()}),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct RefusedToken
+{
+    const char *name;
+    bool onPull; // the account's token is refused on the page of changes, else on the push
+};
+
+class SyncPassRefusedTokenTest : public SyncPassTest, public ::testing::WithParamInterface<RefusedToken>
+{
+};
+
+TEST_P(SyncPassRefusedTokenTest, EndsTheSessionAndNothingOfTheAccountEverReachesAGuest)
+{
+    prefs().setString(QStringLiteral("user_id"), QStringLiteral("ada-account"));
+    const QUuid marked = addStoredNote(1, QStringLiteral("Compte rendu"));
+    context().save();
+    viewModel->loadNotes();
+    setIds(SyncService::dirtyNotesKey, {marked});
+    const ScriptedReply refused = ScriptedReply::detail(401, QStringLiteral("expired"));
+    if (GetParam().onPull) {
+        acceptPushes();
+        backend.on(QStringLiteral("GET"), QStringLiteral("/api/v1/sync/changes"), refused);
+    } else {
+        backend.on(QStringLiteral("POST"), QStringLiteral("/api/v1/sync/push"), refused);
+    }
+    backend.acceptRegistrations();
+    runPass();
+    EXPECT_EQ(backend.count(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/register")), 0);
+    EXPECT_FALSE(prefs().contains(QStringLiteral("account_email")));
+    EXPECT_FALSE(prefs().contains(QStringLiteral("user_id")));
+    EXPECT_FALSE(secrets().items.contains(QStringLiteral("auth_token")));
+    EXPECT_FALSE(storedCursor().has_value());
+    if (!GetParam().onPull) {
+        EXPECT_EQ(stored(SyncService::dirtyNotesKey), QStringList{uuidText(marked)});
+    }
+
+    // The program starts again, goes on as a guest and the note is changed meanwhile.
+    const size_t syncRequests = pushes().size() + pulls().size();
+    viewModel.reset();
+    SyncService::resetShared();
+    SyncPass::install();
+    viewModel = std::make_unique<NotesViewModel>(context());
+    EXPECT_EQ(await(APIClient::shared().ensureUserID()), QStringLiteral("user-1"));
+    const auto passesDone = [this] { return !sync().isSyncing(); };
+    clock().advance(std::chrono::seconds(5));
+    ASSERT_TRUE(waitUntil(passesDone));
+    runPass();
+    viewModel->updateTitle(marked, QStringLiteral("Compte rendu, relu"));
+    clock().advance(std::chrono::seconds(5));
+    ASSERT_TRUE(waitUntil(passesDone));
+    EXPECT_EQ(pushes().size() + pulls().size(), syncRequests);
+    for (const RecordedRequest &r : backend.requests())
+        EXPECT_NE(r.header(QStringLiteral("Authorization")), QByteArray("Bearer token-1")) << r.path.toStdString();
+
+    // Signed in again, the account's changes go to the account.
+    APIClient::saveAccountAuth({QStringLiteral("account-token-2"), QStringLiteral("ada-account"),
+                                QStringLiteral("ada@example.com"), std::nullopt});
+    backend.clearRequests();
+    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/sync/push"),
+                   [](const RecordedRequest &) { return ScriptedReply::json(pushAccepted()); });
+    backend.handle(QStringLiteral("GET"), QStringLiteral("/api/v1/sync/changes"),
+                   [](const RecordedRequest &) { return ScriptedReply::json(emptyPage(5)); });
+    runPass();
+    ASSERT_EQ(pushes().size(), 1u);
+    EXPECT_EQ(pushes()[0].header(QStringLiteral("Authorization")), QByteArray("Bearer account-token-2"));
+    const QJsonArray notes = pushes()[0].json().value(QStringLiteral("notes")).toArray();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes[0].toObject().value(QStringLiteral("title")).toString(), QStringLiteral("Compte rendu, relu"));
+    EXPECT_EQ(storedCursor(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, SyncPassRefusedTokenTest,
+                         ::testing::Values(RefusedToken{"Push", false}, RefusedToken{"Pull", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(SyncPassTest, PullAppliesPagesAndAnUndecodablePageKeepsEarlierPagesAndTheCursor)
 {
     prefs().setInteger(QStringLiteral("sync_cursor"), 4);

@@ -66,6 +66,23 @@ TEST_F(AccountSessionTest, FailedRegistrationAtSignOutLeavesTheDeviceSignedOut)
     EXPECT_FALSE(prefs().contains(QStringLiteral("account_email")));
 }
 
+TEST_F(AccountSessionTest, AnAccountWithoutItsTokenIsSignedOutBeforeAGuestRegisters)
+{
+    // As a device was left once its account's token had been refused by an earlier version.
+    backend.acceptRegistrations();
+    prefs().setString(QStringLiteral("account_email"), QStringLiteral("a@b.c"));
+    prefs().setString(QStringLiteral("account_first_name"), QStringLiteral("Ada"));
+    prefs().setString(QStringLiteral("user_id"), QStringLiteral("account-user"));
+    const QString oldDevice = APIClient::deviceID();
+    EXPECT_EQ(await(client.ensureUserID()), QStringLiteral("user-1"));
+    EXPECT_FALSE(prefs().contains(QStringLiteral("account_email")));
+    EXPECT_FALSE(prefs().contains(QStringLiteral("account_first_name")));
+    EXPECT_EQ(storedToken(), QStringLiteral("token-1"));
+    const auto sent = backend.requests(POST, registerPath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].json().value(QStringLiteral("device_id")).toString(), oldDevice);
+}
+
 TEST_F(AccountSessionTest, SavingASessionKeepsEarlierNamesWhenTheReplyOmitsThem)
 {
     prefs().setString(QStringLiteral("account_email"), QStringLiteral("old@b.c"));

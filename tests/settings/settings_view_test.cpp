@@ -1,3 +1,4 @@
+#include "backend/api_client.h"
 #include "settings/app_language_view.h"
 #include "settings/help_center_view.h"
 #include "settings/recording_settings_view.h"
@@ -144,6 +145,18 @@ TEST_F(SettingsViewTest, SignOutOfflineShowsTheSignedOutCard)
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Sign out of Ombrin?"));
     press(dialog, QStringLiteral("Sign Out"));
+    ASSERT_TRUE(waitUntil([&] { return text(view->accountCard(), "cardDetail") == QStringLiteral("Tap to sign in or create account"); }));
+    EXPECT_FALSE(view->row(QStringLiteral("syncSwitchRow")));
+}
+
+TEST_F(SettingsViewTest, ARefusedAccountTokenShowsTheSignedOutCard)
+{
+    signIn();
+    prefs().setBool(QStringLiteral("sync_enabled"), true);
+    auto view = makeView();
+    ASSERT_TRUE(view->row(QStringLiteral("syncSwitchRow")));
+    backend.on(QStringLiteral("POST"), QStringLiteral("/api/v1/chat/"), ScriptedReply::detail(401, QStringLiteral("expired")));
+    EXPECT_THROW(await(APIClient::shared().postDataOnce(QStringLiteral("/api/v1/chat/"), "{}")), APIError);
     ASSERT_TRUE(waitUntil([&] { return text(view->accountCard(), "cardDetail") == QStringLiteral("Tap to sign in or create account"); }));
     EXPECT_FALSE(view->row(QStringLiteral("syncSwitchRow")));
 }
