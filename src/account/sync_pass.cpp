@@ -59,6 +59,14 @@ void storeCursor(qint64 cursor, const QString &user)
     d().setString(QLatin1String(SyncPass::cursorUserKey), user);
 }
 
+// Who the pass works for: the signed-in state and the user id, as when it began.
+struct Identity
+{
+    bool account = SyncService::signedIn();
+    QString user = currentUser();
+    bool operator==(const Identity &) const = default;
+};
+
 // Removes what the pass pushed from a dirty list, keeping ids marked again while it ran.
 void clearIds(const SyncService &service, const char *key, const QSet<QString> &pushed)
 {
@@ -137,6 +145,19 @@ QCoro::Task<> SyncPass::run(SyncService &service)
     const QList<SyncNotePayload> notes = viewModel->notePayloads(dirtyNotes) + noteTombstones(deletedNotes);
     const QList<SyncFolderPayload> folders = viewModel->folderPayloads(dirtyFolders) + folderTombstones(deletedFolders);
 
+    // A pass works for one identity from start to end. Signing out or in while it waits would send
+    // the rest under another token, clear marks the account never received and store a cursor of
+    // another user's changes as the account's: it stops instead, leaving marks and cursor as they are.
+    const Identity identity;
+    const auto carryOn = [&] {
+        if (!self || !viewModel)
+            return false;
+        if (Identity() == identity)
+            return true;
+        qWarning().noquote() << "SyncService: sync stopped — the account changed during the pass";
+        return false;
+    };
+
     try {
         qsizetype notePos = 0;
         qsizetype folderPos = 0;
@@ -146,7 +167,7 @@ QCoro::Task<> SyncPass::run(SyncService &service)
             notePos += noteChunk.size();
             folderPos += folderChunk.size();
             co_await push(QLatin1String(pushPath), std::move(noteChunk), std::move(folderChunk), client);
-            if (!self)
+            if (!carryOn())
                 co_return;
         }
         clearIds(service, SyncService::dirtyNotesKey, dirtyNotes);
@@ -154,11 +175,10 @@ QCoro::Task<> SyncPass::run(SyncService &service)
         clearTombstones(service, SyncService::deletedNotesKey, deletedNotes);
         clearTombstones(service, SyncService::deletedFoldersKey, deletedFolders);
 
-        const QString user = currentUser();
-        qint64 cursor = storedCursor(user);
+        qint64 cursor = storedCursor(identity.user);
         for (int page = 1;; ++page) {
             const QByteArray bytes = co_await send(client, QLatin1String(changesPath) + QString::number(cursor), {});
-            if (!self || !viewModel)
+            if (!carryOn())
                 co_return;
             const SyncChangesResponse changes = SyncChangesResponse::fromJson(bytes);
             // The cursor moves past a page only once the page is saved.
@@ -180,7 +200,7 @@ QCoro::Task<> SyncPass::run(SyncService &service)
                 break;
             }
         }
-        storeCursor(cursor, user);
+        storeCursor(cursor, identity.user);
         service.setLastSyncedAt(Clock::shared().now());
     } catch (...) {
         qWarning().noquote() << QStringLiteral("SyncService: sync failed — ") + failureText(std::current_exception(), QStringLiteral("unknown error"));

@@ -1,5 +1,7 @@
 #include "sync_test.h"
 
+#include "support/fake_sync_server.h"
+
 #include <QJsonArray>
 
 using namespace ombrin;
@@ -207,6 +209,64 @@ TEST_P(SyncPassRefusedTokenTest, EndsTheSessionAndNothingOfTheAccountEverReaches
 
 INSTANTIATE_TEST_SUITE_P(Requests, SyncPassRefusedTokenTest,
                          ::testing::Values(RefusedToken{"Push", false}, RefusedToken{"Pull", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct SignOutDuring
+{
+    const char *name;
+    bool pull; // signed out while a page of changes is awaited, else while the first push is
+};
+
+class SyncPassSignOutTest : public SyncPassTest, public ::testing::WithParamInterface<SignOutDuring>
+{
+};
+
+TEST_P(SyncPassSignOutTest, StopsWithoutSendingTheRestClearingMarksOrStoringTheCursor)
+{
+    FakeSyncServer server(200);
+    server.install(backend);
+    backend.acceptRegistrations();
+    prefs().setString(QStringLiteral("user_id"), QStringLiteral("ada-account"));
+    markMany(); // three pushes, then three pages
+    const bool duringPull = GetParam().pull;
+    if (duringPull)
+        server.stallNextPull();
+    else
+        server.stallNextPush();
+    auto running = sync().performSync();
+    ASSERT_TRUE(duringPull ? backend.waitForRequests(QStringLiteral("GET"), QStringLiteral("/api/v1/sync/changes"), 1)
+                           : backend.waitForRequests(QStringLiteral("POST"), QStringLiteral("/api/v1/sync/push"), 1));
+    EXPECT_EQ(await(APIClient::shared().signOut()), QStringLiteral("user-1"));
+    backend.releaseStalls();
+    ASSERT_TRUE(waitUntil([&] { return !sync().isSyncing(); }));
+
+    for (const RecordedRequest &r : backend.requests())
+        EXPECT_NE(r.header(QStringLiteral("Authorization")), QByteArray("Bearer token-1")) << r.path.toStdString();
+    EXPECT_EQ(pushes().size(), duringPull ? 3u : 1u);
+    EXPECT_EQ(pulls().size(), duringPull ? 1u : 0u);
+    // Marks go only once the account has everything they stand for.
+    EXPECT_EQ(stored(SyncService::dirtyNotesKey).size(), duringPull ? 0 : 450);
+    EXPECT_EQ(SyncService::readTombstones(QLatin1String(SyncService::deletedNotesKey)).size(), duringPull ? 0 : 2);
+    EXPECT_FALSE(storedCursor().has_value());
+    EXPECT_FALSE(prefs().contains(QLatin1String(SyncPass::cursorUserKey)));
+    EXPECT_FALSE(sync().lastSyncedAt().has_value());
+
+    // Signed in again, the account gets everything and pulls from the start.
+    backend.clearRequests();
+    APIClient::saveAccountAuth({QStringLiteral("account-token-2"), QStringLiteral("ada-account"),
+                                QStringLiteral("ada@example.com"), std::nullopt});
+    runPass();
+    EXPECT_EQ(pushes().size(), duringPull ? 0u : 3u);
+    ASSERT_EQ(pulls().size(), 3u);
+    EXPECT_EQ(pulls()[0].queryItem(QStringLiteral("since")), QStringLiteral("0"));
+    for (const RecordedRequest &r : backend.requests())
+        EXPECT_EQ(r.header(QStringLiteral("Authorization")), QByteArray("Bearer account-token-2"));
+    EXPECT_EQ(server.noteCount(), 452);
+    EXPECT_EQ(prefs().string(QLatin1String(SyncPass::cursorUserKey)), QStringLiteral("ada-account"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, SyncPassSignOutTest,
+                         ::testing::Values(SignOutDuring{"Push", false}, SignOutDuring{"Pull", true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SyncPassTest, PullAppliesPagesAndAnUndecodablePageKeepsEarlierPagesAndTheCursor)
