@@ -2,355 +2,199 @@
 
 #include <QDesktopServices>
 
+#include <md4c.h>
+
+#include <vector>
+
 namespace ombrin {
 
 namespace {
 
-bool isAsciiPunctuation(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 0x21 && u <= 0x2F) || (u >= 0x3A && u <= 0x40) || (u >= 0x5B && u <= 0x60) || (u >= 0x7B && u <= 0x7E);
-}
+// md4c reads whole documents; these texts are inline Markdown only. Every line is put between two
+// EN QUAD characters before parsing: a line that starts with one cannot start a heading, list, quote,
+// fence or any other block, an empty line is no longer blank (so the text stays one paragraph), and
+// spaces at either end of a line stay text instead of being trimmed or read as a hard break. For the
+// emphasis rules an EN QUAD counts as white space, as the line break beside it would.
+constexpr char kGuard[] = "\xE2\x80\x80";
+constexpr qsizetype kGuardSize = 3;
 
-bool isSpace(QChar c) { return c.isSpace(); }
+bool isLineBreak(char16_t c) { return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029 || c == 0x0085; }
 
-// One character of text as HTML; every line break becomes <br/>.
-void appendEscaped(QString &out, QStringView text, qsizetype &i)
+void appendEscaped(QByteArray &out, const char *text, qsizetype size)
 {
-    const QChar c = text.at(i);
-    switch (c.unicode()) {
-    case u'&': out += QLatin1String("&amp;"); break;
-    case u'<': out += QLatin1String("&lt;"); break;
-    case u'>': out += QLatin1String("&gt;"); break;
-    case u'"': out += QLatin1String("&quot;"); break;
-    case u'\r':
-        if (i + 1 < text.size() && text.at(i + 1) == u'\n')
-            ++i;
-        out += QLatin1String("<br/>");
-        break;
-    case u'\n':
-    case 0x2028:
-    case 0x2029:
-    case 0x0085:
-        out += QLatin1String("<br/>");
-        break;
-    default: out += c;
+    for (qsizetype i = 0; i < size; ++i) {
+        switch (text[i]) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += text[i];
+        }
     }
-    ++i;
 }
 
-QString escaped(QStringView text)
+struct Renderer
 {
-    QString out;
-    for (qsizetype i = 0; i < text.size();)
-        appendEscaped(out, text, i);
+    QByteArray source;
+    // Marks the bytes of the guards added around each line: they never reach the output.
+    std::vector<bool> guard;
+    QByteArray out;
+    // The closing tag of each open span, empty where none was written: links other than http and
+    // https, anything inside an image (only its alt text is shown), and spans nested deeper than
+    // rich text lays out quickly (Qt's layout slows down steeply with nesting depth).
+    std::vector<QByteArrayView> closers;
+    int images = 0;
+    int tags = 0;
+    static constexpr int kMaxTags = 16;
+
+    explicit Renderer(const QString &markdown)
+    {
+        source.reserve(markdown.size() + 16);
+        const auto addGuard = [this] {
+            source += kGuard;
+            guard.resize(source.size(), true);
+        };
+        const QStringView text(markdown);
+        qsizetype at = 0;
+        while (true) {
+            qsizetype end = at;
+            while (end < text.size() && !isLineBreak(text.at(end).unicode()))
+                ++end;
+            addGuard();
+            source += text.mid(at, end - at).toUtf8();
+            guard.resize(source.size(), false);
+            addGuard();
+            if (end >= text.size())
+                break;
+            source += '\n';
+            guard.push_back(false);
+            at = end + (text.at(end) == u'\r' && end + 1 < text.size() && text.at(end + 1) == u'\n' ? 2 : 1);
+        }
+    }
+
+    void text(MD_TEXTTYPE type, const char *data, qsizetype size)
+    {
+        switch (type) {
+        case MD_TEXT_SOFTBR:
+        case MD_TEXT_BR: out += "<br/>"; return;
+        case MD_TEXT_NULLCHAR: out += "\xEF\xBF\xBD"; return;
+        default: break;
+        }
+        const qsizetype offset = data - source.constData();
+        if (offset < 0 || offset + size > source.size()) {
+            // md4c reports a line break inside a code span as a space of its own.
+            if (type == MD_TEXT_CODE && size == 1 && *data == ' ')
+                out += "<br/>";
+            else
+                appendEscaped(out, data, size);
+            return;
+        }
+        // Entities are text like any other: they were written as such and stay so.
+        qsizetype runStart = offset;
+        for (qsizetype i = offset; i < offset + size; ++i) {
+            if (!guard[size_t(i)])
+                continue;
+            appendEscaped(out, data + (runStart - offset), i - runStart);
+            runStart = i + 1;
+        }
+        appendEscaped(out, data + (runStart - offset), offset + size - runStart);
+    }
+
+    void enterSpan(MD_SPANTYPE type, void *detail)
+    {
+        const bool tagged = images == 0 && tags < kMaxTags;
+        if (type == MD_SPAN_IMG)
+            ++images;
+        QByteArrayView closer;
+        if (type == MD_SPAN_A) {
+            const MD_ATTRIBUTE &href = static_cast<MD_SPAN_A_DETAIL *>(detail)->href;
+            if (tagged && MarkdownText::isOpenableLink(QUrl(QString::fromUtf8(href.text, href.size), QUrl::StrictMode))) {
+                out += "<a href=\"";
+                appendEscaped(out, href.text, href.size);
+                out += "\">";
+                closer = "</a>";
+            }
+        } else if (tagged) {
+            out += openTag(type);
+            closer = closeTag(type);
+        }
+        tags += closer.isEmpty() ? 0 : 1;
+        closers.push_back(closer);
+    }
+
+    void leaveSpan(MD_SPANTYPE type)
+    {
+        if (type == MD_SPAN_IMG)
+            --images;
+        if (closers.empty())
+            return;
+        out += closers.back();
+        tags -= closers.back().isEmpty() ? 0 : 1;
+        closers.pop_back();
+    }
+
+    static QByteArrayView openTag(MD_SPANTYPE type)
+    {
+        switch (type) {
+        case MD_SPAN_EM: return "<i>";
+        case MD_SPAN_STRONG: return "<b>";
+        case MD_SPAN_DEL: return "<s>";
+        case MD_SPAN_CODE: return "<code>";
+        default: return {};
+        }
+    }
+
+    static QByteArrayView closeTag(MD_SPANTYPE type)
+    {
+        switch (type) {
+        case MD_SPAN_EM: return "</i>";
+        case MD_SPAN_STRONG: return "</b>";
+        case MD_SPAN_DEL: return "</s>";
+        case MD_SPAN_CODE: return "</code>";
+        default: return {};
+        }
+    }
+
+    bool parse()
+    {
+        MD_PARSER parser{};
+        parser.flags = MD_FLAG_NOHTML | MD_FLAG_STRIKETHROUGH | MD_FLAG_NOINDENTEDCODEBLOCKS;
+        parser.enter_block = [](MD_BLOCKTYPE, void *, void *) { return 0; };
+        parser.leave_block = [](MD_BLOCKTYPE, void *, void *) { return 0; };
+        parser.enter_span = [](MD_SPANTYPE type, void *detail, void *self) {
+            static_cast<Renderer *>(self)->enterSpan(type, detail);
+            return 0;
+        };
+        parser.leave_span = [](MD_SPANTYPE type, void *, void *self) {
+            static_cast<Renderer *>(self)->leaveSpan(type);
+            return 0;
+        };
+        parser.text = [](MD_TEXTTYPE type, const MD_CHAR *text, MD_SIZE size, void *self) {
+            static_cast<Renderer *>(self)->text(type, text, size);
+            return 0;
+        };
+        return md_parse(source.constData(), MD_SIZE(source.size()), &parser, this) == 0;
+    }
+};
+
+QString plainHtml(const QString &text)
+{
+    QString out = text.toHtmlEscaped();
+    out.replace(QLatin1String("\r\n"), QLatin1String("<br/>"));
+    for (const QChar c : {QChar(u'\r'), QChar(u'\n'), QChar(0x2028), QChar(0x2029), QChar(0x0085)})
+        out.replace(c, QLatin1String("<br/>"));
     return out;
 }
-
-qsizetype runLength(QStringView text, qsizetype at)
-{
-    qsizetype n = 0;
-    while (at + n < text.size() && text.at(at + n) == text.at(at))
-        ++n;
-    return n;
-}
-
-// The end of the code span that opens at `at` (one past its closing backticks), or -1.
-qsizetype codeSpanEnd(QStringView text, qsizetype at, qsizetype *contentStart, qsizetype *contentEnd)
-{
-    const qsizetype n = runLength(text, at);
-    for (qsizetype j = at + n; j < text.size();) {
-        if (text.at(j) != u'`') {
-            ++j;
-            continue;
-        }
-        const qsizetype m = runLength(text, j);
-        if (m == n) {
-            *contentStart = at + n;
-            *contentEnd = j;
-            return j + m;
-        }
-        j += m;
-    }
-    return -1;
-}
-
-class InlineParser
-{
-public:
-    explicit InlineParser(QStringView text) : m_text(text) {}
-
-    QString render(qsizetype from, qsizetype to) const
-    {
-        QString out;
-        qsizetype i = from;
-        while (i < to) {
-            const QChar c = m_text.at(i);
-            if (c == u'\\' && i + 1 < to && isAsciiPunctuation(m_text.at(i + 1))) {
-                ++i;
-                appendEscaped(out, m_text, i);
-                continue;
-            }
-            if (c == u'`') {
-                qsizetype start = 0, end = 0;
-                const qsizetype past = codeSpanEnd(m_text.first(to), i, &start, &end);
-                if (past < 0) {
-                    const qsizetype n = runLength(m_text.first(to), i);
-                    out += m_text.mid(i, n);
-                    i += n;
-                    continue;
-                }
-                QStringView code = m_text.mid(start, end - start);
-                if (code.size() >= 2 && code.front() == u' ' && code.back() == u' ' && !code.trimmed().isEmpty())
-                    code = code.mid(1, code.size() - 2);
-                out += QLatin1String("<code>") + escaped(code) + QLatin1String("</code>");
-                i = past;
-                continue;
-            }
-            if ((c == u'[' || (c == u'!' && i + 1 < to && m_text.at(i + 1) == u'['))) {
-                const bool image = c == u'!';
-                Link link;
-                if (parseLink(image ? i + 1 : i, to, &link)) {
-                    // Images are never loaded: their alt text stands in their place.
-                    const QString label = render(link.textStart, link.textEnd);
-                    const QUrl url(link.destination, QUrl::StrictMode);
-                    if (!image && MarkdownText::isOpenableLink(url))
-                        out += QLatin1String("<a href=\"") + escaped(link.destination) + QLatin1String("\">") + label +
-                               QLatin1String("</a>");
-                    else
-                        out += label;
-                    i = link.end;
-                    continue;
-                }
-            }
-            if (c == u'<') {
-                const qsizetype past = autolinkEnd(i, to);
-                if (past > 0) {
-                    const QStringView address = m_text.mid(i + 1, past - i - 2);
-                    if (MarkdownText::isOpenableLink(QUrl(address.toString(), QUrl::StrictMode)))
-                        out += QLatin1String("<a href=\"") + escaped(address) + QLatin1String("\">") + escaped(address) +
-                               QLatin1String("</a>");
-                    else
-                        out += escaped(address);
-                    i = past;
-                    continue;
-                }
-            }
-            if (c == u'*' || c == u'_' || c == u'~') {
-                qsizetype past = 0;
-                const QString styled = emphasis(i, to, &past);
-                if (past > 0) {
-                    out += styled;
-                    i = past;
-                    continue;
-                }
-                const qsizetype n = runLength(m_text.first(to), i);
-                out += m_text.mid(i, n);
-                i += n;
-                continue;
-            }
-            appendEscaped(out, m_text, i);
-        }
-        return out;
-    }
-
-private:
-    struct Link
-    {
-        qsizetype textStart = 0;
-        qsizetype textEnd = 0;
-        QString destination;
-        qsizetype end = 0;
-    };
-
-    // [text](destination "optional title")
-    bool parseLink(qsizetype open, qsizetype to, Link *link) const
-    {
-        int depth = 0;
-        qsizetype close = -1;
-        for (qsizetype j = open; j < to; ++j) {
-            const QChar c = m_text.at(j);
-            if (c == u'\\') {
-                ++j;
-                continue;
-            }
-            if (c == u'`') {
-                qsizetype s = 0, e = 0;
-                const qsizetype past = codeSpanEnd(m_text.first(to), j, &s, &e);
-                if (past > 0)
-                    j = past - 1;
-                continue;
-            }
-            if (c == u'[')
-                ++depth;
-            else if (c == u']' && --depth == 0) {
-                close = j;
-                break;
-            }
-        }
-        if (close < 0 || close + 1 >= to || m_text.at(close + 1) != u'(')
-            return false;
-        qsizetype j = close + 2;
-        while (j < to && (m_text.at(j) == u' ' || m_text.at(j) == u'\t'))
-            ++j;
-        QString destination;
-        if (j < to && m_text.at(j) == u'<') {
-            ++j;
-            while (j < to && m_text.at(j) != u'>' && m_text.at(j) != u'\n')
-                destination += m_text.at(j++);
-            if (j >= to || m_text.at(j) != u'>')
-                return false;
-            ++j;
-        } else {
-            int parens = 0;
-            while (j < to && !isSpace(m_text.at(j))) {
-                const QChar c = m_text.at(j);
-                if (c == u'\\' && j + 1 < to && isAsciiPunctuation(m_text.at(j + 1))) {
-                    destination += m_text.at(j + 1);
-                    j += 2;
-                    continue;
-                }
-                if (c == u'(')
-                    ++parens;
-                if (c == u')' && parens-- == 0)
-                    break;
-                destination += c;
-                ++j;
-            }
-        }
-        while (j < to && isSpace(m_text.at(j)))
-            ++j;
-        if (j < to && (m_text.at(j) == u'"' || m_text.at(j) == u'\'')) {
-            const QChar quote = m_text.at(j++);
-            while (j < to && m_text.at(j) != quote)
-                ++j;
-            if (j >= to)
-                return false;
-            ++j;
-            while (j < to && isSpace(m_text.at(j)))
-                ++j;
-        }
-        if (j >= to || m_text.at(j) != u')')
-            return false;
-        link->textStart = open + 1;
-        link->textEnd = close;
-        link->destination = destination;
-        link->end = j + 1;
-        return true;
-    }
-
-    // <scheme:address> without spaces; one past the ">" or -1.
-    qsizetype autolinkEnd(qsizetype at, qsizetype to) const
-    {
-        qsizetype j = at + 1;
-        qsizetype schemeLength = 0;
-        while (j < to && (m_text.at(j).isLetterOrNumber() || m_text.at(j) == u'+' || m_text.at(j) == u'.' ||
-                          m_text.at(j) == u'-') && m_text.at(j).unicode() < 128) {
-            ++j;
-            ++schemeLength;
-        }
-        if (schemeLength < 2 || schemeLength > 32 || !m_text.at(at + 1).isLetter() || j >= to || m_text.at(j) != u':')
-            return -1;
-        for (; j < to; ++j) {
-            const QChar c = m_text.at(j);
-            if (c == u'>')
-                return j + 1;
-            if (isSpace(c) || c == u'<' || c.unicode() < 0x20)
-                return -1;
-        }
-        return -1;
-    }
-
-    bool canOpen(qsizetype at, qsizetype n, qsizetype to) const
-    {
-        if (at + n >= to || isSpace(m_text.at(at + n)))
-            return false;
-        // Underscores inside a word are plain text (snake_case stays as written).
-        return m_text.at(at) != u'_' || at == 0 || !m_text.at(at - 1).isLetterOrNumber();
-    }
-
-    bool canClose(qsizetype at, qsizetype n, qsizetype to) const
-    {
-        if (at == 0 || isSpace(m_text.at(at - 1)))
-            return false;
-        return m_text.at(at) != u'_' || at + n >= to || !m_text.at(at + n).isLetterOrNumber();
-    }
-
-    // The closing run of `want` delimiters for the run opening at `at`, skipping nested spans of
-    // the same delimiter and code spans; the position where the used closing delimiters start.
-    qsizetype findCloser(qsizetype at, qsizetype want, qsizetype to) const
-    {
-        const QChar d = m_text.at(at);
-        const qsizetype n = runLength(m_text.first(to), at);
-        for (qsizetype j = at + n; j < to;) {
-            const QChar c = m_text.at(j);
-            if (c == u'\\') {
-                j += 2;
-                continue;
-            }
-            if (c == u'`') {
-                qsizetype s = 0, e = 0;
-                const qsizetype past = codeSpanEnd(m_text.first(to), j, &s, &e);
-                j = past > 0 ? past : j + runLength(m_text.first(to), j);
-                continue;
-            }
-            if (c != d) {
-                ++j;
-                continue;
-            }
-            const qsizetype m = runLength(m_text.first(to), j);
-            const bool closes = canClose(j, m, to);
-            const bool opens = canOpen(j, m, to);
-            if (closes && m >= want)
-                return j + m - want;
-            if (opens && !closes) {
-                // A nested span of the same delimiter: skip to its end.
-                const qsizetype inner = findCloser(j, std::min<qsizetype>(m, 2), to);
-                if (inner > 0) {
-                    j = inner + runLength(m_text.first(to), inner);
-                    continue;
-                }
-            }
-            j += m;
-        }
-        return -1;
-    }
-
-    QString emphasis(qsizetype at, qsizetype to, qsizetype *past) const
-    {
-        *past = 0;
-        const QChar d = m_text.at(at);
-        const qsizetype n = runLength(m_text.first(to), at);
-        if (!canOpen(at, n, to))
-            return {};
-        if (d == u'~') {
-            if (n != 2)
-                return {};
-            const qsizetype close = findCloser(at, 2, to);
-            if (close < 0 || runLength(m_text.first(to), close) != 2)
-                return {};
-            *past = close + 2;
-            return QLatin1String("<s>") + render(at + 2, close) + QLatin1String("</s>");
-        }
-        // "***x***": the outer pair is strong; the remaining delimiter opens the inner span.
-        const qsizetype want = n >= 2 ? 2 : 1;
-        const qsizetype close = findCloser(at, want, to);
-        if (close < 0)
-            return {};
-        *past = close + want;
-        if (want == 2)
-            return QLatin1String("<b>") + render(at + 2, close) + QLatin1String("</b>");
-        return QLatin1String("<i>") + render(at + 1, close) + QLatin1String("</i>");
-    }
-
-    QStringView m_text;
-};
 
 } // namespace
 
 QString MarkdownText::toHtmlFragment(const QString &markdown)
 {
-    return InlineParser(markdown).render(0, markdown.size());
+    Renderer renderer(markdown);
+    // A text md4c gives up on is shown as it is.
+    if (!renderer.parse())
+        return plainHtml(markdown);
+    return QString::fromUtf8(renderer.out);
 }
 
 QString MarkdownText::toHtml(const QString &markdown)

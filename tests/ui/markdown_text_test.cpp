@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace ombrin;
 
 namespace {
@@ -33,7 +35,7 @@ const MarkdownCase markdownCases[] = {
     {"underscore_forms", "__bold__ _it_", "<b>bold</b> <i>it</i>"},
     {"underscores_inside_words", "snake_case_name", "snake_case_name"},
     {"strikethrough", "~~gone~~", "<s>gone</s>"},
-    {"strong_emphasis", "***both***", "<b><i>both</i></b>"},
+    {"strong_emphasis", "***both***", "<i><b>both</b></i>"},
     {"nested", "*a **b** c*", "<i>a <b>b</b> c</i>"},
     {"lone_stars", "2 * 3 * 4", "2 * 3 * 4"},
     {"unclosed", "**unclosed", "**unclosed"},
@@ -57,10 +59,80 @@ const MarkdownCase markdownCases[] = {
     {"list_markers_kept", "- item\n* item\n1. item", "- item<br/>* item<br/>1. item"},
     {"line_breaks_and_spaces", "a\r\nb  c\u2028d", "a<br/>b  c<br/>d"},
     {"entity_text", "AT&T &amp;", "AT&amp;T &amp;amp;"},
+    {"blank_lines_kept", "a\n\n\nb", "a<br/><br/><br/>b"},
+    {"indentation_kept", "    code\n\tx", "    code<br/>\tx"},
+    {"spaces_at_line_ends_kept", "a  \nb \\\nc", "a  <br/>b \\<br/>c"},
+    {"emphasis_across_lines", "*a\nb*", "<i>a<br/>b</i>"},
+    {"emphasis_at_line_start", "x\n_it_ and *(p)*", "x<br/><i>it</i> and <i>(p)</i>"},
+    {"code_span_across_lines", "`a\nb`", "<code>a<br/>b</code>"},
+    {"quote_and_fence_kept", "> quote\n```\nx\n```", "&gt; quote<br/><code><br/>x<br/></code>"},
+    {"setext_and_rule_kept", "Title\n---\n***", "Title<br/>---<br/>***"},
+    {"reference_definition_kept", "[a]: https://e.com\n[a]", "[a]: https://e.com<br/>[a]"},
+    {"non_ascii", "**Gr\xC3\xBC\xC3\x9F e** \xE6\x97\xA5\xE6\x9C\xAC", "<b>Gr\xC3\xBC\xC3\x9F e</b> \xE6\x97\xA5\xE6\x9C\xAC"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, MarkdownFragment, testing::ValuesIn(markdownCases),
                          [](const testing::TestParamInfo<MarkdownCase> &info) { return std::string(info.param.name); });
+
+// Shapes that make a backtracking parser take exponential or quadratic time or recurse without
+// bound. Each is rendered to what it says: the test hangs or crashes where a parser does not cope.
+struct HostileCase
+{
+    const char *name;
+    QString markdown;
+    QString html;
+};
+
+QString repeated(const char *piece, int times) { return QString::fromUtf8(piece).repeated(times); }
+
+const std::vector<HostileCase> &hostileCases()
+{
+    static const std::vector<HostileCase> cases = {
+        {"unclosed_emphasis_openers", repeated("*a ", 40), repeated("*a ", 40)},
+        {"many_unclosed_emphasis_openers", repeated("*a **b _c ", 5000), repeated("*a **b _c ", 5000)},
+        {"long_bracket_run", repeated("[", 50000) + QStringLiteral("x"), repeated("[", 50000) + QStringLiteral("x")},
+        {"brackets_before_a_link", repeated("[", 20000) + QStringLiteral("[a](https://e.com)"),
+         repeated("[", 20000) + QStringLiteral("<a href=\"https://e.com\">a</a>")},
+        {"unclosed_link_destinations", repeated("[a](", 20000), repeated("[a](", 20000)},
+        {"deep_bracket_nesting", repeated("[", 20000) + QStringLiteral("a") + repeated("]", 20000),
+         repeated("[", 20000) + QStringLiteral("a") + repeated("]", 20000)},
+        {"deep_emphasis_nesting", repeated("*a ", 20000) + QStringLiteral("b*") + repeated(" c*", 19999),
+         // Spans nested deeper than 16 are shown as their text.
+         repeated("<i>a ", 16) + repeated("a ", 19984) + QStringLiteral("b") + repeated(" c", 19983) +
+             repeated(" c</i>", 16)},
+        {"deep_quote_and_list_markers", repeated("> - ", 20000), repeated("&gt; - ", 20000)},
+        {"growing_backtick_runs", [] {
+             QString text;
+             for (int n = 1; n < 300; ++n)
+                 text += QString(n, u'`') + u' ';
+             return text;
+         }(),
+         [] {
+             QString text;
+             for (int n = 1; n < 300; ++n)
+                 text += QString(n, u'`') + u' ';
+             return text;
+         }()},
+        {"unclosed_angle_brackets", repeated("<a:", 20000), repeated("&lt;a:", 20000)},
+        {"nul_characters", QStringLiteral("a") + QString(3, QChar(0)) + QStringLiteral("*b*"),
+         QStringLiteral("a") + QString(3, QChar(0xFFFD)) + QStringLiteral("<i>b</i>")},
+    };
+    return cases;
+}
+
+TEST(MarkdownText, HostileShapesRenderAsWritten)
+{
+    for (const HostileCase &row : hostileCases())
+        EXPECT_EQ(MarkdownText::toHtmlFragment(row.markdown), row.html) << row.name;
+}
+
+TEST(MarkdownText, DeeplyNestedTextLaysOutInALabel)
+{
+    MarkdownLabel label;
+    label.setMarkdown(hostileCases()[6].markdown);
+    label.resize(400, 100);
+    EXPECT_GT(label.heightForWidth(400), 0);
+}
 
 TEST(MarkdownText, WholeTextKeepsWhitespace)
 {
