@@ -355,6 +355,7 @@ QWidget *AIHubView::buildHeader()
     close->setIconSize(QSize(17, 17));
     close->setAccessibleName(localized("Close"));
     close->setToolTip(localized("Close"));
+    PresentedOverlay::setCloseButton(close);
     connect(close, &QToolButton::clicked, this, &AIHubView::dismissRequested);
     row->addWidget(close);
     return header;

@@ -5,6 +5,7 @@
 #include "ui/app_fonts.h"
 #include "ui/kit_widgets.h"
 #include "ui/language_manager.h"
+#include "ui/presentation.h"
 #include "ui/screen.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
@@ -144,6 +145,7 @@ NewAIToolSheet::NewAIToolSheet(std::optional<CustomTool> editing, OnSave onSave,
     close->setIcon(QIcon(SymbolImage::pixmap(QStringLiteral("xmark"), 17, FontWeight::Semibold, SystemColors::label())));
     close->setIconSize(QSize(17, 17));
     close->setAccessibleName(localized("Close"));
+    PresentedOverlay::setCloseButton(close);
     close->setFixedWidth(44);
     connect(close, &QToolButton::clicked, this, &NewAIToolSheet::dismissRequested);
     barRow->addWidget(close);

@@ -21,7 +21,7 @@ namespace ombrin {
 
 namespace {
 
-const QSize windowSize(1100, 720);
+const QSize windowSize(1200, 800);
 
 // The flags of a window in a private preferences file, so the shots never touch the program's own.
 struct ShotPreferences
@@ -39,20 +39,22 @@ struct ShotPreferences
     }
 };
 
-void shootWindow(ScreenShots::Camera &camera, AppServices &services, const QString &name, bool dark, bool selectNote)
+void shootWindow(ScreenShots::Camera &camera, AppServices &services, const QString &name, bool dark, bool selectNote,
+                 QSize size = windowSize)
 {
     ShotPreferences shot(true, true, true, dark);
     MainWindow window(services, *shot.preferences);
     if (selectNote && !services.notes.notes().isEmpty())
         window.state().setNoteSelection(services.notes.notes().first().id);
-    camera.capture(name, window, windowSize);
+    camera.capture(name, window, size);
 }
 
-void shootStage(ScreenShots::Camera &camera, AppServices &services, const QString &name, bool onboarded, bool signedIn)
+void shootStage(ScreenShots::Camera &camera, AppServices &services, const QString &name, bool onboarded, bool signedIn,
+                QSize size = windowSize)
 {
     ShotPreferences shot(onboarded, signedIn, false, false);
     MainWindow window(services, *shot.preferences);
-    camera.capture(name, window, windowSize);
+    camera.capture(name, window, size);
 }
 
 } // namespace
@@ -68,11 +70,21 @@ void registerAppShots(AppServices &services)
         shootWindow(camera, *shared, QStringLiteral("window_light_note"), false, true);
         shootWindow(camera, *shared, QStringLiteral("window_dark"), true, false);
         shootWindow(camera, *shared, QStringLiteral("window_dark_note"), true, true);
+        const QSize minimum = MainWindow::minimumWindowSize();
+        shootWindow(camera, *shared, QStringLiteral("window_light_minimum"), false, false, minimum);
+        shootWindow(camera, *shared, QStringLiteral("window_light_note_minimum"), false, true, minimum);
+        shootWindow(camera, *shared, QStringLiteral("window_dark_note_minimum"), true, true, minimum);
+        ShotPreferences shot(true, true, true, false);
+        MainWindow window(*shared, *shot.preferences);
+        window.state().setSelectedTab(ShellState::Settings);
+        camera.capture(QStringLiteral("window_settings_minimum"), window, minimum);
     });
     shots.add(QStringLiteral("gate"), [shared](ScreenShots::Camera &camera) {
         shootStage(camera, *shared, QStringLiteral("gate_onboarding"), false, false);
         shootStage(camera, *shared, QStringLiteral("gate_sign_in"), true, false);
         shootStage(camera, *shared, QStringLiteral("gate_disclosure"), true, true);
+        shootStage(camera, *shared, QStringLiteral("gate_sign_in_minimum"), true, false, MainWindow::minimumWindowSize());
+        shootStage(camera, *shared, QStringLiteral("gate_disclosure_minimum"), true, true, MainWindow::minimumWindowSize());
     });
     shots.add(QStringLiteral("review_card"), [shared](ScreenShots::Camera &camera) {
         ShotPreferences shot(true, true, true, false);

@@ -14,6 +14,7 @@
 #include "recording/recording_shots.h"
 #include "settings/settings_actions.h"
 #include "settings/settings_shots.h"
+#include "ui/focus_ring.h"
 #include "ui/language_manager.h"
 #include "ui/screen_shots.h"
 
@@ -111,7 +112,7 @@ int main(int argc, char *argv[])
         registerNoteDetailShots();
         registerChatShots();
         registerAccountShots();
-        registerOnboardingShots();
+        registerOnboardingShots(MainWindow::minimumWindowSize());
         registerLibraryShots();
         registerSettingsShots();
         registerAIHubShots();
@@ -123,6 +124,8 @@ int main(int argc, char *argv[])
         return camera.failed().isEmpty() ? 0 : 1;
     }
 
+    // The keyboard's place shows on every control; pictures have no keyboard.
+    FocusRing::install();
     MainWindow window(startup.services(), Preferences::standard());
     // A browser sign-in's redirect comes back through the single-instance channel like any link.
     QObject::connect(&UrlRouter::shared(), &UrlRouter::urlReceived, &window, [](const QUrl &url) { WebAuthSession::deliverRedirect(url); });

@@ -22,6 +22,8 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ombrin {
 
 namespace {
@@ -157,6 +159,7 @@ DetailPane::DetailPane(AppServices &services, ShellState &state, QWidget *parent
     , m_state(state)
 {
     setObjectName(QStringLiteral("detailPane"));
+    setMinimumWidth(minimumWidth);
     // It paints every pixel: the window does not fill the background below it first.
     setPaintsOpaque(this, SystemColors::background());
     auto *layout = new QVBoxLayout(this);
@@ -225,9 +228,26 @@ HomePane::HomePane(AppServices &services, ShellState &state, QWidget *parent)
     refreshHandle();
 }
 
+int HomePane::columnWidth(double stored, int paneWidth)
+{
+    const int wanted = int(stored + 0.5);
+    const int room = paneWidth - 1 - DetailPane::minimumWidth;
+    return std::min(wanted, std::max(int(ShellState::minimumListWidth), room));
+}
+
+QSize HomePane::minimumSizeHint() const
+{
+    // The column's own minimum, not its stored width: the window may narrow until the column is at 300.
+    const int column = std::min(int(m_state.listWidth() + 0.5), int(ShellState::minimumListWidth));
+    return QSize(column + 1 + DetailPane::minimumWidth, QWidget::minimumSizeHint().height());
+}
+
 void HomePane::applyWidth()
 {
-    m_list->setFixedWidth(int(m_state.listWidth() + 0.5));
+    // Before the pane is laid out its width means nothing: it starts at the stored width.
+    const int width = testAttribute(Qt::WA_Resized) || isVisible() ? columnWidth(m_state.listWidth(), this->width())
+                                                                    : int(m_state.listWidth() + 0.5);
+    m_list->setFixedWidth(width);
     // A drag moves the line at once; before the pane is shown its size is not final, and the show lays it out.
     if (isVisible())
         layout()->activate();
@@ -243,8 +263,7 @@ void HomePane::refreshHandle()
                                              : SystemColors::withOpacity(SystemColors::separator(), 0.6));
     m_line->setPalette(palette);
     // The line's place follows from the column's fixed width, before the layout has run.
-    const int lineX = m_list->width() == int(m_state.listWidth() + 0.5) ? m_list->geometry().right() + 1
-                                                                          : int(m_state.listWidth() + 0.5);
+    const int lineX = m_list->width() == m_list->minimumWidth() ? m_list->geometry().right() + 1 : m_list->minimumWidth();
     m_handle->setGeometry(lineX + m_line->width() / 2 - ListResizeHandle::hitWidth / 2, 0, ListResizeHandle::hitWidth,
                           height());
     m_grip->move(lineX + m_line->width() / 2 - m_grip->width() / 2, height() / 2 - m_grip->height() / 2);
@@ -263,7 +282,10 @@ bool HomePane::event(QEvent *event)
 void HomePane::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    refreshHandle();
+    if (m_list->minimumWidth() != columnWidth(m_state.listWidth(), width()))
+        applyWidth();
+    else
+        refreshHandle();
 }
 
 MainLayout::MainLayout(AppServices &services, ShellState &state, QWidget *parent)

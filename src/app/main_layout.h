@@ -51,6 +51,8 @@ class DetailPane : public QWidget
 {
     Q_OBJECT
 public:
+    // The narrowest the pane gets: a note's title, tabs and buttons stay whole at this width.
+    static constexpr int minimumWidth = 420;
     DetailPane(AppServices &services, ShellState &state, QWidget *parent = nullptr);
     // The note whose screen shows, or none for the empty state.
     std::optional<QUuid> shownNoteID() const { return m_shownID; }
@@ -68,12 +70,17 @@ private:
     QPointer<QWidget> m_current;
 };
 
-// Home's content: the notes column at the stored width, the resize handle and the detail pane.
+// Home's content: the notes column at the stored width, the resize handle and the detail pane. When
+// the pane is too narrow for both, the column gives way first, down to its 300-point minimum.
 class HomePane : public QWidget
 {
     Q_OBJECT
 public:
     HomePane(AppServices &services, ShellState &state, QWidget *parent = nullptr);
+    // The column's width in a pane of that width: the stored width while the detail pane keeps its
+    // minimum beside it, else narrower, but never below the drag's minimum (nor above the stored width).
+    static int columnWidth(double stored, int paneWidth);
+    QSize minimumSizeHint() const override;
     QWidget *notesColumn() const { return m_list; }
     ListResizeHandle *handle() const { return m_handle; }
     // The separator line drawn between the column and the pane.

@@ -7,6 +7,7 @@
 #include "app/review_card.h"
 #include "app/screen_factory.h"
 #include "app/shell_state.h"
+#include "app/sidebar.h"
 #include "audio/recording_view_model.h"
 #include "backend/analytics_service.h"
 #include "pipeline/notes_pipeline.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPalette>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -83,7 +85,9 @@ MainWindow::MainWindow(AppServices &services, Preferences &preferences, QWidget 
     , m_state(new ShellState(preferences, this))
 {
     setObjectName(QStringLiteral("mainWindow"));
-    setMinimumSize(900, 640);
+    setMinimumSize(minimumWindowSize());
+    if (const QScreen *display = screen())
+        resize(initialSize(display->availableGeometry().size()));
     // The title bar shows no title.
     setWindowTitle(QStringLiteral(" "));
     auto *root = new QWidget(this);
@@ -129,6 +133,18 @@ MainWindow::~MainWindow()
     // Covers hold screens that call back into the window; close them while it still exists.
     for (PresentedOverlay *overlay : PresentedOverlay::presentedIn(this))
         delete overlay;
+}
+
+QSize MainWindow::minimumWindowSize()
+{
+    // Sidebar, its divider, the column, the column's line, the detail pane.
+    return QSize(Sidebar::fixedWidth + 1 + int(ShellState::minimumListWidth) + 1 + DetailPane::minimumWidth, 640);
+}
+
+QSize MainWindow::initialSize(const QSize &available)
+{
+    const QSize wanted(1200, 800);
+    return wanted.boundedTo(available).expandedTo(minimumWindowSize());
 }
 
 MainWindow::GateStage MainWindow::gateStage(const Preferences &preferences)

@@ -36,6 +36,13 @@ public:
     MainWindow(AppServices &services, Preferences &preferences, QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // The smallest window: the sidebar, the notes column at its minimum and the detail pane at its
+    // minimum side by side, 640 points high.
+    static QSize minimumWindowSize();
+    // The size the window opens at: room for the three panes at ease, within the screen's free area
+    // (never below the minimum).
+    static QSize initialSize(const QSize &available);
+
     // The first-run screen the flags call for, in gate order.
     static GateStage gateStage(const Preferences &preferences);
     GateStage shownStage() const { return m_shownStage; }

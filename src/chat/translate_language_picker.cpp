@@ -72,6 +72,7 @@ TranslateLanguagePickerView::TranslateLanguagePickerView(OnSelect onSelect, cons
     barRow->setContentsMargins(12, 10, 12, 10);
     m_cancel = new QPushButton(localized("Cancel"), bar);
     m_cancel->setFlat(true);
+    PresentedOverlay::setCloseButton(m_cancel);
     m_cancel->setCursor(Qt::PointingHandCursor);
     Screen::setTextColor(m_cancel, accent);
     auto *title = new QLabel(localized("Translate To"), bar);

@@ -3,6 +3,7 @@
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
 #include "ui/language_manager.h"
+#include "ui/presentation.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 
@@ -75,6 +76,7 @@ public:
         setFixedSize(30, 30);
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(localized("Close"));
+        PresentedOverlay::setCloseButton(this);
     }
 
 protected:

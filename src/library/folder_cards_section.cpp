@@ -8,8 +8,10 @@
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 
+#include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -29,6 +31,32 @@ QFont cardFont(bool selected)
     return AppFonts::system(TextStyle::Subheadline, selected ? FontWeight::Semibold : FontWeight::Regular);
 }
 
+// The "plus" of the strip: a plain button, so it is a stop of its own for Tab and screen readers.
+class NewFolderButton : public QAbstractButton
+{
+public:
+    explicit NewFolderButton(QWidget *parent) : QAbstractButton(parent)
+    {
+        setObjectName(QStringLiteral("newFolderButton"));
+        setAccessibleName(localized("New folder"));
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (hasFocus()) {
+            p.setPen(QPen(AppAccent::of(this), 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(rect()).adjusted(1, 3, -1, -3), 5, 5);
+        }
+        SymbolImage::paint(p, QRectF(rect()), QStringLiteral("plus"), AppFonts::metrics(TextStyle::Subheadline).points,
+                           FontWeight::Bold, SystemColors::secondaryLabel());
+    }
+};
+
 } // namespace
 
 FolderCardsSection::FolderCardsSection(NotesViewModel &notes, QWidget *parent) : QWidget(parent), m_notes(notes)
@@ -37,8 +65,82 @@ FolderCardsSection::FolderCardsSection(NotesViewModel &notes, QWidget *parent) :
     // As tall as the selected card's text and its margins, measured when first laid out: a list
     // without folders never shows the strip and never loads that font.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    connect(&m_notes, &NotesViewModel::foldersChanged, this, qOverload<>(&QWidget::update));
-    connect(&m_notes, &NotesViewModel::selectedFolderIDChanged, this, qOverload<>(&QWidget::update));
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(localized("Folders"));
+    m_newFolder = new NewFolderButton(this);
+    connect(static_cast<QAbstractButton *>(m_newFolder), &QAbstractButton::clicked, this,
+            &FolderCardsSection::newFolderRequested);
+    connect(&m_notes, &NotesViewModel::foldersChanged, this, &FolderCardsSection::refresh);
+    connect(&m_notes, &NotesViewModel::selectedFolderIDChanged, this, &FolderCardsSection::refresh);
+}
+
+void FolderCardsSection::refresh()
+{
+    // A name's width changes with its weight: the button follows the last card.
+    m_newFolder->setGeometry(newFolderRect().toAlignedRect());
+    update();
+}
+
+void FolderCardsSection::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    refresh();
+}
+
+void FolderCardsSection::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    scrollToSelected();
+    update();
+}
+
+void FolderCardsSection::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void FolderCardsSection::scrollToSelected()
+{
+    for (const Card &card : cards()) {
+        if (!card.selected)
+            continue;
+        const qreal limit = std::max<qreal>(0, contentWidth() - width());
+        if (card.rect.left() < margin)
+            m_scroll = std::clamp(m_scroll + card.rect.left() - margin, qreal(0), limit);
+        else if (card.rect.right() > width() - margin)
+            m_scroll = std::clamp(m_scroll + card.rect.right() - (width() - margin), qreal(0), limit);
+        break;
+    }
+    refresh();
+}
+
+void FolderCardsSection::keyPressEvent(QKeyEvent *event)
+{
+    const QList<Card> all = cards();
+    qsizetype current = 0;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (all[i].selected)
+            current = i;
+    }
+    qsizetype next = current;
+    switch (event->key()) {
+    case Qt::Key_Left: next = current - 1; break;
+    case Qt::Key_Right: next = current + 1; break;
+    case Qt::Key_Home: next = 0; break;
+    case Qt::Key_End: next = all.size() - 1; break;
+    case Qt::Key_Menu:
+        if (all[current].folder)
+            openMenu(*all[current].folder, mapToGlobal(all[current].rect.bottomLeft().toPoint()));
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    next = std::clamp<qsizetype>(next, 0, all.size() - 1);
+    if (next != current)
+        m_notes.setSelectedFolderID(all[next].folder ? std::optional<QUuid>(all[next].folder->id) : std::nullopt);
+    scrollToSelected();
 }
 
 int FolderCardsSection::stripHeight() const
@@ -91,6 +193,12 @@ void FolderCardsSection::paintEvent(QPaintEvent *)
             p.drawEllipse(QRectF(x, (height() - dot) / 2, dot, dot));
             x += dot + dotGap;
         }
+        if (card.selected && hasFocus()) {
+            // The keyboard's place: a ring around the chosen card.
+            p.setPen(QPen(accent, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(card.rect.adjusted(-6, 3, 6, -3), 6, 6);
+        }
         p.setFont(cardFont(card.selected));
         p.setPen(card.selected ? accent : SystemColors::secondaryLabel());
         p.drawText(QRectF(x, 0, card.rect.right() - x + 1, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
@@ -98,8 +206,6 @@ void FolderCardsSection::paintEvent(QPaintEvent *)
         if (card.selected)
             p.fillRect(QRectF(card.rect.left(), height() - 2, card.rect.width(), 2), accent);
     }
-    SymbolImage::paint(p, newFolderRect(), QStringLiteral("plus"), AppFonts::metrics(TextStyle::Subheadline).points,
-                       FontWeight::Bold, SystemColors::secondaryLabel());
 }
 
 void FolderCardsSection::clickAt(const QPointF &point)
@@ -127,14 +233,18 @@ void FolderCardsSection::contextMenuEvent(QContextMenuEvent *event)
     for (const Card &card : cards()) {
         if (!card.folder || !card.rect.contains(event->pos()))
             continue;
-        const LegacyFolder folder = *card.folder;
-        auto *menu = new QMenu(this);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addAction(localized("Edit Folder"), this, [this, folder] { Q_EMIT editFolderRequested(folder); });
-        menu->addAction(localized("Delete Folder"), this, [this, folder] { Q_EMIT deleteFolderRequested(folder); });
-        menu->popup(event->globalPos());
+        openMenu(*card.folder, event->globalPos());
         return;
     }
+}
+
+void FolderCardsSection::openMenu(const LegacyFolder &folder, const QPoint &globalPos)
+{
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(localized("Edit Folder"), this, [this, folder] { Q_EMIT editFolderRequested(folder); });
+    menu->addAction(localized("Delete Folder"), this, [this, folder] { Q_EMIT deleteFolderRequested(folder); });
+    menu->popup(globalPos);
 }
 
 void FolderCardsSection::wheelEvent(QWheelEvent *event)
@@ -142,7 +252,7 @@ void FolderCardsSection::wheelEvent(QWheelEvent *event)
     const qreal delta = event->angleDelta().x() != 0 ? event->angleDelta().x() : event->angleDelta().y();
     const qreal limit = std::max<qreal>(0, contentWidth() - width());
     m_scroll = std::clamp(m_scroll - delta / 2, qreal(0), limit);
-    update();
+    refresh();
 }
 
 } // namespace ombrin

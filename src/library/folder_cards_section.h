@@ -14,7 +14,10 @@ class NotesViewModel;
 
 // The strip of folder cards above the notes: "All", one card per folder and a "New folder" button.
 // A card chooses the view model's selected folder; a folder card's menu asks for its editor or its
-// deletion, which the notes list presents. Painted in one widget; scrolls sideways with the wheel.
+// deletion, which the notes list presents. The cards are painted in one widget that scrolls sideways
+// with the wheel; the "New folder" button is a button of its own over its place.
+// From the keyboard the strip is one stop: Left and Right (Home, End) choose the neighbouring card,
+// the menu key opens the chosen folder's menu; Tab goes on to the "New folder" button.
 class FolderCardsSection : public QWidget
 {
     Q_OBJECT
@@ -34,6 +37,7 @@ public:
     void clickAt(const QPointF &point);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    QWidget *newFolderButton() const { return m_newFolder; }
 
 Q_SIGNALS:
     void newFolderRequested();
@@ -45,11 +49,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void openMenu(const LegacyFolder &folder, const QPoint &globalPos);
+    void refresh();
+    void scrollToSelected();
     qreal contentWidth() const;
     int stripHeight() const;
     NotesViewModel &m_notes;
+    QWidget *m_newFolder;
     mutable int m_height = 0;
     qreal m_scroll = 0;
 };

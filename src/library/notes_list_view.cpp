@@ -20,6 +20,7 @@
 #include "ui/child_visibility.h"
 #include "ui/language_manager.h"
 #include "ui/opaque_paint.h"
+#include "ui/presentation.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 
@@ -158,8 +159,10 @@ NotesListView::NotesListView(NotesViewModel &notes, Inputs inputs, QWidget *pare
     title->setFont(display);
     auto *search = new HeaderButton(QStringLiteral("magnifyingglass"), false, header);
     search->setObjectName(QStringLiteral("searchButton"));
+    search->setAccessibleName(localized("Search"));
     auto *add = new HeaderButton(QStringLiteral("plus"), true, header);
     add->setObjectName(QStringLiteral("addButton"));
+    add->setAccessibleName(localized("Add to Ombrin"));
     headerRow->addWidget(title);
     headerRow->addStretch(1);
     headerRow->addWidget(search);
@@ -308,6 +311,7 @@ void NotesListView::buildSearchRow()
     m_searchField->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     m_clearButton = new SymbolButton(QStringLiteral("xmark.circle.fill"), searchBox);
     m_clearButton->setObjectName(QStringLiteral("clearSearch"));
+    m_clearButton->setAccessibleName(localized("Clear search"));
     searchLine->addWidget(glass);
     searchLine->addWidget(m_searchField, 1);
     searchLine->addWidget(m_clearButton);
@@ -447,6 +451,7 @@ void NotesListView::toggleSearch()
     buildSearchRow();
     m_searchRow->setVisible(m_showSearch);
     static_cast<HeaderButton *>(m_searchButton)->setSymbol(m_showSearch ? QStringLiteral("xmark") : QStringLiteral("magnifyingglass"), m_showSearch);
+    m_searchButton->setAccessibleName(m_showSearch ? localized("Close search") : localized("Search"));
     if (wasShown) {
         m_notes.setSearchText(QString());
         m_searchField->clearFocus();
@@ -589,6 +594,7 @@ void NotesListView::showErrorAlert()
     box->setWindowModality(Qt::WindowModal);
     connect(box, &QMessageBox::finished, this, [this] { m_notes.setShowError(false); });
     m_errorAlert = box;
+    arrangeAlert(box);
     box->open();
 }
 
@@ -733,6 +739,23 @@ void NotesListView::deleteNote(const QUuid id)
     m_notes.deleteNote(id);
 }
 
+void NotesListView::confirmDeleteNote(const QUuid &id)
+{
+    const std::optional<LegacyNote> note = noteById(id);
+    if (!note || (m_deleteNoteAlert && m_deleteNoteAlert->isVisible()))
+        return;
+    QPointer<NotesListView> self(this);
+    m_deleteNoteAlert = presentAlert(
+        this, localized("Delete “%1”?").arg(note->displayTitle()),
+        localized("The recording, its transcript and its summary will be deleted. This can't be undone."),
+        {{localized("Cancel"), AlertButton::Role::Cancel, {}},
+         {localized("Delete"), AlertButton::Role::Destructive, [self, id] {
+              if (self)
+                  self->deleteNote(id);
+          }}});
+    m_deleteNoteAlert->setObjectName(QStringLiteral("deleteNoteAlert"));
+}
+
 void NotesListView::presentFolderEditor(const std::optional<LegacyFolder> &folder)
 {
     auto *editor = new FolderEditorView(m_notes, folder);
@@ -751,6 +774,7 @@ void NotesListView::requestDeleteFolder(const LegacyFolder &folder)
     box->setWindowModality(Qt::WindowModal);
     connect(remove, &QPushButton::clicked, this, &NotesListView::confirmDeleteFolder);
     m_deleteFolderAlert = box;
+    arrangeAlert(box);
     box->open();
 }
 
@@ -801,36 +825,53 @@ bool NotesListView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (!m_selection)
+        if (key->modifiers() & ~Qt::KeypadModifier)
             return false;
-        const QUuid selected = *m_selection;
+        // The rows that are notes (not day headings), in list order.
+        auto noteRow = [this](int from, int step) {
+            for (int row = from; row >= 0 && row < m_content->rowCount(); row += step) {
+                if (m_content->entry(row).kind == NotesListEntry::Kind::Note)
+                    return row;
+            }
+            return -1;
+        };
+        const int current = m_selection ? m_content->rowOf(*m_selection) : -1;
+        int target = -1;
         switch (key->key()) {
         case Qt::Key_Delete:
-            deleteNote(selected);
+            if (current >= 0)
+                confirmDeleteNote(*m_selection);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            Q_EMIT openNoteRequested(selected);
+            if (current >= 0)
+                Q_EMIT openNoteRequested(*m_selection);
             return true;
         case Qt::Key_F2:
-            beginRename(selected);
+            if (current >= 0)
+                beginRename(*m_selection);
             return true;
         case Qt::Key_Up:
-        case Qt::Key_Down: {
-            int row = m_content->rowOf(*m_selection);
-            const int step = key->key() == Qt::Key_Up ? -1 : 1;
-            for (row += step; row >= 0 && row < m_content->rowCount(); row += step) {
-                if (m_content->entry(row).kind == NotesListEntry::Kind::Note) {
-                    setSelectedNoteID(m_content->entry(row).facts.id);
-                    m_list->scrollTo(m_content->index(row));
-                    break;
-                }
-            }
-            return true;
-        }
+            // With nothing chosen yet, the arrows start at the list's end they point away from.
+            target = current < 0 ? noteRow(m_content->rowCount() - 1, -1) : noteRow(current - 1, -1);
+            break;
+        case Qt::Key_Down:
+            target = current < 0 ? noteRow(0, 1) : noteRow(current + 1, 1);
+            break;
+        case Qt::Key_Home:
+            target = noteRow(0, 1);
+            break;
+        case Qt::Key_End:
+            target = noteRow(m_content->rowCount() - 1, -1);
+            break;
         default:
             return false;
         }
+        if (target >= 0) {
+            setSelectedNoteID(m_content->entry(target).facts.id);
+            m_list->scrollTo(m_content->index(target));
+        }
+        return true;
     }
     if (watched != m_list->viewport())
         return QWidget::eventFilter(watched, event);

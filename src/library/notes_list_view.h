@@ -5,6 +5,7 @@
 #include "store/legacy_note.h"
 #include "store/notes_list_model.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QUuid>
 #include <QWidget>
@@ -93,6 +94,9 @@ public:
     void copyTranscript(const QUuid &id);
     void moveNote(const QUuid &id, const std::optional<QUuid> &folderID);
     void deleteNote(const QUuid id);
+    // The Delete key's way: an alert asks first (the note and its audio go for good), Cancel the default.
+    void confirmDeleteNote(const QUuid &id);
+    QMessageBox *deleteNoteAlert() const { return m_deleteNoteAlert; }
     void presentFolderEditor(const std::optional<LegacyFolder> &folder);
     void requestDeleteFolder(const LegacyFolder &folder);
     void confirmDeleteFolder();
@@ -186,6 +190,7 @@ private:
     QPointer<QWidget> m_renameAlert;
     QPointer<QWidget> m_deleteFolderAlert;
     QPointer<QWidget> m_errorAlert;
+    QPointer<QMessageBox> m_deleteNoteAlert;
 };
 
 } // namespace ombrin

@@ -248,6 +248,7 @@ void LiveMeetingView::refreshCard()
     m_wave->setCurrentWidget(capturing ? static_cast<QWidget *>(m_liveWave) : m_restingBars);
     m_pause->setSymbol(m_vm->flags().paused ? QStringLiteral("play.fill") : QStringLiteral("pause.fill"), SystemColors::label());
     m_pause->setEnabled(m_vm->pauseEnabled());
+    m_pause->setAccessibleName(m_vm->flags().paused ? localized("Resume") : localized("Pause"));
     m_stop->setEnabled(m_vm->stopEnabled());
     m_stop->setPulsing(capturing);
     m_done->setEnabled(m_vm->stopEnabled());

@@ -1,6 +1,7 @@
 #include "meetings/meeting_widgets.h"
 
 #include "ui/app_accent.h"
+#include "ui/presentation.h"
 #include "ui/screen.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
@@ -298,6 +299,8 @@ InlineNavBar::InlineNavBar(const QString &title, const QString &leading, QWidget
     setFixedHeight(52);
     m_title = makeTextLabel(title, AppFonts::jakarta(17, FontWeight::Semibold), SystemColors::label(), this, Qt::AlignCenter);
     m_leading = makeTextButton(leading, AppFonts::jakarta(17), AppAccent::defaultColor(), this);
+    // The leading button is the screen's "Cancel" or "Close".
+    PresentedOverlay::setCloseButton(m_leading);
 }
 
 QPushButton *InlineNavBar::addTrailing(const QString &text)

@@ -10,6 +10,7 @@
 #include "ui/live_waveform.h"
 #include "ui/rounded_panel.h"
 #include "ui/screen.h"
+#include "ui/slim_scroll_bar.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 
@@ -361,13 +362,15 @@ QuestionPage::QuestionPage(const QColor &accent, const QString &headlineAccent, 
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A short window scrolls the options; the bar says there are more below.
+    useSlimScrollBar(scroll);
     scroll->setWidget(list);
     scroll->viewport()->setAutoFillBackground(false);
     list->setAutoFillBackground(false);
     m_scaffold = new TourScaffold(headlineAccent, headlineInk, accent, QStringLiteral("This helps us make Ombrin better for you."), scroll);
     auto *page = pageColumn(this, m_scaffold);
+    // The options end above the button (and its shadow), not beneath it.
+    page->addSpacing(10);
     m_cta = new GradientCTA(accent, localized("Continue"), QStringLiteral("arrow.right"));
     m_cta->setEnabled(false);
     connect(m_cta, &QAbstractButton::clicked, this, [this, onNext, report, analyticsEvent, analyticsProp] {

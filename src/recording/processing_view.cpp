@@ -3,6 +3,7 @@
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
 #include "ui/fade_in.h"
+#include "ui/presentation.h"
 #include "ui/rounded_panel.h"
 #include "ui/step_row.h"
 #include "ui/symbol_image.h"
@@ -86,6 +87,7 @@ ProcessingView::ProcessingView(ProcessingState &state, const QString &etaText, c
     m_leaveButton->setIconSize(QSize(17, 17));
     m_leaveButton->setAccessibleName(QStringLiteral("Leave — keep processing in the background"));
     m_leaveButton->setToolTip(m_leaveButton->accessibleName());
+    PresentedOverlay::setCloseButton(m_leaveButton);
     m_leaveButton->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
     connect(m_leaveButton, &QToolButton::clicked, this, [this] {
         if (m_onLeave)

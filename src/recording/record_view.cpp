@@ -6,6 +6,7 @@
 #include "ui/kit_widgets.h"
 #include "ui/live_waveform.h"
 #include "ui/mono_digit_label.h"
+#include "ui/presentation.h"
 #include "ui/rounded_panel.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
@@ -110,6 +111,7 @@ void RecordView::build()
     m_closeButton = new ControlFaceButton(QStringLiteral("xmark"), SystemColors::label(), 30, 13, FontWeight::Bold, this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     m_closeButton->setAccessibleName(QStringLiteral("Close"));
+    PresentedOverlay::setCloseButton(m_closeButton);
     connect(m_closeButton, &QAbstractButton::clicked, this, &RecordView::onClose);
     navBar->addWidget(m_closeButton);
     navBar->addStretch();
@@ -422,6 +424,7 @@ void RecordView::refreshAlerts()
         box->setAttribute(Qt::WA_DeleteOnClose);
         connect(box, &QMessageBox::finished, this, [this] { m_vm.setShowError(false); });
         m_errorAlert = box;
+        arrangeAlert(box);
         box->open();
     }
     if (m_vm.microphoneLost() && !m_microphoneAlert) {
@@ -441,6 +444,7 @@ void RecordView::refreshAlerts()
                 stopAndSave();
         });
         m_microphoneAlert = box;
+        arrangeAlert(box);
         box->open();
     } else if (!m_vm.microphoneLost() && m_microphoneAlert) {
         m_microphoneAlert->close();
@@ -453,6 +457,7 @@ void RecordView::refreshAlerts()
         box->setAttribute(Qt::WA_DeleteOnClose);
         connect(box, &QMessageBox::finished, this, [this] { m_vm.setShowAutoStopMessage(false); });
         m_autoStopAlert = box;
+        arrangeAlert(box);
         box->open();
     }
 }

@@ -61,10 +61,10 @@ public:
         return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
             + "\r\nConnection: close\r\n\r\n" + body;
     }
-    static QByteArray status(int code)
+    static QByteArray status(int code, const QByteArray &body = "{}")
     {
-        return "HTTP/1.1 " + QByteArray::number(code) + " X\r\nContent-Type: application/json\r\nContent-Length: 2\r\n"
-            "Connection: close\r\n\r\n{}";
+        return "HTTP/1.1 " + QByteArray::number(code) + " X\r\nContent-Type: application/json\r\nContent-Length: "
+            + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     }
 
 private:
@@ -236,7 +236,8 @@ void deleteShots(ScreenShots::Camera &camera)
     const Case cases[] = {{"settings_delete_1_confirm", {}},
                           {"settings_delete_2_deleted", PictureBackend::ok("{}")},
                           {"settings_delete_3_unconfirmed", PictureBackend::status(401)},
-                          {"settings_delete_4_failed", PictureBackend::status(500)}};
+                          {"settings_delete_4_failed",
+                           PictureBackend::status(500, R"({"detail":"The server could not finish the request."})")}};
     for (const Case &shot : cases) {
         PictureBackend backend{shot.reply};
         auto view = sample.view();

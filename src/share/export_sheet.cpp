@@ -10,6 +10,7 @@
 #include "share/sheet_bar.h"
 #include "ui/app_fonts.h"
 #include "ui/language_manager.h"
+#include "ui/presentation.h"
 #include "ui/system_colors.h"
 
 #include <QHBoxLayout>
@@ -219,6 +220,7 @@ void ExportSheet::showErrorAlert()
     box->setWindowModality(Qt::WindowModal);
     connect(box, &QMessageBox::finished, this, [this] { acknowledgeError(); });
     m_alert = box;
+    arrangeAlert(box);
     box->open();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/app_fonts.h"
 #include "ui/language_manager.h"
+#include "ui/presentation.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@ QHBoxLayout *sheetNavigationBar(QWidget *sheet, const QString &title, QPushButto
     auto *button = new QPushButton(localized("Cancel"), sheet);
     button->setObjectName(QStringLiteral("cancel"));
     button->setFlat(true);
+    PresentedOverlay::setCloseButton(button);
     auto *label = new QLabel(title, sheet);
     label->setFont(AppFonts::system(TextStyle::Headline));
     label->setAlignment(Qt::AlignCenter);

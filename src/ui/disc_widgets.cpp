@@ -1,5 +1,7 @@
 #include "ui/disc_widgets.h"
 
+#include "ui/language_manager.h"
+#include "ui/presentation.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 
@@ -12,6 +14,8 @@ CloseDisc::CloseDisc(int side, ColorRole fill, ColorRole glyph, QWidget *parent)
 {
     setFixedSize(side, side);
     setCursor(Qt::PointingHandCursor);
+    setAccessibleName(localized("Close"));
+    PresentedOverlay::setCloseButton(this);
 }
 
 void CloseDisc::paintEvent(QPaintEvent *)

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -141,6 +142,48 @@ bool PresentedOverlay::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+namespace {
+const char closeButtonProperty[] = "ombrinClosesOverlay";
+}
+
+void PresentedOverlay::setCloseButton(QAbstractButton *button)
+{
+    button->setProperty(closeButtonProperty, true);
+}
+
+QAbstractButton *PresentedOverlay::closeButton() const
+{
+    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+        // A close button of a screen inside this one's content belongs to that screen's own overlay.
+        if (button->property(closeButtonProperty).toBool() && enclosing(button) == this && button->isVisibleTo(this)
+            && button->isEnabled())
+            return button;
+    }
+    return nullptr;
+}
+
+void PresentedOverlay::keyPressEvent(QKeyEvent *event)
+{
+    // Esc reaches the overlay from its content unless a widget inside takes it first.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_window && topmostIn(m_window) == this) {
+        if (QAbstractButton *button = closeButton()) {
+            button->click();
+            return;
+        }
+        if (escapeWithoutButton())
+            return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Sheet::escapeWithoutButton()
+{
+    if (!m_options.dismissOnEscape)
+        return false;
+    dismiss();
+    return true;
+}
+
 void PresentedOverlay::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -228,25 +271,6 @@ Sheet *presentSheet(QWidget *host, QWidget *content, const SheetOptions &options
     sheet->show();
     sheet->setFocus(Qt::OtherFocusReason);
     fadeIn(sheet, options.fadeInMs);
-    // Esc reaches the sheet from its content unless a widget inside takes it first.
-    class EscapeFilter : public QObject
-    {
-    public:
-        explicit EscapeFilter(Sheet *sheet) : QObject(sheet), m_sheet(sheet) {}
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
-                && m_sheet->options().dismissOnEscape && PresentedOverlay::topmostIn(m_sheet->window()) == m_sheet) {
-                m_sheet->dismiss();
-                return true;
-            }
-            return false;
-        }
-
-    private:
-        Sheet *m_sheet;
-    };
-    sheet->installEventFilter(new EscapeFilter(sheet));
     return sheet;
 }
 
@@ -274,8 +298,51 @@ QMessageBox *presentAlert(QWidget *host, const QString &title, const QString &me
                 action();
         });
     }
+    arrangeAlert(box);
     box->open();
     return box;
+}
+
+void arrangeAlert(QMessageBox *box)
+{
+    const QString title = box->windowTitle().trimmed();
+    if (!title.isEmpty() && box->informativeText().isEmpty() && box->text() != title) {
+        const QString message = box->text();
+        box->setTextFormat(Qt::PlainText);
+        box->setText(title);
+        box->setInformativeText(message);
+        if (auto *heading = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            QFont font = heading->font();
+            font.setBold(true);
+            font.setPointSizeF(font.pointSizeF() * 1.1);
+            heading->setFont(font);
+        }
+        // The message is the caller's plain text, never markup.
+        if (auto *body = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+            body->setTextFormat(Qt::PlainText);
+    }
+    QPushButton *safe = nullptr;
+    QPushButton *firstHarmless = nullptr;
+    for (QAbstractButton *button : box->buttons()) {
+        auto *push = qobject_cast<QPushButton *>(button);
+        if (!push)
+            continue;
+        const QMessageBox::ButtonRole role = box->buttonRole(button);
+        if (role == QMessageBox::DestructiveRole) {
+            push->setAutoDefault(false);
+            push->setDefault(false);
+            continue;
+        }
+        if (!firstHarmless)
+            firstHarmless = push;
+        if (!safe && role == QMessageBox::RejectRole)
+            safe = push;
+    }
+    QPushButton *current = box->defaultButton();
+    if (current && box->buttonRole(current) == QMessageBox::DestructiveRole)
+        current = nullptr;
+    if (QPushButton *chosen = current ? current : (safe ? safe : firstHarmless))
+        box->setDefaultButton(chosen);
 }
 
 } // namespace ombrin

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QMessageBox;
 
 namespace ombrin {
@@ -19,7 +20,8 @@ namespace ombrin {
 //            the pointer or the keyboard while it is up. Closed by its presenter (dismiss()).
 //   Sheet  – a window-modal panel centred over a dimmed backdrop. Its height is fixed in points or
 //            a fraction of the window's height (never taller than the window allows); Esc and a
-//            click on the backdrop close it when the sheet's options say so.
+//            click on the backdrop close it when the sheet's options say so (Esc presses its
+//            marked close button instead when it has one, see setCloseButton).
 //   Alert  – a window-modal QMessageBox opened with open(), so the event loop keeps running; each
 //            button runs its callback, then the box closes and deletes itself.
 //
@@ -56,6 +58,13 @@ public:
     static QList<PresentedOverlay *> presentedIn(const QWidget *window);
     // The topmost of them, or null.
     static PresentedOverlay *topmostIn(const QWidget *window);
+    // Marks the button that closes the screen it sits in (its "Close", "Cancel" or leave button). Esc
+    // on the topmost overlay presses it while it is shown and enabled, so the key follows the same
+    // rules as the button; a sheet without one closes itself on Esc when its options allow, a cover
+    // without one ignores the key.
+    static void setCloseButton(QAbstractButton *button);
+    // The overlay's marked close button that is shown and enabled now, or null.
+    QAbstractButton *closeButton() const;
 
 Q_SIGNALS:
     // Sent once when the overlay closes, whatever closed it.
@@ -70,6 +79,9 @@ protected:
     // Places the content inside the overlay's rectangle (the overlay already fills the window).
     virtual void placeContent() = 0;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    // What Esc does when no close button takes it; returns whether the key was used.
+    virtual bool escapeWithoutButton() { return false; }
 
     QPointer<QWidget> m_window;
     QWidget *m_content;
@@ -128,6 +140,7 @@ protected:
     void placeContent() override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    bool escapeWithoutButton() override;
 
 private:
     SheetOptions m_options;
@@ -148,9 +161,19 @@ struct AlertButton
 };
 
 // Opens a window-modal alert on host's window without blocking and returns it (it deletes itself
-// when closed). Title and message are shown as plain text. With no buttons it gets one "OK".
-// Esc presses the Cancel button (QMessageBox picks one itself when there is none).
+// when closed). Title and message are shown as plain text, both in the body (see arrangeAlert).
+// With no buttons it gets one "OK". Esc presses the Cancel button (QMessageBox picks one itself
+// when there is none).
 QMessageBox *presentAlert(QWidget *host, const QString &title, const QString &message,
                           const QList<AlertButton> &buttons = {});
+
+// Readies a message box built elsewhere before it opens, as presentAlert does for its own:
+//  - its window title also heads the body, in bold, with the text below it (many window managers
+//    draw no title on a modal dialog, which would leave a bare "This cannot be undone.");
+//    afterwards text() is the title and informativeText() the message;
+//  - the safe button is the default and holds the focus: the cancel button, else the first one that
+//    does not destroy; a destructive button never answers Enter.
+// Call it once, after the buttons are added.
+void arrangeAlert(QMessageBox *box);
 
 } // namespace ombrin

@@ -247,7 +247,8 @@ TEST_F(HubScreenTest, ConversationRowCountsAndClears)
     hub->confirmClearConversation();
     QMessageBox *box = openAlert();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->text(), "This can't be undone.");
+    EXPECT_EQ(box->text(), "Clear this conversation?");
+    EXPECT_EQ(box->informativeText(), "This can't be undone.");
     press(box, "Cancel");
     EXPECT_EQ(hub->model().conversationCount(), 2);
     hub->confirmClearConversation();

@@ -71,12 +71,12 @@ protected:
             preferences.setBool(QString::fromLatin1(key), true);
     }
 
-    // The main window, shown offscreen at a desktop size, its first events handled.
+    // The main window, shown offscreen at the size it opens at on a desktop screen, its first events handled.
     MainWindow &open()
     {
         window = std::make_unique<MainWindow>(*services, Preferences::standard());
         window->setAttribute(Qt::WA_DontShowOnScreen);
-        window->resize(1100, 720);
+        window->resize(1200, 800);
         window->show();
         QCoreApplication::processEvents();
         return *window;

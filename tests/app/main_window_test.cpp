@@ -231,16 +231,71 @@ TEST_F(MainWindowTest, ListColumnStartsAtTheStoredWidthAndTheDragClamps)
         EXPECT_EQ(Preferences::standard().doubleFor(QStringLiteral("mac_list_width")), drag.expected);
     }
 
-    // A width stored elsewhere is used as it is until the next drag.
+    // A width stored elsewhere is used as it is until the next drag (in a window with room for it).
     Preferences::standard().setDouble(QStringLiteral("mac_list_width"), 700);
     passGate();
     open();
+    window->resize(1600, 800);
+    QCoreApplication::processEvents();
     HomePane *home = layout()->homePane();
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->notesColumn()->width(), 700);
     window->state().dragListWidth(1);
     QCoreApplication::processEvents();
     EXPECT_EQ(home->notesColumn()->width(), 560);
+}
+
+TEST_F(MainWindowTest, WindowOpensRoomyWithinTheScreenAndItsMinimumHoldsThePanesAtTheirMinimums)
+{
+    const QSize minimum = MainWindow::minimumWindowSize();
+    // Sidebar and divider, the column at its 300 minimum and its line, the detail pane at its minimum.
+    EXPECT_EQ(minimum, QSize(280 + 1 + 300 + 1 + DetailPane::minimumWidth, 640));
+    struct Row
+    {
+        QSize available, expected;
+    };
+    const Row rows[] = {
+        {{1920, 1080}, {1200, 800}},
+        {{1280, 720}, {1200, 720}},
+        {{1100, 700}, {1100, 700}},
+        {{800, 600}, minimum},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(MainWindow::initialSize(row.available), row.expected) << row.available.width();
+
+    passGate();
+    open();
+    EXPECT_EQ(window->minimumSize(), minimum);
+}
+
+TEST_F(MainWindowTest, NarrowingWindowNarrowsTheListColumnFirstAndKeepsTheStoredWidth)
+{
+    passGate();
+    notes->addNote(note(QStringLiteral("Kept")));
+    open();
+    window->state().setListWidth(380);
+    HomePane *home = layout()->homePane();
+    struct Row
+    {
+        int windowWidth, column, detail;
+    };
+    const int minimum = MainWindow::minimumWindowSize().width();
+    const Row rows[] = {
+        {1400, 380, 1400 - 281 - 381},
+        {1082, 380, DetailPane::minimumWidth},
+        {1050, 1050 - 281 - 1 - DetailPane::minimumWidth, DetailPane::minimumWidth},
+        {minimum, 300, DetailPane::minimumWidth},
+        {1300, 380, 1300 - 281 - 381},
+    };
+    for (const Row &row : rows) {
+        window->resize(row.windowWidth, 700);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(home->notesColumn()->width(), row.column) << row.windowWidth;
+        EXPECT_EQ(home->detailPane()->width(), row.detail) << row.windowWidth;
+        // The separator line sits right after the column.
+        EXPECT_EQ(home->line()->x(), row.column) << row.windowWidth;
+    }
+    EXPECT_EQ(window->state().listWidth(), 380);
 }
 
 TEST_F(MainWindowTest, HandleDragResizesInWindowCoordinatesAndHoverWidensTheLine)

@@ -11,11 +11,13 @@
 
 #include "support/temp_home.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -290,8 +292,31 @@ TEST_F(NotesListViewTest, KeysActOnTheSelectedNote)
     QTest::keyClick(list->listView(), Qt::Key_Return);
     ASSERT_EQ(open.size(), 1);
     EXPECT_EQ(open.first().first().value<QUuid>(), first.id);
+    // Delete asks first; Enter in the question takes the safe answer, and only "Delete" deletes.
     QTest::keyClick(list->listView(), Qt::Key_Delete);
+    ASSERT_NE(list->deleteNoteAlert(), nullptr);
+    EXPECT_EQ(notes->notes().size(), 2);
+    EXPECT_EQ(list->deleteNoteAlert()->text(), QString::fromUtf8("Delete “First”?"));
+    QTest::keyClick(list->deleteNoteAlert(), Qt::Key_Return);
+    EXPECT_EQ(notes->notes().size(), 2);
+    QTest::keyClick(list->listView(), Qt::Key_Delete);
+    QAbstractButton *remove = nullptr;
+    for (QAbstractButton *button : list->deleteNoteAlert()->buttons())
+        if (button->text() == "Delete")
+            remove = button;
+    ASSERT_NE(remove, nullptr);
+    remove->click();
     EXPECT_EQ(notes->notes().size(), 1);
+    EXPECT_FALSE(notes->note(first.id).has_value());
+
+    // With nothing chosen, Down starts at the top and Up at the bottom.
+    const LegacyNote third = addNote("Third", 240);
+    list->setSelectedNoteID(std::nullopt);
+    QTest::keyClick(list->listView(), Qt::Key_Down);
+    EXPECT_EQ(list->selectedNoteID(), second.id);
+    list->setSelectedNoteID(std::nullopt);
+    QTest::keyClick(list->listView(), Qt::Key_Up);
+    EXPECT_EQ(list->selectedNoteID(), third.id);
     list->setSelectedNoteID(second.id);
     QTest::keyClick(list->listView(), Qt::Key_F2);
     EXPECT_TRUE(list->showRenameAlert());

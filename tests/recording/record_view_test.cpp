@@ -181,7 +181,9 @@ TEST_F(RecordViewTest, AStartWithoutPermissionShowsTheErrorAlert)
     auto *alert = view->findChild<QMessageBox *>(QStringLiteral("errorAlert"));
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->windowTitle(), QStringLiteral("Error"));
-    EXPECT_EQ(alert->text(), QStringLiteral("Microphone permission is required. Please enable it in Settings."));
+    // The title heads the body too: a window manager may draw no title on the dialog.
+    EXPECT_EQ(alert->text(), QStringLiteral("Error"));
+    EXPECT_EQ(alert->informativeText(), QStringLiteral("Microphone permission is required. Please enable it in Settings."));
     EXPECT_EQ(alert->textFormat(), Qt::PlainText);
     alert->accept();
     EXPECT_FALSE(model->showError());
@@ -283,7 +285,7 @@ TEST_F(RecordViewTest, StopsByItselfOnceAtThirtyMinutes)
     auto *alert = view->findChild<QMessageBox *>(QStringLiteral("autoStopAlert"));
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->windowTitle(), QStringLiteral("Recording stopped"));
-    EXPECT_EQ(alert->text(), QStringLiteral("Recording reached the 30-minute limit and is now processing."));
+    EXPECT_EQ(alert->informativeText(), QStringLiteral("Recording reached the 30-minute limit and is now processing."));
     alert->accept();
     EXPECT_FALSE(model->showAutoStopMessage());
 }
@@ -312,7 +314,7 @@ TEST_F(RecordViewTest, ALostMicrophoneIsShownAndWhatWasRecordedCanBeSaved)
     EXPECT_EQ(view->statusWord(), QStringLiteral("MICROPHONE LOST"));
     auto *alert = view->findChild<QMessageBox *>(QStringLiteral("microphoneAlert"));
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->text(), RecordingViewModel::microphoneLostText());
+    EXPECT_EQ(alert->informativeText(), RecordingViewModel::microphoneLostText());
     auto *save = alert->findChild<QAbstractButton *>(QStringLiteral("saveRecordingButton"));
     ASSERT_TRUE(save);
     save->click();
@@ -328,7 +330,7 @@ TEST_F(RecordViewTest, ErrorAlertWithoutAMessageSaysSoAndResetsTheFlag)
     model->setShowError(true);
     auto *alert = view->findChild<QMessageBox *>(QStringLiteral("errorAlert"));
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->text(), QStringLiteral("An unknown error occurred"));
+    EXPECT_EQ(alert->informativeText(), QStringLiteral("An unknown error occurred"));
     alert->accept();
     EXPECT_FALSE(model->showError());
 }

@@ -186,7 +186,7 @@ TEST_F(SettingsViewTest, DeletionShowsItsResultAndOkWipesThePreferences)
     ASSERT_TRUE(result);
     EXPECT_EQ(result->objectName(), QStringLiteral("deletedAlert"));
     EXPECT_EQ(result->windowTitle(), QStringLiteral("Data Deleted"));
-    EXPECT_EQ(result->text(), QStringLiteral("Your data has been deleted. The app will restart fresh."));
+    EXPECT_EQ(result->informativeText(), QStringLiteral("Your data has been deleted. The app will restart fresh."));
     EXPECT_EQ(notes->listModel()->rowCount(), 0);
     press(result, QStringLiteral("OK"));
     EXPECT_TRUE(prefs().keys().isEmpty());

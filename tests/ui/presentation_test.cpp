@@ -3,6 +3,7 @@
 #include "support/temp_home.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -176,6 +177,95 @@ TEST_F(PresentationTest, AlertOpensWithoutBlockingAndRunsTheChosenButton)
     ASSERT_EQ(plain->buttons().size(), 1);
     EXPECT_EQ(plain->buttons().first()->text(), QStringLiteral("OK"));
     plain->buttons().first()->click();
+}
+
+TEST_F(PresentationTest, AlertShowsItsTitleInTheBodyAndEnterNeverTakesTheDestructiveButton)
+{
+    using Role = AlertButton::Role;
+    struct Row
+    {
+        const char *name;
+        QList<Role> roles; // in the order given
+        QString expected;  // what Enter presses, empty for nothing
+    };
+    // The destructive button first and last, with and without a cancel button.
+    const Row rows[] = {
+        {"destructive first", {Role::Destructive, Role::Cancel}, QStringLiteral("cancel")},
+        {"destructive last", {Role::Cancel, Role::Destructive}, QStringLiteral("cancel")},
+        {"plain and destructive", {Role::Destructive, Role::Default}, QStringLiteral("default")},
+        {"only destructive", {Role::Destructive}, QString()},
+    };
+    for (const Row &row : rows) {
+        QStringList ran;
+        QList<AlertButton> buttons;
+        for (const Role role : row.roles) {
+            const QString name = role == Role::Cancel ? QStringLiteral("cancel")
+                                 : role == Role::Default ? QStringLiteral("default")
+                                                         : QStringLiteral("destructive");
+            buttons.append({name, role, [&ran, name] { ran << name; }});
+        }
+        QMessageBox *box = presentAlert(window.get(), QStringLiteral("Clear conversation?"),
+                                        QStringLiteral("This cannot be undone."), buttons);
+        EXPECT_EQ(box->text(), QStringLiteral("Clear conversation?")) << row.name;
+        EXPECT_EQ(box->informativeText(), QStringLiteral("This cannot be undone.")) << row.name;
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Clear conversation?")) << row.name;
+        auto *heading = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(heading, nullptr);
+        EXPECT_TRUE(heading->isVisible()) << row.name;
+        EXPECT_TRUE(heading->font().bold()) << row.name;
+        QPointer<QMessageBox> alive(box);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(ran.join(QLatin1Char(',')), row.expected) << row.name;
+        if (alive)
+            alive->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(PresentationTest, EscapePressesTheTopmostOverlaysCloseButtonUnderItsRules)
+{
+    // A cover with a close button: Esc presses it while it is enabled and shown, never otherwise.
+    auto *content = new QWidget;
+    auto *close = new QPushButton(QStringLiteral("Close"), content);
+    PresentedOverlay::setCloseButton(close);
+    int pressed = 0;
+    QObject::connect(close, &QPushButton::clicked, [&] { ++pressed; });
+    auto *field = new QLineEdit(content);
+    Cover *cover = presentCover(window.get(), content);
+    field->setFocus();
+    close->setEnabled(false);
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(pressed, 0);
+    close->setEnabled(true);
+    close->hide();
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(pressed, 0);
+    close->show();
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(cover->isDismissed()) << "the button decides what closing means";
+
+    // A sheet above it takes the key first; its own close button runs instead of the cover's.
+    SheetOptions options;
+    options.fadeInMs = 0;
+    auto *sheetContent = new QWidget;
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), sheetContent);
+    PresentedOverlay::setCloseButton(cancel);
+    int cancelled = 0;
+    QObject::connect(cancel, &QPushButton::clicked, [&] { ++cancelled; });
+    Sheet *sheet = presentSheet(window.get(), sheetContent, options);
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(sheet->isDismissed());
+    sheet->dismiss();
+
+    // A cover without a close button ignores Esc.
+    Cover *bare = presentCover(window.get(), new QWidget);
+    QTest::keyClick(bare, Qt::Key_Escape);
+    EXPECT_FALSE(bare->isDismissed());
+    bare->dismiss();
+    cover->dismiss();
 }
 
 } // namespace
