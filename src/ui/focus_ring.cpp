@@ -2,10 +2,14 @@
 
 #include "ui/app_accent.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 
 #include <algorithm>
 #include <functional>
@@ -41,8 +45,26 @@ protected:
                 onPointer();
         } else if (event->type() == QEvent::MouseButtonPress) {
             onPointer();
+        } else if (event->type() == QEvent::KeyPress) {
+            return pressFocusedButton(watched, static_cast<QKeyEvent *>(event));
         }
         return false;
+    }
+
+private:
+    static bool pressFocusedButton(QObject *watched, QKeyEvent *key)
+    {
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) || key->isAutoRepeat())
+            return false;
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (!button || !button->hasFocus() || !button->isEnabled())
+            return false;
+        // Push buttons in a dialog answer Enter through the dialog's default button.
+        if (qobject_cast<QPushButton *>(button) && qobject_cast<QDialog *>(button->window()))
+            return false;
+        button->click();
+        return true;
     }
 };
 

@@ -9,6 +9,8 @@ namespace ombrin {
 // so the keyboard's place shows on controls that paint themselves. The pointer hides it (a click
 // needs no ring). One ring per application, on the focused widget's window, above everything there
 // and transparent to the pointer. Installed once by the program; main thread only.
+// install() also lets Enter press the focused button, as Space does (a dialog's own default
+// button handling is left alone).
 class FocusRing : public QWidget
 {
     Q_OBJECT
