@@ -484,8 +484,11 @@ void AIHubView::rebuildContent()
 {
     if (!m_scroll)
         return;
-    // The old rows may be running the menu entry that caused this, so they go later.
+    // The old rows may be running the menu entry that caused this, so they go later: taken out of
+    // the scroll area first, which would delete them at once.
     if (m_content) {
+        if (m_scroll->widget() == m_content)
+            m_scroll->takeWidget();
         m_content->hide();
         m_content->deleteLater();
     }

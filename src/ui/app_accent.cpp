@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QPalette>
+#include <QPointer>
 #include <QWidget>
 
 namespace ombrin {
@@ -33,9 +34,15 @@ void AppAccent::set(QWidget *widget, const QColor &accent)
     palette.setColor(QPalette::Highlight, accent);
     widget->setPalette(palette);
 
-    QList<QWidget *> targets{widget};
-    targets += widget->findChildren<QWidget *>();
-    for (QWidget *target : targets) {
+    // A widget that handles the event may rebuild its content and delete children gathered here
+    // (a scroll area deletes its old widget at once); those are skipped. Widgets made by such a
+    // rebuild are built with the new accent already.
+    QList<QPointer<QWidget>> targets{widget};
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        targets.append(child);
+    for (const QPointer<QWidget> &target : std::as_const(targets)) {
+        if (!target)
+            continue;
         QEvent event(changeEventType());
         QCoreApplication::sendEvent(target, &event);
         target->update();

@@ -17,7 +17,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "aihub/hub_rows.h"
 #include "audio/audio_player_service.h"
+#include "ui/app_accent.h"
+#include "ui/app_theme.h"
+#include "ui/presentation.h"
 
 using namespace ombrin;
 using namespace std::chrono_literals;
@@ -227,6 +231,35 @@ TEST_F(NoteDetailViewTest, TranscriptTabShowsAlignedRowsTheEditorOrPlainText)
     ASSERT_NE(named<QLabel>(*view, "plainTranscript"), nullptr);
     EXPECT_EQ(stored(note.id)->transcript, view->model().note().transcript);
     EXPECT_FALSE(stored(note.id)->segments);
+}
+
+// The ask bar opens the AI hub as a cover, as the window wires it; the hub takes the note's
+// accent and rebuilds its rows under it while the accent reaches them.
+TEST_F(NoteDetailViewTest, AskBarOpensTheHubCover)
+{
+    FavoritesStore favorites;
+    auto view = show(addNote("Words", "success", QString("S")));
+    view->setFavorites(favorites);
+    AppAccent::set(view.get(), AppTheme::theme(QStringLiteral("coral")).accent());
+    QObject::connect(view.get(), &NoteDetailView::aiHubRequested, view.get(), [&view] { view->presentHubCover(); });
+    QAbstractButton *prompt = nullptr;
+    for (QAbstractButton *button : view->askAIBar()->findChildren<QAbstractButton *>())
+        if (button->text() == "Ask AI about this transcript…")
+            prompt = button;
+    ASSERT_NE(prompt, nullptr);
+    QTest::mouseMove(prompt);
+    QTest::mouseClick(prompt, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const QList<PresentedOverlay *> shown = PresentedOverlay::presentedIn(view.get());
+    ASSERT_EQ(shown.size(), 1);
+    auto *hub = qobject_cast<AIHubView *>(shown.first()->content());
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(AppAccent::of(hub), QColor(255, 107, 107));
+    EXPECT_FALSE(hub->rows().isEmpty());
+    for (HubRow *row : hub->rows())
+        EXPECT_TRUE(row->isVisibleTo(hub));
+    shown.first()->dismiss();
 }
 
 } // namespace

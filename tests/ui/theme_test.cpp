@@ -10,6 +10,7 @@
 #include "support/temp_home.h"
 
 #include <QImage>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -169,6 +170,51 @@ TEST(AppAccentTree, TheNearestAncestorsAccentReachesEveryWidgetBelowIt)
     AppAccent::set(screen, AppTheme::theme(QStringLiteral("sand")).accent());
     EXPECT_EQ(probe->seen, QColor(224, 164, 88));
     EXPECT_EQ(AppAccent::of(&window), QColor(255, 107, 107));
+}
+
+// A widget that rebuilds its content when the accent changes, handing its scroll area a new
+// widget (the scroll area deletes the old one at once), as the AI hub does.
+class RebuildingOnAccent : public QWidget
+{
+public:
+    explicit RebuildingOnAccent(QWidget *parent) : QWidget(parent), m_scroll(new QScrollArea(this)) { rebuild(); }
+    int rebuilds = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == AppAccent::changeEventType())
+            rebuild();
+        return QWidget::event(event);
+    }
+
+private:
+    void rebuild()
+    {
+        ++rebuilds;
+        auto *content = new QWidget;
+        for (int i = 0; i < 3; ++i)
+            new AccentProbe(content);
+        m_scroll->setWidget(content);
+    }
+    QScrollArea *m_scroll;
+};
+
+TEST(AppAccentTree, AWidgetMayDeleteItsChildrenWhileTheChangeReachesThem)
+{
+    QWidget window;
+    auto *first = new RebuildingOnAccent(&window);
+    auto *after = new AccentProbe(&window);
+    AppAccent::set(&window, AppTheme::theme(QStringLiteral("coral")).accent());
+    EXPECT_EQ(first->rebuilds, 2);
+    EXPECT_EQ(after->notices, 1) << "the widgets after the rebuilt one are still told";
+    QList<const AccentProbe *> rebuilt;
+    for (const QWidget *child : first->findChildren<QWidget *>())
+        if (const auto *probe = dynamic_cast<const AccentProbe *>(child))
+            rebuilt << probe;
+    ASSERT_EQ(rebuilt.size(), 3);
+    for (const AccentProbe *probe : rebuilt)
+        EXPECT_EQ(AppAccent::of(probe), QColor(255, 107, 107));
 }
 
 // A screen that records the accent it last applied.
