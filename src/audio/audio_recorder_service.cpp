@@ -140,6 +140,7 @@ std::optional<QString> AudioRecorderService::stopRecording()
     if (m_writer && !m_writer->finish()) {
         qWarning().noquote() << "AudioRecorderService: recording finished unexpectedly (flag=false).";
     }
+    m_lastRecordingSeconds = m_writer ? m_writer->elapsedSeconds() : 0.0;
     // Stop publishes the idle values even when nothing was started, so observers always hear them.
     setRecording(false, Publish::always);
     s_recordingActive = false;

@@ -56,6 +56,9 @@ public:
     void resumeRecording();
     // Ends the recording; the path of the file that was open, or nothing.
     std::optional<QString> stopRecording();
+    // The length of the file the last stop finished: the frames written over the rate, the same
+    // count recordingTime() showed while it ran, including what arrived after the last tick.
+    double lastRecordingSeconds() const { return m_lastRecordingSeconds; }
     void startTimers();
     void stopTimers();
     // "mm:ss.t" of the recorded time.
@@ -104,6 +107,7 @@ private:
     bool m_isRecording = false;
     bool m_isPaused = false;
     double m_recordingTime = 0;
+    double m_lastRecordingSeconds = 0;
     float m_audioLevel = 0;
     // Set when an interruption, not the user, paused the recording: only such a pause is resumed
     // when the interruption ends.

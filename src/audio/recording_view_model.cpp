@@ -127,8 +127,8 @@ void RecordingViewModel::cancelRecording()
 
 std::optional<LegacyNote> RecordingViewModel::stopRecording()
 {
-    const double duration = m_recorder->recordingTime();
     const std::optional<QString> file = m_recorder->stopRecording();
+    const double duration = m_recorder->lastRecordingSeconds();
     setState(RecordingState::idle);
     m_currentFile.reset();
     if (!file)

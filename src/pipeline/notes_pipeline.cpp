@@ -240,7 +240,10 @@ QCoro::Task<> NotesPipeline::processRecording(LegacyNote note, Transcriber &tran
     const TranscriptionOutcome::Success &result = outcome.value();
     copy.transcript = result.transcript;
     copy.segments = result.segments;
-    copy.duration = result.duration;
+    // The recorder counted the samples it wrote, as its screen showed them; the server's figure
+    // only stands in for a note that has none.
+    if (copy.duration <= 0)
+        copy.duration = result.duration;
     copy.lastTranscriptionError.reset();
 
     const std::optional<QString> summary = co_await summarizeNote(result.transcript);

@@ -3,7 +3,7 @@
 #include "platform/media_module.h"
 
 #include <QMetaObject>
-#include <QPointer>
+#include <QSemaphore>
 
 #include <mutex>
 
@@ -30,32 +30,62 @@ void AudioInput::setFactory(Factory factory)
     installedFactory = std::move(factory);
 }
 
+// The sink as the capture thread reaches it. Closing it from the GUI thread guarantees no later
+// call, even from a capture thread that is left behind.
+class SinkGate
+{
+public:
+    explicit SinkGate(AudioInput::Sink sink) : m_sink(std::move(sink)) {}
+
+    void call(const qint16 *samples, qsizetype frames, qint64 firstFrame)
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_sink)
+            m_sink(samples, frames, firstFrame);
+    }
+
+    void close()
+    {
+        std::lock_guard lock(m_mutex);
+        m_sink = nullptr;
+    }
+
+private:
+    std::mutex m_mutex;
+    AudioInput::Sink m_sink;
+};
+
 // Lives on the capture thread: owns the device and cuts what it reads into buffers.
 class CaptureWorker : public QObject
 {
     Q_OBJECT
 public:
-    explicit CaptureWorker(SystemAudioInput *owner)
-        : m_owner(owner)
+    explicit CaptureWorker(SystemAudioInput::CaptureFactory factory)
+        : m_factory(std::move(factory))
     {
     }
+    // The source may report its own stop while it is destroyed: that is no device loss.
+    ~CaptureWorker() override { m_ownStop = true; }
 
-    // Runs on the capture thread (blocking queued call from start()).
-    QString begin(AudioInput::Sink sink, int framesPerBuffer)
+    // Runs on the capture thread.
+    QString begin(std::shared_ptr<SinkGate> sink, int framesPerBuffer)
     {
-        QString error;
-        const media::Api *api = media::api(&error);
-        if (!api)
-            return error;
+        if (!m_factory) {
+            QString error;
+            const media::Api *api = media::api(&error);
+            if (!api)
+                return error;
+            m_factory = [api] { return api->makeCapture(); };
+        }
         m_sink = std::move(sink);
         m_framesPerBuffer = framesPerBuffer;
         m_clock = 0;
         m_buffer.clear();
         m_ownStop = false;
-        m_source = api->makeCapture();
+        m_source = m_factory();
         // About a buffer's worth of latency; the source's default is far longer.
-        error = m_source->start(qMax(4096, framesPerBuffer * 2 * 2), [this] { onReadyRead(); },
-                                [this](media::PcmCapture::State state, int code) { onState(state, code); });
+        const QString error = m_source->start(qMax(4096, framesPerBuffer * 2 * 2), [this] { onReadyRead(); },
+                                              [this](media::PcmCapture::State state, int code) { onState(state, code); });
         if (!error.isEmpty()) {
             end();
             return error;
@@ -72,7 +102,7 @@ public:
             onReadyRead();
             const qsizetype frames = m_buffer.size() / 2;
             if (frames > 0)
-                m_sink(reinterpret_cast<const qint16 *>(m_buffer.constData()), frames, m_clock);
+                m_sink->call(reinterpret_cast<const qint16 *>(m_buffer.constData()), frames, m_clock);
             m_clock += frames;
         }
         m_buffer.clear();
@@ -80,8 +110,13 @@ public:
             m_source->stop();
             m_source.reset();
         }
-        m_sink = nullptr;
+        m_sink.reset();
     }
+
+Q_SIGNALS:
+    void interruptionBegan();
+    void interruptionEnded(bool shouldResume);
+    void deviceLost();
 
 private:
     void onReadyRead()
@@ -92,7 +127,7 @@ private:
         const qsizetype bytesPerBuffer = qsizetype(m_framesPerBuffer) * 2;
         qsizetype offset = 0;
         while (m_buffer.size() - offset >= bytesPerBuffer) {
-            m_sink(reinterpret_cast<const qint16 *>(m_buffer.constData() + offset), m_framesPerBuffer, m_clock);
+            m_sink->call(reinterpret_cast<const qint16 *>(m_buffer.constData() + offset), m_framesPerBuffer, m_clock);
             m_clock += m_framesPerBuffer;
             offset += bytesPerBuffer;
         }
@@ -104,27 +139,26 @@ private:
         using State = media::PcmCapture::State;
         if (m_ownStop || !m_source)
             return;
-        QPointer<SystemAudioInput> owner = m_owner;
         if (state == State::Stopped && error != 0) {
             // A stopped source does not start again by itself: the device is gone.
             m_interrupted = false;
-            QMetaObject::invokeMethod(owner, [owner] { if (owner) Q_EMIT owner->deviceLost(); }, Qt::QueuedConnection);
+            Q_EMIT deviceLost();
             return;
         }
         const bool lost = state == State::Suspended;
         const bool back = state == State::Active && m_interrupted;
         if (lost && !m_interrupted) {
             m_interrupted = true;
-            QMetaObject::invokeMethod(owner, [owner] { if (owner) Q_EMIT owner->interruptionBegan(); }, Qt::QueuedConnection);
+            Q_EMIT interruptionBegan();
         } else if (back) {
             m_interrupted = false;
-            QMetaObject::invokeMethod(owner, [owner] { if (owner) Q_EMIT owner->interruptionEnded(true); }, Qt::QueuedConnection);
+            Q_EMIT interruptionEnded(true);
         }
     }
 
-    SystemAudioInput *m_owner;
+    SystemAudioInput::CaptureFactory m_factory;
     std::unique_ptr<media::PcmCapture> m_source;
-    AudioInput::Sink m_sink;
+    std::shared_ptr<SinkGate> m_sink;
     int m_framesPerBuffer = 1024;
     qint64 m_clock = 0;
     QByteArray m_buffer;
@@ -132,25 +166,63 @@ private:
     bool m_interrupted = false;
 };
 
-SystemAudioInput::SystemAudioInput(QObject *parent)
+SystemAudioInput::SystemAudioInput(QObject *parent, CaptureFactory factory)
     : AudioInput(parent)
+    , m_factory(std::move(factory))
 {
-    m_thread.setObjectName(QStringLiteral("audio-capture"));
-    m_worker = new CaptureWorker(this);
-    m_worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    m_thread.start(QThread::TimeCriticalPriority);
+    makeCaptureThread();
 }
 
 SystemAudioInput::~SystemAudioInput()
 {
     stop();
-    m_thread.quit();
-    m_thread.wait();
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+}
+
+void SystemAudioInput::makeCaptureThread()
+{
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("audio-capture"));
+    m_worker = new CaptureWorker(m_factory);
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    // Emitted on the capture thread, delivered on the GUI thread.
+    connect(m_worker, &CaptureWorker::interruptionBegan, this, &AudioInput::interruptionBegan);
+    connect(m_worker, &CaptureWorker::interruptionEnded, this, &AudioInput::interruptionEnded);
+    connect(m_worker, &CaptureWorker::deviceLost, this, &AudioInput::deviceLost);
+    m_thread->start(QThread::TimeCriticalPriority);
+}
+
+bool SystemAudioInput::runOnCaptureThread(std::function<void()> work)
+{
+    auto done = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(m_worker, [work = std::move(work), done] {
+        work();
+        done->release();
+    }, Qt::QueuedConnection);
+    return done->tryAcquire(1, int(responseWait.count()));
+}
+
+void SystemAudioInput::abandonCaptureThread(const char *during)
+{
+    qWarning().nospace() << "SystemAudioInput: the audio source did not respond within " << responseWait.count()
+                         << " ms while " << during << "; it is dropped and what was recorded is kept";
+    if (m_gate)
+        m_gate->close();
+    disconnect(m_worker, nullptr, this, nullptr);
+    // The thread ends once the source returns from its read; its worker and source go with it.
+    QThread *stuck = m_thread;
+    connect(stuck, &QThread::finished, stuck, &QObject::deleteLater);
+    stuck->quit();
+    makeCaptureThread();
 }
 
 AudioInput::Permission SystemAudioInput::permission() const
 {
+    if (m_factory)
+        return Permission::Granted;
     const media::Api *api = media::api();
     return api && api->hasInputDevice() ? Permission::Granted : Permission::Denied;
 }
@@ -159,11 +231,19 @@ bool SystemAudioInput::start(Sink sink, int framesPerBuffer)
 {
     if (m_running)
         stop();
-    QString error;
-    QMetaObject::invokeMethod(m_worker, [&] { error = m_worker->begin(std::move(sink), qMax(1, framesPerBuffer)); },
-                              Qt::BlockingQueuedConnection);
-    m_error = error;
-    m_running = error.isEmpty();
+    m_gate = std::make_shared<SinkGate>(std::move(sink));
+    // Shared: a thread left behind may still write it after this call has given up.
+    auto error = std::make_shared<QString>();
+    const bool answered = runOnCaptureThread(
+        [worker = m_worker, gate = m_gate, frames = qMax(1, framesPerBuffer), error] { *error = worker->begin(gate, frames); });
+    if (!answered) {
+        abandonCaptureThread("starting");
+        m_error = QStringLiteral("The microphone did not respond.");
+        m_running = false;
+        return false;
+    }
+    m_error = *error;
+    m_running = m_error.isEmpty();
     return m_running;
 }
 
@@ -171,8 +251,10 @@ void SystemAudioInput::stop()
 {
     if (!m_running)
         return;
-    QMetaObject::invokeMethod(m_worker, [this] { m_worker->end(); }, Qt::BlockingQueuedConnection);
     m_running = false;
+    if (!runOnCaptureThread([worker = m_worker] { worker->end(); }))
+        abandonCaptureThread("stopping");
+    m_gate.reset();
 }
 
 } // namespace ombrin

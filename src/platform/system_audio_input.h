@@ -4,17 +4,30 @@
 
 #include <QThread>
 
+#include <chrono>
+#include <memory>
+
 namespace ombrin {
 
+namespace media { class PcmCapture; }
+
 class CaptureWorker;
+class SinkGate;
 
 // The default input device through QAudioSource (PulseAudio), 44.1 kHz mono 16-bit. The source
-// lives on its own thread, so capture never waits for the GUI.
+// lives on its own thread, so capture never waits for the GUI, and the GUI waits for that thread
+// at most responseWait: a source that stalls inside its read (a sound server that stopped
+// delivering) is dropped with its thread, the sink is never called again, and the next start gets
+// a fresh thread.
 class SystemAudioInput final : public AudioInput
 {
     Q_OBJECT
 public:
-    explicit SystemAudioInput(QObject *parent = nullptr);
+    using CaptureFactory = std::function<std::unique_ptr<media::PcmCapture>()>;
+    static constexpr std::chrono::milliseconds responseWait{2000};
+
+    // Without a factory the media module's capture of the default device is used.
+    explicit SystemAudioInput(QObject *parent = nullptr, CaptureFactory factory = {});
     ~SystemAudioInput() override;
 
     Permission permission() const override;
@@ -25,8 +38,16 @@ public:
     bool isRunning() const override { return m_running; }
 
 private:
-    QThread m_thread;
+    void makeCaptureThread();
+    // Runs work on the capture thread; false when it did not finish within responseWait.
+    bool runOnCaptureThread(std::function<void()> work);
+    // Leaves a stuck capture thread to end by itself and makes a fresh one.
+    void abandonCaptureThread(const char *during);
+
+    CaptureFactory m_factory;
+    QThread *m_thread = nullptr;
     CaptureWorker *m_worker = nullptr;
+    std::shared_ptr<SinkGate> m_gate;
     bool m_running = false;
 };
 

@@ -143,6 +143,21 @@ TEST_F(RecordingViewModelTest, StartPauseResumeStopMakesAProcessingNote)
     EXPECT_EQ(model.stopRecording(), std::nullopt) << "no open file";
 }
 
+TEST_F(RecordingViewModelTest, NoteDurationIsTheSamplesWrittenIncludingABacklogAfterTheLastTick)
+{
+    RecordingViewModel model(backend(okReply), nullptr);
+    model.startRecording();
+    mic().pushTone(300, -20, 1.0);
+    advanceTicks();
+    EXPECT_DOUBLE_EQ(model.recorder()->recordingTime(), 1.0);
+    // A source catching up delivers faster than real time: 0.75 s arrive before the next tick.
+    mic().pushTone(300, -20, 0.75);
+    const std::optional<LegacyNote> note = model.stopRecording();
+    ASSERT_TRUE(note);
+    EXPECT_DOUBLE_EQ(note->duration, 1.75);
+    EXPECT_NEAR(test::ffprobeAudio(*note->audioFilePath).value(QStringLiteral("duration")).toDouble(), note->duration, 0.06);
+}
+
 TEST_F(RecordingViewModelTest, LostMicrophonePausesAndWhatWasRecordedCanBeSavedOrGoOn)
 {
     for (const bool deviceReturns : {false, true}) {

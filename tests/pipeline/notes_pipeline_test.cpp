@@ -254,6 +254,24 @@ TEST_F(PipelineTest, RecordingBecomesASummarisedNote)
     EXPECT_EQ(pref(ReviewCoordinator::successCountKey), 1);
 }
 
+TEST_F(PipelineTest, RecordingKeepsTheDurationItsRecorderCounted)
+{
+    // The screen counted 39.5 s of samples written; the server's figure differs.
+    ASSERT_TRUE(MediaFiles::sine(recordingPath("recording_3.m4a"), 1.0));
+    backend->on("POST", transcribePath, ScriptedReply::json(transcribeReply("We agreed.")));
+    backend->on("POST", summaryPath, ScriptedReply::json(summaryReply("Agreed.")));
+    LegacyNote recorded = addProcessingNote(recordingPath("recording_3.m4a"));
+    recorded.duration = 39.5;
+    notes->updateNote(recorded);
+    UploadingTranscriber transcriber;
+
+    run(pipeline->processRecording(*note(recorded.id), transcriber));
+
+    const LegacyNote done = *note(recorded.id);
+    EXPECT_EQ(done.transcriptionStatus, "success");
+    EXPECT_DOUBLE_EQ(done.duration, 39.5);
+}
+
 TEST_F(PipelineTest, RecordingFailureKeepsTheMessageAndDoesNothingElse)
 {
     backend->on("POST", transcribePath, ScriptedReply::detail(413, "File too large"));

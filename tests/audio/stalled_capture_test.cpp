@@ -1,0 +1,228 @@
+// The real input's threading with a capture source that stops delivering: its read blocks, as a
+// PulseAudio source that stalled did inside the backend.
+#include "audio/recording_view_model.h"
+#include "platform/media_module.h"
+#include "platform/system_audio_input.h"
+
+#include "support/ffprobe.h"
+#include "support/temp_home.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+using namespace ombrin;
+
+namespace {
+
+// Shared by the test and every source it makes. Each read returns 0.1 s of a ramp; while `stall` is
+// set, a read blocks until `release`.
+struct SourceControl
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool stall = false;
+    bool released = false;
+    int blockedReads = 0;
+    int completedReads = 0;
+    int liveSources = 0;
+    int sinkCallsAfterStop = 0;
+
+    template<typename Pred>
+    bool waitFor(Pred pred)
+    {
+        // Bounded so that a fault shows as a failure, not a hang.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 20000) {
+            {
+                std::lock_guard lock(mutex);
+                if (pred())
+                    return true;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return false;
+    }
+};
+
+class StallingCapture final : public media::PcmCapture
+{
+public:
+    static constexpr int framesPerRead = 4410;
+
+    explicit StallingCapture(std::shared_ptr<SourceControl> control) : m_control(std::move(control))
+    {
+        std::lock_guard lock(m_control->mutex);
+        ++m_control->liveSources;
+    }
+    ~StallingCapture() override
+    {
+        stop();
+        std::lock_guard lock(m_control->mutex);
+        --m_control->liveSources;
+        m_control->changed.notify_all();
+    }
+
+    QString start(int, std::function<void()> readyRead, std::function<void(State, int)>) override
+    {
+        // Made on the capture thread, so it fires there, as the device's notifications do.
+        m_timer = std::make_unique<QTimer>();
+        QObject::connect(m_timer.get(), &QTimer::timeout, std::move(readyRead));
+        m_timer->start(5);
+        return {};
+    }
+    QByteArray readAll() override
+    {
+        std::unique_lock lock(m_control->mutex);
+        if (m_control->stall) {
+            ++m_control->blockedReads;
+            m_control->changed.notify_all();
+            m_control->changed.wait(lock, [this] { return m_control->released; });
+            --m_control->blockedReads;
+        }
+        ++m_control->completedReads;
+        QByteArray pcm(framesPerRead * 2, Qt::Uninitialized);
+        auto *samples = reinterpret_cast<qint16 *>(pcm.data());
+        for (int i = 0; i < framesPerRead; ++i)
+            samples[i] = qint16((i % 200) * 50 - 5000);
+        return pcm;
+    }
+    bool isReading() const override { return bool(m_timer); }
+    void stop() override { m_timer.reset(); }
+
+private:
+    std::shared_ptr<SourceControl> m_control;
+    std::unique_ptr<QTimer> m_timer;
+};
+
+class StalledCaptureTest : public test::VirtualTimeTest
+{
+protected:
+    void SetUp() override
+    {
+        VirtualTimeTest::SetUp();
+        s_forward = m_previousHandler = qInstallMessageHandler(&StalledCaptureTest::keepWarning);
+        s_warnings.clear();
+        AudioInput::setFactory([control = m_control] {
+            return std::make_unique<SystemAudioInput>(nullptr, [control] { return std::make_unique<StallingCapture>(control); });
+        });
+    }
+    void TearDown() override
+    {
+        AudioInput::setFactory({});
+        // Let a source left behind return, and its thread end and be deleted.
+        release();
+        EXPECT_TRUE(m_control->waitFor([this] { return m_control->liveSources == 0; })) << "a source was never released";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qInstallMessageHandler(m_previousHandler);
+        VirtualTimeTest::TearDown();
+    }
+
+    static void keepWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg)
+            s_warnings << message;
+        if (s_forward)
+            s_forward(type, context, message);
+    }
+
+    void release()
+    {
+        std::lock_guard lock(m_control->mutex);
+        m_control->stall = false;
+        m_control->released = true;
+        m_control->changed.notify_all();
+    }
+
+    std::shared_ptr<SourceControl> m_control = std::make_shared<SourceControl>();
+    QtMessageHandler m_previousHandler = nullptr;
+    static inline QStringList s_warnings;
+    static inline QtMessageHandler s_forward = nullptr;
+};
+
+TEST_F(StalledCaptureTest, StopDropsAStalledSourceAndSavesWhatWasWritten)
+{
+    RecordingViewModel model(RecordingViewModel::Backend{}, nullptr);
+    model.startRecording();
+    ASSERT_EQ(model.state(), RecordingState::recording) << model.errorMessage().value_or(QString()).toStdString();
+    const QString file = *model.currentFileURL();
+    ASSERT_TRUE(m_control->waitFor([this] { return m_control->completedReads >= 5; }));
+
+    // The source stops delivering: its next read never returns by itself.
+    {
+        std::lock_guard lock(m_control->mutex);
+        m_control->stall = true;
+    }
+    ASSERT_TRUE(m_control->waitFor([this] { return m_control->blockedReads == 1; }));
+    clock().advance(std::chrono::milliseconds(50));
+    const double shown = model.recorder()->recordingTime();
+    int readsBeforeStop = 0;
+    {
+        std::lock_guard lock(m_control->mutex);
+        readsBeforeStop = m_control->completedReads;
+    }
+    EXPECT_DOUBLE_EQ(shown, readsBeforeStop * 0.1) << "the screen shows the samples written";
+
+    // Should Stop wait for the source, the source is let go after 10 s, so the test fails instead
+    // of hanging.
+    std::mutex rescueMutex;
+    std::condition_variable rescueCancelled;
+    bool stopReturned = false;
+    std::thread rescue([&] {
+        std::unique_lock lock(rescueMutex);
+        if (!rescueCancelled.wait_for(lock, std::chrono::seconds(10), [&] { return stopReturned; }))
+            release();
+    });
+    const std::optional<LegacyNote> note = model.stopRecording();
+    {
+        std::lock_guard lock(rescueMutex);
+        stopReturned = true;
+    }
+    rescueCancelled.notify_all();
+    rescue.join();
+
+    {
+        std::lock_guard lock(m_control->mutex);
+        EXPECT_EQ(m_control->blockedReads, 1) << "Stop returned only once the source had returned";
+    }
+    ASSERT_TRUE(note);
+    EXPECT_EQ(model.state(), RecordingState::idle);
+    EXPECT_EQ(note->audioFilePath, file);
+    EXPECT_DOUBLE_EQ(note->duration, shown) << "the note keeps the time the screen showed";
+    EXPECT_NEAR(test::ffprobeAudio(file).value(QStringLiteral("duration")).toDouble(), note->duration, 0.06)
+        << "the file was finished";
+    EXPECT_EQ(s_warnings.filter(QStringLiteral("did not respond")).size(), 1) << "the stall is logged";
+
+    // The stuck read returns late: nothing reaches the finished recording (the sink would write
+    // into a writer that is gone).
+    const qint64 sizeAfterStop = QFileInfo(file).size();
+    release();
+    ASSERT_TRUE(m_control->waitFor([this] { return m_control->liveSources == 0; })) << "the stuck thread ended";
+    EXPECT_EQ(QFileInfo(file).size(), sizeAfterStop);
+
+    // The next recording gets a fresh capture thread and records as usual.
+    model.startRecording();
+    ASSERT_EQ(model.state(), RecordingState::recording);
+    int readsSoFar = 0;
+    {
+        std::lock_guard lock(m_control->mutex);
+        readsSoFar = m_control->completedReads;
+    }
+    ASSERT_TRUE(m_control->waitFor([&] { return m_control->completedReads >= readsSoFar + 3; }));
+    const std::optional<LegacyNote> second = model.stopRecording();
+    ASSERT_TRUE(second);
+    EXPECT_GE(second->duration, 0.3);
+    EXPECT_NEAR(test::ffprobeAudio(second->audioFilePath.value_or(QString())).value(QStringLiteral("duration")).toDouble(),
+                second->duration, 0.06);
+    EXPECT_EQ(s_warnings.filter(QStringLiteral("did not respond")).size(), 1) << "a responsive source stops quietly";
+}
+
+} // namespace
