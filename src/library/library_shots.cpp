@@ -119,7 +119,7 @@ void registerLibraryShots()
         std::unique_ptr<NotesListView> list(makeList(notes));
         list->setSelectedNoteID(sample().ids.at(3));
         list->resize(listSize);
-        list->setHoveredRow(list->content().rowOf(sample().ids.at(5)));
+        list->setSwipedOpen(sample().ids.at(5), NotesListView::SwipeEdge::Trailing);
         camera.capture(QStringLiteral("library_list_rows"), *list, listSize);
     });
     shots.add(QStringLiteral("library_list_search"), [listSize](ScreenShots::Camera &camera) {

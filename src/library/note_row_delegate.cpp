@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <span>
+
 namespace ombrin {
 
 namespace {
@@ -41,16 +43,22 @@ NoteRowDelegate::NoteRowDelegate(const NotesListContent &content, State state, Q
 {
 }
 
-NoteRowDelegate::SwipeAction NoteRowDelegate::swipeActionAt(const QRect &rowRect, const QPoint &point)
+NoteRowDelegate::SwipeAction NoteRowDelegate::swipeActionAt(const QRect &rowRect, const QPoint &point, SwipeEdge edge)
 {
     if (!rowRect.contains(point))
         return SwipeAction::None;
-    if (point.x() < rowRect.left() + swipeButtonWidth)
-        return SwipeAction::Move;
-    if (point.x() >= rowRect.right() - swipeButtonWidth)
-        return SwipeAction::Delete;
-    if (point.x() >= rowRect.right() - 2 * swipeButtonWidth)
-        return SwipeAction::More;
+    switch (edge) {
+    case SwipeEdge::Leading:
+        return point.x() < rowRect.left() + swipeButtonWidth ? SwipeAction::Move : SwipeAction::None;
+    case SwipeEdge::Trailing:
+        if (point.x() > rowRect.right() - swipeButtonWidth)
+            return SwipeAction::Delete;
+        if (point.x() > rowRect.right() - 2 * swipeButtonWidth)
+            return SwipeAction::More;
+        return SwipeAction::None;
+    case SwipeEdge::None:
+        break;
+    }
     return SwipeAction::None;
 }
 
@@ -206,11 +214,14 @@ void NoteRowDelegate::paintRow(QPainter &p, const QStyleOptionViewItem &option, 
         break;
     }
 
-    if (m_state.hoveredRow && m_state.hoveredRow() == row)
-        paintSwipeActions(p, rect, accent);
+    if (m_state.swiped) {
+        const Swiped swiped = m_state.swiped();
+        if (swiped.row == row && swiped.edge != SwipeEdge::None)
+            paintSwipeActions(p, rect, swiped.edge, accent);
+    }
 }
 
-void NoteRowDelegate::paintSwipeActions(QPainter &p, const QRect &rect, const QColor &accent) const
+void NoteRowDelegate::paintSwipeActions(QPainter &p, const QRect &rect, SwipeEdge edge, const QColor &accent) const
 {
     struct Button
     {
@@ -220,12 +231,16 @@ void NoteRowDelegate::paintSwipeActions(QPainter &p, const QRect &rect, const QC
         const char *title;
     };
     const int w = swipeButtonWidth;
-    const Button buttons[] = {
+    const Button leading[] = {
         {QRectF(rect.left(), rect.top(), w, rect.height()), SystemColors::orange(), "folder", "Move"},
+    };
+    const Button trailing[] = {
         {QRectF(rect.right() - 2 * w + 1, rect.top(), w, rect.height()), accent, "ellipsis.circle", "More"},
         {QRectF(rect.right() - w + 1, rect.top(), w, rect.height()), SystemColors::red(), "trash", "Delete"},
     };
     const QFont label = AppFonts::system(11, FontWeight::Semibold);
+    const std::span<const Button> buttons = edge == SwipeEdge::Leading ? std::span<const Button>(leading)
+                                                                        : std::span<const Button>(trailing);
     for (const Button &b : buttons) {
         p.fillRect(b.area, b.tint);
         SymbolImage::paint(p, QRectF(b.area.left(), b.area.top() + 8, b.area.width(), 22), QLatin1String(b.symbol), 17,

@@ -11,17 +11,26 @@ namespace ombrin {
 class NotesListContent;
 
 // Paints the notes list's lines: day headings and note rows (avatar, title, status or detail line,
-// duration), the selection tint, and on the row under the pointer the swipe actions at its edges.
+// duration), the selection tint, and on a row swiped open its swipe buttons on that edge.
 class NoteRowDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
     enum class SwipeAction { None, Move, Delete, More };
+    // Which edge of a row shows its swipe buttons: Move on the leading one, More and Delete on the
+    // trailing one.
+    enum class SwipeEdge { None, Leading, Trailing };
+
+    struct Swiped
+    {
+        int row = -1;
+        SwipeEdge edge = SwipeEdge::None;
+    };
 
     struct State
     {
         std::function<std::optional<QUuid>()> selectedNote;
-        std::function<int()> hoveredRow;
+        std::function<Swiped()> swiped;
         std::function<QString()> searchText;
         std::function<std::optional<QString>(int row)> snippet;
         std::function<QDateTime()> now;
@@ -33,8 +42,8 @@ public:
     static constexpr int headerHeight = 40;
     static constexpr int swipeButtonWidth = 64;
 
-    // Which swipe action lies at a point of a row (leading Move; trailing Delete, then More).
-    static SwipeAction swipeActionAt(const QRect &rowRect, const QPoint &point);
+    // Which shown swipe button lies at a point of a row whose edge is open (none on a closed row).
+    static SwipeAction swipeActionAt(const QRect &rowRect, const QPoint &point, SwipeEdge edge);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -42,7 +51,7 @@ public:
 private:
     void paintHeader(QPainter &p, const QRect &rect, const QString &label) const;
     void paintRow(QPainter &p, const QStyleOptionViewItem &option, int row) const;
-    void paintSwipeActions(QPainter &p, const QRect &rect, const QColor &accent) const;
+    void paintSwipeActions(QPainter &p, const QRect &rect, SwipeEdge edge, const QColor &accent) const;
 
     const NotesListContent &m_content;
     State m_state;

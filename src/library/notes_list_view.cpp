@@ -37,10 +37,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace std::chrono_literals;
 
@@ -197,14 +199,16 @@ NotesListView::NotesListView(NotesViewModel &notes, Inputs inputs, QWidget *pare
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setLayoutMode(QListView::Batched);
     m_list->setBatchSize(200);
-    m_list->setMouseTracking(true);
     m_list->setContextMenuPolicy(Qt::DefaultContextMenu);
-    m_list->viewport()->setAttribute(Qt::WA_Hover);
     m_list->viewport()->installEventFilter(this);
     m_list->installEventFilter(this);
     m_list->viewport()->setAutoFillBackground(false);
     m_delegate = new NoteRowDelegate(*m_content,
-                                     {[this] { return m_selection; }, [this] { return m_hoveredRow; },
+                                     {[this] { return m_selection; },
+                                      [this] {
+                                          const int row = m_swipedNote ? m_content->rowOf(*m_swipedNote) : -1;
+                                          return NoteRowDelegate::Swiped{row, row >= 0 ? m_swipedEdge : SwipeEdge::None};
+                                      },
                                       [this] { return m_notes.searchText(); }, [this](int row) { return snippetForRow(row); },
                                       [] { return Clock::shared().now(); }},
                                      this);
@@ -266,6 +270,7 @@ NotesListView::~NotesListView()
 
 void NotesListView::rebuild()
 {
+    m_press.reset();
     m_source = m_notes.filteredRows();
     m_snippets.clear();
     // No notes, no lines: an empty list does not need the calendar that dates them.
@@ -278,6 +283,8 @@ void NotesListView::rebuild()
                               NotesListContent::completer(m_source, m_notes.folders(),
                                                           [this](const QUuid &id) { return m_notes.note(id); }));
     }
+    if (m_swipedNote && m_content->rowOf(*m_swipedNote) < 0)
+        setSwipedOpen(std::nullopt, SwipeEdge::None);
     refreshTopSection();
 }
 
@@ -433,15 +440,29 @@ void NotesListView::setSelectedNoteID(const std::optional<QUuid> &id)
     Q_EMIT selectionChanged(id);
 }
 
-void NotesListView::setHoveredRow(int row)
+void NotesListView::updateRow(const std::optional<QUuid> &id)
 {
-    if (row == m_hoveredRow)
-        return;
-    const int old = m_hoveredRow;
-    m_hoveredRow = row;
-    for (int r : {old, row})
-        if (r >= 0 && r < m_content->rowCount())
-            m_list->viewport()->update(m_list->visualRect(m_content->index(r)));
+    const int row = id ? m_content->rowOf(*id) : -1;
+    if (row >= 0)
+        m_list->viewport()->update(m_list->visualRect(m_content->index(row)));
+}
+
+void NotesListView::setSwipedOpen(const std::optional<QUuid> &id, SwipeEdge edge)
+{
+    const std::optional<QUuid> old = m_swipedNote;
+    m_swipedNote = edge == SwipeEdge::None ? std::nullopt : id;
+    m_swipedEdge = m_swipedNote ? edge : SwipeEdge::None;
+    updateRow(old);
+    updateRow(m_swipedNote);
+}
+
+void NotesListView::swipe(const QUuid &id, bool towardsTrailing)
+{
+    const SwipeEdge opposite = towardsTrailing ? SwipeEdge::Leading : SwipeEdge::Trailing;
+    if (m_swipedNote == id && m_swipedEdge == opposite)
+        setSwipedOpen(std::nullopt, SwipeEdge::None);
+    else
+        setSwipedOpen(id, towardsTrailing ? SwipeEdge::Trailing : SwipeEdge::Leading);
 }
 
 void NotesListView::toggleSearch()
@@ -795,6 +816,114 @@ void NotesListView::confirmDeleteFolder()
 
 // ---- Menus, keys, pointer ------------------------------------------------------------------------
 
+std::optional<QUuid> NotesListView::noteAt(const QPoint &pos) const
+{
+    const QModelIndex index = m_list->indexAt(pos);
+    if (!index.isValid() || m_content->entry(index.row()).kind != NotesListEntry::Kind::Note)
+        return std::nullopt;
+    return m_content->entry(index.row()).facts.id;
+}
+
+// The pointer on the rows. A click (press and release on one row without a sideways drag) selects
+// the note, unless it lands on a shown swipe button, which it runs; a press released on another
+// row is no click, and hovering shows nothing. A sideways drag or a touchpad's sideways scroll
+// opens the row's buttons on one edge.
+bool NotesListView::handlePointer(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        m_press.reset();
+        m_lastClickActed = false;
+        const std::optional<QUuid> note = noteAt(mouse->position().toPoint());
+        if (mouse->button() != Qt::LeftButton || !note) {
+            setSwipedOpen(std::nullopt, SwipeEdge::None);
+            return false;
+        }
+        m_press = Press{mouse->position().toPoint(), *note, false};
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!m_press || !(mouse->buttons() & Qt::LeftButton))
+            return false;
+        const QPoint travel = mouse->position().toPoint() - m_press->pos;
+        if (!m_press->dragged && std::abs(travel.x()) >= QApplication::startDragDistance() &&
+            std::abs(travel.x()) > std::abs(travel.y())) {
+            m_press->dragged = true;
+            swipe(m_press->note, travel.x() < 0);
+        }
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton || !m_press)
+            return false;
+        const Press press = *std::exchange(m_press, std::nullopt);
+        const QPoint pos = mouse->position().toPoint();
+        // A drag has done its work; a press released on another row is no click on either.
+        if (press.dragged || noteAt(pos) != press.note)
+            return true;
+        const int row = m_content->rowOf(press.note);
+        const SwipeEdge edge = m_swipedNote == press.note ? m_swipedEdge : SwipeEdge::None;
+        const NoteRowDelegate::SwipeAction action =
+            NoteRowDelegate::swipeActionAt(m_list->visualRect(m_content->index(row)), pos, edge);
+        setSwipedOpen(std::nullopt, SwipeEdge::None);
+        m_lastClickActed = action != NoteRowDelegate::SwipeAction::None;
+        switch (action) {
+        case NoteRowDelegate::SwipeAction::Move:
+            presentMove(press.note);
+            return true;
+        case NoteRowDelegate::SwipeAction::Delete:
+            deleteNote(press.note);
+            return true;
+        case NoteRowDelegate::SwipeAction::More:
+            presentActions(press.note);
+            return true;
+        case NoteRowDelegate::SwipeAction::None:
+            break;
+        }
+        setSelectedNoteID(press.note);
+        m_list->setFocus();
+        return true;
+    }
+    case QEvent::MouseButtonDblClick: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const std::optional<QUuid> note = noteAt(mouse->position().toPoint());
+        if (!note || mouse->button() != Qt::LeftButton)
+            return false;
+        if (!std::exchange(m_lastClickActed, false))
+            Q_EMIT openNoteRequested(*note);
+        return true;
+    }
+    case QEvent::Wheel: {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        const QPoint delta = wheel->pixelDelta().isNull() ? wheel->angleDelta() / 4 : wheel->pixelDelta();
+        const std::optional<QUuid> note = noteAt(wheel->position().toPoint());
+        if (std::abs(delta.x()) <= std::abs(delta.y()) || !note) {
+            // Scrolling the list closes an open row.
+            m_wheelTravel = 0;
+            setSwipedOpen(std::nullopt, SwipeEdge::None);
+            return false;
+        }
+        if (*note != m_wheelNote) {
+            m_wheelNote = *note;
+            m_wheelTravel = 0;
+        }
+        m_wheelTravel += delta.x();
+        constexpr int swipeTravel = 30;
+        if (std::abs(m_wheelTravel) >= swipeTravel) {
+            // The row follows the fingers: a scroll towards the left end opens the trailing edge.
+            swipe(*note, m_wheelTravel < 0);
+            m_wheelTravel = 0;
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 QMenu *NotesListView::rowContextMenu(const QUuid &id)
 {
     auto *menu = new QMenu(this);
@@ -825,6 +954,10 @@ bool NotesListView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && m_swipedNote) {
+            setSwipedOpen(std::nullopt, SwipeEdge::None);
+            return true;
+        }
         if (key->modifiers() & ~Qt::KeypadModifier)
             return false;
         // The rows that are notes (not day headings), in list order.
@@ -875,50 +1008,9 @@ bool NotesListView::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched != m_list->viewport())
         return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseMove:
-    case QEvent::HoverMove: {
-        const QPoint pos = event->type() == QEvent::MouseMove ? static_cast<QMouseEvent *>(event)->position().toPoint()
-                                                                : static_cast<QHoverEvent *>(event)->position().toPoint();
-        const QModelIndex index = m_list->indexAt(pos);
-        setHoveredRow(index.isValid() && m_content->entry(index.row()).kind == NotesListEntry::Kind::Note ? index.row() : -1);
-        break;
-    }
-    case QEvent::Leave:
-    case QEvent::HoverLeave:
-        setHoveredRow(-1);
-        break;
-    case QEvent::MouseButtonRelease: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        const QModelIndex index = m_list->indexAt(mouse->position().toPoint());
-        if (!index.isValid() || m_content->entry(index.row()).kind != NotesListEntry::Kind::Note || mouse->button() != Qt::LeftButton)
-            break;
-        const QUuid id = m_content->entry(index.row()).facts.id;
-        switch (NoteRowDelegate::swipeActionAt(m_list->visualRect(index), mouse->position().toPoint())) {
-        case NoteRowDelegate::SwipeAction::Move:
-            presentMove(id);
-            return true;
-        case NoteRowDelegate::SwipeAction::Delete:
-            deleteNote(id);
-            return true;
-        case NoteRowDelegate::SwipeAction::More:
-            presentActions(id);
-            return true;
-        case NoteRowDelegate::SwipeAction::None:
-            break;
-        }
-        setSelectedNoteID(id);
-        m_list->setFocus();
+    if (handlePointer(event))
         return true;
-    }
-    case QEvent::MouseButtonDblClick: {
-        const QModelIndex index = m_list->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-        if (index.isValid() && m_content->entry(index.row()).kind == NotesListEntry::Kind::Note) {
-            Q_EMIT openNoteRequested(m_content->entry(index.row()).facts.id);
-            return true;
-        }
-        break;
-    }
+    switch (event->type()) {
     case QEvent::ContextMenu: {
         auto *menuEvent = static_cast<QContextMenuEvent *>(event);
         const QModelIndex index = m_list->indexAt(menuEvent->pos());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/note_row_delegate.h"
 #include "library/notes_list_content.h"
 #include "store/legacy_folder.h"
 #include "store/legacy_note.h"
@@ -34,9 +35,10 @@ class NotesPipeline;
 class NotesViewModel;
 
 // The notes list column: header (title, search, add), search field, folder strip, the notes by day
-// in one painted list, and every sheet and alert the list opens. Rows select a note (the window
-// shows it beside the list); Delete, Enter and F2 delete, open and rename the selected note; the
-// row under the pointer shows its swipe actions at its edges.
+// in one painted list, and every sheet and alert the list opens. A click on a row selects its note
+// (the window shows it beside the list); Delete, Enter and F2 delete, open and rename the selected
+// note; a horizontal drag of a row (or a touchpad's sideways scroll) opens its swipe buttons on one
+// edge, and a click on a shown button runs it.
 class NotesListView : public QWidget
 {
     Q_OBJECT
@@ -131,8 +133,11 @@ public:
     bool showRenameAlert() const { return m_renameAlert != nullptr; }
     std::optional<LegacyFolder> folderToDelete() const { return m_folderToDelete; }
     bool showDeleteFolderAlert() const { return m_deleteFolderAlert != nullptr; }
-    // Shows the hover actions of a row (what the pointer does), for pictures.
-    void setHoveredRow(int row);
+    // The row swiped open (for pictures and tests): its note and edge; one row at a time.
+    using SwipeEdge = NoteRowDelegate::SwipeEdge;
+    void setSwipedOpen(const std::optional<QUuid> &id, SwipeEdge edge);
+    std::optional<QUuid> swipedNote() const { return m_swipedNote; }
+    SwipeEdge swipedEdge() const { return m_swipedEdge; }
 
 Q_SIGNALS:
     void selectionChanged(const std::optional<QUuid> &id);
@@ -155,6 +160,12 @@ private:
     void tickTranscribing();
     void showErrorAlert();
     void placeEmptyState();
+    // A sideways movement of the note's row, towards its trailing edge or not: opens that edge's
+    // buttons, or closes the other edge's.
+    void swipe(const QUuid &id, bool towardsTrailing);
+    void updateRow(const std::optional<QUuid> &id);
+    bool handlePointer(QEvent *event);
+    std::optional<QUuid> noteAt(const QPoint &pos) const;
 
     NotesViewModel &m_notes;
     Inputs m_inputs;
@@ -177,7 +188,21 @@ private:
     QString m_emptySymbolKey; // the symbol and colour the empty state's picture was drawn with
     QHash<QUuid, std::optional<QString>> m_snippets;
     std::optional<QUuid> m_selection;
-    int m_hoveredRow = -1;
+    std::optional<QUuid> m_swipedNote;
+    SwipeEdge m_swipedEdge = SwipeEdge::None;
+    // A press on a note's row, until its release: a horizontal drag past the drag distance swipes.
+    struct Press
+    {
+        QPoint pos;
+        QUuid note;
+        bool dragged = false;
+    };
+    std::optional<Press> m_press;
+    // A touchpad's sideways scroll over a row, added up until it is far enough to swipe.
+    QUuid m_wheelNote;
+    int m_wheelTravel = 0;
+    // A double click right after a click that ran a swipe button does nothing more.
+    bool m_lastClickActed = false;
     bool m_showSearch = false;
 
     std::optional<LegacyNote> m_noteToRename;

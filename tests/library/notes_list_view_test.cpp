@@ -2,6 +2,7 @@
 
 #include "library/add_to_ombrin_sheet.h"
 #include "library/folder_cards_section.h"
+#include "library/move_to_folder_view.h"
 #include "library/note_action_sheet.h"
 #include "library/notes_list_content.h"
 #include "platform/date_format.h"
@@ -20,7 +21,9 @@
 #include <QMessageBox>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,48 @@ protected:
             result << (e.kind == NotesListEntry::Kind::Header ? "# " + e.label : e.facts.displayTitle);
         return result;
     }
+    // The pointer on the list, as a person moves it.
+    QWidget *viewport() const { return list->listView()->viewport(); }
+    QRect rowRect(const QUuid &id) const { return list->listView()->visualRect(list->content().index(list->content().rowOf(id))); }
+    // A point of the note's row, x from its left edge (or from its right edge when negative).
+    QPoint rowPoint(const QUuid &id, int x) const
+    {
+        const QRect row = rowRect(id);
+        return QPoint(x >= 0 ? row.left() + x : row.right() + 1 + x, row.center().y());
+    }
+    void showList()
+    {
+        list->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list.get()));
+    }
+    void click(const QPoint &at)
+    {
+        QTest::mouseMove(viewport(), at);
+        QTest::mouseClick(viewport(), Qt::LeftButton, {}, at);
+    }
+    void drag(const QUuid &id, int dx)
+    {
+        const QPoint from = rowPoint(id, rowRect(id).width() / 2);
+        QTest::mouseMove(viewport(), from);
+        QTest::mousePress(viewport(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(viewport(), from + QPoint(dx * step / 4, 1));
+        QTest::mouseRelease(viewport(), Qt::LeftButton, {}, from + QPoint(dx, 1));
+    }
+    void wheel(const QPoint &at, const QPoint &pixels)
+    {
+        QWheelEvent event(at, viewport()->mapToGlobal(at), pixels, pixels * 3, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport(), &event);
+    }
+    void dismissSheet()
+    {
+        if (auto *sheet = qobject_cast<PresentedOverlay *>(list->presented()))
+            sheet->dismiss();
+        clock().advance(1s);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     std::unique_ptr<StoreContainer> store;
     std::unique_ptr<NotesViewModel> notes;
     std::unique_ptr<NotesListView> list;
@@ -322,6 +367,141 @@ TEST_F(NotesListViewTest, KeysActOnTheSelectedNote)
     EXPECT_TRUE(list->showRenameAlert());
     EXPECT_EQ(list->renameText(), "Second");
     list->commitRename("Second");
+}
+
+TEST_F(NotesListViewTest, APlainClickAnywhereOnARowSelectsItsNoteAndNothingElse)
+{
+    const LegacyNote first = addNote("First", 120);
+    const LegacyNote second = addNote("Second", 60);
+    showList();
+    QSignalSpy opened(list.get(), &NotesListView::openNoteRequested);
+    const int width = rowRect(first.id).width();
+    // Across the row: the leading edge, the duration and the last points on the right.
+    for (const int x : {1, 30, 63, 64, width / 2, -129, -100, -64, -30, -2}) {
+        for (const LegacyNote &note : {first, second}) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2").arg(note.title).arg(x).toStdString());
+            list->setSelectedNoteID(std::nullopt);
+            click(rowPoint(note.id, x));
+            EXPECT_EQ(list->selectedNoteID(), note.id);
+            EXPECT_EQ(notes->notes().size(), 2) << "nothing deleted";
+            EXPECT_EQ(list->presented(), nullptr) << "no move or action sheet";
+            EXPECT_FALSE(list->swipedNote()) << "a click shows no swipe buttons";
+            QTest::mouseDClick(viewport(), Qt::LeftButton, {}, rowPoint(note.id, x));
+            EXPECT_EQ(notes->notes().size(), 2);
+            EXPECT_EQ(list->presented(), nullptr);
+            ASSERT_FALSE(opened.isEmpty());
+            EXPECT_EQ(opened.takeLast().first().value<QUuid>(), note.id) << "a double click opens it";
+        }
+    }
+}
+
+TEST_F(NotesListViewTest, APressReleasedOnAnotherRowDoesNothing)
+{
+    const LegacyNote first = addNote("First", 120);
+    const LegacyNote second = addNote("Second", 60);
+    showList();
+    for (const int x : {-10, 10, -100}) {
+        SCOPED_TRACE(x);
+        QTest::mouseMove(viewport(), rowPoint(second.id, x));
+        QTest::mousePress(viewport(), Qt::LeftButton, {}, rowPoint(second.id, x));
+        QTest::mouseMove(viewport(), rowPoint(first.id, x));
+        QTest::mouseRelease(viewport(), Qt::LeftButton, {}, rowPoint(first.id, x));
+        EXPECT_EQ(list->selectedNoteID(), std::nullopt);
+        EXPECT_EQ(notes->notes().size(), 2);
+        EXPECT_EQ(list->presented(), nullptr);
+    }
+}
+
+TEST_F(NotesListViewTest, AfterAWheelScrollAClickSelectsTheRowUnderThePointer)
+{
+    QList<LegacyNote> added;
+    for (int i = 0; i < 30; ++i)
+        added << addNote(QStringLiteral("Note %1").arg(i), 60 + i);
+    showList();
+    const QPoint at(viewport()->width() - 10, viewport()->height() / 2);
+    QTest::mouseMove(viewport(), at);
+    wheel(at, QPoint(0, -120));
+    ASSERT_GT(list->listView()->verticalScrollBar()->value(), 0) << "the list scrolled";
+    const QModelIndex under = list->listView()->indexAt(at);
+    ASSERT_TRUE(under.isValid());
+    const QUuid id = list->content().entry(under.row()).facts.id;
+    for (const int x : {-2, -40, -100, 5}) {
+        click(rowPoint(id, x));
+        EXPECT_EQ(list->selectedNoteID(), id);
+    }
+    EXPECT_EQ(notes->notes().size(), 30);
+    EXPECT_EQ(list->presented(), nullptr);
+}
+
+TEST_F(NotesListViewTest, ADragOpensTheSwipeButtonsAndOnlyAClickOnOneRunsIt)
+{
+    const LegacyNote first = addNote("First", 120);
+    const LegacyNote second = addNote("Second", 60);
+    showList();
+
+    // Towards the left: More and Delete on the trailing edge; hovering them does nothing.
+    drag(second.id, -80);
+    EXPECT_EQ(list->swipedNote(), second.id);
+    EXPECT_EQ(list->swipedEdge(), NotesListView::SwipeEdge::Trailing);
+    EXPECT_EQ(list->selectedNoteID(), std::nullopt) << "a drag is no click";
+    QTest::mouseMove(viewport(), rowPoint(second.id, -20));
+    QTest::mouseMove(viewport(), rowPoint(second.id, -100));
+    EXPECT_EQ(notes->notes().size(), 2);
+    click(rowPoint(second.id, -100));
+    ASSERT_NE(list->presented(), nullptr);
+    EXPECT_NE(list->presented()->findChild<NoteActionSheet *>(), nullptr) << "More opens the action sheet";
+    EXPECT_FALSE(list->swipedNote());
+    dismissSheet();
+
+    // Back the other way closes them; then a click in the row only selects.
+    drag(second.id, -80);
+    drag(second.id, 80);
+    EXPECT_FALSE(list->swipedNote());
+    drag(second.id, -80);
+    click(rowPoint(second.id, rowRect(second.id).width() / 2));
+    EXPECT_FALSE(list->swipedNote());
+    EXPECT_EQ(list->selectedNoteID(), second.id);
+    EXPECT_EQ(notes->notes().size(), 2);
+
+    // Towards the right: Move on the leading edge.
+    drag(first.id, 80);
+    EXPECT_EQ(list->swipedNote(), first.id);
+    EXPECT_EQ(list->swipedEdge(), NotesListView::SwipeEdge::Leading);
+    click(rowPoint(first.id, 20));
+    ASSERT_NE(list->presented(), nullptr);
+    EXPECT_NE(list->presented()->findChild<MoveToFolderView *>(), nullptr);
+    dismissSheet();
+
+    // A shown Delete button deletes its own note only.
+    drag(second.id, -80);
+    click(rowPoint(second.id, -20));
+    ASSERT_EQ(notes->notes().size(), 1);
+    EXPECT_EQ(notes->notes().first().id, first.id);
+    EXPECT_FALSE(list->swipedNote());
+}
+
+TEST_F(NotesListViewTest, ATouchpadSidewaysScrollOpensTheSwipeButtons)
+{
+    const LegacyNote first = addNote("First", 120);
+    addNote("Second", 60);
+    showList();
+    const QPoint at = rowPoint(first.id, 150);
+    QTest::mouseMove(viewport(), at);
+    wheel(at, QPoint(-12, 1));
+    EXPECT_FALSE(list->swipedNote()) << "a few points are not yet a swipe";
+    wheel(at, QPoint(-12, 0));
+    wheel(at, QPoint(-12, 0));
+    EXPECT_EQ(list->swipedNote(), first.id);
+    EXPECT_EQ(list->swipedEdge(), NotesListView::SwipeEdge::Trailing);
+    wheel(at, QPoint(0, -10));
+    EXPECT_FALSE(list->swipedNote()) << "scrolling the list closes the row";
+    wheel(at, QPoint(40, 0));
+    EXPECT_EQ(list->swipedEdge(), NotesListView::SwipeEdge::Leading);
+    click(rowPoint(first.id, 20));
+    ASSERT_NE(list->presented(), nullptr);
+    EXPECT_NE(list->presented()->findChild<MoveToFolderView *>(), nullptr);
+    dismissSheet();
+    EXPECT_EQ(notes->notes().size(), 2);
 }
 
 TEST_F(NotesListViewTest, DeletingAFolderReturnsItsNotes)
