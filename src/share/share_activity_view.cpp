@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "ui/app_fonts.h"
 #include "ui/language_manager.h"
+#include "ui/presentation.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,11 +13,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace ombrin {
 
@@ -157,6 +161,37 @@ void ShareActivityView::present()
     dialog->open();
 }
 
+QString ShareActivityView::copyOver(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return in.errorString();
+    QSaveFile out(target);
+    // Never written in place: a copy that breaks off must not have touched the target.
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly))
+        return out.errorString();
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    while (true) {
+        const qint64 n = in.read(chunk.data(), chunk.size());
+        if (n < 0) {
+            const QString error = in.errorString();
+            out.cancelWriting();
+            return error;
+        }
+        if (n == 0)
+            break;
+        if (out.write(chunk.constData(), n) != n) {
+            const QString error = out.errorString();
+            out.cancelWriting();
+            return error;
+        }
+    }
+    if (!out.commit())
+        return out.errorString();
+    return {};
+}
+
 void ShareActivityView::saveAs()
 {
     for (const QString &path : filePaths()) {
@@ -165,16 +200,53 @@ void ShareActivityView::saveAs()
             continue;
         if (QFileInfo(target).absoluteFilePath() == QFileInfo(path).absoluteFilePath())
             continue;
-        QFile::remove(target);
-        QFile::copy(path, target);
+        startCopy(path, target);
     }
+}
+
+// Recordings run to hundreds of megabytes: the copy runs on a worker, and the dialog stays usable.
+void ShareActivityView::startCopy(const QString &source, const QString &target)
+{
+    m_saving << source;
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, source, target] {
+        const QString error = watcher->result();
+        watcher->deleteLater();
+        m_saving.removeOne(source);
+        if (!m_saving.contains(source) && m_removeAfterSaving.removeAll(source) > 0)
+            removeExportFile(source);
+        if (!error.isEmpty())
+            showFailure(localized("Couldn’t Save"),
+                        localized("“%1” could not be saved: %2").arg(QFileInfo(target).fileName(), error));
+        Q_EMIT saveFinished(target, error);
+    });
+    watcher->setFuture(QtConcurrent::run(&ShareActivityView::copyOver, source, target));
+}
+
+void ShareActivityView::showFailure(const QString &title, const QString &message)
+{
+    QWidget *over = m_dialog ? static_cast<QWidget *>(m_dialog) : m_host.data();
+    if (!over) {
+        qWarning().noquote() << title + QStringLiteral(": ") + message;
+        return;
+    }
+    presentAlert(over, title, message);
 }
 
 void ShareActivityView::openWithDefaultApp()
 {
-    for (const QString &path : filePaths())
-        if (opener()(QUrl::fromLocalFile(path)) && !m_opened.contains(path))
+    QStringList failed;
+    for (const QString &path : filePaths()) {
+        if (!opener()(QUrl::fromLocalFile(path))) {
+            failed << QFileInfo(path).fileName();
+            continue;
+        }
+        if (!m_opened.contains(path))
             m_opened << path;
+    }
+    if (!failed.isEmpty())
+        showFailure(localized("Couldn’t Open"),
+                    localized("No application could open “%1”.").arg(failed.join(QStringLiteral("”, “"))));
 }
 
 void ShareActivityView::copyToClipboard()
@@ -207,10 +279,15 @@ void ShareActivityView::cleanUp(const QVariantList &items, const QStringList &op
         if (item.userType() != QMetaType::QUrl || !item.toUrl().isLocalFile())
             continue;
         const QString path = item.toUrl().toLocalFile();
-        if (opened.contains(path))
+        if (opened.contains(path)) {
             keepUntilExit(path);
-        else
+        } else if (m_saving.contains(path)) {
+            // Still being read by a copy: it goes when that ends, or at exit should this view go first.
+            m_removeAfterSaving << path;
+            keepUntilExit(path);
+        } else {
             removeExportFile(path);
+        }
     }
     m_dialog = nullptr;
     if (m_presented) {

@@ -14,7 +14,9 @@ namespace ombrin {
 // The desktop share sheet: a "Share" dialog over the items (file URLs and texts) with Save As…,
 // Open With Default App and Copy. When the dialog closes, every file item inside the private export
 // folder is removed, at once or, when an application was opened on it or it was copied, at program
-// exit; files anywhere else are never touched. Then isPresented turns false.
+// exit (one still being saved goes once its copy ends); files anywhere else are never touched.
+// Then isPresented turns false. Save As copies on a worker thread; a failed save or open is shown
+// in an alert.
 class ShareActivityView : public QObject
 {
     Q_OBJECT
@@ -44,6 +46,11 @@ public:
     static QStringList filesKeptUntilExit();
     static void removeKeptFiles();
 
+    // Copies source over target through a temporary file beside it that is renamed over the target
+    // only once complete, so a failed copy leaves an existing target as it was. Empty on success,
+    // else the reason. Any thread.
+    static QString copyOver(const QString &source, const QString &target);
+
     // The dialog's actions, also used by tests.
     void saveAs();
     void openWithDefaultApp();
@@ -51,17 +58,24 @@ public:
 
 Q_SIGNALS:
     void isPresentedChanged(bool presented);
+    // A copy that Save As started has ended; error is empty on success.
+    void saveFinished(const QString &target, const QString &error);
 
 private:
     void present();
     void cleanUp(const QVariantList &items, const QStringList &opened);
     QStringList filePaths() const;
+    void startCopy(const QString &source, const QString &target);
+    void showFailure(const QString &title, const QString &message);
 
     QPointer<QWidget> m_host;
     QVariantList m_items;
     bool m_presented = false;
     QPointer<QDialog> m_dialog;
     QStringList m_opened;
+    // Sources of copies under way (once per copy), and those the closed dialog let go meanwhile.
+    QStringList m_saving;
+    QStringList m_removeAfterSaving;
 };
 
 } // namespace ombrin

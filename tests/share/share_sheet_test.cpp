@@ -14,8 +14,16 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSignalSpy>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +54,61 @@ LegacyNote noteTitled(const QString &title)
     note.updatedAt = note.createdAt;
     return note;
 }
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+// The texts of the alerts open now, each as "title: message".
+QStringList openAlerts()
+{
+    QStringList texts;
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            texts << box->text() + QStringLiteral(": ") + box->informativeText();
+    return texts;
+}
+
+void closeAlerts()
+{
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Files cannot grow past `bytes` while it lives, as on a full disk (root ignores permissions, not
+// this limit).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_signal)(int) = nullptr;
+};
 
 class ShareActivityTest : public test::VirtualTimeTest
 {
@@ -137,10 +200,138 @@ TEST_F(ShareActivityTest, SaveAsWritesACopy)
     ShareActivityView view(&host);
     view.setItems({QUrl::fromLocalFile(file)});
     view.setPresented(true);
+    QSignalSpy finished(&view, &ShareActivityView::saveFinished);
     view.saveAs();
+    ASSERT_TRUE(finished.wait(10000)) << "the copy runs on a worker";
     view.dialog()->accept();
     EXPECT_TRUE(QFile::exists(saveTarget));
     EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(ShareActivityTest, SaveAsReplacesATargetOnlyWithACompleteCopy)
+{
+    const QByteArray payload = QByteArray("recorded audio ").repeated(20000); // 300 kB
+    const QString source = QDir(Paths::temporaryExportDir()).filePath("Stand-up 10:30.m4a");
+    writeFile(source, payload);
+    const QString folder = QDir(home()).filePath("Music");
+    QDir().mkpath(folder);
+    struct Case
+    {
+        const char *name;
+        QString target;
+        bool diskFull;
+        bool saved;
+    } cases[] = {
+        {"replaces an existing file", QDir(folder).filePath("kept.m4a"), false, true},
+        {"a full disk keeps the existing file", QDir(folder).filePath("kept.m4a"), true, false},
+        {"a missing folder", QDir(folder).filePath("gone/kept.m4a"), false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (QFileInfo(c.target).dir().exists())
+            writeFile(c.target, "the earlier file");
+        saveTarget = c.target;
+        ShareActivityView view(&host);
+        view.setItems({QUrl::fromLocalFile(source)});
+        view.setPresented(true);
+        QSignalSpy finished(&view, &ShareActivityView::saveFinished);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.diskFull)
+                limit.emplace(64 * 1024);
+            view.saveAs();
+            ASSERT_TRUE(finished.wait(10000));
+        }
+        EXPECT_EQ(finished.first().at(1).toString().isEmpty(), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(contents(c.target), payload);
+            EXPECT_TRUE(openAlerts().isEmpty());
+        } else {
+            if (QFileInfo(c.target).dir().exists()) {
+                EXPECT_EQ(contents(c.target), QByteArray("the earlier file"));
+            }
+            const QStringList alerts = openAlerts();
+            ASSERT_EQ(alerts.size(), 1);
+            EXPECT_TRUE(alerts.first().startsWith(QStringLiteral("Couldn’t Save: “kept.m4a” could not be saved: ")))
+                << alerts.first().toStdString();
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("kept.m4a")})
+            << "no temporary file is left beside the target";
+        closeAlerts();
+        view.dialog()->accept();
+        // Closing removed the export file; the next case makes it again.
+        EXPECT_FALSE(QFile::exists(source));
+        writeFile(source, payload);
+    }
+}
+
+TEST_F(ShareActivityTest, SaveAsCopiesOnAWorkerAndTheSourceOutlivesAClosedDialog)
+{
+    // A pipe as the source: its copy waits for data this test writes only after Save As returned,
+    // so a copy on the GUI thread would never see it.
+    const QString source = QDir(Paths::temporaryExportDir()).filePath("long.m4a");
+    ASSERT_EQ(mkfifo(QFile::encodeName(source).constData(), 0600), 0);
+    saveTarget = QDir(home()).filePath("long.m4a");
+    ShareActivityView view(&host);
+    view.setItems({QUrl::fromLocalFile(source)});
+    view.setPresented(true);
+    QSignalSpy finished(&view, &ShareActivityView::saveFinished);
+
+    // Should Save As copy on this thread, an empty write end after 10 s lets it return.
+    std::atomic<bool> returned = false;
+    std::thread rescue([&] {
+        for (int i = 0; i < 100 && !returned; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!returned)
+            ::close(::open(QFile::encodeName(source).constData(), O_WRONLY));
+    });
+    view.saveAs();
+    returned = true;
+    rescue.join();
+
+    view.dialog()->accept();
+    EXPECT_TRUE(QFile::exists(source)) << "a source still being copied stays until its copy ends";
+
+    const QByteArray payload = QByteArray("audio frames ").repeated(100000); // 1.3 MB
+    int fd = -1;
+    for (int i = 0; i < 100 && fd < 0; ++i) {
+        fd = ::open(QFile::encodeName(source).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_GE(fd, 0) << "nothing was reading the source after Save As returned";
+    fcntl(fd, F_SETFL, 0);
+    // A reader that gives up early fails the write instead of ending the program.
+    const auto previousPipeHandler = std::signal(SIGPIPE, SIG_IGN);
+    qsizetype written = 0;
+    while (written < payload.size()) {
+        const ssize_t n = ::write(fd, payload.constData() + written, size_t(payload.size() - written));
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    ::close(fd);
+    std::signal(SIGPIPE, previousPipeHandler);
+    EXPECT_EQ(written, payload.size()) << "the copy stopped reading";
+
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(finished.first().at(1).toString(), QString());
+    EXPECT_EQ(contents(saveTarget), payload);
+    EXPECT_FALSE(QFile::exists(source)) << "the closed dialog's file goes once its copy has ended";
+}
+
+TEST_F(ShareActivityTest, OpenWithFailureIsShown)
+{
+    const QString file = makeFile(Paths::temporaryExportDir(), "Notes 1:2.txt");
+    ShareActivityView::setOpener([](const QUrl &) { return false; });
+    ShareActivityView view(&host);
+    view.setItems({QUrl::fromLocalFile(file)});
+    view.setPresented(true);
+    view.openWithDefaultApp();
+    EXPECT_EQ(openAlerts(), QStringList{QStringLiteral("Couldn’t Open: No application could open “Notes 1:2.txt”.")});
+    closeAlerts();
+    view.dialog()->accept();
+    EXPECT_FALSE(QFile::exists(file)) << "nothing holds a file no application opened";
 }
 
 class ShareSheetTest : public ShareActivityTest
