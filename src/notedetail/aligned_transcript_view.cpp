@@ -136,7 +136,10 @@ AlignedTranscriptView::AlignedTranscriptView(AlignedTranscriptModel &model, Audi
     setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     model.setCurrentTime(player.currentTime());
-    connect(&player, &AudioPlayerService::currentTimeChanged, &model, &AlignedTranscriptModel::setCurrentTime);
+    // Held by the view: the model outlives it, and each view built over it would add a listener.
+    connect(&player, &AudioPlayerService::currentTimeChanged, this, [model = &model](double seconds) {
+        model->setCurrentTime(seconds);
+    });
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
         if (m_onSeek)
             m_onSeek(index.data(AlignedTranscriptModel::SegmentRole).value<TranscriptSegment>().start);

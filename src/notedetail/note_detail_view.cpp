@@ -207,13 +207,17 @@ NoteDetailView::NoteDetailView(NotesViewModel &notes, NotesPipeline *pipeline, c
     syncTranscriptModel();
     connect(m_model, &NoteDetailModel::noteChanged, this, [this] {
         syncTranscriptModel();
-        rebuild();
+        refresh();
     });
-    connect(m_model, &NoteDetailModel::tabChanged, this, &NoteDetailView::rebuild);
-    connect(m_model, &NoteDetailModel::editingChanged, this, &NoteDetailView::rebuild);
-    connect(m_model, &NoteDetailModel::summaryStateChanged, this, &NoteDetailView::rebuild);
-    connect(m_model, &NoteDetailModel::retryingChanged, this, &NoteDetailView::rebuild);
-    connect(&LanguageManager::shared(), &LanguageManager::changed, this, &NoteDetailView::rebuild);
+    connect(m_model, &NoteDetailModel::tabChanged, this, &NoteDetailView::refresh);
+    connect(m_model, &NoteDetailModel::editingChanged, this, &NoteDetailView::refresh);
+    connect(m_model, &NoteDetailModel::summaryStateChanged, this, &NoteDetailView::refresh);
+    connect(m_model, &NoteDetailModel::retryingChanged, this, &NoteDetailView::refresh);
+    connect(&LanguageManager::shared(), &LanguageManager::changed, this, [this] {
+        ++m_generation;
+        refresh();
+    });
+    addHolder(m_bottom, m_bottomPart);
     m_root->addLayout(m_bottom);
     // Builds the content with the accent in force.
     applyAccent();
@@ -242,7 +246,7 @@ void NoteDetailView::applyAccent()
     m_menuButton->setIcon(QIcon(SymbolImage::pixmap(QStringLiteral("circle-ellipsis"), 20, FontWeight::Regular, accent)));
     m_menuButton->setIconSize(QSize(20, 20));
     m_menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
-    rebuild();
+    refresh();
 }
 
 void NoteDetailView::seek(double seconds) { m_playback->seekTo(seconds, m_model->note().audioFilePath); }
@@ -281,31 +285,100 @@ void NoteDetailView::populateMenu()
 
 // ---- Content --------------------------------------------------------------------------------------
 
-void NoteDetailView::rebuild()
+namespace {
+
+// The text of a part's key: the values it is drawn from, one per field.
+QString partKey(const QStringList &values) { return values.join(QChar(0x1f)); }
+
+QString keyText(const std::optional<QString> &value) { return value ? QLatin1Char('=') + *value : QString(); }
+QString keyText(const std::optional<QDateTime> &value) { return value ? value->toString(Qt::ISODateWithMs) : QString(); }
+QString keyText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+
+} // namespace
+
+void NoteDetailView::refresh()
 {
     if (!m_root)
         return;
+    const QString frame = frameKey();
+    if (!m_content || frame != m_frameKey) {
+        buildFrame();
+        m_frameKey = frame;
+    }
+    refreshParts();
+}
+
+QString NoteDetailView::frameKey() const
+{
+    const bool conversation = m_model->layout() == NoteDetailModel::Layout::Conversation;
+    return partKey({QString::number(m_generation), keyText(conversation), keyText(m_model->showsTabRow()),
+                    QString::number(int(m_model->detailTab()))});
+}
+
+QWidget *NoteDetailView::addHolder(QBoxLayout *layout, Part &part, int stretch)
+{
+    auto *holder = new QWidget;
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    layout->addWidget(holder, stretch);
+    holder->hide();
+    part = Part{holder, nullptr, QString(), false};
+    return holder;
+}
+
+void NoteDetailView::fill(Part &part, const QString &key, const std::function<QWidget *()> &build)
+{
+    if (!part.holder)
+        return;
+    // A part whose widget went elsewhere (a new chat for a hub action) is built again.
+    if (part.built && part.key == key && (part.widget || part.holder->isHidden()))
+        return;
+    QWidget *old = part.widget;
+    QWidget *fresh = build();
+    // The chat and the hub are kept by the frame, never by a part.
+    if (old && old != fresh && old != m_chatView && old != m_hub) {
+        part.holder->layout()->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
+    if (fresh) {
+        if (fresh->parentWidget() != part.holder)
+            fresh->setParent(part.holder);
+        if (part.holder->layout()->indexOf(fresh) < 0)
+            part.holder->layout()->addWidget(fresh);
+        fresh->show();
+    }
+    part.holder->setVisible(fresh != nullptr);
+    part.widget = fresh;
+    part.key = key;
+    part.built = true;
+}
+
+void NoteDetailView::buildFrame()
+{
     const int scrollPosition = m_scroll ? m_scroll->verticalScrollBar()->value() : 0;
-    const bool showsChat = m_model->layout() == NoteDetailModel::Layout::Conversation &&
-                           m_model->detailTab() == NoteDetailTab::Chat;
-    // The chat keeps its input and scroll position across rebuilds while its tab stays selected.
+    const bool conversation = m_model->layout() == NoteDetailModel::Layout::Conversation;
+    const bool showsChat = conversation && m_model->detailTab() == NoteDetailTab::Chat;
+    const bool showsTools = conversation && m_model->detailTab() == NoteDetailTab::Tools;
+    // The chat keeps its input and scroll position while its tab stays selected, and the Tools
+    // tab's hub its state while that tab shows; each goes with its tab.
     if (m_chatView) {
+        m_chatView->hide();
         if (showsChat) {
             m_chatView->setParent(this);
         } else {
-            m_chatView->hide();
             m_chatView->deleteLater();
             m_chatView = nullptr;
         }
     }
-    // The Tools tab's hub outlives rebuilds while its tab shows, and goes with it.
     if (m_hub) {
-        if (m_model->detailTab() == NoteDetailTab::Tools && m_model->layout() == NoteDetailModel::Layout::Conversation) {
-            m_hub->hide();
+        m_hub->hide();
+        if (showsTools) {
             m_hub->setParent(this);
         } else {
-            m_hub->hide();
             m_hub->deleteLater();
+            m_hub = nullptr;
         }
     }
     if (m_content) {
@@ -316,31 +389,19 @@ void NoteDetailView::rebuild()
     m_editor = nullptr;
     m_alignedView = nullptr;
     m_scroll = nullptr;
+    for (Part *part : {&m_headerPart, &m_upperPart, &m_summaryPart, &m_transcriptHeaderPart, &m_transcriptBodyPart,
+                       &m_conversationPart})
+        *part = Part();
 
-    auto *column = new QVBoxLayout;
     QWidget *content = nullptr;
-    if (m_model->layout() == NoteDetailModel::Layout::Conversation) {
+    if (conversation) {
         content = new QWidget(this);
         auto *outer = new QVBoxLayout(content);
         outer->setContentsMargins(0, 0, 0, 0);
         outer->setSpacing(0);
-        QWidget *header = buildHeader();
-        header->setContentsMargins(margin, 10, margin, 0);
-        outer->addWidget(header);
-        QWidget *tabs = buildTabRow();
-        tabs->setContentsMargins(margin, 14, margin, 4);
-        outer->addWidget(tabs);
-        if (showsChat) {
-            if (!m_chatView)
-                m_chatView = new TranscriptChatView(m_model->notesViewModel(), m_model->note(), std::exchange(m_pendingSeed, std::nullopt), content);
-            m_chatView->setParent(content);
-            outer->addWidget(m_chatView, 1);
-            m_chatView->show();
-        } else {
-            QWidget *tools = buildToolsTab();
-            outer->addWidget(tools ? tools : buildPlaceholder(localized("Tools")), 1);
-        }
-        delete column;
+        addHolder(outer, m_headerPart);
+        addHolder(outer, m_upperPart);
+        addHolder(outer, m_conversationPart, 1);
     } else {
         auto *scroll = new QScrollArea(this);
         scroll->setFrameShape(QFrame::NoFrame);
@@ -349,28 +410,22 @@ void NoteDetailView::rebuild()
         auto *inner = new QWidget(scroll);
         inner->setAutoFillBackground(false);
         scroll->viewport()->setAutoFillBackground(false);
-        inner->setLayout(column);
+        auto *column = new QVBoxLayout(inner);
         column->setContentsMargins(0, 16, 0, 16);
         column->setSpacing(20);
-        QWidget *header = buildHeader();
-        header->setContentsMargins(margin, 0, margin, 0);
-        column->addWidget(header);
-        if (!m_model->showsTabRow()) {
-            if (QWidget *status = buildStatusSection())
-                column->addWidget(status);
-        } else {
-            QWidget *tabs = buildTabRow();
-            tabs->setContentsMargins(margin, 0, margin, 0);
-            column->addWidget(tabs);
+        addHolder(column, m_headerPart);
+        addHolder(column, m_upperPart);
+        if (m_model->showsTabRow() && (m_model->detailTab() == NoteDetailTab::Summary ||
+                                       m_model->detailTab() == NoteDetailTab::Transcript)) {
             auto *tab = new QWidget(inner);
             auto *tabColumn = new QVBoxLayout(tab);
             tabColumn->setContentsMargins(margin, 0, margin, 0);
             if (m_model->detailTab() == NoteDetailTab::Summary) {
-                tabColumn->setSpacing(18);
-                addSummaryTab(tabColumn);
-            } else if (m_model->detailTab() == NoteDetailTab::Transcript) {
+                addHolder(tabColumn, m_summaryPart);
+            } else {
                 tabColumn->setSpacing(12);
-                addTranscriptTab(tabColumn);
+                addHolder(tabColumn, m_transcriptHeaderPart);
+                addHolder(tabColumn, m_transcriptBodyPart);
             }
             column->addWidget(tab);
         }
@@ -383,7 +438,85 @@ void NoteDetailView::rebuild()
     m_root->insertWidget(1, content, 1);
     if (m_scroll)
         m_scroll->verticalScrollBar()->setValue(scrollPosition);
-    rebuildBottomBars();
+}
+
+void NoteDetailView::refreshParts()
+{
+    const LegacyNote &note = m_model->note();
+    const QString accent = AppAccent::of(this).name(QColor::HexArgb);
+    const bool conversation = m_model->layout() == NoteDetailModel::Layout::Conversation;
+
+    const QString headerKey = partKey({accent, note.displayTitle(), relativeDate(note.createdAt, Clock::shared().now()),
+                                       note.formattedDuration()});
+    fill(m_headerPart, headerKey, [this, conversation] {
+        QWidget *header = buildHeader();
+        header->setContentsMargins(margin, conversation ? 10 : 0, margin, 0);
+        return header;
+    });
+
+    if (conversation || m_model->showsTabRow()) {
+        fill(m_upperPart, partKey({accent, QString::number(int(m_model->detailTab()))}), [this, conversation] {
+            QWidget *tabs = buildTabRow();
+            tabs->setContentsMargins(margin, conversation ? 14 : 0, margin, conversation ? 4 : 0);
+            return tabs;
+        });
+    } else {
+        const QString statusKey = partKey({accent, QString::number(int(m_model->statusSection())),
+                                           keyText(note.lastTranscriptionError), keyText(note.podcastJobID.has_value()),
+                                           keyText(m_model->isRetrying()), keyText(note.transcriptionStartedAt)});
+        fill(m_upperPart, statusKey, [this] { return buildStatusSection(); });
+    }
+
+    if (conversation) {
+        const bool chat = m_model->detailTab() == NoteDetailTab::Chat;
+        fill(m_conversationPart, chat ? QStringLiteral("chat") : partKey({QStringLiteral("tools"), keyText(bool(m_favorites))}),
+             [this] { return buildConversationBody(); });
+    }
+
+    if (m_summaryPart.holder) {
+        const QString summaryKey =
+            partKey({accent, keyText(m_model->transcriptPresent()), keyText(m_model->isSummarizing()),
+                     keyText(m_model->summaryPresent()), keyText(note.summary), QString::number(int(m_model->summaryStyle())),
+                     QString::number(m_model->summaryLengthValue()), keyText(m_model->summaryError()),
+                     keyText(m_model->summaryStartedAt())});
+        fill(m_summaryPart, summaryKey, [this] {
+            auto *summary = new QWidget(this);
+            auto *column = new QVBoxLayout(summary);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(18);
+            addSummaryTab(column);
+            return summary;
+        });
+    }
+
+    if (m_transcriptHeaderPart.holder) {
+        fill(m_transcriptHeaderPart, partKey({accent, keyText(m_model->isEditing())}),
+             [this] { return buildTranscriptHeader(); });
+        // The editor depends on nothing but being in edit mode: it keeps its cursor and undo history.
+        const QString bodyKey = m_model->isEditing() ? QStringLiteral("editor")
+                                : m_model->showsAlignedTranscript() ? partKey({QStringLiteral("aligned"), accent})
+                                                                    : partKey({QStringLiteral("plain"), note.transcript});
+        fill(m_transcriptBodyPart, bodyKey, [this] { return buildTranscriptBody(); });
+    }
+
+    const QString bottomKey =
+        m_model->showsBottomBars()
+            ? partKey({accent, QString::number(m_generation), keyText(m_model->hasAudioFile()), keyText(note.audioFilePath),
+                       QString::number(note.duration)})
+            : QString();
+    fill(m_bottomPart, bottomKey, [this] { return buildBottomBars(); });
+}
+
+QWidget *NoteDetailView::buildConversationBody()
+{
+    if (m_model->detailTab() == NoteDetailTab::Chat) {
+        if (!m_chatView)
+            m_chatView = new TranscriptChatView(m_model->notesViewModel(), m_model->note(),
+                                                std::exchange(m_pendingSeed, std::nullopt), this);
+        return m_chatView;
+    }
+    QWidget *tools = buildToolsTab();
+    return tools ? tools : buildPlaceholder(localized("Tools"));
 }
 
 QWidget *NoteDetailView::buildHeader()
@@ -661,24 +794,29 @@ void NoteDetailView::addSummaryTab(QVBoxLayout *column)
     column->addLayout(actions);
 }
 
-void NoteDetailView::addTranscriptTab(QVBoxLayout *column)
+QWidget *NoteDetailView::buildTranscriptHeader()
 {
-    QWidget *parent = column->parentWidget();
-    const QColor accent = AppAccent::of(this);
-    auto *header = new QHBoxLayout;
+    auto *header = new QWidget(this);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
     auto *title = textLabel(localized("Transcript").toUpper(), AppFonts::system(12, FontWeight::Bold),
-                            SystemColors::secondaryLabel(), parent, false);
-    header->addWidget(title);
-    header->addStretch();
-    FaceButton::Style editStyle = capsuleStyle(QString(), AppFonts::system(16), accent, Qt::transparent, 0, 4, false);
-    auto *edit = new FaceButton(m_model->isEditing() ? localized("Done") : localized("Edit"), editStyle, parent);
+                            SystemColors::secondaryLabel(), header, false);
+    row->addWidget(title);
+    row->addStretch();
+    FaceButton::Style editStyle = capsuleStyle(QString(), AppFonts::system(16), AppAccent::of(this), Qt::transparent, 0, 4, false);
+    auto *edit = new FaceButton(m_model->isEditing() ? localized("Done") : localized("Edit"), editStyle, header);
     edit->setObjectName(QStringLiteral("editDone"));
     connect(edit, &QAbstractButton::clicked, this, [this] { m_model->toggleTranscriptEditing(); });
-    header->addWidget(edit);
-    column->addLayout(header);
+    row->addWidget(edit);
+    return header;
+}
 
+QWidget *NoteDetailView::buildTranscriptBody()
+{
+    m_editor = nullptr;
+    m_alignedView = nullptr;
     if (m_model->isEditing()) {
-        auto *editor = new QPlainTextEdit(parent);
+        auto *editor = new QPlainTextEdit(this);
         editor->setPlainText(m_model->editedTranscript());
         editor->setMinimumHeight(200);
         editor->setFrameShape(QFrame::NoFrame);
@@ -687,18 +825,18 @@ void NoteDetailView::addTranscriptTab(QVBoxLayout *column)
         connect(editor, &QPlainTextEdit::textChanged, this,
                 [this, editor] { m_model->setEditedTranscript(editor->toPlainText()); });
         m_editor = editor;
-        column->addWidget(editor);
-    } else if (m_model->showsAlignedTranscript()) {
-        auto *view = new AlignedTranscriptView(*m_transcript, *m_player, [this](double t) { seek(t); }, parent);
-        view->setAccent(accent);
-        m_alignedView = view;
-        column->addWidget(view);
-    } else {
-        auto *text = textLabel(m_model->note().transcript, AppFonts::jakarta(17), SystemColors::label(), parent);
-        text->setObjectName(QStringLiteral("plainTranscript"));
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        column->addWidget(text);
+        return editor;
     }
+    if (m_model->showsAlignedTranscript()) {
+        auto *view = new AlignedTranscriptView(*m_transcript, *m_player, [this](double t) { seek(t); }, this);
+        view->setAccent(AppAccent::of(this));
+        m_alignedView = view;
+        return view;
+    }
+    auto *text = textLabel(m_model->note().transcript, AppFonts::jakarta(17), SystemColors::label(), this);
+    text->setObjectName(QStringLiteral("plainTranscript"));
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return text;
 }
 
 QWidget *NoteDetailView::buildPlaceholder(const QString &title)
@@ -716,17 +854,12 @@ QWidget *NoteDetailView::buildPlaceholder(const QString &title)
 
 // ---- Bottom bars ----------------------------------------------------------------------------------
 
-void NoteDetailView::rebuildBottomBars()
+QWidget *NoteDetailView::buildBottomBars()
 {
-    if (m_bottomBars) {
-        m_bottom->removeWidget(m_bottomBars);
-        m_bottomBars->hide();
-        m_bottomBars->deleteLater();
-    }
     m_playbackBar = nullptr;
     m_askBar = nullptr;
     if (!m_model->showsBottomBars())
-        return;
+        return nullptr;
     const QColor accent = AppAccent::of(this);
     auto *bars = new Panel(SystemColors::isDark() ? QColor(30, 30, 30, 235) : QColor(249, 249, 249, 240), 0, this);
     auto *column = new QVBoxLayout(bars);
@@ -762,8 +895,7 @@ void NoteDetailView::rebuildBottomBars()
     row->addWidget(prompt, 1);
     m_askBar = ask;
     column->addWidget(ask);
-    m_bottomBars = bars;
-    m_bottom->addWidget(bars);
+    return bars;
 }
 
 } // namespace ombrin

@@ -11,7 +11,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
+#include <functional>
 
+
+class QBoxLayout;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
@@ -70,13 +73,33 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void rebuild();
-    void rebuildBottomBars();
+    // A part of the screen in a holder of its own; its widget is built again only when the key of
+    // what it shows changed, so a background change leaves the other parts (and the focus, text
+    // and undo history of their fields) alone.
+    struct Part
+    {
+        QPointer<QWidget> holder;
+        QPointer<QWidget> widget;
+        QString key;
+        bool built = false;
+    };
+
+    // Brings the screen up to date: the frame when the layout or tab changed, then each part
+    // whose key changed.
+    void refresh();
+    QString frameKey() const;
+    void buildFrame();
+    static QWidget *addHolder(QBoxLayout *layout, Part &part, int stretch = 0);
+    void fill(Part &part, const QString &key, const std::function<QWidget *()> &build);
+    void refreshParts();
+    QWidget *buildBottomBars();
+    QWidget *buildConversationBody();
+    QWidget *buildTranscriptHeader();
+    QWidget *buildTranscriptBody();
     QWidget *buildHeader();
     QWidget *buildStatusSection();
     QWidget *buildTabRow();
     void addSummaryTab(QVBoxLayout *column);
-    void addTranscriptTab(QVBoxLayout *column);
     QWidget *buildPlaceholder(const QString &title);
     QWidget *buildToolsTab();
     void populateMenu();
@@ -91,7 +114,16 @@ private:
     QToolButton *m_shareButton;
     QToolButton *m_menuButton;
     QPointer<QWidget> m_content;
-    QPointer<QWidget> m_bottomBars;
+    QString m_frameKey;
+    // Bumped by a language change: every part is built again.
+    int m_generation = 0;
+    Part m_headerPart;
+    Part m_upperPart; // the status banner, or the tab row
+    Part m_summaryPart;
+    Part m_transcriptHeaderPart;
+    Part m_transcriptBodyPart;
+    Part m_conversationPart; // the chat or the Tools tab
+    Part m_bottomPart;
     QPointer<PlaybackBar> m_playbackBar;
     QPointer<AlignedTranscriptView> m_alignedView;
     QPointer<QPlainTextEdit> m_editor;

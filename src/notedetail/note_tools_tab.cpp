@@ -11,8 +11,7 @@ namespace ombrin {
 void NoteDetailView::setFavorites(FavoritesStore &favorites)
 {
     m_favorites = &favorites;
-    if (m_model->detailTab() == NoteDetailTab::Tools)
-        rebuild();
+    refresh();
 }
 
 QWidget *NoteDetailView::buildToolsTab()
@@ -61,10 +60,12 @@ void NoteDetailView::openConversation(const ConversationRoute &route)
             m_chatView = nullptr;
         }
     }
-    if (m_model->detailTab() == NoteDetailTab::Chat)
-        rebuild();
-    else
+    if (m_model->detailTab() == NoteDetailTab::Chat) {
+        m_conversationPart.key.clear();
+        refresh();
+    } else {
         m_model->selectTab(NoteDetailTab::Chat);
+    }
 }
 
 } // namespace ombrin
