@@ -276,9 +276,10 @@ void AuthStepView::rebuild()
         m_heading = headingLabel(localized("Confirm your email"));
         addRow(column, m_heading, 8);
         // The address is escaped: only the bold markup is ours.
-        auto *sentence = new QLabel(localized("Enter the 6-digit code we sent to ").toHtmlEscaped() + QStringLiteral("<b>")
-                                    + model.email().toHtmlEscaped() + QStringLiteral("</b>")
-                                    + localized(". It's valid for 10 minutes.").toHtmlEscaped());
+        // One sentence for translators, the address in it wherever the language puts it.
+        auto *sentence = new QLabel(localized("Enter the 6-digit code we sent to %1. It's valid for 10 minutes.")
+                                        .toHtmlEscaped()
+                                        .arg(QStringLiteral("<b>") + model.email().toHtmlEscaped() + QStringLiteral("</b>")));
         sentence->setTextFormat(Qt::RichText);
         sentence->setTextInteractionFlags(Qt::NoTextInteraction);
         sentence->setWordWrap(true);

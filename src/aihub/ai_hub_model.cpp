@@ -12,8 +12,8 @@ namespace ombrin {
 namespace {
 
 const QList<std::pair<HubTab, const char *>> tabNames = {
-    {HubTab::Favorites, "Favorites"}, {HubTab::Summary, "Summary"}, {HubTab::Rewrite, "Rewrite"},
-    {HubTab::Translate, "Translate"}, {HubTab::Ask, "Ask"},         {HubTab::Custom, "Custom"},
+    {HubTab::Favorites, QT_TRID_NOOP("Favorites")}, {HubTab::Summary, QT_TRID_NOOP("Summary")}, {HubTab::Rewrite, QT_TRID_NOOP("Rewrite")},
+    {HubTab::Translate, QT_TRID_NOOP("Translate")}, {HubTab::Ask, QT_TRID_NOOP("Ask")},         {HubTab::Custom, QT_TRID_NOOP("Custom")},
 };
 
 HubTab shownTab(HubTab tab)

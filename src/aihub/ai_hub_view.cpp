@@ -250,7 +250,7 @@ void AIHubView::registerResultSharing()
 
 QString AIHubView::conversationCountText(int count)
 {
-    return localized("%1 message%2").arg(count).arg(count == 1 ? QString() : QStringLiteral("s"));
+    return localized("%n messages", count);
 }
 
 AIHubView::AIHubView(const LegacyNote &note, bool embedded, NotesViewModel &notesVM, FavoritesStore &favorites,
@@ -550,7 +550,7 @@ void AIHubView::rebuildContent()
         const QList<CustomTool> &tools = AIToolStore::shared().tools();
         if (tools.isEmpty()) {
             column->addWidget(buildEmptyState(QStringLiteral("wand.and.stars"),
-                                              {localized("Create your own AI tool"), localized("Tap + to add instructions")},
+                                              {localized("Create your own AI tool"), localized("Click + to add instructions")},
                                               true));
             break;
         }

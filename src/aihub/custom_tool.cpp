@@ -11,17 +11,17 @@ namespace ombrin {
 const QList<WritingStyle> &WritingStyle::all()
 {
     static const QList<WritingStyle> styles = {
-        {"professional", "Professional", "briefcase", "Polished and work-ready", "polished, professional tone"},
-        {"casual", "Casual", "cup.and.saucer", "Relaxed and conversational", "relaxed, conversational"},
-        {"concise", "Concise", "scissors", "Brief, no fluff", "brief, no fluff, just the essentials"},
-        {"descriptive", "Descriptive", "pencil.and.outline", "Rich and detailed", "rich, detailed, vivid"},
-        {"technical", "Technical", "gearshape", "Precise and domain-accurate", "precise, technical, domain-accurate"},
-        {"formal_email", "Formal email", "envelope", "Email-ready and formal", "formal email format and tone"},
-        {"academic", "Academic", "graduationcap", "Scholarly and structured", "scholarly, formal, structured"},
-        {"journal", "Journal", "book.closed", "Reflective, first-person", "reflective, first-person journal style"},
-        {"social_post", "Social post", "megaphone", "Punchy and shareable", "punchy, engaging, social-media ready"},
-        {"legal", "Legal", "building.columns", "Formal and precise", "formal legal tone and precision"},
-        {"medical", "Medical", "stethoscope", "Clinical and precise", "clinical, precise medical tone"},
+        {"professional", QT_TRID_NOOP("Professional"), "briefcase", QT_TRID_NOOP("Polished and work-ready"), "polished, professional tone"},
+        {"casual", QT_TRID_NOOP("Casual"), "cup.and.saucer", QT_TRID_NOOP("Relaxed and conversational"), "relaxed, conversational"},
+        {"concise", QT_TRID_NOOP("Concise"), "scissors", QT_TRID_NOOP("Brief, no fluff"), "brief, no fluff, just the essentials"},
+        {"descriptive", QT_TRID_NOOP("Descriptive"), "pencil.and.outline", QT_TRID_NOOP("Rich and detailed"), "rich, detailed, vivid"},
+        {"technical", QT_TRID_NOOP("Technical"), "gearshape", QT_TRID_NOOP("Precise and domain-accurate"), "precise, technical, domain-accurate"},
+        {"formal_email", QT_TRID_NOOP("Formal email"), "envelope", QT_TRID_NOOP("Email-ready and formal"), "formal email format and tone"},
+        {"academic", QT_TRID_NOOP("Academic"), "graduationcap", QT_TRID_NOOP("Scholarly and structured"), "scholarly, formal, structured"},
+        {"journal", QT_TRID_NOOP("Journal"), "book.closed", QT_TRID_NOOP("Reflective, first-person"), "reflective, first-person journal style"},
+        {"social_post", QT_TRID_NOOP("Social post"), "megaphone", QT_TRID_NOOP("Punchy and shareable"), "punchy, engaging, social-media ready"},
+        {"legal", QT_TRID_NOOP("Legal"), "building.columns", QT_TRID_NOOP("Formal and precise"), "formal legal tone and precision"},
+        {"medical", QT_TRID_NOOP("Medical"), "stethoscope", QT_TRID_NOOP("Clinical and precise"), "clinical, precise medical tone"},
     };
     return styles;
 }

@@ -8,19 +8,19 @@ namespace ombrin::HubActions {
 const QList<HubOption> &summaryOptions()
 {
     static const QList<HubOption> options = {
-        {"short_summary", "Quick summary", "A few tight sentences", "text.alignleft",
+        {"short_summary", QT_TRID_NOOP("Quick summary"), QT_TRID_NOOP("A few tight sentences"), "text.alignleft",
          "Summarize the following transcription concisely, capturing the key points.", {}, {}},
-        {"detailed_summary", "Detailed", "Full breakdown by topic", "doc.text",
+        {"detailed_summary", QT_TRID_NOOP("Detailed"), QT_TRID_NOOP("Full breakdown by topic"), "doc.text",
          QString::fromUtf8("Write a detailed summary of the following transcription \u2014 a full breakdown organized by "
                            "topic, covering each subject discussed and its key details."),
          {}, {}},
-        {"bullet_points", "Bullet points", "Key points as a list", "list.bullet",
+        {"bullet_points", QT_TRID_NOOP("Bullet points"), QT_TRID_NOOP("Key points as a list"), "list.bullet",
          "Convert the following text into clear, organized bullet points.", {}, {}},
-        {"meeting_minutes", "Meeting minutes", "Ready-to-send follow-up", "person.2",
+        {"meeting_minutes", QT_TRID_NOOP("Meeting minutes"), QT_TRID_NOOP("Ready-to-send follow-up"), "person.2",
          "Turn the following transcription into ready-to-send meeting minutes: a short overview, the key discussion "
          "points, decisions made, and action items with owners where mentioned.",
          {}, {}},
-        {"action_items", "Action items", "Tasks and commitments", "checklist",
+        {"action_items", QT_TRID_NOOP("Action items"), QT_TRID_NOOP("Tasks and commitments"), "checklist",
          "Extract all action items and tasks from the following text. List them clearly.", {}, {}},
     };
     return options;
@@ -29,23 +29,23 @@ const QList<HubOption> &summaryOptions()
 const QList<HubOption> &rewriteOptions()
 {
     static const QList<HubOption> options = {
-        {"rewrite_rephrase", "Rephrase", "Same meaning, fresh wording", "arrow.2.squarepath",
+        {"rewrite_rephrase", QT_TRID_NOOP("Rephrase"), QT_TRID_NOOP("Same meaning, fresh wording"), "arrow.2.squarepath",
          "Rewrite the following transcription keeping the exact meaning, but with different wording and sentence "
          "structure. Do not add or remove any information.",
          {}, {}},
-        {"rewrite_structure", "Add structure", "Headings and sections", "list.bullet.indent",
+        {"rewrite_structure", QT_TRID_NOOP("Add structure"), QT_TRID_NOOP("Headings and sections"), "list.bullet.indent",
          "Reorganize the following transcription into clear sections with descriptive headings and logical grouping. "
          "Do not invent any content that isn't in the text.",
          {}, {}},
-        {"rewrite_professional", "Professional tone", "Polished and formal", "briefcase",
+        {"rewrite_professional", QT_TRID_NOOP("Professional tone"), QT_TRID_NOOP("Polished and formal"), "briefcase",
          "Rewrite the following transcription in a polished, professional, formal tone suitable for business "
          "communication. Keep all facts intact.",
          {}, {}},
-        {"rewrite_grammar", "Fix grammar", "Clean up errors only", "textformat.abc",
+        {"rewrite_grammar", QT_TRID_NOOP("Fix grammar"), QT_TRID_NOOP("Clean up errors only"), "textformat.abc",
          "Correct only the grammar, spelling, and punctuation in the following transcription. Preserve the original "
          "wording and meaning as much as possible and change nothing else.",
          {}, {}},
-        {"rewrite_simplify", "Simplify", "Plainer, easier to read", "wand.and.stars",
+        {"rewrite_simplify", QT_TRID_NOOP("Simplify"), QT_TRID_NOOP("Plainer, easier to read"), "wand.and.stars",
          "Rewrite the following transcription in plainer, simpler language that's easier to read. Keep the meaning "
          "and shorten complex sentences.",
          {}, {}},

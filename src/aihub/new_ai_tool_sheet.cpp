@@ -173,17 +173,17 @@ NewAIToolSheet::NewAIToolSheet(std::optional<CustomTool> editing, OnSave onSave,
         sections->addLayout(box);
     };
 
-    m_name = plainField("e.g. Weekly Recap", page);
+    m_name = plainField(QT_TRID_NOOP("e.g. Weekly Recap"), page);
     m_name->setObjectName(QStringLiteral("nameField"));
-    section(sectionHeader("NAME", page), new FieldBacking(m_name, 12, page));
-    m_detail = plainField("What this tool does", page);
+    section(sectionHeader(QT_TRID_NOOP("NAME"), page), new FieldBacking(m_name, 12, page));
+    m_detail = plainField(QT_TRID_NOOP("What this tool does"), page);
     m_detail->setObjectName(QStringLiteral("detailField"));
-    section(sectionHeader("DESCRIPTION (OPTIONAL)", page), new FieldBacking(m_detail, 12, page));
+    section(sectionHeader(QT_TRID_NOOP("DESCRIPTION (OPTIONAL)"), page), new FieldBacking(m_detail, 12, page));
 
     auto *instructionsHeader = new QWidget(page);
     auto *headerRow = new QHBoxLayout(instructionsHeader);
     headerRow->setContentsMargins(0, 0, 0, 0);
-    headerRow->addWidget(sectionHeader("ADD INSTRUCTIONS", instructionsHeader));
+    headerRow->addWidget(sectionHeader(QT_TRID_NOOP("ADD INSTRUCTIONS"), instructionsHeader));
     headerRow->addStretch(1);
     auto *templatesButton = new QToolButton(instructionsHeader);
     templatesButton->setObjectName(QStringLiteral("templatesButton"));
@@ -231,7 +231,7 @@ NewAIToolSheet::NewAIToolSheet(std::optional<CustomTool> editing, OnSave onSave,
         chips->addWidget(chip);
     }
     chipScroll->setWidget(chipRow);
-    section(sectionHeader("WRITING STYLE (OPTIONAL)", page), chipScroll);
+    section(sectionHeader(QT_TRID_NOOP("WRITING STYLE (OPTIONAL)"), page), chipScroll);
     sections->addStretch(1);
     scroll->setWidget(page);
     column->addWidget(scroll, 1);

@@ -21,7 +21,7 @@ namespace ombrin {
 
 namespace {
 
-const QString permissionText = QStringLiteral("Microphone access is off. Turn it on in Settings › Ombrin › Microphone to use live mode.");
+const QString permissionText = QStringLiteral("Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.");
 
 QString describe(const std::exception &error)
 {

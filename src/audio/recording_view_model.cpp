@@ -76,7 +76,7 @@ void RecordingViewModel::startRecording()
     // A start before the deferred ask asks now.
     setUp();
     if (!m_hasPermission) {
-        showErrorText(QStringLiteral("Microphone permission is required. Please enable it in Settings."));
+        showErrorText(QStringLiteral("Microphone access is required. Please allow it in your desktop's sound or privacy settings."));
         return;
     }
     try {

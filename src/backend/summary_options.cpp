@@ -17,7 +17,7 @@ struct LanguageRow
 };
 
 const std::array<LanguageRow, 16> languageRows{{
-    {SummaryLanguage::Auto, "auto", "Match recording", nullptr},
+    {SummaryLanguage::Auto, "auto", QT_TRID_NOOP("Match recording"), nullptr},
     {SummaryLanguage::English, "english", "English", "English"},
     {SummaryLanguage::Spanish, "spanish", "Español", "Spanish"},
     {SummaryLanguage::German, "german", "Deutsch", "German"},

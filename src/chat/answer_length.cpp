@@ -22,17 +22,17 @@ QString lengthLabel(SummaryLength length)
 {
     switch (length) {
     case SummaryLength::Shortest:
-        return QStringLiteral("Shortest");
+        return QStringLiteral(QT_TRID_NOOP("Shortest"));
     case SummaryLength::Short:
-        return QStringLiteral("Short");
+        return QStringLiteral(QT_TRID_NOOP("Short"));
     case SummaryLength::Medium:
-        return QStringLiteral("Medium");
+        return QStringLiteral(QT_TRID_NOOP("Medium"));
     case SummaryLength::Long:
-        return QStringLiteral("Long");
+        return QStringLiteral(QT_TRID_NOOP("Long"));
     case SummaryLength::Longest:
-        return QStringLiteral("Longest");
+        return QStringLiteral(QT_TRID_NOOP("Longest"));
     }
-    return QStringLiteral("Medium");
+    return QStringLiteral(QT_TRID_NOOP("Medium"));
 }
 
 double sliderValue(const QString &responseLength)

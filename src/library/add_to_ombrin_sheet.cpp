@@ -124,12 +124,12 @@ AddToOmbrinSheet::AddToOmbrinSheet(Actions actions, QWidget *parent) : QWidget(p
         std::function<void()> *action;
     };
     const Row rows[] = {
-        {"mic.fill", "Record", "Capture live audio now", std::nullopt, &m_actions.onRecord},
-        {"person.2.wave.2.fill", "Live meeting", "Live transcript with speakers", QColor(236, 72, 153), &m_actions.onLive},
-        {"waveform", "Upload audio", "Voice memos, meetings, m4a, mp3…", QColor(15, 181, 166), &m_actions.onUploadAudio},
-        {"film", "Upload video", "We'll pull the audio track out", QColor(124, 107, 255), &m_actions.onUploadVideo},
-        {"antenna.radiowaves.left.and.right", "Import podcast", "Search any show & episode", QColor(245, 165, 36), &m_actions.onPodcast},
-        {"link", "Video link", "Paste a URL, get the transcript", std::nullopt, &m_actions.onVideoURL},
+        {"mic.fill", QT_TRID_NOOP("Record"), QT_TRID_NOOP("Capture live audio now"), std::nullopt, &m_actions.onRecord},
+        {"person.2.wave.2.fill", QT_TRID_NOOP("Live meeting"), QT_TRID_NOOP("Live transcript with speakers"), QColor(236, 72, 153), &m_actions.onLive},
+        {"waveform", QT_TRID_NOOP("Upload audio"), QT_TRID_NOOP("Voice memos, meetings, m4a, mp3…"), QColor(15, 181, 166), &m_actions.onUploadAudio},
+        {"film", QT_TRID_NOOP("Upload video"), QT_TRID_NOOP("We'll pull the audio track out"), QColor(124, 107, 255), &m_actions.onUploadVideo},
+        {"antenna.radiowaves.left.and.right", QT_TRID_NOOP("Import podcast"), QT_TRID_NOOP("Search any show & episode"), QColor(245, 165, 36), &m_actions.onPodcast},
+        {"link", QT_TRID_NOOP("Video link"), QT_TRID_NOOP("Paste a URL, get the transcript"), std::nullopt, &m_actions.onVideoURL},
     };
     for (const Row &row : rows) {
         std::function<void()> *action = row.action;

@@ -156,7 +156,7 @@ FolderEditorView::FolderEditorView(NotesViewModel &notes, std::optional<LegacyFo
 
     auto *nameGroup = new QVBoxLayout;
     nameGroup->setSpacing(6);
-    nameGroup->addWidget(groupLabel("NAME", this));
+    nameGroup->addWidget(groupLabel(QT_TRID_NOOP("NAME"), this));
     m_field = new QLineEdit(m_name, this);
     m_field->setObjectName(QStringLiteral("name"));
     m_field->setPlaceholderText(localized("e.g. Work Meetings"));
@@ -169,7 +169,7 @@ FolderEditorView::FolderEditorView(NotesViewModel &notes, std::optional<LegacyFo
 
     auto *iconGroup = new QVBoxLayout;
     iconGroup->setSpacing(10);
-    iconGroup->addWidget(groupLabel("ICON", this));
+    iconGroup->addWidget(groupLabel(QT_TRID_NOOP("ICON"), this));
     auto *grid = new QGridLayout;
     grid->setSpacing(10);
     for (int i = 0; i < FolderStyle::symbols().size(); ++i) {
@@ -184,7 +184,7 @@ FolderEditorView::FolderEditorView(NotesViewModel &notes, std::optional<LegacyFo
 
     auto *colourGroup = new QVBoxLayout;
     colourGroup->setSpacing(10);
-    colourGroup->addWidget(groupLabel("COLOR", this));
+    colourGroup->addWidget(groupLabel(QT_TRID_NOOP("COLOR"), this));
     auto *swatches = new QHBoxLayout;
     swatches->setSpacing(14);
     for (const QString &colour : FolderStyle::colorNames()) {
@@ -200,7 +200,7 @@ FolderEditorView::FolderEditorView(NotesViewModel &notes, std::optional<LegacyFo
     refresh();
 }
 
-QString FolderEditorView::title() const { return localized(m_editingFolder ? "Edit Folder" : "New Folder"); }
+QString FolderEditorView::title() const { return m_editingFolder ? localized("Edit Folder") : localized("New Folder"); }
 
 void FolderEditorView::setName(const QString &name)
 {

@@ -40,12 +40,12 @@ LinkImportSheet::LinkImportSheet(Kind kind, ImportFunction import, QWidget *pare
     column->setSpacing(20);
 
     QPushButton *cancel = nullptr;
-    QHBoxLayout *bar = sheetNavigationBar(this, localized(video ? "Import from Video" : "Import from Podcast"), &cancel);
+    QHBoxLayout *bar = sheetNavigationBar(this, localized(video ? QT_TRID_NOOP("Import from Video") : QT_TRID_NOOP("Import from Podcast")), &cancel);
     column->addLayout(bar);
     connect(cancel, &QPushButton::clicked, this, &LinkImportSheet::dismissRequested);
 
-    auto *hint = new QLabel(localized(video ? "Paste a video link. We'll pull its captions and turn them into a note — the video needs to have captions."
-                                            : "Paste an Apple Podcasts episode link or an RSS feed URL. We'll transcribe it in the background — the note appears now and fills in when it's ready."),
+    auto *hint = new QLabel(localized(video ? QT_TRID_NOOP("Paste a video link. We'll pull its captions and turn them into a note — the video needs to have captions.")
+                                            : QT_TRID_NOOP("Paste an Apple Podcasts episode link or an RSS feed URL. We'll transcribe it in the background — the note appears now and fills in when it's ready.")),
                             this);
     hint->setWordWrap(true);
     hint->setFont(AppFonts::system(TextStyle::Subheadline));
@@ -56,7 +56,7 @@ LinkImportSheet::LinkImportSheet(Kind kind, ImportFunction import, QWidget *pare
 
     auto *group = new QVBoxLayout;
     group->setSpacing(8);
-    auto *label = new QLabel(localized(video ? "VIDEO LINK" : "PODCAST URL"), this);
+    auto *label = new QLabel(localized(video ? QT_TRID_NOOP("VIDEO LINK") : QT_TRID_NOOP("PODCAST URL")), this);
     label->setFont(AppFonts::system(TextStyle::Caption2, FontWeight::Bold));
     label->setPalette(secondary);
     m_field = new QLineEdit(this);
@@ -179,10 +179,10 @@ std::optional<QString> LinkImportSheet::videoFailureMessage(std::exception_ptr e
     } catch (const APIError &e) {
         switch (e.kind()) {
         case APIError::Kind::RateLimited:
-            return orDefault(e.message(), "Too many imports right now. Please try again in a moment.");
+            return orDefault(e.message(), QT_TRID_NOOP("Too many imports right now. Please try again in a moment."));
         case APIError::Kind::ServerError:
-            return orDefault(e.message(), e.statusCode() == 404 ? "We couldn't find that video. Check the link and try again."
-                                                                 : "Something went wrong. Please try again in a moment.");
+            return orDefault(e.message(), e.statusCode() == 404 ? QT_TRID_NOOP("We couldn't find that video. Check the link and try again.")
+                                                                 : QT_TRID_NOOP("Something went wrong. Please try again in a moment."));
         case APIError::Kind::LanguageUnavailable:
             if (!e.availableLanguages().isEmpty()) {
                 *languages = e.availableLanguages();
@@ -190,7 +190,7 @@ std::optional<QString> LinkImportSheet::videoFailureMessage(std::exception_ptr e
             }
             return localized("This video doesn't have captions we can use. Try another video.");
         case APIError::Kind::NoTranscript:
-            return orDefault(e.message(), "This video doesn't have captions we can use. Try another video.");
+            return orDefault(e.message(), QT_TRID_NOOP("This video doesn't have captions we can use. Try another video."));
         case APIError::Kind::ServiceUnavailable:
             return localized("Ombrin is busy right now. Please try again in a moment.");
         case APIError::Kind::TimedOut:
@@ -243,7 +243,7 @@ QString LinkImportSheet::languageDisplayName(const QString &code)
 void LinkImportSheet::refresh()
 {
     const bool video = m_kind == Kind::Video;
-    m_button->setText(m_isSubmitting ? localized(video ? "Importing…" : "Submitting…") : localized("Import"));
+    m_button->setText(m_isSubmitting ? localized(video ? QT_TRID_NOOP("Importing…") : QT_TRID_NOOP("Submitting…")) : localized("Import"));
     m_button->setEnabled(canSubmit());
     const QColor fill = canSubmit() ? AppAccent::of(this) : SystemColors::withOpacity(SystemColors::gray(), 0.4);
     m_button->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; border-radius: 12px; background: %1; }")

@@ -84,11 +84,11 @@ NoteActionSheet::NoteActionSheet(Note note, QList<LegacyFolder> folders, Actions
         std::function<void()> action;
     };
     const QList<Row> rows{
-        {"pencil", "Edit title", false, [this] { if (m_actions.onRename) m_actions.onRename(); }},
-        {"square.and.arrow.up", "Share as", false, [this] { if (m_actions.onShareAs) m_actions.onShareAs(); }},
-        {"folder", "Move to Folder", false, [this] { setShowFolderPicker(true); }},
-        {"doc.on.doc", "Copy Transcript", false, [this] { if (m_actions.onCopy) m_actions.onCopy(); }},
-        {"trash", "Delete", true, [this] { if (m_actions.onDelete) m_actions.onDelete(); }},
+        {"pencil", QT_TRID_NOOP("Edit title"), false, [this] { if (m_actions.onRename) m_actions.onRename(); }},
+        {"square.and.arrow.up", QT_TRID_NOOP("Share as"), false, [this] { if (m_actions.onShareAs) m_actions.onShareAs(); }},
+        {"folder", QT_TRID_NOOP("Move to Folder"), false, [this] { setShowFolderPicker(true); }},
+        {"doc.on.doc", QT_TRID_NOOP("Copy Transcript"), false, [this] { if (m_actions.onCopy) m_actions.onCopy(); }},
+        {"trash", QT_TRID_NOOP("Delete"), true, [this] { if (m_actions.onDelete) m_actions.onDelete(); }},
     };
     for (const Row &row : rows) {
         if (!m_actionRows.isEmpty())

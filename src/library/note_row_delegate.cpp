@@ -232,11 +232,11 @@ void NoteRowDelegate::paintSwipeActions(QPainter &p, const QRect &rect, SwipeEdg
     };
     const int w = swipeButtonWidth;
     const Button leading[] = {
-        {QRectF(rect.left(), rect.top(), w, rect.height()), SystemColors::orange(), "folder", "Move"},
+        {QRectF(rect.left(), rect.top(), w, rect.height()), SystemColors::orange(), "folder", QT_TRID_NOOP("Move")},
     };
     const Button trailing[] = {
-        {QRectF(rect.right() - 2 * w + 1, rect.top(), w, rect.height()), accent, "ellipsis.circle", "More"},
-        {QRectF(rect.right() - w + 1, rect.top(), w, rect.height()), SystemColors::red(), "trash", "Delete"},
+        {QRectF(rect.right() - 2 * w + 1, rect.top(), w, rect.height()), accent, "ellipsis.circle", QT_TRID_NOOP("More")},
+        {QRectF(rect.right() - w + 1, rect.top(), w, rect.height()), SystemColors::red(), "trash", QT_TRID_NOOP("Delete")},
     };
     const QFont label = AppFonts::system(11, FontWeight::Semibold);
     const std::span<const Button> buttons = edge == SwipeEdge::Leading ? std::span<const Button>(leading)

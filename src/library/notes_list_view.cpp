@@ -386,7 +386,7 @@ NotesListView::EmptyState NotesListView::emptyState(bool folderSelected)
     if (folderSelected)
         return {QStringLiteral("folder"), localized("No recordings in this folder"), localized("Move recordings here, or record a new one.")};
     return {QStringLiteral("mic.badge.plus"), localized("No recordings yet"),
-            localized("Tap the record button, or import audio or video above.")};
+            localized("Click the record button, or import audio or video above.")};
 }
 
 bool NotesListView::emptyStateShown() const { return !m_empty->isHidden(); }

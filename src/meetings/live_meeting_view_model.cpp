@@ -222,13 +222,13 @@ QString LiveMeetingViewModel::statusLabel(Status status)
 {
     switch (status) {
     case Status::Recovering:
-        return QStringLiteral("RECOVERING");
+        return QStringLiteral(QT_TRID_NOOP("RECOVERING"));
     case Status::Connecting:
-        return QStringLiteral("CONNECTING");
+        return QStringLiteral(QT_TRID_NOOP("CONNECTING"));
     case Status::Paused:
-        return QStringLiteral("PAUSED");
+        return QStringLiteral(QT_TRID_NOOP("PAUSED"));
     case Status::Recording:
-        return QStringLiteral("RECORDING");
+        return QStringLiteral(QT_TRID_NOOP("RECORDING"));
     }
     return {};
 }
@@ -246,7 +246,7 @@ bool LiveMeetingViewModel::stopEnabled() const
 
 QString LiveMeetingViewModel::doneTitle() const
 {
-    return m_saving ? QStringLiteral("Saving…") : QStringLiteral("Done");
+    return m_saving ? QStringLiteral(QT_TRID_NOOP("Saving…")) : QStringLiteral(QT_TRID_NOOP("Done"));
 }
 
 bool LiveMeetingViewModel::isCapturing() const

@@ -162,15 +162,15 @@ void MeetingBotViewModel::setStateForPicture(std::optional<QString> botId, QStri
 QString MeetingBotViewModel::statusText(const QString &status)
 {
     if (status == QLatin1String("joining"))
-        return QStringLiteral("Joining the meeting…");
+        return QStringLiteral(QT_TRID_NOOP("Joining the meeting…"));
     if (status == QLatin1String("in_waiting_room"))
-        return QStringLiteral("Waiting to be let in…");
+        return QStringLiteral(QT_TRID_NOOP("Waiting to be let in…"));
     if (status == QLatin1String("in_call"))
-        return QStringLiteral("In the meeting — taking notes");
+        return QStringLiteral(QT_TRID_NOOP("In the meeting — taking notes"));
     if (status == QLatin1String("done") || status == QLatin1String("left"))
-        return QStringLiteral("Meeting ended");
+        return QStringLiteral(QT_TRID_NOOP("Meeting ended"));
     if (status == QLatin1String("error"))
-        return QStringLiteral("Couldn't join");
+        return QStringLiteral(QT_TRID_NOOP("Couldn't join"));
     return status;
 }
 
@@ -205,8 +205,8 @@ QString MeetingBotViewModel::joinErrorText(std::exception_ptr error)
 QString MeetingBotViewModel::bottomTitle() const
 {
     if (m_saving)
-        return QStringLiteral("Saving…");
-    return isTerminalStatus(m_status) ? QStringLiteral("Save & close") : QStringLiteral("Leave & save");
+        return QStringLiteral(QT_TRID_NOOP("Saving…"));
+    return isTerminalStatus(m_status) ? QStringLiteral(QT_TRID_NOOP("Save & close")) : QStringLiteral(QT_TRID_NOOP("Leave & save"));
 }
 
 bool MeetingBotViewModel::showsHeader(qsizetype index) const

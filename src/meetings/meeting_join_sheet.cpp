@@ -139,7 +139,7 @@ MeetingJoinSheet::MeetingJoinSheet(GoogleCalendarService &calendar, std::functio
     m_connect = new ConnectButton(content);
     connect(m_connect, &QAbstractButton::clicked, this, [this] { m_calendar.connect(); });
     m_calendarBox->addWidget(m_connect);
-    m_connectNote = makeTextLabel(localized("See your upcoming meetings here and join with one tap."), AppFonts::jakarta(12),
+    m_connectNote = makeTextLabel(localized("See your upcoming meetings here and join with one click."), AppFonts::jakarta(12),
                                   tertiaryLabel(), content, Qt::AlignLeft, true);
     m_calendarBox->addWidget(m_connectNote);
     m_loading = new QWidget(content);

@@ -59,7 +59,7 @@ void liveMeetingShot(ScreenShots::Camera &camera)
         {"live_meeting_2_recording", {true, false, false}, 754.4, true, nullptr, false, true},
         {"live_meeting_3_paused", {true, true, false}, 754.4, true, nullptr, false, true},
         {"live_meeting_4_recovering", {false, false, true}, 1202, true, nullptr, false, false},
-        {"live_meeting_5_error", {false, false, false}, 0, false, "Microphone access is off. Turn it on in Settings › Ombrin › Microphone to use live mode.", false, false},
+        {"live_meeting_5_error", {false, false, false}, 0, false, "Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.", false, false},
         {"live_meeting_6_saving", {false, false, false}, 3723, true, nullptr, true, false},
     };
     for (const Frame &frame : frames) {

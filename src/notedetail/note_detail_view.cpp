@@ -612,10 +612,10 @@ QWidget *NoteDetailView::buildTabRow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(26);
     const QColor accent = AppAccent::of(this);
-    const std::pair<NoteDetailTab, const char *> tabs[] = {{NoteDetailTab::Summary, "Summary"},
-                                                           {NoteDetailTab::Transcript, "Transcript"},
-                                                           {NoteDetailTab::Chat, "AI Chat"},
-                                                           {NoteDetailTab::Tools, "Tools"}};
+    const std::pair<NoteDetailTab, const char *> tabs[] = {{NoteDetailTab::Summary, QT_TRID_NOOP("Summary")},
+                                                           {NoteDetailTab::Transcript, QT_TRID_NOOP("Transcript")},
+                                                           {NoteDetailTab::Chat, QT_TRID_NOOP("AI Chat")},
+                                                           {NoteDetailTab::Tools, QT_TRID_NOOP("Tools")}};
     for (const auto &[tab, title] : tabs) {
         auto *button = new NoteTabButton(localized(title), row);
         button->setSelectedTab(m_model->detailTab() == tab, accent);
@@ -638,7 +638,7 @@ void NoteDetailView::addSummaryTab(QVBoxLayout *column)
         auto *styles = new QHBoxLayout;
         styles->setSpacing(6);
         const std::tuple<SummaryStyle, const char *, const char *> chips[] = {
-            {SummaryStyle::Paragraph, "align-left", "Paragraph"}, {SummaryStyle::Bullets, "list.bullet", "Bullets"}};
+            {SummaryStyle::Paragraph, "align-left", QT_TRID_NOOP("Paragraph")}, {SummaryStyle::Bullets, "list.bullet", QT_TRID_NOOP("Bullets")}};
         for (const auto &[style, symbol, title] : chips) {
             const bool selected = m_model->summaryStyle() == style;
             auto *chip = new FaceButton(localized(title),
@@ -666,7 +666,7 @@ void NoteDetailView::addSummaryTab(QVBoxLayout *column)
                                              "QSlider::sub-page:horizontal { background: %2; border-radius: 2px; }"
                                              "QSlider::handle:horizontal { background: %2; width: 14px; margin: -5px 0; border-radius: 7px; }")
                                   .arg(faded(secondary, 0.3).name(QColor::HexArgb), accent.name()));
-        static const char *const words[] = {"Shortest", "Short", "Medium", "Long", "Longest"};
+        static const char *const words[] = {QT_TRID_NOOP("Shortest"), QT_TRID_NOOP("Short"), QT_TRID_NOOP("Medium"), QT_TRID_NOOP("Long"), QT_TRID_NOOP("Longest")};
         auto *stepLabel = textLabel(localized(words[SummaryText::lengthStep(m_model->summaryLengthValue())]),
                                     AppFonts::system(12, FontWeight::Bold), accent, parent, false);
         stepLabel->setFixedWidth(70);

@@ -117,12 +117,12 @@ RecordTourPage::RecordTourPage(const QColor &accent, std::function<void()> onNex
         QColor colour;
         const char *text;
         bool right;
-    } rows[] = {{nameA, QStringLiteral("0:12"), accent, "Quick sync — where are we on the launch?", false},
-                {nameB, QStringLiteral("0:41"), QColor(15, 181, 166), "Design's done. Shipping the build tonight.", true},
-                {nameC, QStringLiteral("1:07"), QColor(124, 107, 255), "I'll take the release notes.", false}};
+    } rows[] = {{nameA, QStringLiteral("0:12"), accent, QT_TRID_NOOP("Quick sync — where are we on the launch?"), false},
+                {nameB, QStringLiteral("0:41"), QColor(15, 181, 166), QT_TRID_NOOP("Design's done. Shipping the build tonight."), true},
+                {nameC, QStringLiteral("1:07"), QColor(124, 107, 255), QT_TRID_NOOP("I'll take the release notes."), false}};
     for (const auto &r : rows) {
         auto *line = new QHBoxLayout;
-        auto *slot = new RevealSlot(bubble(r.speaker, r.time, r.colour, QString::fromUtf8(r.text)), QPointF(r.right ? 24 : -24, 0));
+        auto *slot = new RevealSlot(bubble(r.speaker, r.time, r.colour, localized(r.text)), QPointF(r.right ? 24 : -24, 0));
         if (r.right)
             line->addSpacing(40);
         line->addWidget(slot, 1);
@@ -132,7 +132,7 @@ RecordTourPage::RecordTourPage(const QColor &accent, std::function<void()> onNex
         m_bubbles.append(slot);
     }
     column->addStretch(1);
-    auto *scaffold = new TourScaffold(QStringLiteral("Hit record.\n"), QStringLiteral("Every word, captured."), accent,
+    auto *scaffold = new TourScaffold(QStringLiteral(QT_TRID_NOOP("Hit record.\n")), QStringLiteral(QT_TRID_NOOP("Every word, captured.")), accent,
                                       std::nullopt, visual);
     auto *page = pageColumn(this, scaffold);
     m_cta = new GradientCTA(accent, localized("Continue"), QStringLiteral("arrow.right"));
@@ -165,12 +165,12 @@ NotesTourPage::NotesTourPage(const QColor &accent, std::function<void()> onNext,
     column->setSpacing(0);
     auto *tabs = new QHBoxLayout;
     tabs->setSpacing(18);
-    const char *tabNames[] = {"Summary", "Transcript", "AI Chat", "Tools"};
+    const char *tabNames[] = {QT_TRID_NOOP("Summary"), QT_TRID_NOOP("Transcript"), QT_TRID_NOOP("AI Chat"), QT_TRID_NOOP("Tools")};
     for (int i = 0; i < 4; ++i) {
         auto *tab = new QVBoxLayout;
         tab->setSpacing(4);
         const bool selected = i == 0;
-        tab->addWidget(label(QString::fromLatin1(tabNames[i]), AppFonts::jakarta(14, selected ? FontWeight::Bold : FontWeight::Regular),
+        tab->addWidget(label(localized(tabNames[i]), AppFonts::jakarta(14, selected ? FontWeight::Bold : FontWeight::Regular),
                              selected ? accent : SystemColors::secondaryLabel(), false));
         auto *line = new QWidget;
         line->setFixedHeight(2);
@@ -182,12 +182,12 @@ NotesTourPage::NotesTourPage(const QColor &accent, std::function<void()> onNext,
     tabs->addStretch(1);
     column->addLayout(tabs);
     column->addSpacing(16);
-    column->addWidget(label(QStringLiteral("Launch Planning — Sprint 12"), AppFonts::jakarta(19, FontWeight::Bold), SystemColors::label()));
-    const QList<QPair<QString, const char *>> items{{nameA, "confirm launch date with the team"},
-                                                    {nameB, "ship tonight's build to TestFlight"},
-                                                    {nameC, "draft release notes by Friday"},
-                                                    {nameD, "book the launch retro for Tuesday"},
-                                                    {nameE, "share the pricing update with sales"}};
+    column->addWidget(label(localized("Launch Planning — Sprint 12"), AppFonts::jakarta(19, FontWeight::Bold), SystemColors::label()));
+    const QList<QPair<QString, const char *>> items{{nameA, QT_TRID_NOOP("confirm launch date with the team")},
+                                                    {nameB, QT_TRID_NOOP("ship tonight's build to TestFlight")},
+                                                    {nameC, QT_TRID_NOOP("draft release notes by Friday")},
+                                                    {nameD, QT_TRID_NOOP("book the launch retro for Tuesday")},
+                                                    {nameE, QT_TRID_NOOP("share the pricing update with sales")}};
     for (const auto &[owner, item] : items) {
         auto *row = new QWidget;
         auto *line = new QHBoxLayout(row);
@@ -197,7 +197,7 @@ NotesTourPage::NotesTourPage(const QColor &accent, std::function<void()> onNext,
         dot->setFixedSize(6, 6);
         dot->setStyleSheet(QStringLiteral("background:%1; border-radius:3px;").arg(accent.name()));
         line->addWidget(dot, 0, Qt::AlignTop);
-        auto *text = new QLabel(QStringLiteral("<b>%1:</b> %2").arg(owner.toHtmlEscaped(), QString::fromUtf8(item).toHtmlEscaped()));
+        auto *text = new QLabel(QStringLiteral("<b>%1:</b> %2").arg(owner.toHtmlEscaped(), localized(item).toHtmlEscaped()));
         text->setTextFormat(Qt::RichText);
         text->setFont(AppFonts::jakarta(15));
         text->setWordWrap(true);
@@ -228,9 +228,9 @@ NotesTourPage::NotesTourPage(const QColor &accent, std::function<void()> onNext,
     centre->addStretch(1);
     centre->addWidget(card);
     centre->addStretch(1);
-    auto *scaffold = new TourScaffold(QStringLiteral("The meeting ends.\n"), QStringLiteral("The notes are done."), accent,
-                                      QStringLiteral("Summary, action items, and a chat-able transcript — from recordings, "
-                                                     "podcasts, files, or links. In 70+ languages."),
+    auto *scaffold = new TourScaffold(QStringLiteral(QT_TRID_NOOP("The meeting ends.\n")), QStringLiteral(QT_TRID_NOOP("The notes are done.")), accent,
+                                      QStringLiteral(QT_TRID_NOOP("Summary, action items, and a chat-able transcript — from recordings, "
+                                                                  "podcasts, files, or links. In 70+ languages.")),
                                       visual);
     auto *page = pageColumn(this, scaffold);
     m_cta = new GradientCTA(accent, localized("Continue"), QStringLiteral("arrow.right"));
@@ -312,16 +312,16 @@ const QList<QColor> &QuestionPage::palette()
 const QList<TourOption> &QuestionPage::attributionOptions()
 {
     static const QList<TourOption> options{
-        {QStringLiteral("magnifyingglass"), QStringLiteral("App Store search")},
+        {QStringLiteral("magnifyingglass"), QStringLiteral(QT_TRID_NOOP("App Store search"))},
         {QStringLiteral("music.note"), QStringLiteral("TikTok")},
         {QStringLiteral("camera.fill"), QStringLiteral("Instagram")},
         {QStringLiteral("play.rectangle.fill"), QStringLiteral("YouTube")},
         {QStringLiteral("at"), QStringLiteral("X / Twitter")},
         {QStringLiteral("bubble.left.and.bubble.right.fill"), QStringLiteral("Reddit")},
-        {QStringLiteral("person.2.fill"), QStringLiteral("Friend or colleague")},
-        {QStringLiteral("globe"), QStringLiteral("Google / web search")},
-        {QStringLiteral("antenna.radiowaves.left.and.right"), QStringLiteral("Podcast or newsletter")},
-        {QStringLiteral("ellipsis"), QStringLiteral("Somewhere else")},
+        {QStringLiteral("person.2.fill"), QStringLiteral(QT_TRID_NOOP("Friend or colleague"))},
+        {QStringLiteral("globe"), QStringLiteral(QT_TRID_NOOP("Google / web search"))},
+        {QStringLiteral("antenna.radiowaves.left.and.right"), QStringLiteral(QT_TRID_NOOP("Podcast or newsletter"))},
+        {QStringLiteral("ellipsis"), QStringLiteral(QT_TRID_NOOP("Somewhere else"))},
     };
     return options;
 }
@@ -329,14 +329,14 @@ const QList<TourOption> &QuestionPage::attributionOptions()
 const QList<TourOption> &QuestionPage::useCaseOptions()
 {
     static const QList<TourOption> options{
-        {QStringLiteral("briefcase.fill"), QStringLiteral("Meetings & work")},
-        {QStringLiteral("graduationcap.fill"), QStringLiteral("Lectures & study")},
-        {QStringLiteral("mic.fill"), QStringLiteral("Interviews")},
-        {QStringLiteral("antenna.radiowaves.left.and.right"), QStringLiteral("Podcasts")},
-        {QStringLiteral("lightbulb.fill"), QStringLiteral("Ideas & voice memos")},
-        {QStringLiteral("video.fill"), QStringLiteral("Content creation")},
-        {QStringLiteral("book.closed.fill"), QStringLiteral("Journaling & personal")},
-        {QStringLiteral("ellipsis"), QStringLiteral("Something else")},
+        {QStringLiteral("briefcase.fill"), QStringLiteral(QT_TRID_NOOP("Meetings & work"))},
+        {QStringLiteral("graduationcap.fill"), QStringLiteral(QT_TRID_NOOP("Lectures & study"))},
+        {QStringLiteral("mic.fill"), QStringLiteral(QT_TRID_NOOP("Interviews"))},
+        {QStringLiteral("antenna.radiowaves.left.and.right"), QStringLiteral(QT_TRID_NOOP("Podcasts"))},
+        {QStringLiteral("lightbulb.fill"), QStringLiteral(QT_TRID_NOOP("Ideas & voice memos"))},
+        {QStringLiteral("video.fill"), QStringLiteral(QT_TRID_NOOP("Content creation"))},
+        {QStringLiteral("book.closed.fill"), QStringLiteral(QT_TRID_NOOP("Journaling & personal"))},
+        {QStringLiteral("ellipsis"), QStringLiteral(QT_TRID_NOOP("Something else"))},
     };
     return options;
 }
@@ -367,7 +367,7 @@ QuestionPage::QuestionPage(const QColor &accent, const QString &headlineAccent, 
     scroll->setWidget(list);
     scroll->viewport()->setAutoFillBackground(false);
     list->setAutoFillBackground(false);
-    m_scaffold = new TourScaffold(headlineAccent, headlineInk, accent, QStringLiteral("This helps us make Ombrin better for you."), scroll);
+    m_scaffold = new TourScaffold(headlineAccent, headlineInk, accent, QStringLiteral(QT_TRID_NOOP("This helps us make Ombrin better for you.")), scroll);
     auto *page = pageColumn(this, m_scaffold);
     // The options end above the button (and its shadow), not beneath it.
     page->addSpacing(10);
@@ -496,9 +496,9 @@ NotificationsPage::NotificationsPage(const QColor &accent, std::function<void()>
                                      std::function<void()> requestAuthorization, QWidget *parent)
     : QWidget(parent)
 {
-    auto *scaffold = new TourScaffold(QStringLiteral("Know the moment\n"), QStringLiteral("your notes are ready."), accent,
-                                      QStringLiteral("Transcription keeps working after you leave the app. One quiet ping "
-                                                     "when your note is done — no marketing, ever."),
+    auto *scaffold = new TourScaffold(QStringLiteral(QT_TRID_NOOP("Know the moment\n")), QStringLiteral(QT_TRID_NOOP("your notes are ready.")), accent,
+                                      QStringLiteral(QT_TRID_NOOP("Transcription keeps working after you leave the app. One quiet ping "
+                                                                  "when your note is done — no marketing, ever.")),
                                       new BellIllustration(accent));
     auto *page = pageColumn(this, scaffold);
     m_cta = new GradientCTA(accent, localized("Enable notifications"), std::nullopt);

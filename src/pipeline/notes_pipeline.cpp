@@ -426,7 +426,7 @@ bool NotesPipeline::giveUpIfStuck(const QUuid &noteID)
     const double age = note->transcriptionStartedAt->msecsTo(Clock::shared().now()) / 1000.0;
     if (age <= NotesViewModel::podcastStuckBackstop)
         return false;
-    markTranscriptionFailed(noteID, QStringLiteral("This import took too long. Tap to try again."));
+    markTranscriptionFailed(noteID, QStringLiteral("This import took too long. Click to try again."));
     ProcessingCoordinator &coordinator = ProcessingCoordinator::shared();
     if (coordinator.isShowing(noteID))
         coordinator.dismiss();

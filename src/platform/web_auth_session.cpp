@@ -128,17 +128,17 @@ QDialog *WebAuthSession::makeWaitingDialog(QWidget *parent)
 {
     auto *dialog = new QDialog(parent);
     dialog->setObjectName(QStringLiteral("webAuthWaiting"));
-    dialog->setWindowTitle(text("Sign in"));
+    dialog->setWindowTitle(text(QT_TRID_NOOP("Sign in")));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(16);
-    auto *label = new QLabel(text("Waiting for the browser…"), dialog);
+    auto *label = new QLabel(text(QT_TRID_NOOP("Waiting for the browser…")), dialog);
     label->setTextFormat(Qt::PlainText);
     layout->addWidget(label);
     auto *row = new QHBoxLayout;
     row->addStretch(1);
-    auto *cancel = new QPushButton(text("Cancel"), dialog);
+    auto *cancel = new QPushButton(text(QT_TRID_NOOP("Cancel")), dialog);
     cancel->setObjectName(QStringLiteral("cancel"));
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     row->addWidget(cancel);
@@ -231,8 +231,8 @@ void WebAuthSession::readLoopbackRequest()
                 url.setQuery(target.query(QUrl::FullyEncoded), QUrl::StrictMode);
                 taken = self->handleRedirect(url);
             }
-            socket->write(taken ? httpReply(200, "OK", text("You're signed in. You can close this tab and return to Ombrin."))
-                                : httpReply(400, "Bad Request", text("This sign-in link doesn't belong to a running sign-in.")));
+            socket->write(taken ? httpReply(200, "OK", text(QT_TRID_NOOP("You're signed in. You can close this tab and return to Ombrin.")))
+                                : httpReply(400, "Bad Request", text(QT_TRID_NOOP("This sign-in link doesn't belong to a running sign-in."))));
             socket->disconnectFromHost();
             buffer->clear();
         });

@@ -3,6 +3,7 @@
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
 #include "ui/fade_in.h"
+#include "ui/language_manager.h"
 #include "ui/presentation.h"
 #include "ui/rounded_panel.h"
 #include "ui/step_row.h"
@@ -59,8 +60,7 @@ QWidget *padded(QWidget *child, const QMargins &margins, QWidget *parent)
 
 QString ProcessingView::infoText(const QString &etaText)
 {
-    return QStringLiteral("It is safe to leave. We'll notify you when processing is complete (") + etaText
-        + QStringLiteral(").");
+    return localized("It is safe to leave. We'll notify you when processing is complete (%1).").arg(etaText);
 }
 
 ProcessingView::ProcessingView(ProcessingState &state, const QString &etaText, const QString &doneCTA,
@@ -85,7 +85,7 @@ ProcessingView::ProcessingView(ProcessingState &state, const QString &etaText, c
     m_leaveButton->setFixedSize(36, 36);
     m_leaveButton->setAutoRaise(true);
     m_leaveButton->setIconSize(QSize(17, 17));
-    m_leaveButton->setAccessibleName(QStringLiteral("Leave — keep processing in the background"));
+    m_leaveButton->setAccessibleName(localized("Leave — keep processing in the background"));
     m_leaveButton->setToolTip(m_leaveButton->accessibleName());
     PresentedOverlay::setCloseButton(m_leaveButton);
     m_leaveButton->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
@@ -144,13 +144,13 @@ ProcessingView::ProcessingView(ProcessingState &state, const QString &etaText, c
     doneLayout->setSpacing(12);
     m_doneCircle = new DoneCircle(m_donePanel);
     doneLayout->addWidget(m_doneCircle, 0, Qt::AlignHCenter);
-    auto *allDone = new QLabel(QStringLiteral("All done!"), m_donePanel);
+    auto *allDone = new QLabel(localized("All done!"), m_donePanel);
     allDone->setFont(AppFonts::system(TextStyle::Title3, FontWeight::Bold));
     allDone->setAlignment(Qt::AlignHCenter);
     allDone->setContentsMargins(20, 0, 20, 0);
     Screen::setTextColor(allDone, SystemColors::label());
     doneLayout->addWidget(allDone);
-    auto *ready = new QLabel(QStringLiteral("Your summary and transcript are ready!"), m_donePanel);
+    auto *ready = new QLabel(localized("Your summary and transcript are ready!"), m_donePanel);
     ready->setFont(AppFonts::system(TextStyle::Subheadline));
     ready->setAlignment(Qt::AlignHCenter);
     ready->setWordWrap(true);

@@ -15,6 +15,7 @@
 #include "backend/analytics_service.h"
 #include "platform/notifier.h"
 #include "store/notes_view_model.h"
+#include "ui/language_manager.h"
 #include "platform/clock.h"
 #include "platform/date_format.h"
 
@@ -31,7 +32,7 @@ namespace ombrin {
 
 namespace {
 
-const QString listeningText = QStringLiteral("Listening — your transcript will appear here when you finish");
+const char *const listeningText = QT_TRID_NOOP("Listening — your transcript will appear here when you finish");
 
 } // namespace
 
@@ -110,7 +111,7 @@ void RecordView::build()
     navBar->setContentsMargins(16, 10, 16, 0);
     m_closeButton = new ControlFaceButton(QStringLiteral("xmark"), SystemColors::label(), 30, 13, FontWeight::Bold, this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
-    m_closeButton->setAccessibleName(QStringLiteral("Close"));
+    m_closeButton->setAccessibleName(localized("Close"));
     PresentedOverlay::setCloseButton(m_closeButton);
     connect(m_closeButton, &QAbstractButton::clicked, this, &RecordView::onClose);
     navBar->addWidget(m_closeButton);
@@ -118,7 +119,7 @@ void RecordView::build()
     root->addLayout(navBar);
 
     // Title.
-    auto *title = plainLabel(QStringLiteral("New Note"), AppFonts::fraunces(32, FontWeight::Semibold), SystemColors::label(), this);
+    auto *title = plainLabel(localized("New Note"), AppFonts::fraunces(32, FontWeight::Semibold), SystemColors::label(), this);
     title->setContentsMargins(20, 6, 20, 0);
     root->addWidget(title);
 
@@ -144,12 +145,12 @@ void RecordView::build()
     auto *tabs = new QHBoxLayout;
     tabs->setContentsMargins(20, 18, 20, 0);
     tabs->setSpacing(22);
-    const QStringList names{QStringLiteral("Summary"), QStringLiteral("Transcript"), QStringLiteral("AI Chat")};
-    for (const QString &name : names) {
-        const bool selected = name == QLatin1String("Transcript");
+    const char *const names[] = {QT_TRID_NOOP("Summary"), QT_TRID_NOOP("Transcript"), QT_TRID_NOOP("AI Chat")};
+    for (const char *name : names) {
+        const bool selected = qstrcmp(name, "Transcript") == 0;
         auto *column = new QVBoxLayout;
         column->setSpacing(6);
-        auto *label = plainLabel(name, AppFonts::jakarta(18, selected ? FontWeight::Semibold : FontWeight::Regular),
+        auto *label = plainLabel(localized(name), AppFonts::jakarta(18, selected ? FontWeight::Semibold : FontWeight::Regular),
                                  selected ? SystemColors::label() : secondary, this);
         label->setProperty("selectedTab", selected);
         auto *underline = new Swatch(QSize(label->sizeHint().width(), 3), this);
@@ -190,7 +191,7 @@ void RecordView::build()
         m_waveform->setFixedHeight(70);
         m_waveform->setOpaqueBackground(SystemColors::background());
         layout->addWidget(m_waveform);
-        auto *text = plainLabel(listeningText, footnote, secondary, page);
+        auto *text = plainLabel(localized(listeningText), footnote, secondary, page);
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignHCenter);
         layout->addWidget(text);
@@ -204,7 +205,7 @@ void RecordView::build()
         m_pausedIcon = symbolLabel(QStringLiteral("pause.circle"), 44, FontWeight::Regular,
                                    SystemColors::withOpacity(SystemColors::orange(), 0.6), page);
         layout->addWidget(m_pausedIcon, 0, Qt::AlignHCenter);
-        layout->addWidget(plainLabel(QStringLiteral("Paused"), footnote, secondary, page), 0, Qt::AlignHCenter);
+        layout->addWidget(plainLabel(localized("Paused"), footnote, secondary, page), 0, Qt::AlignHCenter);
         m_stateStack->addWidget(page);
     }
     {
@@ -214,7 +215,7 @@ void RecordView::build()
         layout->setSpacing(16);
         m_idleIcon = symbolLabel(QStringLiteral("waveform"), 44, FontWeight::Regular, AppAccent::defaultColor(), page);
         layout->addWidget(m_idleIcon, 0, Qt::AlignHCenter);
-        layout->addWidget(plainLabel(QStringLiteral("Tap the mic to start recording"), footnote, secondary, page), 0,
+        layout->addWidget(plainLabel(localized("Click the mic to start recording"), footnote, secondary, page), 0,
                           Qt::AlignHCenter);
         m_stateStack->addWidget(page);
     }
@@ -299,7 +300,7 @@ void RecordView::build()
     controls->setSpacing(0);
     m_discardButton = new ControlFaceButton(QStringLiteral("trash"), SystemColors::withOpacity(SystemColors::red(), 0.85), card);
     m_discardButton->setObjectName(QStringLiteral("discardButton"));
-    m_discardButton->setAccessibleName(QStringLiteral("Discard"));
+    m_discardButton->setAccessibleName(localized("Discard"));
     connect(m_discardButton, &QAbstractButton::clicked, this, &RecordView::onDiscard);
     m_pauseButton = new ControlFaceButton(QStringLiteral("play.fill"), SystemColors::label(), card);
     m_pauseButton->setObjectName(QStringLiteral("pauseResumeButton"));
@@ -368,9 +369,9 @@ void RecordView::refreshState()
                                                 : QStringLiteral("READY"));
     m_cardWave->setCurrentWidget(recording ? static_cast<QWidget *>(m_liveWave) : m_restingWave);
     m_pauseButton->setSymbol(recording ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"), SystemColors::label());
-    m_pauseButton->setAccessibleName(recording ? QStringLiteral("Pause") : QStringLiteral("Resume"));
+    m_pauseButton->setAccessibleName(recording ? localized("Pause") : localized("Resume"));
     m_recordButton->setFace(idle ? RecordButton::Face::Microphone : RecordButton::Face::Stop);
-    m_recordButton->setAccessibleName(idle ? QStringLiteral("Record") : QStringLiteral("Stop"));
+    m_recordButton->setAccessibleName(idle ? localized("Record") : localized("Stop"));
     // The square breathes while recording and rests otherwise.
     m_recordButton->setPulsing(recording);
     m_doneButton->setEnabled(!idle);
@@ -416,8 +417,8 @@ void RecordView::onRecordingTimeChanged(double seconds)
 void RecordView::refreshAlerts()
 {
     if (m_vm.showError() && !m_errorAlert) {
-        auto *box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Error"),
-                                    m_vm.errorMessage().value_or(QStringLiteral("An unknown error occurred")),
+        auto *box = new QMessageBox(QMessageBox::NoIcon, localized("Error"),
+                                    m_vm.errorMessage().value_or(localized("An unknown error occurred")),
                                     QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("errorAlert"));
         box->setTextFormat(Qt::PlainText);
@@ -430,14 +431,14 @@ void RecordView::refreshAlerts()
     if (m_vm.microphoneLost() && !m_microphoneAlert) {
         // What was recorded is safe in the file: offer to keep it rather than leave the person
         // looking at a recording that has stopped.
-        auto *box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Microphone lost"),
+        auto *box = new QMessageBox(QMessageBox::NoIcon, localized("Microphone lost"),
                                     RecordingViewModel::microphoneLostText(), QMessageBox::NoButton, this);
         box->setObjectName(QStringLiteral("microphoneAlert"));
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
-        QPushButton *save = box->addButton(QStringLiteral("Save Recording"), QMessageBox::AcceptRole);
+        QPushButton *save = box->addButton(localized("Save Recording"), QMessageBox::AcceptRole);
         save->setObjectName(QStringLiteral("saveRecordingButton"));
-        box->addButton(QStringLiteral("Not Now"), QMessageBox::RejectRole);
+        box->addButton(localized("Not Now"), QMessageBox::RejectRole);
         box->setDefaultButton(save);
         connect(save, &QPushButton::clicked, this, [this] {
             if (m_vm.state() != RecordingState::idle)
@@ -450,8 +451,8 @@ void RecordView::refreshAlerts()
         m_microphoneAlert->close();
     }
     if (m_vm.showAutoStopMessage() && !m_autoStopAlert) {
-        auto *box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Recording stopped"),
-                                    QStringLiteral("Recording reached the 30-minute limit and is now processing."),
+        auto *box = new QMessageBox(QMessageBox::NoIcon, localized("Recording stopped"),
+                                    localized("Recording reached the 30-minute limit and is now processing."),
                                     QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("autoStopAlert"));
         box->setAttribute(Qt::WA_DeleteOnClose);

@@ -39,10 +39,10 @@ AppLanguageView::AppLanguageView(ThemeManager &themes, LanguageManager &language
         m_rows << row;
     };
     ListSection *system = list->addSection();
-    add(system, localized("System"), localized("Follow your iPhone's language"), QString());
+    add(system, localized("System"), localized("Follow the system's language"), QString());
     ListSection *languagesSection = list->addSection(
         localized("Languages"),
-        localized("Choose the language Ombrin's screens appear in. This is separate from your phone's language and from "
+        localized("Choose the language Ombrin's screens appear in. This is separate from your system's language and from "
                   "the transcription language."));
     for (const AppLanguage &language : LanguageManager::available())
         add(languagesSection, language.name, QString(), language.code);

@@ -27,27 +27,27 @@ const QStringList &FeedbackFormModel::categories() const
 const FeedbackFormModel::Texts &FeedbackFormModel::texts(Kind kind)
 {
     static const Texts feedback{
-        QStringLiteral("Help us make Ombrin better"),
-        QStringLiteral("We take your experience seriously and read every message. Whatever would make Ombrin work "
-                       "better for you - an idea, a frustration, a wish - we want to hear it."),
-        QStringLiteral("Your feedback"),
-        QStringLiteral("Tell us in your own words - the more specific, the more it helps."),
-        QStringLiteral("Send feedback"),
-        QStringLiteral("Your app version and device info are attached automatically - no personal data."),
+        QStringLiteral(QT_TRID_NOOP("Help us make Ombrin better")),
+        QStringLiteral(QT_TRID_NOOP("We take your experience seriously and read every message. Whatever would make Ombrin work "
+                                    "better for you - an idea, a frustration, a wish - we want to hear it.")),
+        QStringLiteral(QT_TRID_NOOP("Your feedback")),
+        QStringLiteral(QT_TRID_NOOP("Tell us in your own words - the more specific, the more it helps.")),
+        QStringLiteral(QT_TRID_NOOP("Send feedback")),
+        QStringLiteral(QT_TRID_NOOP("Your app version and device info are attached automatically - no personal data.")),
         QStringLiteral("Couldn\u2019t send your feedback. Please check your connection and try again."),
-        QStringLiteral("Thanks - we got it"),
-        QStringLiteral("We read every message. Your feedback shapes what we build next."),
+        QStringLiteral(QT_TRID_NOOP("Thanks - we got it")),
+        QStringLiteral(QT_TRID_NOOP("We read every message. Your feedback shapes what we build next.")),
     };
     static const Texts bugReport{
-        QStringLiteral("What went wrong?"),
-        QStringLiteral("Pick what best describes it \u2014 or choose \u201cSomething else\u201d and tell us in your own words."),
-        QStringLiteral("Details (optional)"),
-        QStringLiteral("Describe what happened \u2014 and the steps to reproduce it, if you can."),
-        QStringLiteral("Send report"),
-        QStringLiteral("Your app version and device info are attached automatically to help us debug \u2014 no personal data."),
+        QStringLiteral(QT_TRID_NOOP("What went wrong?")),
+        QStringLiteral(QT_TRID_NOOP("Pick what best describes it \u2014 or choose \u201cSomething else\u201d and tell us in your own words.")),
+        QStringLiteral(QT_TRID_NOOP("Details (optional)")),
+        QStringLiteral(QT_TRID_NOOP("Describe what happened \u2014 and the steps to reproduce it, if you can.")),
+        QStringLiteral(QT_TRID_NOOP("Send report")),
+        QStringLiteral(QT_TRID_NOOP("Your app version and device info are attached automatically to help us debug \u2014 no personal data.")),
         QStringLiteral("Couldn't send your report. Please check your connection and try again."),
-        QStringLiteral("Thanks \u2014 we got it"),
-        QStringLiteral("We read every report. If we need more detail, we'll reach out."),
+        QStringLiteral(QT_TRID_NOOP("Thanks \u2014 we got it")),
+        QStringLiteral(QT_TRID_NOOP("We read every report. If we need more detail, we'll reach out.")),
     };
     return kind == Kind::Feedback ? feedback : bugReport;
 }
@@ -55,7 +55,7 @@ const FeedbackFormModel::Texts &FeedbackFormModel::texts(Kind kind)
 QString FeedbackFormModel::editorLabel() const
 {
     if (m_kind == Kind::BugReport && somethingElseSelected())
-        return QStringLiteral("Details");
+        return QStringLiteral(QT_TRID_NOOP("Details"));
     return texts(m_kind).label;
 }
 

@@ -18,8 +18,8 @@ RecordingSettingsView::RecordingSettingsView(ThemeManager &themes, QWidget *pare
     auto *list = new GroupedList(this);
     layout->addWidget(list);
 
-    static const char *const descriptions[] = {"Smaller files, good for voice memos", "Balanced quality & size (recommended)",
-                                               "Best quality, larger files"};
+    static const char *const descriptions[] = {QT_TRID_NOOP("Smaller files, good for voice memos"), QT_TRID_NOOP("Balanced quality & size (recommended)"),
+                                               QT_TRID_NOOP("Best quality, larger files")};
     ListSection *quality = list->addSection(localized("Quality"));
     const QStringList options = settings::recordingQualities();
     for (qsizetype i = 0; i < options.size(); ++i) {

@@ -99,13 +99,13 @@ QString SettingsActions::deletedMessage(Deleted how)
 {
     switch (how) {
     case Deleted::Everywhere:
-        return QStringLiteral("Your data has been deleted. The app will restart fresh.");
+        return QStringLiteral(QT_TRID_NOOP("Your data has been deleted. The app will restart fresh."));
     case Deleted::ServerUnconfirmed:
-        return QStringLiteral("Your data has been deleted from this device. Our servers did not accept this device's "
-                              "session, so the deletion there could not be confirmed. The app will restart fresh.");
+        return QStringLiteral(QT_TRID_NOOP("Your data has been deleted from this device. Our servers did not accept this device's "
+                                           "session, so the deletion there could not be confirmed. The app will restart fresh."));
     case Deleted::NoServerSession:
-        return QStringLiteral("Your data has been deleted from this device. This device had no session with our "
-                              "servers, so nothing could be deleted there. The app will restart fresh.");
+        return QStringLiteral(QT_TRID_NOOP("Your data has been deleted from this device. This device had no session with our "
+                                           "servers, so nothing could be deleted there. The app will restart fresh."));
     }
     return {};
 }

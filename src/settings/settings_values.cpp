@@ -7,6 +7,9 @@
 #include "share/date_texts.h"
 #include "ui/language_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace ombrin::settings {
 
 namespace {
@@ -16,7 +19,7 @@ QString key(const char *name) { return QString::fromLatin1(name); }
 
 } // namespace
 
-QString recordingQuality() { return standard().string(key(recordingQualityKey)).value_or(QStringLiteral("High")); }
+QString recordingQuality() { return standard().string(key(recordingQualityKey)).value_or(QStringLiteral(QT_TRID_NOOP("High"))); }
 bool hapticFeedback() { return standard().boolValue(key(hapticFeedbackKey)).value_or(true); }
 QString preferredLanguage() { return standard().string(key(preferredLanguageKey)).value_or(autoDetect()); }
 QString summaryLanguageRaw() { return standard().string(key(summaryLanguageKey)).value_or(QStringLiteral("auto")); }
@@ -25,9 +28,9 @@ bool darkMode() { return standard().boolValue(key(darkModeKey)).value_or(false);
 std::optional<QString> accountEmail() { return standard().string(key(accountEmailKey)); }
 bool signedIn() { return accountEmail().has_value(); }
 
-QString autoDetect() { return QStringLiteral("Auto-detect"); }
+QString autoDetect() { return QStringLiteral(QT_TRID_NOOP("Auto-detect")); }
 
-QStringList recordingQualities() { return {QStringLiteral("Standard"), QStringLiteral("High"), QStringLiteral("Ultra")}; }
+QStringList recordingQualities() { return {QStringLiteral(QT_TRID_NOOP("Standard")), QStringLiteral(QT_TRID_NOOP("High")), QStringLiteral(QT_TRID_NOOP("Ultra"))}; }
 
 QString avatarInitial(const QString &firstName)
 {
@@ -55,19 +58,19 @@ QString meetingLanguagesSubtitle(const QStringList &codes)
 QString summaryLanguageValue(const QString &raw)
 {
     const std::optional<SummaryLanguage> language = fromString<SummaryLanguage>(raw);
-    return localized(language ? displayName(*language) : QStringLiteral("Match recording"));
+    return localized(language ? displayName(*language) : QStringLiteral(QT_TRID_NOOP("Match recording")));
 }
 
 QString versionText(const QString &shortVersion, const QString &build)
 {
     const QString v = shortVersion.isEmpty() ? QStringLiteral("1.0") : shortVersion;
     const QString b = build.isEmpty() ? QStringLiteral("1") : build;
-    return QStringLiteral("Version ") + v + QStringLiteral(" (") + b + QLatin1Char(')');
+    return localized("Version %1 (%2)").arg(v, b);
 }
 
 QString storageText(qint64 count)
 {
-    return localized("%lld notes").replace(QStringLiteral("%lld"), QString::number(count));
+    return localized("%n notes", int(std::min<qint64>(count, std::numeric_limits<int>::max())));
 }
 
 QString syncStatusText(const std::optional<QDateTime> &lastSyncedAt, const QDateTime &now)

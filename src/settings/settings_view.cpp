@@ -70,10 +70,10 @@ public:
         const std::optional<QString> first = Preferences::standard().string(key(settings::firstNameKey));
         const std::optional<QString> email = settings::accountEmail();
         m_initial = settings::avatarInitial(first.value_or(QString()));
-        QLabel *name = plainLabel(first.value_or(QStringLiteral("Welcome")), AppFonts::jakarta(17, FontWeight::Bold),
+        QLabel *name = plainLabel(first.value_or(localized("Welcome")), AppFonts::jakarta(17, FontWeight::Bold),
                                   SystemColors::label(), this);
         name->setObjectName(QStringLiteral("cardName"));
-        auto *detail = new ElidedLabel(email.value_or(QStringLiteral("Tap to sign in or create account")),
+        auto *detail = new ElidedLabel(email.value_or(localized("Click to sign in or create account")),
                                              AppFonts::jakarta(12), SystemColors::secondaryLabel(), this);
         detail->setObjectName(QStringLiteral("cardDetail"));
         column->addWidget(name);

@@ -18,10 +18,10 @@ AIResultShareView::AIResultShareView(QString title, QString body, QWidget *paren
     setObjectName(QStringLiteral("aiResultShare"));
     buildLayout(localized("Share"), localized("Share AI Result"), m_title,
                 {
-                    {"AI Result", "doc.plaintext", "Text", "Plain text (.txt)", [this] { exportText(); }},
-                    {"AI Result", "doc.fill", "PDF", "PDF document (.pdf)", [this] { exportPDF(); }},
-                    {"AI Result", "doc.richtext", "Word", "Word document (.docx)", [this] { exportWord(); }},
-                    {"AI Result", "doc.on.doc", "Copy", "Copy to clipboard", [this] { copyToClipboard(); }},
+                    {QT_TRID_NOOP("AI Result"), "doc.plaintext", QT_TRID_NOOP("Text"), QT_TRID_NOOP("Plain text (.txt)"), [this] { exportText(); }},
+                    {QT_TRID_NOOP("AI Result"), "doc.fill", QT_TRID_NOOP("PDF"), QT_TRID_NOOP("PDF document (.pdf)"), [this] { exportPDF(); }},
+                    {QT_TRID_NOOP("AI Result"), "doc.richtext", QT_TRID_NOOP("Word"), QT_TRID_NOOP("Word document (.docx)"), [this] { exportWord(); }},
+                    {QT_TRID_NOOP("AI Result"), "doc.on.doc", QT_TRID_NOOP("Copy"), QT_TRID_NOOP("Copy to clipboard"), [this] { copyToClipboard(); }},
                 },
                 false);
 }

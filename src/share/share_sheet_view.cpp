@@ -16,11 +16,11 @@ ShareSheetView::ShareSheetView(LegacyNote note, QWidget *parent)
     setObjectName(QStringLiteral("shareSheet"));
     buildLayout(localized("Share as"), m_note.displayTitle(), headerDetail(m_note, Clock::shared().now()),
                 {
-                    {"Transcript", "doc.plaintext", "Text", "Plain text (.txt)", [this] { shareFile(ShareFileKind::Text); }},
-                    {"Transcript", "doc.fill", "PDF", "PDF document (.pdf)", [this] { shareFile(ShareFileKind::Pdf); }},
-                    {"Transcript", "doc.richtext", "Word", "Word document (.docx)", [this] { exportWord(); }},
-                    {"Audio", "waveform", "Share Audio", "Original recording (.m4a)", [this] { shareFile(ShareFileKind::Audio); }},
-                    {"Quick Actions", "doc.on.doc", "Copy Transcript", nullptr, [this] { copyTranscript(); }},
+                    {QT_TRID_NOOP("Transcript"), "doc.plaintext", QT_TRID_NOOP("Text"), QT_TRID_NOOP("Plain text (.txt)"), [this] { shareFile(ShareFileKind::Text); }},
+                    {QT_TRID_NOOP("Transcript"), "doc.fill", QT_TRID_NOOP("PDF"), QT_TRID_NOOP("PDF document (.pdf)"), [this] { shareFile(ShareFileKind::Pdf); }},
+                    {QT_TRID_NOOP("Transcript"), "doc.richtext", QT_TRID_NOOP("Word"), QT_TRID_NOOP("Word document (.docx)"), [this] { exportWord(); }},
+                    {QT_TRID_NOOP("Audio"), "waveform", QT_TRID_NOOP("Share Audio"), QT_TRID_NOOP("Original recording (.m4a)"), [this] { shareFile(ShareFileKind::Audio); }},
+                    {QT_TRID_NOOP("Quick Actions"), "doc.on.doc", QT_TRID_NOOP("Copy Transcript"), nullptr, [this] { copyTranscript(); }},
                 },
                 true);
 }

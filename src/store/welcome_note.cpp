@@ -13,11 +13,11 @@ LegacyNote welcomeNote()
         "Welcome to Ombrin! This is a sample note to show you how the app works. You can record your voice and Ombrin "
         "will automatically transcribe it into text. After transcription, you can use AI to summarize your notes, "
         "translate them into different languages, or chat with your transcript to extract key information. Try "
-        "long-pressing this note to see sharing options, or tap into it to explore all features. When you're ready, "
-        "tap the Record button to create your first voice note. Happy noting!");
+        "right-clicking this note to see sharing options, or click into it to explore all features. When you're ready, "
+        "click the Record button to create your first voice note. Happy noting!");
     note.summary = QStringLiteral(
         "Ombrin is a voice-to-text app that transcribes recordings and uses AI to summarize, translate, and chat with "
-        "your notes. Long-press notes for sharing options, or tap the Record button to start.");
+        "your notes. Right-click notes for sharing options, or click the Record button to start.");
     note.duration = 25;
     note.createdAt = Clock::shared().now();
     note.updatedAt = Clock::shared().now();

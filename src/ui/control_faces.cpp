@@ -5,6 +5,7 @@
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 #include "ui/frame_ticker.h"
+#include "ui/language_manager.h"
 #include "platform/clock.h"
 
 #include <QFontMetricsF>
@@ -188,7 +189,7 @@ void RecordButton::paintEvent(QPaintEvent *)
 DoneCapsuleButton::DoneCapsuleButton(QWidget *parent)
     : QAbstractButton(parent)
 {
-    setText(QStringLiteral("Done"));
+    setText(localized("Done"));
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(44);
 }

@@ -3,8 +3,6 @@
 #include "platform/preferences.h"
 
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace ombrin {
 
@@ -15,24 +13,31 @@ const char *const preferredLanguagesKey = "AppleLanguages";
 
 LanguageManager *sharedManager = nullptr;
 
-// The table for a code, or nothing when the program ships none for it.
-std::optional<QHash<QString, QString>> readTable(const QString &code)
+// The compiled translations of a code, or nothing when the program ships none for it.
+std::unique_ptr<QTranslator> readTable(const QString &code)
 {
     if (code.isEmpty() || code.contains(QLatin1Char('/')))
-        return std::nullopt;
-    QFile file(QStringLiteral(":/strings/%1.json").arg(code));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    if (!document.isObject())
-        return std::nullopt;
-    QHash<QString, QString> table;
-    const QJsonObject object = document.object();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.value().isString() && !it.value().toString().isEmpty())
-            table.insert(it.key(), it.value().toString());
-    }
-    return table;
+        return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral(":/i18n/ombrin_%1.qm").arg(code)))
+        return nullptr;
+    return translator;
+}
+
+// English has translations of its own only for the texts that count ("%n note" beside "%n notes"); they
+// stand in wherever the chosen language has no finished translation.
+const QTranslator *englishTable()
+{
+    static const std::unique_ptr<QTranslator> english = readTable(QStringLiteral("en"));
+    return english.get();
+}
+
+// Qt's %n and %Ln: the count, plain or in the language's digits and grouping.
+QString withCount(QString text, int count, const QLocale &locale)
+{
+    text.replace(QLatin1String("%Ln"), locale.toString(count));
+    text.replace(QLatin1String("%n"), QString::number(count));
+    return text;
 }
 
 } // namespace
@@ -71,6 +76,27 @@ const QList<AppLanguage> &LanguageManager::available()
         {QStringLiteral("tr"), QStringLiteral("Türkçe")},
     };
     return languages;
+}
+
+QString LanguageManager::codeForSystemLanguage(const QString &name)
+{
+    const QLocale locale(name);
+    QString code;
+    switch (locale.language()) {
+    case QLocale::Chinese:
+        code = locale.script() == QLocale::TraditionalHanScript ? QStringLiteral("zh-Hant") : QStringLiteral("zh-Hans");
+        break;
+    case QLocale::Portuguese:
+        code = locale.territory() == QLocale::Brazil ? QStringLiteral("pt-BR") : QStringLiteral("pt-PT");
+        break;
+    default:
+        code = QLocale::languageToCode(locale.language());
+    }
+    for (const AppLanguage &language : available()) {
+        if (language.code == code)
+            return code;
+    }
+    return QString();
 }
 
 LanguageManager::LanguageManager()
@@ -114,10 +140,10 @@ void LanguageManager::applyBundleOverride()
         loadTable(m_code);
         return;
     }
-    // Following the system: the first of its languages that has a table.
+    // Following the system: the first of its languages the program has translations for.
     for (const QString &name : QLocale::system().uiLanguages()) {
-        const QString code = QString(name).replace(QLatin1Char('_'), QLatin1Char('-'));
-        if (readTable(code)) {
+        const QString code = codeForSystemLanguage(name);
+        if (!code.isEmpty() && readTable(code)) {
             loadTable(code);
             return;
         }
@@ -127,14 +153,29 @@ void LanguageManager::applyBundleOverride()
 
 void LanguageManager::loadTable(const QString &code)
 {
-    const std::optional<QHash<QString, QString>> table = readTable(code);
-    m_table = table.value_or(QHash<QString, QString>());
-    m_tableCode = table ? code : QString();
+    m_translator = readTable(code);
+    m_tableCode = m_translator ? code : QString();
 }
 
 QString LanguageManager::lookup(const QString &key) const
 {
-    return m_table.value(key, key);
+    if (m_translator) {
+        const QString text = m_translator->translate(nullptr, key.toUtf8().constData());
+        if (!text.isEmpty())
+            return text;
+    }
+    return key;
+}
+
+QString LanguageManager::lookup(const QString &key, int count) const
+{
+    const QByteArray id = key.toUtf8();
+    QString text;
+    if (m_translator)
+        text = m_translator->translate(nullptr, id.constData(), nullptr, count);
+    if (text.isEmpty() && englishTable())
+        text = englishTable()->translate(nullptr, id.constData(), nullptr, count);
+    return withCount(text.isEmpty() ? key : text, count, locale());
 }
 
 QString localized(const char *english)
@@ -145,6 +186,11 @@ QString localized(const char *english)
 QString localized(const QString &english)
 {
     return LanguageManager::shared().lookup(english);
+}
+
+QString localized(const char *english, int count)
+{
+    return LanguageManager::shared().lookup(QString::fromUtf8(english), count);
 }
 
 } // namespace ombrin

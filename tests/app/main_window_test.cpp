@@ -13,6 +13,7 @@
 
 #include "app_fixture.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -383,14 +384,23 @@ TEST_F(MainWindowTest, LanguageChangeRebuildsTheContentAndKeepsTabSelectionAndWi
     window->state().setNoteSelection(kept.id);
     window->state().setListWidth(450);
     QPointer<QWidget> before(window->gatedContent());
+    const auto shows = [&](const QString &text) {
+        const QList<QLabel *> labels = window->findChildren<QLabel *>();
+        return std::any_of(labels.begin(), labels.end(), [&](QLabel *label) { return label->text() == text; });
+    };
+    ASSERT_TRUE(shows(QStringLiteral("Settings")));
     LanguageManager::shared().setLanguage(QStringLiteral("de"));
     EXPECT_TRUE(before.isNull());
     ASSERT_NE(layout(), nullptr);
+    // The rebuilt screens speak the chosen language at once.
+    EXPECT_TRUE(shows(QStringLiteral("Einstellungen")));
+    EXPECT_FALSE(shows(QStringLiteral("Settings")));
     EXPECT_EQ(layout()->homePane()->detailPane()->shownNoteID(), kept.id);
     EXPECT_EQ(layout()->homePane()->notesColumn()->width(), 450);
 
     window->state().setSelectedTab(ShellState::Settings);
     LanguageManager::shared().setLanguage(QString());
+    EXPECT_TRUE(shows(QStringLiteral("Settings")));
     EXPECT_EQ(layout()->homePane(), nullptr);
     EXPECT_TRUE(layout()->sidebar()->settingsRow()->isSelected());
 }

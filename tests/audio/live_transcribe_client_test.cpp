@@ -121,7 +121,7 @@ TEST_F(LiveTranscribeClientTest, DeniedMicrophoneOpensNothing)
     m_permission = AudioInput::Permission::Denied;
     make().start({});
     EXPECT_EQ(client->errorMessage(),
-              QStringLiteral("Microphone access is off. Turn it on in Settings › Ombrin › Microphone to use live mode."));
+              QStringLiteral("Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode."));
     test::waitUntil([] { return false; }, 200ms);
     EXPECT_EQ(server->connectionCount(), 0);
     EXPECT_EQ(mic().startCount(), 0);

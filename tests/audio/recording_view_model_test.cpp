@@ -65,7 +65,7 @@ TEST_F(RecordingViewModelTest, WithoutPermissionNothingStarts)
     RecordingViewModel model(backend(okReply), nullptr);
     EXPECT_FALSE(model.hasPermission());
     model.startRecording();
-    EXPECT_EQ(model.errorMessage(), QStringLiteral("Microphone permission is required. Please enable it in Settings."));
+    EXPECT_EQ(model.errorMessage(), QStringLiteral("Microphone access is required. Please allow it in your desktop's sound or privacy settings."));
     EXPECT_TRUE(model.showError());
     EXPECT_EQ(model.state(), RecordingState::idle);
     EXPECT_FALSE(mic().isRunning());

@@ -142,7 +142,7 @@ TEST_F(NotesListViewTest, EmptyStateTextsFollowTheFolderSelectionOnly)
         const char *heading;
         const char *line;
     } cases[] = {
-        {false, "mic.badge.plus", "No recordings yet", "Tap the record button, or import audio or video above."},
+        {false, "mic.badge.plus", "No recordings yet", "Click the record button, or import audio or video above."},
         {true, "folder", "No recordings in this folder", "Move recordings here, or record a new one."},
     };
     for (const Case &c : cases) {

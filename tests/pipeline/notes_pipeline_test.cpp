@@ -722,7 +722,7 @@ TEST_F(PodcastTest, BackstopEndsJobsThatRunOrFailForever)
 
         pipeline->resumePendingImports();
         ASSERT_TRUE(runUntil([&] { return note(stuck.id)->transcriptionStatus == "failed"; }));
-        EXPECT_EQ(note(stuck.id)->lastTranscriptionError, "This import took too long. Tap to try again.");
+        EXPECT_EQ(note(stuck.id)->lastTranscriptionError, "This import took too long. Click to try again.");
         EXPECT_FALSE(notes->pollingJobIDs().contains(job));
         EXPECT_FALSE(ProcessingCoordinator::shared().isPresented()) << "the screen of that note closes";
         const int polls = backend->count("GET", statusPath(job));

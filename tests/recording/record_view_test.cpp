@@ -183,7 +183,7 @@ TEST_F(RecordViewTest, AStartWithoutPermissionShowsTheErrorAlert)
     EXPECT_EQ(alert->windowTitle(), QStringLiteral("Error"));
     // The title heads the body too: a window manager may draw no title on the dialog.
     EXPECT_EQ(alert->text(), QStringLiteral("Error"));
-    EXPECT_EQ(alert->informativeText(), QStringLiteral("Microphone permission is required. Please enable it in Settings."));
+    EXPECT_EQ(alert->informativeText(), QStringLiteral("Microphone access is required. Please allow it in your desktop's sound or privacy settings."));
     EXPECT_EQ(alert->textFormat(), Qt::PlainText);
     alert->accept();
     EXPECT_FALSE(model->showError());

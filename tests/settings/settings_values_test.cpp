@@ -53,6 +53,7 @@ TEST(SettingsValues, StorageAndSyncStatusTexts)
 {
     DateFormat::setDefaults(QStringLiteral("en_US"), QStringLiteral("UTC"));
     EXPECT_EQ(settings::storageText(0), QStringLiteral("0 notes"));
+    EXPECT_EQ(settings::storageText(1), QStringLiteral("1 note"));
     EXPECT_EQ(settings::storageText(1234), QStringLiteral("1234 notes"));
     const QDateTime now = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
     EXPECT_EQ(settings::syncStatusText(std::nullopt, now), QStringLiteral("Not synced yet"));

@@ -83,7 +83,7 @@ TEST_F(SettingsViewTest, SignedOutShowsTheWelcomeCardAndNoSyncBlock)
 {
     auto view = makeView();
     EXPECT_EQ(text(view->accountCard(), "cardName"), QStringLiteral("Welcome"));
-    EXPECT_EQ(text(view->accountCard(), "cardDetail"), QStringLiteral("Tap to sign in or create account"));
+    EXPECT_EQ(text(view->accountCard(), "cardDetail"), QStringLiteral("Click to sign in or create account"));
     EXPECT_FALSE(view->row(QStringLiteral("syncSwitchRow")));
     EXPECT_FALSE(view->row(QStringLiteral("syncStatusRow")));
     const std::pair<const char *, const char *> values[] = {
@@ -145,7 +145,7 @@ TEST_F(SettingsViewTest, SignOutOfflineShowsTheSignedOutCard)
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Sign out of Ombrin?"));
     press(dialog, QStringLiteral("Sign Out"));
-    ASSERT_TRUE(waitUntil([&] { return text(view->accountCard(), "cardDetail") == QStringLiteral("Tap to sign in or create account"); }));
+    ASSERT_TRUE(waitUntil([&] { return text(view->accountCard(), "cardDetail") == QStringLiteral("Click to sign in or create account"); }));
     EXPECT_FALSE(view->row(QStringLiteral("syncSwitchRow")));
 }
 
@@ -157,7 +157,7 @@ TEST_F(SettingsViewTest, ARefusedAccountTokenShowsTheSignedOutCard)
     ASSERT_TRUE(view->row(QStringLiteral("syncSwitchRow")));
     backend.on(QStringLiteral("POST"), QStringLiteral("/api/v1/chat/"), ScriptedReply::detail(401, QStringLiteral("expired")));
     EXPECT_THROW(await(APIClient::shared().postDataOnce(QStringLiteral("/api/v1/chat/"), "{}")), APIError);
-    ASSERT_TRUE(waitUntil([&] { return text(view->accountCard(), "cardDetail") == QStringLiteral("Tap to sign in or create account"); }));
+    ASSERT_TRUE(waitUntil([&] { return text(view->accountCard(), "cardDetail") == QStringLiteral("Click to sign in or create account"); }));
     EXPECT_FALSE(view->row(QStringLiteral("syncSwitchRow")));
 }
 

@@ -45,8 +45,7 @@ TEST_F(LanguageManagerTest, ChoosingAndClearingALanguageWritesBothPreferences)
     ASSERT_TRUE(manager.currentLanguage().has_value());
     EXPECT_EQ(manager.currentLanguage()->name, QStringLiteral("Deutsch"));
     EXPECT_EQ(manager.locale().name(), QStringLiteral("de_DE"));
-    // No German table ships yet: texts fall back to their English keys.
-    EXPECT_EQ(localized("Settings"), QStringLiteral("Settings"));
+    EXPECT_EQ(manager.activeTableCode(), QStringLiteral("de"));
 
     manager.setLanguage(QString());
     EXPECT_FALSE(preferences.contains(QStringLiteral("app_language_override")));
@@ -67,6 +66,68 @@ TEST_F(LanguageManagerTest, StoredCodeIsReadAtStartAndUnknownCodesAreKept)
     manager.setLanguage(QStringLiteral("en"));
     EXPECT_EQ(manager.activeTableCode(), QStringLiteral("en"));
     EXPECT_EQ(manager.currentLanguage()->name, QStringLiteral("English"));
+}
+
+TEST_F(LanguageManagerTest, TextsThatCountTakeTheFormOfTheirNumber)
+{
+    LanguageManager &manager = LanguageManager::shared();
+    manager.setLanguage(QStringLiteral("en"));
+    EXPECT_EQ(localized("%n notes", 1), QStringLiteral("1 note"));
+    EXPECT_EQ(localized("%n notes", 0), QStringLiteral("0 notes"));
+    EXPECT_EQ(localized("%n messages", 21), QStringLiteral("21 messages"));
+    // A language without a finished translation of the text, or none at all, still says "1 note".
+    for (const QString &code : {QStringLiteral("tr"), QStringLiteral("xx"), QString()}) {
+        manager.setLanguage(code);
+        EXPECT_EQ(localized("%n notes", 1), QStringLiteral("1 note")) << code.toStdString();
+        EXPECT_EQ(localized("%n notes", 2), QStringLiteral("2 notes")) << code.toStdString();
+    }
+    // An id the translations do not know keeps its text, with the count put in.
+    EXPECT_EQ(manager.lookup(QStringLiteral("%n bottles on the wall"), 99), QStringLiteral("99 bottles on the wall"));
+}
+
+TEST_F(LanguageManagerTest, ChoosingGermanChangesTheTextsAtOnce)
+{
+    LanguageManager &manager = LanguageManager::shared();
+    manager.setLanguage(QStringLiteral("de"));
+    EXPECT_EQ(localized("Settings"), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(localized(QStringLiteral("Delete “%1”?")).arg(QStringLiteral("Notiz")), QStringLiteral("„Notiz“ löschen?"));
+    // Ids holding a line break or an ampersand survive the translation files' XML.
+    EXPECT_EQ(localized("Welcome — let's set\nup your account"), QStringLiteral("Willkommen – lass uns\ndein Konto einrichten"));
+    EXPECT_EQ(localized("Audio, video, podcasts & links"), QStringLiteral("Audio, Video, Podcasts & Links"));
+    EXPECT_EQ(localized("%n notes", 1), QStringLiteral("1 Notiz"));
+    EXPECT_EQ(localized("%n notes", 3), QStringLiteral("3 Notizen"));
+    // A text the translations do not know shows as it is.
+    EXPECT_EQ(localized("Ombrin Notetaker 2000"), QStringLiteral("Ombrin Notetaker 2000"));
+
+    manager.setLanguage(QStringLiteral("en"));
+    EXPECT_EQ(localized("Settings"), QStringLiteral("Settings"));
+}
+
+TEST_F(LanguageManagerTest, EveryLanguageShipsItsTranslations)
+{
+    LanguageManager &manager = LanguageManager::shared();
+    for (const AppLanguage &language : LanguageManager::available()) {
+        manager.setLanguage(language.code);
+        EXPECT_EQ(manager.activeTableCode(), language.code);
+    }
+}
+
+TEST(LanguageManagerSystem, SystemLanguagesMapToTheProgramsCodes)
+{
+    const struct
+    {
+        const char *system;
+        const char *code;
+    } cases[] = {
+        {"de-AT", "de"},       {"de", "de"},          {"en-GB", "en"},       {"zh-CN", "zh-Hans"},
+        {"zh-Hans-SG", "zh-Hans"}, {"zh-TW", "zh-Hant"}, {"zh-HK", "zh-Hant"}, {"pt-BR", "pt-BR"},
+        {"pt", "pt-BR"},       {"pt-PT", "pt-PT"},    {"pt-AO", "pt-PT"},    {"bn-IN", "bn"},
+        {"hi-IN", "hi"},       {"tr-TR", "tr"},       {"id-ID", "id"},       {"sv-SE", ""},
+        {"C", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LanguageManager::codeForSystemLanguage(QString::fromLatin1(c.system)), QString::fromLatin1(c.code))
+            << c.system;
 }
 
 } // namespace
