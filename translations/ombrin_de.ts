@@ -1804,5 +1804,45 @@ Das kann nicht rückgängig gemacht werden.</translation>
         <source></source>
         <translation>Gib den 6-stelligen Code ein, den wir an %1 gesendet haben. Er ist 10 Minuten lang gültig.</translation>
     </message>
+    <message id="New folder">
+        <source></source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message id="Folders">
+        <source></source>
+        <translation>Ordner</translation>
+    </message>
+    <message id="Search">
+        <source></source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="Clear search">
+        <source></source>
+        <translation>Suche leeren</translation>
+    </message>
+    <message id="Close search">
+        <source></source>
+        <translation>Suche schließen</translation>
+    </message>
+    <message id="The recording, its transcript and its summary will be deleted. This can't be undone.">
+        <source></source>
+        <translation>Die Aufnahme, ihr Transkript und ihre Zusammenfassung werden gelöscht. Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message id="Couldn’t Save">
+        <source></source>
+        <translation>Sichern fehlgeschlagen</translation>
+    </message>
+    <message id="“%1” could not be saved: %2">
+        <source></source>
+        <translation>„%1“ konnte nicht gesichert werden: %2</translation>
+    </message>
+    <message id="Couldn’t Open">
+        <source></source>
+        <translation>Öffnen fehlgeschlagen</translation>
+    </message>
+    <message id="No application could open “%1”.">
+        <source></source>
+        <translation>Keine Anwendung konnte „%1“ öffnen.</translation>
+    </message>
 </context>
 </TS>

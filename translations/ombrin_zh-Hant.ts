@@ -1791,5 +1791,45 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="New folder">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Folders">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Search">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Clear search">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Close search">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The recording, its transcript and its summary will be deleted. This can't be undone.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Couldn’t Save">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="“%1” could not be saved: %2">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Couldn’t Open">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No application could open “%1”.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
