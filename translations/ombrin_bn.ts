@@ -1833,5 +1833,17 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="This note is still being transcribed. AI tools can run once its transcript is ready.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The transcription of this note failed, so AI tools have no transcript to work on. Try Again first.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Back to AI Tools">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1844,5 +1844,17 @@ Das kann nicht rückgängig gemacht werden.</translation>
         <source></source>
         <translation>Keine Anwendung konnte „%1“ öffnen.</translation>
     </message>
+    <message id="This note is still being transcribed. AI tools can run once its transcript is ready.">
+        <source></source>
+        <translation>Diese Notiz wird noch transkribiert. KI-Werkzeuge können laufen, sobald ihr Transkript fertig ist.</translation>
+    </message>
+    <message id="The transcription of this note failed, so AI tools have no transcript to work on. Try Again first.">
+        <source></source>
+        <translation>Die Transkription dieser Notiz ist fehlgeschlagen, daher haben KI-Werkzeuge kein Transkript. Zuerst „Erneut versuchen“.</translation>
+    </message>
+    <message id="Back to AI Tools">
+        <source></source>
+        <translation>Zurück zu den KI-Werkzeugen</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "chat/chat_history.h"
 #include "chat/chat_session.h"
 #include "store/notes_view_model.h"
+#include "ui/language_manager.h"
 
 namespace ombrin {
 
@@ -53,6 +54,11 @@ AIHubModel::AIHubModel(const QUuid &noteID, NotesViewModel &notesVM, FavoritesSt
     , m_favorites(favorites)
 {
     refreshConversationCount();
+    // A reason shown for a note that has since finished (or failed) follows the note.
+    connect(&notesVM, &NotesViewModel::notesChanged, this, [this] {
+        if (!m_notice.isEmpty())
+            setNotice(blockedReason());
+    });
 }
 
 void AIHubModel::selectTab(HubTab tab)
@@ -98,10 +104,35 @@ void AIHubModel::setInputText(const QString &text)
     Q_EMIT inputTextChanged();
 }
 
-void AIHubModel::setRoute(const ConversationRoute &route)
+QString AIHubModel::blockedReason() const
 {
+    // The stored note decides: it may have finished (or failed) since the hub was opened.
+    const std::optional<LegacyNote> note = m_notesVM ? m_notesVM->note(m_noteID) : std::nullopt;
+    if (!note)
+        return {};
+    if (note->transcriptionStatus == QLatin1String("processing"))
+        return localized("This note is still being transcribed. AI tools can run once its transcript is ready.");
+    if (note->transcriptionStatus == QLatin1String("failed"))
+        return localized("The transcription of this note failed, so AI tools have no transcript to work on. Try Again first.");
+    return {};
+}
+
+void AIHubModel::setNotice(const QString &notice)
+{
+    if (notice == m_notice)
+        return;
+    m_notice = notice;
+    Q_EMIT noticeChanged();
+}
+
+bool AIHubModel::setRoute(const ConversationRoute &route)
+{
+    setNotice(blockedReason());
+    if (!m_notice.isEmpty())
+        return false;
     m_route = route;
     Q_EMIT routeChanged();
+    return true;
 }
 
 void AIHubModel::closeRoute()
@@ -168,8 +199,9 @@ void AIHubModel::sendInput()
     const std::optional<SeedTurn> seed = HubActions::questionSeed(m_inputText, lengthWord());
     if (!seed)
         return;
-    setInputText(QString());
-    setRoute(*seed);
+    // A question that cannot go keeps its text.
+    if (setRoute(*seed))
+        setInputText(QString());
 }
 
 void AIHubModel::runTool(const CustomTool &tool)

@@ -49,6 +49,12 @@ public:
     // The chat closed: the route goes and the conversation is counted again.
     void closeRoute();
 
+    // Why the last action could not run (the note has no transcript yet, or its transcription
+    // failed); empty once an action runs or the note becomes ready. Nothing is kept for later.
+    QString notice() const { return m_notice; }
+    // Why an action would not run now; empty when it would.
+    QString blockedReason() const;
+
     int conversationCount() const { return m_conversationCount; }
     void refreshConversationCount();
     void clearConversation();
@@ -70,9 +76,12 @@ Q_SIGNALS:
     void routeChanged();
     void conversationCountChanged();
     void showMoreLanguagesChanged();
+    void noticeChanged();
 
 private:
-    void setRoute(const ConversationRoute &route);
+    // False, with the reason as the notice, when the note cannot take an action now.
+    bool setRoute(const ConversationRoute &route);
+    void setNotice(const QString &notice);
 
     QUuid m_noteID;
     QPointer<NotesViewModel> m_notesVM;
@@ -83,6 +92,7 @@ private:
     std::optional<ConversationRoute> m_route;
     int m_conversationCount = 0;
     bool m_showMoreLanguages = false;
+    QString m_notice;
 };
 
 } // namespace ombrin

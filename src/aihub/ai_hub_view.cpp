@@ -9,6 +9,7 @@
 #include "chat/translate_language_picker.h"
 #include "share/ai_result_share_view.h"
 #include "platform/text_trim.h"
+#include "store/notes_view_model.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
 #include "ui/growing_text_field.h"
@@ -25,6 +26,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -229,6 +231,15 @@ PresentedOverlay *presentHubSheet(QWidget *host, QWidget *content, int height)
     return presentSheet(host, content, options);
 }
 
+// The chat's way back to the tabs: a chevron and "AI Tools" in the accent.
+void tintBackButton(QAbstractButton *back, const QColor &accent)
+{
+    back->setIcon(QIcon(SymbolImage::pixmap(QStringLiteral("chevron.left"), 15, FontWeight::Semibold, accent)));
+    QPalette palette = back->palette();
+    palette.setColor(QPalette::ButtonText, accent);
+    back->setPalette(palette);
+}
+
 void presentToolSheet(QWidget *host, NewAIToolSheet *sheet)
 {
     AppAccent::set(sheet, AppAccent::of(host));
@@ -255,10 +266,19 @@ QString AIHubView::conversationCountText(int count)
 
 AIHubView::AIHubView(const LegacyNote &note, bool embedded, NotesViewModel &notesVM, FavoritesStore &favorites,
                      QWidget *parent)
-    : Screen(parent), m_note(note), m_embedded(embedded), m_model(new AIHubModel(note.id, notesVM, favorites, this))
+    : Screen(parent)
+    , m_note(note)
+    , m_embedded(embedded)
+    , m_model(new AIHubModel(note.id, notesVM, favorites, this))
+    , m_notesVM(&notesVM)
 {
     setObjectName(QStringLiteral("aiHub"));
-    auto *column = new QVBoxLayout(this);
+    // The hub's own navigation: the tabs, and over them the chat of the current route.
+    m_pages = new QStackedLayout(this);
+    m_tabsPage = new QWidget(this);
+    m_tabsPage->setObjectName(QStringLiteral("hubTabsPage"));
+    m_pages->addWidget(m_tabsPage);
+    auto *column = new QVBoxLayout(m_tabsPage);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     if (!m_embedded)
@@ -278,6 +298,7 @@ AIHubView::AIHubView(const LegacyNote &note, bool embedded, NotesViewModel &note
     QWidget *lower = divider(this);
     lower->setFixedHeight(1);
     column->addWidget(lower);
+    column->addWidget(m_noticeBar = buildNoticeBar());
     column->addWidget(buildLengthRow());
     column->addWidget(m_conversationRow = buildConversationRow());
     column->addWidget(buildAskBar());
@@ -294,6 +315,7 @@ AIHubView::AIHubView(const LegacyNote &note, bool embedded, NotesViewModel &note
     });
     connect(m_model, &AIHubModel::routeChanged, this, &AIHubView::onRouteChanged);
     connect(m_model, &AIHubModel::conversationCountChanged, this, &AIHubView::updateConversationRow);
+    connect(m_model, &AIHubModel::noticeChanged, this, &AIHubView::updateNotice);
     connect(m_model, &AIHubModel::showMoreLanguagesChanged, this, [this] {
         if (!m_model->showMoreLanguages() && m_picker) {
             if (PresentedOverlay *sheet = PresentedOverlay::enclosing(m_picker))
@@ -314,6 +336,7 @@ AIHubView::AIHubView(const LegacyNote &note, bool embedded, NotesViewModel &note
     rebuildContent();
     updateConversationRow();
     updateSendButton();
+    updateNotice();
 }
 
 AIHubView::~AIHubView() = default;
@@ -334,6 +357,10 @@ void AIHubView::applyAccent()
     const QColor accent = AppAccent::of(this);
     if (m_lengthRow)
         m_lengthRow->setAccent(accent);
+    if (m_noticeIcon)
+        m_noticeIcon->setPixmap(SymbolImage::pixmap(QStringLiteral("info.circle"), 13, FontWeight::Regular, accent));
+    if (m_backButton)
+        tintBackButton(m_backButton, accent);
     rebuildContent();
     update();
 }
@@ -457,16 +484,95 @@ void AIHubView::updateSendButton()
     m_sendButton->update();
 }
 
+QWidget *AIHubView::buildNoticeBar()
+{
+    auto *bar = new FilledArea([] { return AnswerLengthRow::barMaterial(); }, this);
+    bar->setObjectName(QStringLiteral("hubNotice"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(inset, 10, inset, 10);
+    row->setSpacing(8);
+    m_noticeIcon = symbolLabel(QStringLiteral("info.circle"), 13, FontWeight::Regular, AppAccent::of(this), bar);
+    row->addWidget(m_noticeIcon, 0, Qt::AlignTop);
+    m_noticeText = plainLabel(QString(), captionFont(), SystemColors::label(), bar);
+    m_noticeText->setWordWrap(true);
+    row->addWidget(m_noticeText, 1);
+    bar->hide();
+    return bar;
+}
+
+void AIHubView::updateNotice()
+{
+    m_noticeText->setText(m_model->notice());
+    m_noticeBar->setVisible(!m_model->notice().isEmpty());
+}
+
 void AIHubView::onRouteChanged()
 {
-    const std::optional<ConversationRoute> route = m_model->route();
-    if (!route)
+    if (const std::optional<ConversationRoute> route = m_model->route(); route && m_notesVM) {
+        closeChatPage();
+        m_chatPage = buildChatPage(*route);
+        m_pages->addWidget(m_chatPage);
+        m_pages->setCurrentWidget(m_chatPage);
+    } else {
+        closeChatPage();
+        m_pages->setCurrentWidget(m_tabsPage);
+    }
+}
+
+void AIHubView::goBack()
+{
+    // The model recounts the conversation; the route's change closes the chat.
+    m_model->closeRoute();
+}
+
+QWidget *AIHubView::buildChatPage(const ConversationRoute &route)
+{
+    auto *page = new QWidget(this);
+    page->setObjectName(QStringLiteral("hubChatPage"));
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *bar = new QWidget(page);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(inset - 6, m_embedded ? 6 : 12, inset, 6);
+    auto *back = new QToolButton(bar);
+    back->setObjectName(QStringLiteral("hubBack"));
+    back->setAutoRaise(true);
+    back->setCursor(Qt::PointingHandCursor);
+    back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    back->setIconSize(QSize(15, 15));
+    back->setText(localized("AI Tools"));
+    back->setFont(AppFonts::system(TextStyle::Body));
+    tintBackButton(back, AppAccent::of(this));
+    back->setAccessibleName(localized("Back to AI Tools"));
+    // Esc in the cover steps back to the tabs before it closes the cover.
+    PresentedOverlay::setCloseButton(back);
+    connect(back, &QToolButton::clicked, this, &AIHubView::goBack);
+    row->addWidget(back);
+    row->addStretch(1);
+    column->addWidget(bar);
+    QWidget *line = divider(page);
+    line->setFixedHeight(1);
+    column->addWidget(line);
+
+    const auto *seed = std::get_if<SeedTurn>(&route);
+    m_chatView = new TranscriptChatView(*m_notesVM, m_note, seed ? std::optional<SeedTurn>(*seed) : std::nullopt, page);
+    column->addWidget(m_chatView, 1);
+    m_backButton = back;
+    return page;
+}
+
+void AIHubView::closeChatPage()
+{
+    if (!m_chatPage)
         return;
-    QPointer<AIHubView> self(this);
-    Q_EMIT conversationRequested(*route);
-    // Back from the chat: the tabs again, with the conversation counted anew.
-    if (self)
-        m_model->closeRoute();
+    // The back button that asked for this may still be running, so the page goes later.
+    m_pages->removeWidget(m_chatPage);
+    m_chatPage->hide();
+    m_chatPage->deleteLater();
+    m_chatPage = nullptr;
+    m_chatView = nullptr;
+    m_backButton = nullptr;
 }
 
 // ---- Tab content -------------------------------------------------------------------------------------

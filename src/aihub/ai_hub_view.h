@@ -1,9 +1,11 @@
 #pragma once
 
 #include "aihub/ai_hub_model.h"
+#include "chat/transcript_chat_view.h"
 #include "store/legacy_note.h"
 #include "ui/screen.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 
 
@@ -11,6 +13,7 @@ class QAbstractButton;
 class QLabel;
 class QPlainTextEdit;
 class QScrollArea;
+class QStackedLayout;
 class QVBoxLayout;
 
 namespace ombrin {
@@ -21,9 +24,10 @@ class TranslateLanguagePickerView;
 
 // The "AI Tools" screen of one note, embedded in the note screen's Tools tab or shown as a cover
 // (with a header and a close button): the tab strip over the selected tab's rows, the answer-length
-// row, the row that reopens the stored conversation, and the ask bar. Every action becomes a route
-// that the host opens as the note's chat (conversationRequested); the hub sends nothing itself.
-// It also presents the hub's sheets and confirmations.
+// row, the row that reopens the stored conversation, and the ask bar. Every action becomes a route,
+// and the hub shows the note's chat for it in its own place, over a bar that leads back to the tabs
+// as they were; the hub itself sends nothing. An action on a note without a transcript says why
+// it cannot run instead. It also presents the hub's sheets and confirmations.
 class AIHubView : public Screen
 {
     Q_OBJECT
@@ -48,6 +52,15 @@ public:
     QPlainTextEdit *askField() const { return m_askField; }
     QAbstractButton *sendButton() const { return m_sendButton; }
     QAbstractButton *tabButton(HubTab tab) const;
+    // Why the last action could not run, while that holds (null otherwise).
+    QWidget *noticeBar() const { return m_noticeBar; }
+    QLabel *noticeText() const { return m_noticeText; }
+
+    // The chat shown for the current route and its way back; null while the tabs show.
+    TranscriptChatView *chatView() const { return m_chatView; }
+    QAbstractButton *backButton() const { return m_backButton; }
+    // Back from the chat to the tabs, with their tab, answer length and question as they were.
+    void goBack();
 
     // The hub's sheets and confirmations, also reached by the rows' menus.
     void presentNewTool();
@@ -63,8 +76,6 @@ public:
     static void registerResultSharing();
 
 Q_SIGNALS:
-    // The hub's answer to an action: the host shows the note's chat for it.
-    void conversationRequested(const ombrin::ConversationRoute &route);
     // Close, in the cover form.
     void dismissRequested();
 
@@ -78,6 +89,9 @@ private:
     QWidget *buildLengthRow();
     QWidget *buildConversationRow();
     QWidget *buildAskBar();
+    QWidget *buildNoticeBar();
+    QWidget *buildChatPage(const ConversationRoute &route);
+    void closeChatPage();
     void rebuildContent();
     void addOptionRows(QVBoxLayout *column, const QList<HubOption> &options, const QString &kind, bool lastDivider);
     void addTranslateRows(QVBoxLayout *column, const QList<TranslateLang> &langs);
@@ -88,10 +102,20 @@ private:
     void updateSendButton();
     void updateTabs();
     void onRouteChanged();
+    void updateNotice();
 
     LegacyNote m_note;
     bool m_embedded;
     AIHubModel *m_model;
+    QPointer<NotesViewModel> m_notesVM;
+    QStackedLayout *m_pages = nullptr;
+    QWidget *m_tabsPage = nullptr;
+    QPointer<QWidget> m_chatPage;
+    QPointer<TranscriptChatView> m_chatView;
+    QPointer<QAbstractButton> m_backButton;
+    QWidget *m_noticeBar = nullptr;
+    QLabel *m_noticeIcon = nullptr;
+    QLabel *m_noticeText = nullptr;
     QPointer<QWidget> m_header;
     QScrollArea *m_scroll = nullptr;
     QPointer<QWidget> m_content;

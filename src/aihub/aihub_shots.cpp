@@ -32,7 +32,7 @@ struct HubScene
     FavoritesStore favorites;
     LegacyNote note;
 
-    explicit HubScene(bool conversation = false)
+    explicit HubScene(bool conversation = false, const QString &status = QStringLiteral("success"))
     {
         AIToolStore::shared();
         while (!AIToolStore::shared().tools().isEmpty())
@@ -43,6 +43,9 @@ struct HubScene
         note.title = QStringLiteral("Launch planning sync");
         note.transcript = QStringLiteral("We settled the launch date and who owns the beta feedback.");
         note.createdAt = note.updatedAt = QDateTime::currentDateTimeUtc();
+        note.transcriptionStatus = status;
+        if (status != QLatin1String("success"))
+            note.transcript.clear();
         notes->addNote(note);
         if (conversation)
             notes->saveChatMessages(note.id, QStringLiteral(R"([{"role":"divider","content":"Detailed"},)"
@@ -138,6 +141,16 @@ void registerAIHubShots()
                                                             "about the launch date if design is late?"));
             });
             captureHub(camera, QStringLiteral("aihub_cover"), scene, HubTab::Translate, false);
+            // The stored conversation opened inside the hub, over its way back, in both forms.
+            for (const bool embedded : {true, false})
+                captureHub(camera, embedded ? QStringLiteral("aihub_chat_embedded") : QStringLiteral("aihub_chat_cover"),
+                           scene, HubTab::Rewrite, embedded, [](AIHubView &hub) { hub.model().openConversation(); });
+        }
+        // An action on a note still being transcribed, and on one whose transcription failed.
+        for (const QString &status : {QStringLiteral("processing"), QStringLiteral("failed")}) {
+            HubScene scene(false, status);
+            captureHub(camera, QStringLiteral("aihub_unavailable_") + status, scene, HubTab::Summary, false,
+                       [](AIHubView &hub) { hub.model().runOption(HubActions::summaryOptions().first()); });
         }
     });
     shots.add(QStringLiteral("aihub_tool_sheet"), [](ScreenShots::Camera &camera) {

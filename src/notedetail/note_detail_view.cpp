@@ -511,8 +511,7 @@ QWidget *NoteDetailView::buildConversationBody()
 {
     if (m_model->detailTab() == NoteDetailTab::Chat) {
         if (!m_chatView)
-            m_chatView = new TranscriptChatView(m_model->notesViewModel(), m_model->note(),
-                                                std::exchange(m_pendingSeed, std::nullopt), this);
+            m_chatView = new TranscriptChatView(m_model->notesViewModel(), m_model->note(), std::nullopt, this);
         return m_chatView;
     }
     QWidget *tools = buildToolsTab();

@@ -59,8 +59,6 @@ public:
     AIHubView *toolsHub() const { return m_hub; }
     // The AI hub as a cover over the window, with its header and close button.
     AIHubView *presentHubCover();
-    // Shows the note's chat for a hub route: a seed is added to the conversation and sent.
-    void openConversation(const ConversationRoute &route);
 
 Q_SIGNALS:
     // Intents the window answers: the share sheet, the move sheet and the AI hub for this note.
@@ -132,8 +130,6 @@ private:
     QPointer<TranscriptChatView> m_chatView;
     QPointer<FavoritesStore> m_favorites;
     QPointer<AIHubView> m_hub;
-    // A hub action's first turn, handed to the next chat view made.
-    std::optional<SeedTurn> m_pendingSeed;
 };
 
 } // namespace ombrin

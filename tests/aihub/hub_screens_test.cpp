@@ -8,6 +8,7 @@
 #include "ui/presentation.h"
 #include "ui/slim_slider.h"
 #include "hub_fixture.h"
+#include "support/fake_backend.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,6 +77,14 @@ void press(QMessageBox *box, const QString &text)
 class HubScreenTest : public test::HubNotesTest
 {
 protected:
+    void SetUp() override
+    {
+        HubNotesTest::SetUp();
+        backend = std::make_unique<test::FakeBackend>();
+        backend->acceptRegistrations();
+        backend->on("POST", "/api/v1/chat/", test::ScriptedReply::json({{"reply", "Done."}}));
+        backend->useAsBackend();
+    }
     void TearDown() override
     {
         window.reset();
@@ -94,6 +103,8 @@ protected:
     }
     void select(HubTab tab) { hub->tabButton(tab)->click(); }
 
+    // The chat a hub action opens sends its turn here.
+    std::unique_ptr<test::FakeBackend> backend;
     std::unique_ptr<QWidget> window;
     AIHubView *hub = nullptr;
 };
@@ -192,15 +203,17 @@ TEST_F(HubScreenTest, FavouritesFollowTheTablesNotTheStarringOrder)
     EXPECT_EQ(favorites->favoriteKeys().size(), 1);
 }
 
-TEST_F(HubScreenTest, ActionsRouteIntoTheChat)
+TEST_F(HubScreenTest, ActionsOpenTheirChatInsideTheHub)
 {
     makeHub();
-    QSignalSpy routes(hub, &AIHubView::conversationRequested);
-
     hub->rows().at(1)->click();
-    ASSERT_EQ(routes.size(), 1);
-    EXPECT_EQ(std::get<SeedTurn>(routes.at(0).at(0).value<ConversationRoute>()).templateName, "detailed_summary");
-    EXPECT_FALSE(hub->model().route()) << "back on the tabs once the chat has it";
+    ASSERT_TRUE(hub->model().route());
+    EXPECT_EQ(std::get<SeedTurn>(*hub->model().route()).templateName, "detailed_summary");
+    ASSERT_NE(hub->chatView(), nullptr);
+    EXPECT_TRUE(hub->chatView()->isVisible());
+    hub->goBack();
+    EXPECT_FALSE(hub->model().route()) << "back on the tabs";
+    EXPECT_EQ(hub->chatView(), nullptr);
 
     struct Row
     {
@@ -213,10 +226,11 @@ TEST_F(HubScreenTest, ActionsRouteIntoTheChat)
         EXPECT_EQ(hub->sendButton()->isEnabled(), row.sendable);
     }
     hub->sendButton()->click();
-    ASSERT_EQ(routes.size(), 2);
-    EXPECT_EQ(std::get<SeedTurn>(routes.at(1).at(0).value<ConversationRoute>()).apiMessage, "Why?");
+    ASSERT_TRUE(hub->model().route());
+    EXPECT_EQ(std::get<SeedTurn>(*hub->model().route()).apiMessage, "Why?");
     EXPECT_TRUE(hub->askField()->toPlainText().isEmpty());
     EXPECT_FALSE(hub->sendButton()->isEnabled());
+    hub->goBack();
 
     // The answer-length slider sets the length the next seed asks for.
     SlimSlider *slider = hub->lengthRow()->slider();
@@ -226,7 +240,8 @@ TEST_F(HubScreenTest, ActionsRouteIntoTheChat)
     EXPECT_EQ(slider->value(), 4);
     select(HubTab::Translate);
     hub->rows().at(3)->click();
-    EXPECT_EQ(std::get<SeedTurn>(routes.last().at(0).value<ConversationRoute>()).responseLength, "longest");
+    ASSERT_TRUE(hub->model().route());
+    EXPECT_EQ(std::get<SeedTurn>(*hub->model().route()).responseLength, "longest");
 }
 
 TEST_F(HubScreenTest, ConversationRowCountsAndClears)
@@ -239,10 +254,12 @@ TEST_F(HubScreenTest, ConversationRowCountsAndClears)
     EXPECT_TRUE(hub->conversationRow()->isVisible());
     EXPECT_EQ(hub->model().conversationCount(), 2);
 
-    QSignalSpy routes(hub, &AIHubView::conversationRequested);
     static_cast<QAbstractButton *>(hub->conversationRow())->click();
-    ASSERT_EQ(routes.size(), 1);
-    EXPECT_TRUE(std::holds_alternative<OpenConversation>(routes.at(0).at(0).value<ConversationRoute>()));
+    ASSERT_TRUE(hub->model().route());
+    EXPECT_TRUE(std::holds_alternative<OpenConversation>(*hub->model().route()));
+    ASSERT_NE(hub->chatView(), nullptr);
+    EXPECT_EQ(hub->chatView()->session()->messages().size(), 3);
+    hub->goBack();
 
     hub->confirmClearConversation();
     QMessageBox *box = openAlert();

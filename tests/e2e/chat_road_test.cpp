@@ -87,16 +87,16 @@ protected:
         return qobject_cast<NoteDetailView *>(pane->current());
     }
 
-    // Waits for the note screen's chat to hold that many rows with its exchange done.
-    static TranscriptChatView *answeredChat(NoteDetailView &screen, qsizetype rows)
+    // Waits for the hub's chat to hold that many rows with its exchange done.
+    static TranscriptChatView *answeredChat(AIHubView &hub, qsizetype rows)
     {
         const bool done = test::waitUntil(
             [&] {
-                TranscriptChatView *chat = screen.chatView();
+                TranscriptChatView *chat = hub.chatView();
                 return chat && chat->isVisible() && chat->bubbles().size() == rows && !chat->session()->isLoading();
             },
             std::chrono::seconds(20));
-        return done ? screen.chatView() : nullptr;
+        return done ? hub.chatView() : nullptr;
     }
 
     std::unique_ptr<test::FakeBackend> backend;
@@ -145,7 +145,7 @@ TEST_F(ChatRoadTest, RunAHubActionAndACustomToolThenShareTheAnswerAsPdf)
     ASSERT_NE(screen, nullptr);
     const QString chatPath = QStringLiteral("/api/v1/chat/");
 
-    // A summary action of the Tools tab opens the chat with its divider and first turn.
+    // A summary action of the Tools tab opens the chat inside the hub with its divider and first turn.
     screen->model().selectTab(NoteDetailTab::Tools);
     AIHubView *hub = screen->toolsHub();
     ASSERT_NE(hub, nullptr);
@@ -154,7 +154,7 @@ TEST_F(ChatRoadTest, RunAHubActionAndACustomToolThenShareTheAnswerAsPdf)
     ASSERT_FALSE(hub->rows().isEmpty());
     ASSERT_EQ(hub->rows().first()->objectName(), option.id);
     hub->rows().first()->click();
-    TranscriptChatView *chat = answeredChat(*screen, 3);
+    TranscriptChatView *chat = answeredChat(*hub, 3);
     ASSERT_NE(chat, nullptr);
     EXPECT_EQ(chat->bubbles().at(0)->look(), ChatBubbleView::Look::Divider);
     EXPECT_EQ(chat->bubbles().at(1)->message().content, option.title);
@@ -165,11 +165,10 @@ TEST_F(ChatRoadTest, RunAHubActionAndACustomToolThenShareTheAnswerAsPdf)
     EXPECT_EQ(requests[0].json()[QStringLiteral("template")].toString(), option.templateOverride.value_or(option.id));
     EXPECT_EQ(requests[0].json()[QStringLiteral("response_length")].toString(), QStringLiteral("medium"));
 
-    // Back in the Tools tab, the user's own tool runs as a further turn of the same conversation.
-    screen->model().selectTab(NoteDetailTab::Tools);
-    hub = screen->toolsHub();
-    ASSERT_NE(hub, nullptr);
-    ASSERT_TRUE(test::waitUntil([&] { return hub->isVisible(); }, std::chrono::seconds(5)));
+    // Back on the hub's tabs, the user's own tool runs as a further turn of the same conversation.
+    ASSERT_NE(hub->backButton(), nullptr);
+    hub->backButton()->click();
+    ASSERT_TRUE(test::waitUntil([&] { return hub->tabButton(HubTab::Custom)->isVisible(); }, std::chrono::seconds(5)));
     hub->tabButton(HubTab::Custom)->click();
     HubRow *toolRow = nullptr;
     for (HubRow *row : hub->rows())
@@ -177,7 +176,7 @@ TEST_F(ChatRoadTest, RunAHubActionAndACustomToolThenShareTheAnswerAsPdf)
             toolRow = row;
     ASSERT_NE(toolRow, nullptr);
     toolRow->click();
-    chat = answeredChat(*screen, 6);
+    chat = answeredChat(*hub, 6);
     ASSERT_NE(chat, nullptr);
     EXPECT_EQ(chat->bubbles().at(3)->look(), ChatBubbleView::Look::Divider);
     EXPECT_EQ(chat->bubbles().at(4)->message().content, tool.name);
