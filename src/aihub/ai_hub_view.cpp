@@ -508,14 +508,21 @@ void AIHubView::updateNotice()
 
 void AIHubView::onRouteChanged()
 {
+    // The keyboard follows the person: into the chat's input, and back to the ask field.
+    QWidget *focused = window()->focusWidget();
+    const bool focusInside = focused && isAncestorOf(focused);
     if (const std::optional<ConversationRoute> route = m_model->route(); route && m_notesVM) {
         closeChatPage();
         m_chatPage = buildChatPage(*route);
         m_pages->addWidget(m_chatPage);
         m_pages->setCurrentWidget(m_chatPage);
+        if (focusInside)
+            m_chatView->inputField()->setFocus(Qt::OtherFocusReason);
     } else {
         closeChatPage();
         m_pages->setCurrentWidget(m_tabsPage);
+        if (focusInside)
+            m_askField->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -113,6 +113,7 @@ TEST_P(HubNavigationTest, AnActionShowsTheChatInsideTheHubAndBackFindsTheHubAsIt
     ASSERT_NE(chat, nullptr);
     EXPECT_TRUE(chat->isVisible());
     EXPECT_FALSE(hub->askField()->isVisible());
+    EXPECT_EQ(hub->window()->focusWidget(), chat->inputField()) << "the keyboard went along";
     ASSERT_NE(hub->backButton(), nullptr);
     EXPECT_TRUE(hub->backButton()->isVisible());
     ASSERT_TRUE(runUntil([&] { return chat && chat->bubbles().size() == 3 && !chat->session()->isLoading(); }));
@@ -133,6 +134,7 @@ TEST_P(HubNavigationTest, AnActionShowsTheChatInsideTheHubAndBackFindsTheHubAsIt
     EXPECT_EQ(hub->model().selectedTab(), HubTab::Rewrite);
     EXPECT_EQ(hub->lengthRow()->stepLabel()->text(), "Longest");
     EXPECT_EQ(hub->askField()->toPlainText(), QString::fromUtf8("Qui décide ?"));
+    EXPECT_EQ(hub->window()->focusWidget(), hub->askField());
     EXPECT_TRUE(hub->conversationRow()->isVisible());
     EXPECT_EQ(hub->model().conversationCount(), 2);
     EXPECT_EQ(view->model().detailTab(), embedded ? NoteDetailTab::Tools : NoteDetailTab::Summary);
@@ -145,9 +147,14 @@ TEST_P(HubNavigationTest, AnActionShowsTheChatInsideTheHubAndBackFindsTheHubAsIt
     EXPECT_TRUE(hub->chatView()->isVisible());
     letTimePass();
     EXPECT_EQ(chatRequests().size(), 1u);
-    hub->backButton()->click();
+    // In the cover Esc steps back to the tabs first; the cover stays.
+    if (embedded)
+        hub->backButton()->click();
+    else
+        QTest::keyClick(hub->chatView()->inputField(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(hub->chatView(), nullptr);
+    EXPECT_EQ(coverShown(), !embedded);
 }
 
 INSTANTIATE_TEST_SUITE_P(ToolsTabAndCover, HubNavigationTest, ::testing::Bool(),
