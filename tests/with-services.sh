@@ -2,13 +2,15 @@
 # Runs a command with the real services some tests use: a private session D-Bus with an unlocked
 # gnome-keyring (Secret Service), and a private PulseAudio with a null sink, its monitor remapped as
 # an ordinary source, and a pipe-source microphone fed from a FIFO. Everything is stopped by PID at the end.
+# With OMBRIN_SERVICES_DESKTOP=1 (./dev demo) only the bus and the keyring are private: the command keeps the
+# desktop's runtime folder, so its display and sound, and no PulseAudio is started.
 set -uo pipefail
 
 if [ -z "${OMBRIN_SERVICES_INNER:-}" ]; then
   export OMBRIN_SERVICES_INNER=1
   RUNTIME=$(mktemp -d "${TMPDIR:-/tmp}/ombrin-runtime.XXXXXX")
   chmod 0700 "$RUNTIME"
-  export XDG_RUNTIME_DIR="$RUNTIME"
+  [ "${OMBRIN_SERVICES_DESKTOP:-}" = 1 ] || export XDG_RUNTIME_DIR="$RUNTIME"
   export OMBRIN_TEST_RUNTIME="$RUNTIME"
   dbus-run-session -- "$0" "$@"
   rc=$?
@@ -30,16 +32,18 @@ trap cleanup EXIT
 if command -v gnome-keyring-daemon >/dev/null 2>&1; then
   export HOME_FOR_KEYRING="$OMBRIN_TEST_RUNTIME/home"
   mkdir -p "$HOME_FOR_KEYRING"
+  # Its control socket goes in the private folder too, never beside the desktop's own keyring.
   out=$(printf 'ombrin-test' | HOME="$HOME_FOR_KEYRING" XDG_DATA_HOME="$HOME_FOR_KEYRING/.local/share" \
-        gnome-keyring-daemon --daemonize --unlock --components=secrets 2>/dev/null)
+        gnome-keyring-daemon --daemonize --unlock --components=secrets \
+        --control-directory="$OMBRIN_TEST_RUNTIME/keyring" 2>/dev/null)
   eval "$(printf '%s\n' "$out" | sed -n 's/^\(GNOME_KEYRING_[A-Z_]*\)=\(.*\)$/export \1="\2"/p')"
-  kpid=$(pgrep -n -f "gnome-keyring-daemon.*--components=secrets" || true)
+  kpid=$(pgrep -n -f -- "--control-directory=$OMBRIN_TEST_RUNTIME/keyring" || true)
   [ -n "$kpid" ] && pids+=("$kpid")
   export OMBRIN_TEST_KEYRING=1
 fi
 
 # PulseAudio: a null sink to play into and a FIFO-fed microphone.
-if command -v pulseaudio >/dev/null 2>&1; then
+if [ "${OMBRIN_SERVICES_DESKTOP:-}" != 1 ] && command -v pulseaudio >/dev/null 2>&1; then
   export OMBRIN_TEST_MIC_FIFO="$OMBRIN_TEST_RUNTIME/mic.fifo"
   if pulseaudio --daemonize=yes --exit-idle-time=-1 --disallow-exit --disable-shm=yes -n \
       --load="module-native-protocol-unix" >/dev/null 2>&1; then

@@ -23,6 +23,7 @@
 #include "platform/fonts.h"
 #include "platform/google_oauth_settings.h"
 #include "platform/preferences.h"
+#include "platform/secret_store.h"
 #include "platform/url_router.h"
 #include "platform/web_auth_session.h"
 
@@ -30,8 +31,11 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+
+#include <optional>
 
 using namespace ombrin;
 
@@ -53,7 +57,10 @@ int main(int argc, char *argv[])
                                   QStringLiteral("ms"));
     QCommandLineOption firstPaintOption(QStringLiteral("quit-after-first-paint"),
                                         QStringLiteral("Print \"painted\" and quit once the window has painted (start-up measurements)."));
+    QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("With --shots: render only these screens (comma-separated)."),
+                                  QStringLiteral("screens"));
     parser.addOption(shotsOption);
+    parser.addOption(onlyOption);
     parser.addOption(quitOption);
     parser.addOption(firstPaintOption);
     QCommandLineOption schemesOption(QStringLiteral("url-schemes"),
@@ -61,6 +68,21 @@ int main(int argc, char *argv[])
     parser.addOption(schemesOption);
     parser.addPositionalArgument(QStringLiteral("url"), QStringLiteral("A tovra: link to open."), QStringLiteral("[url]"));
     parser.process(app);
+
+    // The pictures write sample notes, preferences and secrets and delete all data: always into a
+    // throw-away home of their own and an in-memory secret store, never the person's (nor a given home).
+    std::optional<QTemporaryDir> shotsHome;
+    // Lives to the end: objects destroyed after main() may still reach the shared store.
+    static InMemorySecretStore shotsSecrets;
+    if (parser.isSet(shotsOption)) {
+        shotsHome.emplace(QDir::tempPath() + QStringLiteral("/ombrin-shots-XXXXXX"));
+        if (!shotsHome->isValid()) {
+            qCritical("shots: cannot make a throw-away home: %s", qPrintable(shotsHome->errorString()));
+            return 1;
+        }
+        qputenv("OMBRIN_HOME", QFile::encodeName(shotsHome->path()));
+        SecretStore::setShared(&shotsSecrets);
+    }
     // An answer's share action in the chat opens the AI result share sheet.
     AIHubView::registerResultSharing();
     const QUrl link = parser.positionalArguments().isEmpty()
@@ -116,12 +138,13 @@ int main(int argc, char *argv[])
         registerLibraryShots();
         registerSettingsShots();
         registerAIHubShots();
-        const ScreenShots::Camera camera = ScreenShots::shared().renderAll(dir);
+        const QStringList only = parser.value(onlyOption).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const ScreenShots::Camera camera = ScreenShots::shared().renderAll(dir, only);
         for (const QString &path : camera.written())
             qInfo("shots: wrote %s", qPrintable(path));
         for (const QString &path : camera.failed())
             qWarning("shots: could not write %s", qPrintable(path));
-        return camera.failed().isEmpty() ? 0 : 1;
+        return camera.failed().isEmpty() && !camera.written().isEmpty() ? 0 : 1;
     }
 
     // The keyboard's place shows on every control; pictures have no keyboard.

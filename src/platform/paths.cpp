@@ -1,5 +1,6 @@
 #include "platform/paths.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -38,6 +39,14 @@ QString Paths::configHome()
         return home() + QStringLiteral("/.config");
     const QString xdg = envPath("XDG_CONFIG_HOME");
     return xdg.isEmpty() ? home() + QStringLiteral("/.config") : xdg;
+}
+
+QString Paths::isolatedHome() { return envPath("OMBRIN_HOME"); }
+
+QString Paths::homeTag()
+{
+    const QByteArray home = QDir(dataHome()).absolutePath().toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(home, QCryptographicHash::Sha256).toHex().left(16));
 }
 
 QString Paths::documentsDir() { return ensureDir(dataHome() + QStringLiteral("/Ombrin/Documents")); }

@@ -26,6 +26,10 @@ public:
 
     static QString dataHome();
     static QString configHome();
+    // $OMBRIN_HOME when it is set to an absolute path, else empty.
+    static QString isolatedHome();
+    // A short stable tag of the current home: names what belongs to one home (its socket, its secrets).
+    static QString homeTag();
 
 private:
     static QString ensureDir(const QString &path, bool privateMode = false);

@@ -1,5 +1,7 @@
 #include "platform/secret_store.h"
 
+#include "platform/paths.h"
+
 #include <QEventLoop>
 
 #include <qt6keychain/keychain.h>
@@ -36,6 +38,14 @@ SecretStore &SecretStore::shared()
 }
 
 void SecretStore::setShared(SecretStore *store) { installedStore = store; }
+
+QString KeychainSecretStore::serviceForCurrentHome()
+{
+    const QString service = QString::fromLatin1(defaultService);
+    if (Paths::isolatedHome().isEmpty())
+        return service;
+    return service + QStringLiteral(".home-") + Paths::homeTag();
+}
 
 KeychainSecretStore::KeychainSecretStore(const QString &service)
     : m_service(service)

@@ -13,7 +13,8 @@ class SecretStore
 public:
     virtual ~SecretStore() = default;
 
-    // The program's store (the keyring); tests install a double.
+    // The program's store (the keyring, under the service of the home the program started in); tests
+    // install a double.
     static SecretStore &shared();
     // Not owned; nullptr restores the keyring store.
     static void setShared(SecretStore *store);
@@ -38,7 +39,11 @@ class KeychainSecretStore final : public SecretStore
 public:
     static constexpr const char *defaultService = "com.tessarine.app";
 
-    explicit KeychainSecretStore(const QString &service = QString::fromLatin1(defaultService));
+    explicit KeychainSecretStore(const QString &service = serviceForCurrentHome());
+
+    // The service the items of the current home are kept under: the program's own, or with $OMBRIN_HOME
+    // set, one of that home alone, so a run in another home never reads or replaces the person's token.
+    static QString serviceForCurrentHome();
 
     bool save(const QString &account, const QString &secret) override;
     std::optional<QString> load(const QString &account) override;

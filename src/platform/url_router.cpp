@@ -2,7 +2,6 @@
 
 #include "platform/paths.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -51,9 +50,7 @@ QString UrlRouter::defaultServerName()
     if (runtime.isEmpty())
         runtime = QDir::tempPath();
     // One instance per home: tests and demos with their own OMBRIN_HOME run beside the user's program.
-    const QByteArray home = QDir(Paths::dataHome()).absolutePath().toUtf8();
-    const QString tag = QString::fromLatin1(QCryptographicHash::hash(home, QCryptographicHash::Sha256).toHex().left(16));
-    return runtime + QStringLiteral("/ombrin-") + tag + QStringLiteral(".socket");
+    return runtime + QStringLiteral("/ombrin-") + Paths::homeTag() + QStringLiteral(".socket");
 }
 
 UrlRouter::Claim UrlRouter::claim(const QUrl &link, int timeoutMs)

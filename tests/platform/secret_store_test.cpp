@@ -2,6 +2,7 @@
 
 #include "support/temp_home.h"
 
+#include <QTemporaryDir>
 #include <QUuid>
 
 using namespace ombrin;
@@ -45,6 +46,39 @@ TEST(RealKeyringTest, KeychainStoreKeepsTheContractAgainstGnomeKeyring)
     KeychainSecretStore other;
     EXPECT_EQ(other.load(account), QStringLiteral("shared"));
     EXPECT_TRUE(other.remove(account));
+}
+
+// A run in its own home (the demo, the pictures, a test) keeps its secrets apart from the person's: it
+// neither finds the person's token nor replaces it, and two such homes are apart from each other too.
+TEST(RealKeyringTest, ARunInItsOwnHomeNeverReadsOrReplacesThePersonsToken)
+{
+    if (qEnvironmentVariableIsEmpty("OMBRIN_TEST_KEYRING"))
+        GTEST_SKIP() << "needs the keyring that ./dev test starts";
+    const QByteArray testHome = qgetenv("OMBRIN_HOME");
+    const QString account = QStringLiteral("token-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+
+    qunsetenv("OMBRIN_HOME");
+    EXPECT_EQ(KeychainSecretStore::serviceForCurrentHome(), QLatin1String(KeychainSecretStore::defaultService));
+    KeychainSecretStore person;
+    ASSERT_TRUE(person.save(account, QStringLiteral("person-token"))) << qPrintable(person.lastError());
+
+    QTemporaryDir demoHome;
+    qputenv("OMBRIN_HOME", QFile::encodeName(demoHome.path()));
+    KeychainSecretStore demo;
+    EXPECT_FALSE(demo.load(account).has_value());
+    ASSERT_TRUE(demo.save(account, QStringLiteral("stand-in-token")));
+    QTemporaryDir otherHome;
+    qputenv("OMBRIN_HOME", QFile::encodeName(otherHome.path()));
+    EXPECT_FALSE(KeychainSecretStore().load(account).has_value());
+    qputenv("OMBRIN_HOME", QFile::encodeName(demoHome.path()));
+    EXPECT_EQ(KeychainSecretStore().load(account), QStringLiteral("stand-in-token"));
+    EXPECT_TRUE(demo.remove(account));
+
+    qunsetenv("OMBRIN_HOME");
+    KeychainSecretStore again;
+    EXPECT_EQ(again.load(account), QStringLiteral("person-token"));
+    EXPECT_TRUE(again.remove(account));
+    qputenv("OMBRIN_HOME", testHome);
 }
 
 } // namespace
