@@ -101,13 +101,16 @@ int main(int argc, char *argv[])
     }
 
     // The single instance is taken before the store is opened: a second start hands its link over
-    // and never touches the store the first one holds.
+    // and never touches the store, the preferences or the recordings the first one holds.
     if (!parser.isSet(shotsOption)) {
         switch (UrlRouter::shared().claim(link)) {
         case UrlRouter::Claim::HandedOver:
             return 0;
+        case UrlRouter::Claim::Busy:
+            qCritical("Tessarine: another instance runs in this home and did not take over; not starting a second one");
+            return 1;
         case UrlRouter::Claim::Failed:
-            qWarning("Tessarine: running without the single-instance socket");
+            qWarning("Tessarine: running without the single-instance lock");
             break;
         case UrlRouter::Claim::Primary:
             break;

@@ -1,34 +1,53 @@
 #include "platform/url_router.h"
 
 #include "platform/paths.h"
+#include "platform/store_container.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
+#include <QThread>
+
+#include <algorithm>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ombrin {
 
 namespace {
 
-// Only a process of the same user may hand a link over.
-bool peerIsSameUser(QLocalSocket *socket)
+// Only a process of the same user may hand a link over, or take one: a sign-in redirect carries a code.
+bool peerIsSameUser(const QLocalSocket &socket)
 {
     struct ucred credentials {};
     socklen_t length = sizeof(credentials);
-    if (getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
+    if (getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
         return false;
-    return credentials.uid == getuid();
+    return credentials.uid == geteuid();
+}
+
+// $XDG_RUNTIME_DIR when it is this user's own folder that nobody else can write to.
+QString runtimeFolder()
+{
+    const QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    struct stat st {};
+    if (!QDir::isAbsolutePath(dir) || ::stat(QFile::encodeName(dir).constData(), &st) != 0)
+        return {};
+    if (!S_ISDIR(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return {};
+    return dir;
 }
 
 } // namespace
 
-UrlRouter::UrlRouter(const QString &serverName, QObject *parent)
+UrlRouter::UrlRouter(const QString &serverName, const QString &lockPath, QObject *parent)
     : QObject(parent)
     , m_serverName(serverName)
+    , m_lock(lockPath)
 {
 }
 
@@ -46,36 +65,78 @@ UrlRouter &UrlRouter::shared()
 
 QString UrlRouter::defaultServerName()
 {
-    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString runtime = runtimeFolder();
     if (runtime.isEmpty())
-        runtime = QDir::tempPath();
+        return {};
     // One instance per home: tests and demos with their own OMBRIN_HOME run beside the user's program.
     return runtime + QStringLiteral("/ombrin-") + Paths::homeTag() + QStringLiteral(".socket");
 }
 
-UrlRouter::Claim UrlRouter::claim(const QUrl &link, int timeoutMs)
+QString UrlRouter::defaultLockPath() { return StoreContainer::defaultStorePath() + QStringLiteral(".lock"); }
+
+UrlRouter::Claim UrlRouter::claim(const QUrl &link, int waitMs)
 {
-    if (m_server)
-        return Claim::Primary;
+    const QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        switch (m_lock.tryClaim()) {
+        case InstanceLock::State::Ours:
+            // Only the holder listens, so a socket file here was left by an instance that ended.
+            if (!m_server && !m_serverName.isEmpty()) {
+                QLocalServer::removeServer(m_serverName);
+                if (!listen())
+                    qWarning("UrlRouter: running without the link hand-over");
+            }
+            return Claim::Primary;
+        case InstanceLock::State::Unavailable:
+            return Claim::Failed;
+        case InstanceLock::State::HeldElsewhere:
+            break;
+        }
+        if (m_serverName.isEmpty()) {
+            qWarning("UrlRouter: another instance runs in this home; without a runtime folder it cannot be reached");
+            return Claim::Busy;
+        }
+        switch (handOver(link, deadline.remainingTime())) {
+        case HandOver::Taken:
+            return Claim::HandedOver;
+        case HandOver::Refused:
+            return Claim::Busy;
+        case HandOver::NoAnswer:
+            break;
+        }
+        if (deadline.hasExpired()) {
+            qWarning("UrlRouter: another instance runs in this home but did not answer");
+            return Claim::Busy;
+        }
+        // The holder is still starting (not listening yet) or has just ended (its lock goes stale).
+        QThread::msleep(100);
+    }
+}
+
+UrlRouter::HandOver UrlRouter::handOver(const QUrl &link, qint64 remainingMs)
+{
     QLocalSocket socket;
     socket.connectToServer(m_serverName);
-    if (socket.waitForConnected(timeoutMs)) {
-        QByteArray line = link.isEmpty() ? QByteArray() : link.toEncoded();
-        if (line.size() > maximumLinkBytes || line.contains('\n'))
-            line.clear();
-        socket.write(line + '\n');
-        socket.flush();
-        // The running instance answers once it has taken the link.
-        if (socket.waitForReadyRead(timeoutMs) && socket.readLine().trimmed() == "ok") {
-            socket.disconnectFromServer();
-            return Claim::HandedOver;
-        }
-        qWarning("UrlRouter: the running instance did not answer");
-        return Claim::Failed;
+    if (!socket.waitForConnected(int(std::clamp<qint64>(remainingMs, 0, 1000))))
+        return HandOver::NoAnswer;
+    if (!peerIsSameUser(socket)) {
+        qWarning("UrlRouter: the socket %s belongs to another user; nothing is handed over", qPrintable(m_serverName));
+        return HandOver::Refused;
     }
-    // Nobody answers: a socket file left by a program that ended is removed first.
-    QLocalServer::removeServer(m_serverName);
-    return listen() ? Claim::Primary : Claim::Failed;
+    QByteArray line = link.isEmpty() ? QByteArray() : link.toEncoded();
+    if (line.size() > maximumLinkBytes || line.contains('\n'))
+        line.clear();
+    socket.write(line + '\n');
+    socket.flush();
+    // The running instance answers once it has taken the link, which may be after it has finished starting.
+    const QDeadlineTimer deadline(qMax<qint64>(remainingMs, 0));
+    while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState && !deadline.hasExpired())
+        socket.waitForReadyRead(int(std::clamp<qint64>(deadline.remainingTime(), 1, 1000)));
+    if (socket.canReadLine() && socket.readLine().trimmed() == "ok") {
+        socket.disconnectFromServer();
+        return HandOver::Taken;
+    }
+    return HandOver::NoAnswer;
 }
 
 bool UrlRouter::listen()
@@ -96,9 +157,10 @@ void UrlRouter::onNewConnection()
 {
     while (QLocalSocket *socket = m_server ? m_server->nextPendingConnection() : nullptr) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!peerIsSameUser(socket)) {
+        if (!peerIsSameUser(*socket)) {
             qWarning("UrlRouter: refused a connection from another user");
             socket->abort();
+            socket->deleteLater();
             continue;
         }
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {

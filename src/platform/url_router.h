@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/instance_lock.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -9,11 +11,13 @@
 
 namespace ombrin {
 
-// The program's single instance and its link hand-over. The first instance listens on a per-user
-// local socket (user-only access, under $XDG_RUNTIME_DIR, one per home); a later start hands its
-// command-line link (tovra:… or a sign-in redirect) to the first and exits. Every link that reaches
-// the running instance, from its own command line or from a later start, comes out of urlReceived.
-// Links are passed on as they are: each listener checks the scheme and host it answers.
+// The program's single instance and its link hand-over. The instance is a lock file beside the store, taken
+// before anything else; its holder listens on a local socket (user-only access, one per home, only in the
+// runtime folder $XDG_RUNTIME_DIR), and a later start hands its command-line link (tovra:… or a sign-in
+// redirect) to it and exits, waiting while the holder is still starting. Both ends make sure the other is
+// the same user. Every link that reaches the running instance, from its own command line or from a later
+// start, comes out of urlReceived. Links are passed on as they are: each listener checks the scheme and host
+// it answers.
 //
 // A browser sign-in waiting for its redirect connects to urlReceived of UrlRouter::shared().
 class UrlRouter : public QObject
@@ -23,24 +27,31 @@ public:
     enum class Claim {
         Primary,    // this process is the running instance now
         HandedOver, // another instance runs and took the link; this process should exit 0
-        Failed,     // neither: no socket could be made (the program runs on alone)
+        Busy,       // another instance holds the home but took no link in time; this process must not run
+        Failed,     // no lock could be made (the program runs on alone)
     };
 
     // Longest link accepted over the socket.
     static constexpr int maximumLinkBytes = 8192;
 
-    explicit UrlRouter(const QString &serverName = defaultServerName(), QObject *parent = nullptr);
+    explicit UrlRouter(const QString &serverName = defaultServerName(), const QString &lockPath = defaultLockPath(),
+                       QObject *parent = nullptr);
     ~UrlRouter() override;
 
     // The router of the program.
     static UrlRouter &shared();
 
-    // The socket path for the current home: $XDG_RUNTIME_DIR (or the temp dir)/ombrin-<hash>.socket.
+    // The socket path for the current home: $XDG_RUNTIME_DIR/ombrin-<tag>.socket; empty without a runtime
+    // folder of this user's own (the shared temp folder is never used: its names can be taken by others).
     static QString defaultServerName();
+    // The instance lock beside the store of the current home.
+    static QString defaultLockPath();
 
-    // Becomes the running instance, or hands link (possibly empty) to the one that runs.
-    Claim claim(const QUrl &link = {}, int timeoutMs = 3000);
-    bool isPrimary() const { return m_server != nullptr; }
+    // Becomes the running instance, or hands link (possibly empty) to the one that runs, waiting up to
+    // waitMs for it to answer.
+    Claim claim(const QUrl &link = {}, int waitMs = 60000);
+    bool isPrimary() const { return m_lock.isOurs(); }
+    bool isListening() const { return m_server != nullptr; }
     QString serverName() const { return m_serverName; }
 
     // Delivers a link inside this instance (its own command line, tests).
@@ -53,10 +64,13 @@ Q_SIGNALS:
     void activationRequested();
 
 private:
+    enum class HandOver { Taken, NoAnswer, Refused };
+    HandOver handOver(const QUrl &link, qint64 deadlineMs);
     bool listen();
     void onNewConnection();
 
     QString m_serverName;
+    InstanceLock m_lock;
     QPointer<QLocalServer> m_server;
 };
 

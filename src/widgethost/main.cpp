@@ -3,6 +3,8 @@
 #include "widgethost/widget_host.h"
 #include "widgethost/widget_host_shots.h"
 
+#include "platform/instance_lock.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -40,6 +42,22 @@ int main(int argc, char *argv[])
     if (parser.isSet(shotsOption)) {
         shotsHome.emplace();
         qputenv("OMBRIN_HOME", QFile::encodeName(shotsHome->path()));
+    }
+
+    // One host per home: a second would place every widget again on top of the first one's and both would
+    // write the placements.
+    InstanceLock instance(WidgetHost::defaultLockPath());
+    if (!parser.isSet(shotsOption)) {
+        switch (instance.tryClaim()) {
+        case InstanceLock::State::HeldElsewhere:
+            qInfo("widget host: already running for this home");
+            return 0;
+        case InstanceLock::State::Unavailable:
+            qWarning("widget host: running without the single-instance lock");
+            break;
+        case InstanceLock::State::Ours:
+            break;
+        }
     }
 
     WidgetHost::Options options;

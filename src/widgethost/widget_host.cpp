@@ -66,6 +66,28 @@ QString WidgetHost::defaultSharedFilePath()
     return Preferences::suite(QString::fromLatin1(Preferences::appGroupSuite)).filePath();
 }
 
+QString WidgetHost::defaultLockPath()
+{
+    return Paths::configDir() + QStringLiteral("/widget-host.lock");
+}
+
+QPoint WidgetHost::reachablePosition(const QPoint &saved, const QSize &size)
+{
+    const QRect rect(saved, size);
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (QScreen *screen : screens)
+        if (screen->availableGeometry().contains(rect.center()))
+            return saved;
+    QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return saved;
+    const QRect area = primary->availableGeometry();
+    // Wider or taller than the screen: its top left corner stays visible.
+    const int x = std::max(area.left(), std::min(saved.x(), area.right() + 1 - size.width()));
+    const int y = std::max(area.top(), std::min(saved.y(), area.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
 bool WidgetHost::load()
 {
     m_loader.setFileName(m_options.pluginPath);
@@ -102,8 +124,8 @@ void WidgetHost::start()
         const auto family = widgetkit::familyFromName(placed.value(QStringLiteral("family")).toString());
         if (!config || !family || !config->supportedFamilies().contains(*family))
             continue;
-        addWindow(id, config, *family,
-                  QPoint(placed.value(QStringLiteral("x")).toInt(), placed.value(QStringLiteral("y")).toInt()));
+        const QPoint saved(placed.value(QStringLiteral("x")).toInt(), placed.value(QStringLiteral("y")).toInt());
+        addWindow(id, config, *family, reachablePosition(saved, widgetkit::displaySize(*family)));
         m_nextID = std::max(m_nextID, id.toInt() + 1);
     }
     if (m_windows.isEmpty() && !m_configurations.isEmpty()) {

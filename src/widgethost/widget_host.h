@@ -44,6 +44,11 @@ public:
     static QString defaultPluginPath();
     static QString defaultPreferencesPath();
     static QString defaultSharedFilePath();
+    // The single-instance lock beside the host's preferences.
+    static QString defaultLockPath();
+    // Where a widget of that size saved at that place goes now: where it was while its centre is on a screen,
+    // else inside the primary screen (a monitor that was unplugged takes no widget out of reach).
+    static QPoint reachablePosition(const QPoint &saved, const QSize &size);
 
     // Loads the plug-in; false with errorString() set when it is missing or is no widget bundle.
     bool load();

@@ -4,6 +4,7 @@
 #include "support/async.h"
 #include "support/temp_home.h"
 
+#include "platform/instance_lock.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
 #include "platform/url_router.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -102,6 +104,45 @@ TEST_F(WidgetHostTest, LoadsThePlugInAndPlacesBothSizesWithTheSharedData)
     EXPECT_TRUE(shownTexts(small).contains(QStringLiteral("4 notes")));
     EXPECT_TRUE(shownTexts(medium).contains(QStringLiteral("Budget review")));
     EXPECT_EQ(host->timelineRequests(), 2);
+}
+
+// A widget kept on a monitor that is gone comes back inside the screen there is; one on a screen stays put.
+TEST_F(WidgetHostTest, SavedWidgetsComeBackOnAScreenThatExists)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto placed = [](const char *family, int x, int y) {
+        return QVariantMap{{QStringLiteral("kind"), QStringLiteral("TessarineWidget")},
+                           {QStringLiteral("family"), QString::fromLatin1(family)},
+                           {QStringLiteral("x"), x},
+                           {QStringLiteral("y"), y}};
+    };
+    Preferences(home() + QStringLiteral("/host.json"))
+        .setDictionary(QStringLiteral("placedWidgets"),
+                       QVariantMap{{QStringLiteral("1"), placed("systemSmall", screen.right() + 2000, screen.bottom() + 900)},
+                                   {QStringLiteral("2"), placed("systemMedium", screen.left() - 5000, screen.top() + 10)},
+                                   {QStringLiteral("3"), placed("systemSmall", screen.left() + 40, screen.top() + 50)}});
+    auto host = makeHost();
+    host->start();
+    ASSERT_EQ(host->windows().size(), 3);
+    for (HostedWidgetWindow *w : host->windows())
+        EXPECT_TRUE(screen.contains(w->frameGeometry())) << qPrintable(w->id());
+    EXPECT_EQ(host->windows().at(1)->pos(), QPoint(screen.left(), screen.top() + 10));
+    EXPECT_EQ(host->windows().at(2)->pos(), QPoint(screen.left() + 40, screen.top() + 50));
+}
+
+// A second host in the same home leaves at once and places nothing: the first one shows the widgets.
+TEST_F(WidgetHostTest, ASecondHostInTheSameHomeLeavesAtOnce)
+{
+    InstanceLock running(WidgetHost::defaultLockPath());
+    ASSERT_EQ(running.tryClaim(), InstanceLock::State::Ours);
+    QProcess second;
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(QStringLiteral(OMBRIN_WIDGET_HOST), {QStringLiteral("--plugin"), QStringLiteral(OMBRIN_WIDGET_PLUGIN),
+                                                      QStringLiteral("--quit-after"), QStringLiteral("60000")});
+    ASSERT_TRUE(second.waitForStarted());
+    ASSERT_TRUE(second.waitForFinished(30000)) << "a second host runs beside the first";
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(WidgetHost::defaultPreferencesPath()));
 }
 
 TEST_F(WidgetHostTest, AMissingPlugInIsReported)
