@@ -830,7 +830,7 @@ dein Konto einrichten</translation>
     </message>
     <message id="Preferences">
         <source></source>
-        <translation>Einstellungen</translation>
+        <translation>Präferenzen</translation>
     </message>
     <message id="Theme">
         <source></source>
@@ -1754,7 +1754,7 @@ Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message id="Click to sign in or create account">
         <source></source>
-        <translation>Klicken, um dich anzumelden oder ein Konto zu erstellen</translation>
+        <translation>Klicke, um dich anzumelden oder ein Konto zu erstellen</translation>
     </message>
     <message id="AI Result">
         <source></source>
@@ -1855,6 +1855,10 @@ Das kann nicht rückgängig gemacht werden.</translation>
     <message id="Back to AI Tools">
         <source></source>
         <translation>Zurück zu den KI-Werkzeugen</translation>
+    </message>
+    <message id="AI">
+        <source></source>
+        <translation>KI</translation>
     </message>
 </context>
 </TS>

@@ -1845,5 +1845,9 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="AI">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

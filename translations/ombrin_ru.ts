@@ -1847,5 +1847,9 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="AI">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

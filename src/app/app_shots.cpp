@@ -79,6 +79,13 @@ void registerAppShots(AppServices &services)
         window.state().setSelectedTab(ShellState::Settings);
         camera.capture(QStringLiteral("window_settings_minimum"), window, minimum);
     });
+    shots.add(QStringLiteral("languages_window"), [shared](ScreenShots::Camera &camera) {
+        if (shared->notes.notes().isEmpty())
+            shared->notes.addNote(welcomeNote());
+        ScreenShots::inEveryLanguage([&](const QString &code) {
+            shootWindow(camera, *shared, QStringLiteral("languages_window_note_") + code, false, true);
+        });
+    });
     shots.add(QStringLiteral("gate"), [shared](ScreenShots::Camera &camera) {
         shootStage(camera, *shared, QStringLiteral("gate_onboarding"), false, false);
         shootStage(camera, *shared, QStringLiteral("gate_sign_in"), true, false);

@@ -875,7 +875,7 @@ QWidget *NoteDetailView::buildBottomBars()
     auto *row = new QHBoxLayout(ask);
     row->setContentsMargins(margin, 10, margin, 10);
     row->setSpacing(10);
-    auto *badge = new FaceButton(QStringLiteral("AI"), capsuleStyle(QStringLiteral("sparkles"),
+    auto *badge = new FaceButton(localized("AI"), capsuleStyle(QStringLiteral("sparkles"),
                                                                     AppFonts::system(TextStyle::Subheadline, FontWeight::Bold),
                                                                     Qt::white, accent, 13, 11, false),
                                  ask);

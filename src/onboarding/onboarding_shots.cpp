@@ -73,6 +73,21 @@ void registerOnboardingShots(QSize minimumWindow)
         }
         prefs.setBool(QLatin1String(OnboardingView::hasSeenAuthGateKey), seen);
     });
+    // The tour's first page in every interface language.
+    ScreenShots::shared().add(QStringLiteral("languages_onboarding"), [](ScreenShots::Camera &camera) {
+        Preferences &prefs = Preferences::standard();
+        const bool seen = prefs.boolFor(QLatin1String(OnboardingView::hasSeenAuthGateKey));
+        prefs.setBool(QLatin1String(OnboardingView::hasSeenAuthGateKey), true);
+        ScreenShots::inEveryLanguage([&](const QString &code) {
+            ShotClock clock;
+            OnboardingView view([] {}, [](const QString &, const QVariantMap &) {}, [] {});
+            view.resize(windowSize);
+            view.show();
+            clock.advance(2500);
+            camera.capture(QStringLiteral("languages_onboarding_") + code, view, windowSize);
+        });
+        prefs.setBool(QLatin1String(OnboardingView::hasSeenAuthGateKey), seen);
+    });
 }
 
 } // namespace ombrin

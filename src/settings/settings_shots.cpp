@@ -270,6 +270,13 @@ void registerSettingsShots()
 {
     ScreenShots &shots = ScreenShots::shared();
     shots.add(QStringLiteral("settings"), screenShots);
+    shots.add(QStringLiteral("languages_settings"), [](ScreenShots::Camera &camera) {
+        Sample sample;
+        ScreenShots::inEveryLanguage([&](const QString &code) {
+            auto view = sample.view();
+            camera.capture(QStringLiteral("languages_settings_") + code, *view, paneSize);
+        });
+    });
     shots.add(QStringLiteral("settings_forms"), formShots);
     shots.add(QStringLiteral("settings_delete"), deleteShots);
 }

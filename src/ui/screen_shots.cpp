@@ -1,5 +1,7 @@
 #include "ui/screen_shots.h"
 
+#include "ui/language_manager.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
@@ -18,6 +20,21 @@ bool ScreenShots::Camera::capture(const QString &name, QWidget &widget, const QS
     const bool ok = widget.grab().save(path);
     (ok ? m_written : m_failed).append(path);
     return ok;
+}
+
+void ScreenShots::inEveryLanguage(const std::function<void(const QString &code)> &shoot)
+{
+    LanguageManager &languages = LanguageManager::shared();
+    const QString before = languages.code();
+    const QLocale beforeLocale;
+    for (const AppLanguage &language : LanguageManager::available()) {
+        languages.setLanguage(language.code);
+        // Dates and numbers as the program shows them in that language from its start.
+        QLocale::setDefault(languages.locale());
+        shoot(language.code);
+    }
+    languages.setLanguage(before);
+    QLocale::setDefault(beforeLocale);
 }
 
 ScreenShots &ScreenShots::shared()

@@ -39,6 +39,9 @@ public:
     // Adds a screen; adding the same name again replaces the earlier function.
     void add(const QString &screen, ShotFunction function);
     QStringList screens() const;
+    // Calls shoot once in each interface language, chosen as the user would choose it, then restores the
+    // choice before it: the pictures that show every screen's texts in every language.
+    static void inEveryLanguage(const std::function<void(const QString &code)> &shoot);
     // Renders every screen (or the named ones) into the directory; returns the camera's record.
     Camera renderAll(const QString &directory, const QStringList &only = {}) const;
 

@@ -19,7 +19,7 @@ struct TessarineWidget
 {
     static constexpr const char *kind = "TessarineWidget";
     static constexpr const char *displayName = "Quick Record";
-    static constexpr const char *description = "Tap to instantly start recording a voice note.";
+    static constexpr const char *description = "Click to instantly start recording a voice note.";
 
     static std::shared_ptr<const widgetkit::WidgetConfiguration> body();
 };

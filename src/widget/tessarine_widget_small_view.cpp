@@ -33,7 +33,7 @@ TessarineWidgetSmallView::TessarineWidgetSmallView(const TessarineEntry &entry, 
     record->addWidget(new SymbolImage(QStringLiteral("mic.fill"), TextStyle::title2, white()), 0, Qt::AlignVCenter);
     auto *prompt = new QVBoxLayout;
     prompt->setSpacing(1);
-    prompt->addWidget(new WidgetText(widgetstyle::localized("Tap to"), TextStyle::caption2, false, white(0.7)));
+    prompt->addWidget(new WidgetText(widgetstyle::localized("Click to"), TextStyle::caption2, false, white(0.7)));
     prompt->addWidget(new WidgetText(widgetstyle::localized("Record"), TextStyle::callout, true, white()));
     record->addLayout(prompt);
     record->setAlignment(prompt, Qt::AlignVCenter);

@@ -139,7 +139,7 @@ TEST(WidgetConfigurationTest, OffersOneWidgetInTwoSizesWithTheGalleryTexts)
     const auto &config = *bundle.first();
     EXPECT_EQ(config.kind(), QStringLiteral("TessarineWidget"));
     EXPECT_EQ(config.displayName(), QStringLiteral("Quick Record"));
-    EXPECT_EQ(config.description(), QStringLiteral("Tap to instantly start recording a voice note."));
+    EXPECT_EQ(config.description(), QStringLiteral("Click to instantly start recording a voice note."));
     EXPECT_EQ(config.supportedFamilies(), (QList<WidgetFamily>{WidgetFamily::systemSmall, WidgetFamily::systemMedium}));
     EXPECT_EQ(config.containerBackground().alpha(), 0);
 }

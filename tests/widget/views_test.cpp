@@ -90,7 +90,7 @@ TEST_P(WidgetViewTest, SmallShowsTheCaptionPromptAndCountAndOpensRecordEverywher
         SCOPED_TRACE(c.count);
         const Rendered r = render({QDateTime::currentDateTime(), c.count, c.title}, WidgetFamily::systemSmall);
         EXPECT_EQ(r.image.size(), QSize(170, 170));
-        QStringList expected{QStringLiteral("Ombrin"), QStringLiteral("Tap to"), QStringLiteral("Record")};
+        QStringList expected{QStringLiteral("Ombrin"), QStringLiteral("Click to"), QStringLiteral("Record")};
         if (c.countLine)
             expected.append(*c.countLine);
         EXPECT_EQ(texts(r.view.get()), expected);
