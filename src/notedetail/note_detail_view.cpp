@@ -14,6 +14,7 @@
 #include "ui/app_fonts.h"
 #include "ui/language_manager.h"
 #include "ui/markdown_text.h"
+#include "ui/slim_slider.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 
@@ -26,7 +27,6 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -656,34 +656,29 @@ void NoteDetailView::addSummaryTab(QVBoxLayout *column)
         auto *lengthRow = new QHBoxLayout;
         lengthRow->setSpacing(12);
         lengthRow->addWidget(textLabel(localized("Length"), AppFonts::system(12), secondary, parent, false));
-        auto *slider = new QSlider(Qt::Horizontal, parent);
-        slider->setRange(0, 4);
-        slider->setPageStep(1);
+        // The slim slider leaves the wheel to the page, so no step is ever shown that was not committed.
+        auto *slider = new SlimSlider(0, 4, parent);
+        slider->setObjectName(QStringLiteral("summaryLengthSlider"));
+        slider->setTint(accent);
         slider->setValue(SummaryText::lengthStep(m_model->summaryLengthValue()));
         slider->setEnabled(!summarizing);
-        slider->setStyleSheet(QStringLiteral("QSlider::groove:horizontal { height: 4px; background: %1; border-radius: 2px; }"
-                                             "QSlider::sub-page:horizontal { background: %2; border-radius: 2px; }"
-                                             "QSlider::handle:horizontal { background: %2; width: 14px; margin: -5px 0; border-radius: 7px; }")
-                                  .arg(faded(secondary, 0.3).name(QColor::HexArgb), accent.name()));
         static const char *const words[] = {QT_TRID_NOOP("Shortest"), QT_TRID_NOOP("Short"), QT_TRID_NOOP("Medium"), QT_TRID_NOOP("Long"), QT_TRID_NOOP("Longest")};
         auto *stepLabel = textLabel(localized(words[SummaryText::lengthStep(m_model->summaryLengthValue())]),
                                     AppFonts::system(12, FontWeight::Bold), accent, parent, false);
+        stepLabel->setObjectName(QStringLiteral("summaryLengthStep"));
         stepLabel->setFixedWidth(70);
         stepLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        connect(slider, &QSlider::valueChanged, stepLabel, [stepLabel](int v) { stepLabel->setText(localized(words[v])); });
-        // The value is kept while dragging; the commit happens when the handle is let go (or a key moves it).
-        connect(slider, &QSlider::sliderReleased, this, [this, slider] {
+        // The drag's step stays on the slider and its label; the model takes it when the drag ends
+        // (a change of the model's value rebuilds the tab, which must not happen under the pointer).
+        connect(slider, &SlimSlider::valueEdited, stepLabel, [slider, stepLabel](double step) {
+            slider->setValue(step);
+            stepLabel->setText(localized(words[SummaryText::lengthStep(step)]));
+        });
+        connect(slider, &SlimSlider::committed, this, [this, slider] {
             m_model->setSummaryLengthValue(slider->value());
             m_model->commitSummaryLength();
         });
-        connect(slider, &QSlider::actionTriggered, this, [this, slider](int action) {
-            if (action != QAbstractSlider::SliderMove)
-                QMetaObject::invokeMethod(this, [this, slider] {
-                    m_model->setSummaryLengthValue(slider->value());
-                    m_model->commitSummaryLength();
-                }, Qt::QueuedConnection);
-        });
-        lengthRow->addWidget(slider, 1);
+        lengthRow->addWidget(slider, 1, Qt::AlignVCenter);
         lengthRow->addWidget(stepLabel);
         column->addLayout(lengthRow);
     }

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "aihub/hub_rows.h"
 #include "audio/audio_player_service.h"
@@ -183,6 +184,41 @@ TEST_F(NoteDetailViewTest, SummaryBlockFollowsSummaryTranscriptAndRequest)
     for (const MarkdownLabel *label : named<QWidget>(*view, "summaryBullets")->findChildren<MarkdownLabel *>())
         rows2 << label->markdown();
     EXPECT_EQ(rows2, QStringList({"**Bold** start", "Direct"}));
+}
+
+TEST_F(NoteDetailViewTest, LengthSliderLeavesTheWheelToThePageAndSendsTheStepItShows)
+{
+    backend->on("POST", summaryPath, ScriptedReply::json(summaryReply("Shorter")));
+    const LegacyNote note = addNote("Words", "success", QString("Old"));
+    auto view = show(note);
+    QWidget *slider = named<QWidget>(*view, "summaryLengthSlider");
+    ASSERT_NE(slider, nullptr);
+    const double start = view->model().summaryLengthValue();
+    const QString startLabel = named<QLabel>(*view, "summaryLengthStep")->text();
+    const QPoint centre = slider->rect().center();
+
+    // Wheel turns over the slider belong to the page: the event goes on unaccepted and the
+    // shown step stays the committed one.
+    for (const int delta : {-120, -120, 120, 360}) {
+        QWheelEvent wheel(centre, slider->mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider, &wheel);
+        EXPECT_FALSE(wheel.isAccepted()) << "the slider kept a wheel turn from the page";
+    }
+    EXPECT_EQ(named<QLabel>(*view, "summaryLengthStep")->text(), startLabel);
+    EXPECT_EQ(view->model().summaryLengthValue(), start);
+    EXPECT_TRUE(backend->requests("POST", summaryPath).empty());
+
+    // A drag to the far left shows "Shortest" and, once let go, asks for exactly that.
+    const int y = slider->height() / 2;
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, y));
+    QTest::mouseMove(slider, QPoint(2, y));
+    EXPECT_EQ(named<QLabel>(*view, "summaryLengthStep")->text(), "Shortest");
+    EXPECT_TRUE(backend->requests("POST", summaryPath).empty()) << "nothing is sent during the drag";
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(2, y));
+    ASSERT_TRUE(runUntil([&] { return backend->requests("POST", summaryPath).size() == 1; }));
+    EXPECT_EQ(backend->requests("POST", summaryPath).front().json()["length"].toString(), "shortest");
+    EXPECT_EQ(view->model().summaryLengthValue(), 0);
 }
 
 TEST_F(NoteDetailViewTest, RunningRequestShowsProgressAndTheErrorAfterwards)
