@@ -13,6 +13,7 @@
 #include "pipeline/file_import_service.h"
 #include "platform/clock.h"
 #include "platform/text_trim.h"
+#include "share/day_change.h"
 #include "share/share_sheet_view.h"
 #include "store/notes_view_model.h"
 #include "ui/app_accent.h"
@@ -235,6 +236,8 @@ NotesListView::NotesListView(NotesViewModel &notes, Inputs inputs, QWidget *pare
     m_ticker = Clock::shared().createTimer(this);
     connect(m_ticker, &ClockTimer::timeout, this, &NotesListView::tickTranscribing);
     m_ticker->start(1s);
+    // "Today" and "Yesterday" move at midnight, with nothing else changing.
+    DayChange::watch(this, [this](const QDate &) { rebuild(); });
 
     // The light rows are the list's source: each of their changes rebuilds the lines.
     NotesListModel *rows = m_notes.listModel();

@@ -529,6 +529,26 @@ TEST_F(NotesListViewTest, FilePickerResults)
     EXPECT_EQ(calls, QStringList{"import:/tmp/talk.mp3"});
 }
 
+// Far from UTC, midnight comes at another hour: the headings turn at the local midnight by
+// themselves, with no other change to the list.
+TEST_F(NotesListViewTest, HeadingsTurnAtLocalMidnight)
+{
+    DateFormat::setDefaults(QStringLiteral("en_US"), QStringLiteral("Pacific/Auckland"));
+    clock().setNow(QDateTime(QDate(2026, 1, 1), QTime(10, 30), Qt::UTC)); // 23:30 on 1 Jan in Auckland
+    addNote("Late note", 30 * 60);
+    addNote("Earlier", 26 * 3600);
+    EXPECT_EQ(labels(), (QStringList{"# Today", "Late note", "# Yesterday", "Earlier"}));
+
+    clock().advance(29min);
+    EXPECT_EQ(labels().first(), "# Today") << "a minute before midnight";
+    clock().advance(1min);
+    EXPECT_EQ(labels(), (QStringList{"# Yesterday", "Late note", "# Dec 31", "Earlier"})) << "at midnight in Auckland";
+    // The UTC day is still 1 Jan: nothing moves at its midnight either.
+    clock().advance(12h);
+    EXPECT_EQ(labels(), (QStringList{"# Yesterday", "Late note", "# Dec 31", "Earlier"}));
+    DateFormat::setDefaults(QStringLiteral("en_US"), QStringLiteral("UTC"));
+}
+
 // Searches and folder choices pick lines made earlier: they must read as a fresh build of the same
 // rows, with one heading per run of equal day labels, folder names, and labels that follow midnight.
 TEST_F(NotesListViewTest, PickedLinesMatchAFreshBuild)
