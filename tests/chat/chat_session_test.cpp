@@ -11,6 +11,7 @@
 #include "support/virtual_time_loop.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -176,6 +177,50 @@ TEST_F(ChatSessionTest, UnreadableStoredHistoryIsKeptAsideBeforeItIsReplaced)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), R"({"not":"a list"})");
     EXPECT_EQ(notes->chatMessages(noteID), R"({"not":"a list"})");
+}
+
+// A conversation in German, Japanese, Arabic and emoji, stored as the app stores it and read back
+// after the store was closed and opened again: every row shows as written, and the next message
+// adds to it instead of starting over.
+TEST_F(ChatSessionTest, NonAsciiConversationSurvivesTheStoreAndGrows)
+{
+    QFile fixture(QStringLiteral(QT_TESTCASE_SOURCEDIR "/fixtures/chat_non_ascii.json"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QString json = QString::fromUtf8(fixture.readAll()).trimmed();
+    const QJsonArray rows = QJsonDocument::fromJson(json.toUtf8()).array();
+    ASSERT_EQ(rows.size(), 2);
+    ASSERT_TRUE(rows[1]["content"].toString().contains(QString::fromUtf8("会議")));
+
+    const QString path = QDir(home()).filePath("notes-on-disk.sqlite");
+    const LegacyNote note = *notes->note(noteID);
+    {
+        std::unique_ptr<StoreContainer> disk = NotesSchema::open(path);
+        NotesViewModel written(disk->mainContext());
+        written.addNote(note);
+        written.saveChatMessages(noteID, json);
+    }
+    notes.reset();
+    store = NotesSchema::open(path);
+    notes = std::make_unique<NotesViewModel>(store->mainContext());
+
+    ChatSession &chat = session();
+    ASSERT_EQ(chat.messages().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(chat.messages().at(i).role, rows[i]["role"].toString());
+        EXPECT_EQ(chat.messages().at(i).content, rows[i]["content"].toString());
+    }
+
+    replyWith(QString::fromUtf8("Danach: Überprüfung 🎯"));
+    chat.sendMessage(QString::fromUtf8("Und was kommt danach?"), SummaryLength::Medium, note.transcript);
+    ASSERT_TRUE(settle(chat));
+    const QJsonArray saved = stored();
+    ASSERT_EQ(saved.size(), 4) << "the stored conversation was replaced";
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(saved[i]["content"].toString(), rows[i]["content"].toString());
+    EXPECT_EQ(saved[3]["content"].toString(), QString::fromUtf8("Danach: Überprüfung 🎯"));
+    const QJsonArray history = backend->requests("POST", "/api/v1/chat/")[0].json()["history"].toArray();
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_EQ(history[1]["content"].toString(), rows[1]["apiContent"].toString());
 }
 
 TEST_F(ChatSessionTest, LongTranscriptIsCutAtWholeCharacters)
