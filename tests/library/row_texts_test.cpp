@@ -152,6 +152,45 @@ TEST_F(PinnedLocale, DaySections)
     EXPECT_EQ(DaySections::label(newYork(2025, 12, 31, 23, 30), newYork(2026, 1, 1, 8)), QStringLiteral("Yesterday"));
 }
 
+// Moments come from the store in UTC; the headings follow the day in the user's zone, far from
+// UTC in either direction, in the evening and the morning, when the UTC day is another.
+TEST_F(PinnedLocale, DaySectionsUseTheLocalDayOfUtcMoments)
+{
+    const auto utc = [](int month, int day, int hour, int minute = 0) {
+        return QDateTime(QDate(2026, month, day), QTime(hour, minute), Qt::UTC);
+    };
+    struct Case
+    {
+        const char *zone;
+        QDateTime now;
+        QDateTime created;
+        const char *label;
+    } cases[] = {
+        // 20:00 on 14 Jan in Los Angeles, already 15 Jan in UTC.
+        {"America/Los_Angeles", utc(1, 15, 4), utc(1, 14, 18), "Today"},      // 10:00 that morning
+        {"America/Los_Angeles", utc(1, 15, 4), utc(1, 15, 3, 30), "Today"},   // 19:30
+        {"America/Los_Angeles", utc(1, 15, 4), utc(1, 14, 7), "Yesterday"},   // 23:00 on 13 Jan
+        {"America/Los_Angeles", utc(1, 15, 4), utc(1, 13, 20), "Yesterday"},  // noon on 13 Jan
+        {"America/Los_Angeles", utc(1, 15, 4), utc(1, 13, 7), "Jan 12"},      // 23:00 on 12 Jan
+        // 08:30 on 15 Jan in Auckland, still 14 Jan in UTC.
+        {"Pacific/Auckland", utc(1, 14, 19, 30), utc(1, 14, 12), "Today"},     // 01:00
+        {"Pacific/Auckland", utc(1, 14, 19, 30), utc(1, 14, 10, 30), "Yesterday"}, // 23:30 on 14 Jan
+        {"Pacific/Auckland", utc(1, 14, 19, 30), utc(1, 13, 9), "Jan 13"},     // 22:00 on 13 Jan
+        // UTC+14: the calendar day there is a day ahead of UTC for ten hours of every day.
+        {"Pacific/Kiritimati", utc(1, 14, 12), utc(1, 14, 10), "Today"},     // 00:00 on 15 Jan
+        {"Pacific/Kiritimati", utc(1, 14, 12), utc(1, 14, 9, 59), "Yesterday"},
+    };
+    for (const Case &c : cases) {
+        DateFormat::setDefaults(QStringLiteral("en_US"), QString::fromLatin1(c.zone));
+        const std::string trace = std::string(c.zone) + " created " + c.created.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(DaySections::label(c.created, c.now), QString::fromLatin1(c.label)) << trace;
+        const QList<DaySection> sections = DaySections::group({c.created}, c.now);
+        ASSERT_EQ(sections.size(), 1) << trace;
+        EXPECT_EQ(sections.first().label, QString::fromLatin1(c.label)) << trace;
+    }
+    DateFormat::setDefaults(QStringLiteral("en_US"), QStringLiteral("America/New_York"));
+}
+
 // Notes every 20 minutes, newest or oldest first, across days that gain or lose an hour, also where the clocks
 // change at midnight: each run of one local day is one section, as Qt's own zone data dates them.
 TEST_F(PinnedLocale, DaySectionsFollowLocalDaysAcrossClockChanges)
