@@ -200,6 +200,52 @@ TEST_F(SearchTest, FiltersGrowPastTheirRoomAndStayExact)
     EXPECT_EQ(found(QStringLiteral("plain")), QStringList{"late"});
 }
 
+// Text that only a note's translation holds is found, whichever way the search reads the notes: one by
+// one before the filters are built, in one pass for many, from the built filters, and after the
+// translation changed.
+TEST_F(SearchTest, FindsTextOnlyTheTranslationHolds)
+{
+    const int count = 2 * NoteSearchIndex::sliceSize;
+    QUuid translated;
+    for (int i = 0; i < count; ++i) {
+        LegacyNote note = add(QStringLiteral("n%1").arg(i), QStringLiteral("we meet at the crossing"), QStringLiteral("Crossing"));
+        if (i == 7) {
+            translated = note.id;
+            note.translation = QStringLiteral("Wir treffen uns am Zebrastreifen, Größe egal");
+            note.translationLanguage = QStringLiteral("de");
+            vm->updateNote(note);
+        }
+    }
+    const QStringList hit{QStringLiteral("n7")};
+    EXPECT_EQ(found(QStringLiteral("ZEBRASTREIFEN")), hit);
+    EXPECT_EQ(found(QStringLiteral("größe")), hit);
+
+    auto foundIn = [](NotesViewModel &m, const QString &text) {
+        m.setSearchText(text);
+        QStringList titles;
+        for (const auto &row : m.filteredRows())
+            titles << row.title;
+        return titles;
+    };
+    // Before any filter is built: more notes than a slice are read in one pass, a few one by one.
+    NotesViewModel fresh(store->mainContext());
+    ASSERT_FALSE(fresh.searchIndex()->isComplete());
+    EXPECT_EQ(foundIn(fresh, QStringLiteral("zebrastreifen")), hit);
+    QCoreApplication::processEvents(); // one slice built: the rest are fewer than a slice
+    ASSERT_FALSE(fresh.searchIndex()->isComplete());
+    EXPECT_EQ(foundIn(fresh, QStringLiteral("zebrastreifen")), hit);
+    for (int turns = 0; turns < count && !fresh.searchIndex()->isComplete(); ++turns)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(fresh.searchIndex()->isComplete());
+    EXPECT_EQ(foundIn(fresh, QStringLiteral("zebrastreifen")), hit);
+
+    LegacyNote changed = *vm->note(translated);
+    changed.translation = QStringLiteral("Nos vemos en el paso de cebra");
+    vm->updateNote(changed);
+    EXPECT_EQ(found(QStringLiteral("cebra")), hit);
+    EXPECT_TRUE(found(QStringLiteral("zebrastreifen")).isEmpty());
+}
+
 // The byte search looks at sixteen places at a time: hits and near misses at every place of texts
 // around that width, against the plain search.
 TEST(SearchBytes, HoldsAgreesWithPlainSearchAtEveryPlace)
