@@ -155,9 +155,11 @@ protected:
 #else
         if (geteuid() != 0)
             GTEST_SKIP() << "acting as another user needs root";
-        // A folder both users can reach (root reaches the peer's 0700 socket all the same).
+        // A folder both users can reach (root reaches the peer's 0700 socket all the same), in /tmp itself:
+        // the build folder or $TMPDIR may sit where nobody cannot go, so the peer runs from a copy here too.
         ASSERT_TRUE(m_shared.isValid());
         ::chmod(QFile::encodeName(m_shared.path()).constData(), 0777);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(OMBRIN_SOCKET_PEER), sharedPath(QStringLiteral("socket_peer"))));
 #endif
     }
     void TearDown() override
@@ -184,7 +186,7 @@ protected:
         env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         m_peer.setProcessEnvironment(env);
         m_peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_peer.start(QStringLiteral(OMBRIN_SOCKET_PEER), {mode, sharedPath(QStringLiteral("s")), sharedPath(QStringLiteral("lock"))});
+        m_peer.start(sharedPath(QStringLiteral("socket_peer")), {mode, sharedPath(QStringLiteral("s")), sharedPath(QStringLiteral("lock"))});
         ASSERT_TRUE(m_peer.waitForStarted());
         ASSERT_TRUE(test::waitUntil([this] { return m_said.contains("ready") || m_peer.state() == QProcess::NotRunning; },
                                     std::chrono::seconds(30)));
@@ -200,7 +202,7 @@ protected:
     QProcess m_peer;
 
 private:
-    QTemporaryDir m_shared;
+    QTemporaryDir m_shared{QStringLiteral("/tmp/ombrin-peer-XXXXXX")};
     QByteArray m_said;
     QMetaObject::Connection m_reader = QObject::connect(&m_peer, &QProcess::readyReadStandardOutput,
                                                         [this] { m_said += m_peer.readAllStandardOutput(); });
