@@ -4,6 +4,7 @@
 #include "library/folder_cards_section.h"
 #include "library/move_to_folder_view.h"
 #include "library/note_action_sheet.h"
+#include "library/note_row_delegate.h"
 #include "library/notes_list_content.h"
 #include "platform/date_format.h"
 #include "share/option_row.h"
@@ -23,6 +24,8 @@
 #include <QSignalSpy>
 #include <QScrollBar>
 #include <QTest>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -31,6 +34,54 @@ using namespace ombrin;
 using namespace std::chrono_literals;
 
 namespace {
+
+// A paint device that keeps the texts drawn on it, in order, and draws nothing.
+class TextCapture : public QPaintDevice
+{
+public:
+    QStringList texts;
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return 800;
+        case PdmHeight: return 200;
+        case PdmWidthMM: return 211;
+        case PdmHeightMM: return 53;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine final : public QPaintEngine
+    {
+    public:
+        explicit Engine(QStringList &texts) : QPaintEngine(AllFeatures), m_texts(texts) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override { m_texts << item.text(); }
+        Type type() const override { return User; }
+
+    private:
+        QStringList &m_texts;
+    };
+    mutable Engine m_engine{texts};
+};
 
 class NotesListViewTest : public test::VirtualTimeTest
 {
@@ -527,6 +578,33 @@ TEST_F(NotesListViewTest, FilePickerResults)
     EXPECT_TRUE(calls.isEmpty());
     list->handleFilePickerResult(QString("/tmp/talk.mp3"), std::nullopt);
     EXPECT_EQ(calls, QStringList{"import:/tmp/talk.mp3"});
+}
+
+// A note being transcribed shows how long it has been at it, counting on, also in a list made
+// afresh from the store.
+TEST_F(NotesListViewTest, TranscribingRowShowsHowLongItHasRun)
+{
+    LegacyNote note = addNote("Interview", 90);
+    note.transcriptionStatus = "processing";
+    note.transcriptionStartedAt = clock().now().addSecs(-75);
+    notes->updateNote(note);
+    const auto rowText = [&](NotesListView &view) {
+        TextCapture capture;
+        QPainter painter(&capture);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 420, NoteRowDelegate::rowHeight);
+        option.widget = view.listView()->viewport();
+        view.listView()->itemDelegate()->paint(&painter, option, view.content().index(view.content().rowOf(note.id)));
+        painter.end();
+        return capture.texts.join(QStringLiteral(" | "));
+    };
+    EXPECT_TRUE(rowText(*list).contains(QStringLiteral("· 1:15"))) << rowText(*list).toStdString();
+    clock().advance(1s);
+    EXPECT_TRUE(rowText(*list).contains(QStringLiteral("· 1:16"))) << rowText(*list).toStdString();
+
+    NotesViewModel reread(store->mainContext());
+    NotesListView again(reread, {});
+    EXPECT_TRUE(rowText(again).contains(QStringLiteral("· 1:16"))) << rowText(again).toStdString();
 }
 
 // Far from UTC, midnight comes at another hour: the headings turn at the local midnight by
