@@ -4,7 +4,6 @@
 // alone with empty callbacks (the floor the renderer builds on), and QTextDocument::setMarkdown.
 #include "ui/markdown_text.h"
 
-#include <QGuiApplication>
 #include <QTextDocument>
 
 #include <md4c.h>
@@ -12,6 +11,8 @@
 #include <benchmark/benchmark.h>
 
 #include <vector>
+
+#include "bench/bench_support.h"
 
 using namespace ombrin;
 
@@ -115,11 +116,5 @@ BENCHMARK(BM_QTextDocumentSetMarkdown)->Apply(allShapes);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ombrin::bench::runWidgetBenchmarks(argc, argv);
 }

@@ -208,7 +208,7 @@ bool SystemAudioInput::runOnCaptureThread(std::function<void()> work)
 void SystemAudioInput::abandonCaptureThread(const char *during)
 {
     qWarning().nospace() << "SystemAudioInput: the audio source did not respond within " << responseWait.count()
-                         << " ms while " << during << "; it is dropped and what was recorded is kept";
+                         << " ms while " << during << "; it is dropped";
     if (m_gate)
         m_gate->close();
     disconnect(m_worker, nullptr, this, nullptr);
@@ -237,7 +237,7 @@ bool SystemAudioInput::start(Sink sink, int framesPerBuffer)
     const bool answered = runOnCaptureThread(
         [worker = m_worker, gate = m_gate, frames = qMax(1, framesPerBuffer), error] { *error = worker->begin(gate, frames); });
     if (!answered) {
-        abandonCaptureThread("starting");
+        abandonCaptureThread("starting, so the start fails");
         m_error = QStringLiteral("The microphone did not respond.");
         m_running = false;
         return false;
@@ -253,7 +253,7 @@ void SystemAudioInput::stop()
         return;
     m_running = false;
     if (!runOnCaptureThread([worker = m_worker] { worker->end(); }))
-        abandonCaptureThread("stopping");
+        abandonCaptureThread("stopping, and the recording keeps what was written");
     m_gate.reset();
 }
 

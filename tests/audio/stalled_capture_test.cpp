@@ -8,6 +8,7 @@
 #include "support/temp_home.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -29,8 +30,10 @@ struct SourceControl
     std::mutex mutex;
     std::condition_variable changed;
     bool stall = false;
+    bool stallStart = false;
     bool released = false;
     int blockedReads = 0;
+    int blockedStarts = 0;
     int completedReads = 0;
     int liveSources = 0;
     int sinkCallsAfterStop = 0;
@@ -73,6 +76,15 @@ public:
 
     QString start(int, std::function<void()> readyRead, std::function<void(State, int)>) override
     {
+        {
+            std::unique_lock lock(m_control->mutex);
+            if (m_control->stallStart) {
+                ++m_control->blockedStarts;
+                m_control->changed.notify_all();
+                m_control->changed.wait(lock, [this] { return m_control->released; });
+                --m_control->blockedStarts;
+            }
+        }
         // Made on the capture thread, so it fires there, as the device's notifications do.
         m_timer = std::make_unique<QTimer>();
         QObject::connect(m_timer.get(), &QTimer::timeout, std::move(readyRead));
@@ -138,8 +150,31 @@ protected:
     {
         std::lock_guard lock(m_control->mutex);
         m_control->stall = false;
+        m_control->stallStart = false;
         m_control->released = true;
         m_control->changed.notify_all();
+    }
+
+    // Runs call (a start or stop on the GUI thread). Should it wait for the stuck source, the source
+    // is let go after 10 s, so the test fails instead of hanging.
+    template<typename Call>
+    void withRescue(Call &&call)
+    {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool returned = false;
+        std::thread rescue([&] {
+            std::unique_lock lock(mutex);
+            if (!done.wait_for(lock, std::chrono::seconds(10), [&] { return returned; }))
+                release();
+        });
+        call();
+        {
+            std::lock_guard lock(mutex);
+            returned = true;
+        }
+        done.notify_all();
+        rescue.join();
     }
 
     std::shared_ptr<SourceControl> m_control = std::make_shared<SourceControl>();
@@ -171,23 +206,8 @@ TEST_F(StalledCaptureTest, StopDropsAStalledSourceAndSavesWhatWasWritten)
     }
     EXPECT_DOUBLE_EQ(shown, readsBeforeStop * 0.1) << "the screen shows the samples written";
 
-    // Should Stop wait for the source, the source is let go after 10 s, so the test fails instead
-    // of hanging.
-    std::mutex rescueMutex;
-    std::condition_variable rescueCancelled;
-    bool stopReturned = false;
-    std::thread rescue([&] {
-        std::unique_lock lock(rescueMutex);
-        if (!rescueCancelled.wait_for(lock, std::chrono::seconds(10), [&] { return stopReturned; }))
-            release();
-    });
-    const std::optional<LegacyNote> note = model.stopRecording();
-    {
-        std::lock_guard lock(rescueMutex);
-        stopReturned = true;
-    }
-    rescueCancelled.notify_all();
-    rescue.join();
+    std::optional<LegacyNote> note;
+    withRescue([&] { note = model.stopRecording(); });
 
     {
         std::lock_guard lock(m_control->mutex);
@@ -223,6 +243,38 @@ TEST_F(StalledCaptureTest, StopDropsAStalledSourceAndSavesWhatWasWritten)
     EXPECT_NEAR(test::ffprobeAudio(second->audioFilePath.value_or(QString())).value(QStringLiteral("duration")).toDouble(),
                 second->duration, 0.06);
     EXPECT_EQ(s_warnings.filter(QStringLiteral("did not respond")).size(), 1) << "a responsive source stops quietly";
+}
+
+TEST_F(StalledCaptureTest, AStartTheSourceNeverAnswersFailsInsteadOfFreezing)
+{
+    {
+        std::lock_guard lock(m_control->mutex);
+        m_control->stallStart = true;
+    }
+    RecordingViewModel model(RecordingViewModel::Backend{}, nullptr);
+    withRescue([&] { model.startRecording(); });
+    {
+        std::lock_guard lock(m_control->mutex);
+        EXPECT_EQ(m_control->blockedStarts, 1) << "Start returned only once the source had answered";
+    }
+    EXPECT_EQ(model.state(), RecordingState::idle);
+    EXPECT_TRUE(model.errorMessage().value_or(QString()).startsWith(QStringLiteral("Failed to start recording")))
+        << model.errorMessage().value_or(QString()).toStdString();
+    EXPECT_TRUE(QDir(model.recorder()->recordingsDirectory()).entryList(QDir::Files).isEmpty()) << "no empty file is left";
+    EXPECT_EQ(s_warnings.filter(QStringLiteral("did not respond")).size(), 1) << "the stall is logged";
+
+    // The source answers late: it never records into anything, and its thread ends.
+    release();
+    ASSERT_TRUE(m_control->waitFor([this] { return m_control->liveSources == 0; })) << "the stuck thread ended";
+    EXPECT_TRUE(QDir(model.recorder()->recordingsDirectory()).entryList(QDir::Files).isEmpty());
+
+    // A fresh capture thread serves the next start.
+    model.startRecording();
+    ASSERT_EQ(model.state(), RecordingState::recording);
+    ASSERT_TRUE(m_control->waitFor([this] { return m_control->completedReads >= 3; }));
+    const std::optional<LegacyNote> note = model.stopRecording();
+    ASSERT_TRUE(note);
+    EXPECT_GE(note->duration, 0.3);
 }
 
 } // namespace
