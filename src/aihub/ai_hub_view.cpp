@@ -204,7 +204,7 @@ protected:
     }
 };
 
-// The ask field's capsule: the secondary background behind a text field that grows to four lines.
+// The ask field's capsule on the bar: a field's fill behind a text field that grows to four lines.
 class AskCapsule : public QWidget
 {
 public:
@@ -216,7 +216,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(SystemColors::secondaryBackground());
+        painter.setBrush(SystemColors::fieldOnBar());
         const qreal radius = std::min<qreal>(height() / 2.0, 20);
         painter.drawRoundedRect(QRectF(rect()), radius, radius);
     }

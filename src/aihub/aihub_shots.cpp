@@ -152,7 +152,7 @@ void registerAIHubShots()
             captureHub(camera, QStringLiteral("aihub_unavailable_") + status, scene, HubTab::Summary, false,
                        [](AIHubView &hub) { hub.model().runOption(HubActions::summaryOptions().first()); });
         }
-    });
+    }, ScreenShots::Appearances::LightAndDark);
     shots.add(QStringLiteral("aihub_tool_sheet"), [](ScreenShots::Camera &camera) {
         const QSize size(520, 640);
         {

@@ -20,6 +20,7 @@
 #include "store/notes_view_model.h"
 #include "store/welcome_note.h"
 #include "ui/app_accent.h"
+#include "ui/appearance.h"
 #include "ui/child_visibility.h"
 #include "ui/fade_in.h"
 #include "ui/language_manager.h"
@@ -46,34 +47,6 @@ template<typename T>
 T *live(const QPointer<T> &overlay)
 {
     return overlay && !overlay->isDismissed() ? overlay.data() : nullptr;
-}
-
-// The explicit palettes of the two appearances: the window never follows the desktop's own.
-QPalette appearancePalette(bool dark)
-{
-    QPalette palette;
-    const QColor window = SystemColors::background();
-    const QColor text = SystemColors::label();
-    const QColor base = dark ? QColor(28, 28, 30) : QColor(255, 255, 255);
-    const QColor button = dark ? QColor(44, 44, 46) : QColor(242, 242, 247);
-    palette.setColor(QPalette::Window, window);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Base, base);
-    palette.setColor(QPalette::AlternateBase, button);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::Button, button);
-    palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::ToolTipBase, base);
-    palette.setColor(QPalette::ToolTipText, text);
-    palette.setColor(QPalette::PlaceholderText, SystemColors::secondaryLabel());
-    palette.setColor(QPalette::Light, dark ? QColor(72, 72, 74) : QColor(255, 255, 255));
-    palette.setColor(QPalette::Mid, SystemColors::gray3());
-    palette.setColor(QPalette::Dark, SystemColors::gray());
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, SystemColors::secondaryLabel());
-    palette.setColor(QPalette::Disabled, QPalette::Text, SystemColors::secondaryLabel());
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, SystemColors::secondaryLabel());
-    return palette;
 }
 
 } // namespace
@@ -205,7 +178,7 @@ void MainWindow::applyAppearance()
     const bool changed = dark != SystemColors::isDark() || dark != m_dark;
     m_dark = dark;
     SystemColors::setDark(dark);
-    const QPalette palette = appearancePalette(dark);
+    const QPalette palette = appearancePalette(dark, m_services.theme.accent());
     QApplication::setPalette(palette);
     setPalette(palette);
     if (!changed)
@@ -221,7 +194,15 @@ void MainWindow::applyAppearance()
 
 void MainWindow::applyAccent()
 {
-    AppAccent::set(this, m_services.theme.accent());
+    const QColor accent = m_services.theme.accent();
+    // Rich text takes its link colour from the application's palette when it is read in.
+    QPalette palette = QApplication::palette();
+    if (palette.color(QPalette::Link) != accent) {
+        palette.setColor(QPalette::Link, accent);
+        palette.setColor(QPalette::LinkVisited, accent);
+        QApplication::setPalette(palette);
+    }
+    AppAccent::set(this, accent);
 }
 
 void MainWindow::startRecording() { m_state->setShowRecordSheet(true); }

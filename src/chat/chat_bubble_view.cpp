@@ -125,6 +125,7 @@ void ChatBubbleView::setRevealedText(const ChatBubble &message)
     };
     if (m_revealedLines < 0) {
         m_document->clear();
+        m_document->setDefaultStyleSheet(MarkdownText::linkStyleSheet(m_accent));
         m_revealedLines = 0;
     }
     // Where the repaint starts: the top of the line being written before this update.
@@ -184,8 +185,13 @@ void ChatBubbleView::setMessage(const ChatBubble &message)
 
 void ChatBubbleView::setAccent(const QColor &accent)
 {
+    if (accent == m_accent)
+        return;
     m_accent = accent;
     applyColors();
+    // Links take the accent when the answer is read in.
+    if (m_look == Look::Assistant)
+        applyText();
     update();
 }
 
@@ -202,6 +208,7 @@ void ChatBubbleView::applyText()
         break;
     case Look::Assistant:
         m_revealedLines = -1;
+        m_document->setDefaultStyleSheet(MarkdownText::linkStyleSheet(m_accent));
         m_document->setHtml(MarkdownText::toHtml(m_message.content));
         setAccessibleName(m_message.content);
         break;

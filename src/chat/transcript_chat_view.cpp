@@ -13,6 +13,7 @@
 #include "ui/growing_text_field.h"
 #include "ui/language_manager.h"
 #include "ui/presentation.h"
+#include "ui/slim_scroll_bar.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 
@@ -175,7 +176,9 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         m_painted = handleRect();
-        QScrollBar::paintEvent(event);
+        // Always there, so the rows keep their width, but drawn only when there is something to scroll.
+        if (maximum() > minimum())
+            QScrollBar::paintEvent(event);
     }
 
 private:
@@ -248,6 +251,7 @@ TranscriptChatView::TranscriptChatView(NotesViewModel &notesVM, const LegacyNote
     m_scroll->setWidgetResizable(false);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, m_scroll));
+    makeSlim(m_scroll->verticalScrollBar());
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_list = new QWidget(m_scroll);

@@ -6,6 +6,7 @@
 #include "share/option_row.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
+#include "ui/kit_widgets.h"
 #include "ui/language_manager.h"
 #include "ui/system_colors.h"
 
@@ -22,13 +23,9 @@ namespace ombrin {
 
 namespace {
 
-QFrame *insetDivider(QWidget *parent)
+QWidget *insetDivider(QWidget *parent)
 {
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
-    line->setContentsMargins(52, 0, 0, 0);
-    return line;
+    return new SeparatorLine(parent, 52);
 }
 
 } // namespace
@@ -62,10 +59,7 @@ NoteActionSheet::NoteActionSheet(Note note, QList<LegacyFolder> folders, Actions
     headerColumn->addWidget(title);
     headerColumn->addWidget(subtitle);
     column->addWidget(header);
-    auto *divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFixedHeight(1);
-    column->addWidget(divider);
+    column->addWidget(new SeparatorLine(this));
 
     m_pages = new QStackedWidget(this);
     column->addWidget(m_pages);

@@ -212,10 +212,10 @@ void botShot(ScreenShots::Camera &camera)
 void registerMeetingsShots()
 {
     ScreenShots &shots = ScreenShots::shared();
-    shots.add(QStringLiteral("live_meeting"), liveMeetingShot);
-    shots.add(QStringLiteral("meeting_languages"), languagesShot);
+    shots.add(QStringLiteral("live_meeting"), liveMeetingShot, ScreenShots::Appearances::LightAndDark);
+    shots.add(QStringLiteral("meeting_languages"), languagesShot, ScreenShots::Appearances::LightAndDark);
     shots.add(QStringLiteral("meeting_link"), joinSheetShot);
-    shots.add(QStringLiteral("meeting_bot"), botShot);
+    shots.add(QStringLiteral("meeting_bot"), botShot, ScreenShots::Appearances::LightAndDark);
 }
 
 } // namespace ombrin

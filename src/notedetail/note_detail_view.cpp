@@ -876,8 +876,7 @@ QWidget *NoteDetailView::buildBottomBars()
                                  ask);
     badge->setFixedHeight(40);
     FaceButton::Style promptStyle = capsuleStyle(QString(), AppFonts::system(TextStyle::Subheadline),
-                                                 SystemColors::secondaryLabel(), SystemColors::secondaryBackground(), 16,
-                                                 11, true);
+                                                 SystemColors::secondaryLabel(), SystemColors::fieldOnBar(), 16, 11, true);
     promptStyle.centred = false;
     auto *prompt = new FaceButton(localized("Ask AI about this transcript…"), promptStyle, ask);
     prompt->setFixedHeight(40);

@@ -238,6 +238,9 @@ void noteScreenShots(ScreenShots::Camera &camera)
 
 } // namespace
 
-void registerNoteDetailShots() { ScreenShots::shared().add(QStringLiteral("note"), noteScreenShots); }
+void registerNoteDetailShots()
+{
+    ScreenShots::shared().add(QStringLiteral("note"), noteScreenShots, ScreenShots::Appearances::LightAndDark);
+}
 
 } // namespace ombrin

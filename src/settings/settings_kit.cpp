@@ -2,6 +2,7 @@
 
 #include "ui/kit_widgets.h"
 #include "ui/screen.h"
+#include "ui/slim_scroll_bar.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace ombrin {
@@ -113,21 +115,19 @@ protected:
 };
 
 // The hairline between two rows, inset from the leading edge.
-class RowDivider : public QWidget
+// Where the text of a row begins, from the panel's left edge: rows with an icon start their text
+// further in than plain rows, and the divider above a row starts where its text does.
+int textStart(const QWidget *row, const QWidget *panel)
 {
-public:
-    explicit RowDivider(int inset, QWidget *parent) : QWidget(parent), m_inset(inset) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(QRect(m_inset, 0, width() - m_inset, 1), SystemColors::separator());
+    int start = -1;
+    for (const QLabel *label : row->findChildren<QLabel *>()) {
+        if (label->text().isEmpty() || !label->isVisibleTo(row))
+            continue;
+        const int x = label->mapTo(panel, label->contentsRect().topLeft()).x() + label->margin();
+        start = start < 0 ? x : std::min(start, x);
     }
-
-private:
-    int m_inset;
-};
+    return start < 0 ? 16 : start;
+}
 
 } // namespace
 
@@ -159,8 +159,11 @@ ListSection::ListSection(const QString &header, const QString &footer, QWidget *
 
 void ListSection::addRow(QWidget *row)
 {
-    if (m_count++ > 0)
-        m_rows->addWidget(new RowDivider(56, m_panel));
+    if (m_count++ > 0) {
+        QPointer<QWidget> below(row);
+        QWidget *panel = m_panel;
+        m_rows->addWidget(new SeparatorLine([below, panel] { return below ? textStart(below, panel) : 16; }, m_panel));
+    }
     row->setParent(m_panel);
     m_rows->addWidget(row);
 }
@@ -171,7 +174,7 @@ GroupedList::GroupedList(QWidget *parent) : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    useSlimScrollBar(this);
     auto *page = new QWidget(this);
     page->setAutoFillBackground(true);
     QPalette palette = page->palette();

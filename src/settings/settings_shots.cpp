@@ -269,7 +269,7 @@ void deleteShots(ScreenShots::Camera &camera)
 void registerSettingsShots()
 {
     ScreenShots &shots = ScreenShots::shared();
-    shots.add(QStringLiteral("settings"), screenShots);
+    shots.add(QStringLiteral("settings"), screenShots, ScreenShots::Appearances::LightAndDark);
     shots.add(QStringLiteral("languages_settings"), [](ScreenShots::Camera &camera) {
         Sample sample;
         ScreenShots::inEveryLanguage([&](const QString &code) {

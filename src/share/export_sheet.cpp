@@ -9,6 +9,7 @@
 #include "share/share_documents.h"
 #include "share/sheet_bar.h"
 #include "ui/app_fonts.h"
+#include "ui/kit_widgets.h"
 #include "ui/language_manager.h"
 #include "ui/presentation.h"
 #include "ui/system_colors.h"
@@ -112,10 +113,7 @@ void ExportSheet::buildLayout(const QString &navigationTitle, const QString &hea
     detail->setPalette(secondary);
     headerColumn->addWidget(detail);
     column->addWidget(header);
-    auto *divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFixedHeight(1);
-    column->addWidget(divider);
+    column->addWidget(new SeparatorLine(this));
 
     QString lastSection;
     for (const Row &row : rows) {

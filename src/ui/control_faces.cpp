@@ -70,7 +70,10 @@ void ControlFaceButton::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(SystemColors::secondaryBackground());
     painter.drawEllipse(QRectF(0, 0, m_side, m_side));
-    if (isDown())
+    // A control that cannot act now shows a faded symbol.
+    if (!isEnabled())
+        painter.setOpacity(disabledOpacity);
+    else if (isDown())
         painter.setOpacity(0.6);
     SymbolImage::paint(painter, QRectF(0, 0, m_side, m_side), m_symbol, m_points, m_weight, m_color);
 }
@@ -164,7 +167,9 @@ void RecordButton::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     const QPointF c = QRectF(rect()).center() - QPointF(0, 4);
     const QRectF circleRect(c.x() - circle / 2.0, c.y() - circle / 2.0, circle, circle);
-    if (isDown())
+    if (!isEnabled())
+        painter.setOpacity(disabledOpacity);
+    else if (isDown())
         painter.setOpacity(0.8);
     if (m_face == Face::Microphone) {
         drawCircleShadow(painter, circleRect, SystemColors::withOpacity(m_accent, 0.35), 12, QPointF(0, 5));
@@ -200,7 +205,13 @@ void DoneCapsuleButton::setAccent(const QColor &accent)
     update();
 }
 
-QColor DoneCapsuleButton::fillColor() const { return isEnabled() ? m_accent : SystemColors::gray4(); }
+QColor DoneCapsuleButton::fillColor() const { return isEnabled() ? m_accent : SystemColors::gray5(); }
+
+QColor DoneCapsuleButton::inkColor() const
+{
+    // White on the pale disabled fill would not read ("Saving…"): the secondary text colour does.
+    return isEnabled() ? QColor(Qt::white) : SystemColors::secondaryLabel();
+}
 
 void DoneCapsuleButton::changeEvent(QEvent *event)
 {
@@ -229,10 +240,11 @@ void DoneCapsuleButton::paintEvent(QPaintEvent *)
     const qreal label = QFontMetricsF(font).horizontalAdvance(text());
     const qreal content = 12 + 6 + label;
     qreal x = (r.width() - content) / 2;
-    SymbolImage::paint(painter, QRectF(x, 0, 12, r.height()), QStringLiteral("checkmark"), 12, FontWeight::Bold, Qt::white);
+    const QColor ink = inkColor();
+    SymbolImage::paint(painter, QRectF(x, 0, 12, r.height()), QStringLiteral("checkmark"), 12, FontWeight::Bold, ink);
     x += 12 + 6;
     painter.setFont(font);
-    painter.setPen(Qt::white);
+    painter.setPen(ink);
     painter.drawText(QRectF(x, 0, label + 2, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 

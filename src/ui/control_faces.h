@@ -8,8 +8,11 @@
 
 namespace ombrin {
 
+// How strongly a control face that is disabled is drawn.
+inline constexpr qreal disabledOpacity = 0.35;
+
 // The circular control face of the record and live meeting screens: a symbol (18 pt semibold)
-// in a 52 pt circle of the secondary background.
+// in a 52 pt circle of the secondary background; the symbol fades while the button is disabled.
 class ControlFaceButton : public QAbstractButton
 {
     Q_OBJECT
@@ -39,7 +42,7 @@ private:
 
 // The large record button: the microphone face (accent circle with a shadow and a white
 // microphone) or the stop face (red circle, ring and a rounded square that breathes while
-// recording).
+// recording); the whole face fades while the button is disabled.
 class RecordButton : public QAbstractButton
 {
     Q_OBJECT
@@ -76,8 +79,8 @@ private:
     qint64 m_pulseStartMs = 0;
 };
 
-// The capsule "Done" button: a check and the label in white on the accent, or on grey while it
-// is disabled.
+// The capsule "Done" button: a check and the label in white on the accent, or in the secondary text
+// colour on pale grey while it is disabled.
 class DoneCapsuleButton : public QAbstractButton
 {
     Q_OBJECT
@@ -85,6 +88,7 @@ public:
     explicit DoneCapsuleButton(QWidget *parent = nullptr);
     void setAccent(const QColor &accent);
     QColor fillColor() const;
+    QColor inkColor() const;
     QSize sizeHint() const override;
 
 protected:

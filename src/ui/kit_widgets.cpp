@@ -64,6 +64,20 @@ void Swatch::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(QRectF(rect()), r, r);
 }
 
+SeparatorLine::SeparatorLine(QWidget *parent, int inset) : SeparatorLine([inset] { return inset; }, parent) {}
+
+SeparatorLine::SeparatorLine(std::function<int()> inset, QWidget *parent) : QWidget(parent), m_inset(std::move(inset))
+{
+    setFixedHeight(1);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void SeparatorLine::paintEvent(QPaintEvent *)
+{
+    const int inset = m_inset();
+    QPainter(this).fillRect(QRect(inset, 0, width() - inset, 1), SystemColors::separator());
+}
+
 RestingBars::RestingBars(QWidget *parent)
     : QWidget(parent)
 {

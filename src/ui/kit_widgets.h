@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 
 namespace ombrin {
@@ -18,6 +20,22 @@ QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color, 
 QLabel *symbolLabel(const QString &symbol, qreal points, FontWeight weight, const QColor &color, QWidget *parent);
 // An icon and a text side by side, centred on one line.
 QWidget *iconAndText(QLabel *icon, QWidget *text, int spacing, QWidget *parent);
+
+// A one-point line in the separator colour of the current appearance (a divider between rows or
+// under a header), starting `inset` points from its left edge; the inset may be worked out when the
+// line is painted (to follow the text of the row below it).
+class SeparatorLine : public QWidget
+{
+public:
+    explicit SeparatorLine(QWidget *parent, int inset = 0);
+    SeparatorLine(std::function<int()> inset, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    std::function<int()> m_inset;
+};
 
 // A small filled shape of one colour with fully rounded ends: a status dot, a tab underline.
 class Swatch : public QWidget

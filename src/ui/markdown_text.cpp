@@ -1,5 +1,7 @@
 #include "ui/markdown_text.h"
 
+#include "ui/app_accent.h"
+
 #include <QDesktopServices>
 
 #include <md4c.h>
@@ -229,10 +231,32 @@ MarkdownLabel::MarkdownLabel(QWidget *parent)
     connect(this, &QLabel::linkActivated, this, [](const QString &href) { MarkdownText::openLink(href); });
 }
 
+QString MarkdownText::linkStyleSheet(const QColor &accent)
+{
+    return QStringLiteral("a { color: %1; }").arg(accent.name(QColor::HexRgb));
+}
+
 void MarkdownLabel::setMarkdown(const QString &markdown)
 {
     m_markdown = markdown;
-    setText(MarkdownText::toHtml(markdown));
+    render();
+}
+
+void MarkdownLabel::render()
+{
+    // A label has no document of its own to style: the style travels at the head of its text.
+    m_linkColor = AppAccent::of(this);
+    setText(QStringLiteral("<style>") + MarkdownText::linkStyleSheet(m_linkColor) + QStringLiteral("</style>")
+            + MarkdownText::toHtml(m_markdown));
+}
+
+bool MarkdownLabel::event(QEvent *event)
+{
+    // The accent is known once the label sits in its window, and may change later.
+    if ((event->type() == AppAccent::changeEventType() || event->type() == QEvent::ParentChange)
+        && !m_markdown.isEmpty() && AppAccent::of(this) != m_linkColor)
+        render();
+    return QLabel::event(event);
 }
 
 } // namespace ombrin

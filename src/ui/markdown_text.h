@@ -22,10 +22,13 @@ public:
     static bool isOpenableLink(const QUrl &url);
     // Opens an openable link in the desktop's browser; false (and nothing opened) otherwise.
     static bool openLink(const QString &href);
+    // The style sheet that draws links in the accent, for the document the HTML goes into (a
+    // document's default style sheet applies when HTML is set, so set it first).
+    static QString linkStyleSheet(const QColor &accent);
 };
 
 // A label that shows Markdown through MarkdownText, selectable, opening its links only through
-// MarkdownText::openLink.
+// MarkdownText::openLink. Its links are drawn in the accent in force at the label (AppAccent).
 class MarkdownLabel : public QLabel
 {
     Q_OBJECT
@@ -34,8 +37,13 @@ public:
     void setMarkdown(const QString &markdown);
     QString markdown() const { return m_markdown; }
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    void render();
     QString m_markdown;
+    QColor m_linkColor;
 };
 
 } // namespace ombrin

@@ -1,5 +1,7 @@
 #include "ui/screen_shots.h"
 
+#include "ui/app_accent.h"
+#include "ui/appearance.h"
 #include "ui/language_manager.h"
 
 #include <QCoreApplication>
@@ -16,7 +18,7 @@ bool ScreenShots::Camera::capture(const QString &name, QWidget &widget, const QS
     // Two rounds: layouts settle, then widgets that resized themselves repaint.
     for (int round = 0; round < 2; ++round)
         QCoreApplication::processEvents();
-    const QString path = QDir(m_directory).filePath(name + QStringLiteral(".png"));
+    const QString path = QDir(m_directory).filePath(name + m_suffix + QStringLiteral(".png"));
     const bool ok = widget.grab().save(path);
     (ok ? m_written : m_failed).append(path);
     return ok;
@@ -43,15 +45,16 @@ ScreenShots &ScreenShots::shared()
     return instance;
 }
 
-void ScreenShots::add(const QString &screen, ShotFunction function)
+void ScreenShots::add(const QString &screen, ShotFunction function, Appearances appearances)
 {
     for (Entry &entry : m_entries) {
         if (entry.screen == screen) {
             entry.function = std::move(function);
+            entry.appearances = appearances;
             return;
         }
     }
-    m_entries.append({screen, std::move(function)});
+    m_entries.append({screen, std::move(function), appearances});
 }
 
 QStringList ScreenShots::screens() const
@@ -69,8 +72,18 @@ ScreenShots::Camera ScreenShots::renderAll(const QString &directory, const QStri
     for (const Entry &entry : m_entries) {
         if (!only.isEmpty() && !only.contains(entry.screen))
             continue;
+        // Screens take their colours when built: the appearance goes in first.
+        installAppearance(false, AppAccent::defaultColor());
+        camera.m_suffix.clear();
         entry.function(camera);
+        if (entry.appearances == Appearances::LightAndDark) {
+            installAppearance(true, AppAccent::defaultColor());
+            camera.m_suffix = QStringLiteral("_dark");
+            entry.function(camera);
+        }
     }
+    installAppearance(false, AppAccent::defaultColor());
+    camera.m_suffix.clear();
     return camera;
 }
 

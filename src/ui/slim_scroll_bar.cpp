@@ -9,8 +9,13 @@ void useSlimScrollBar(QAbstractScrollArea *area)
 {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    makeSlim(area->verticalScrollBar());
+}
+
+void makeSlim(QScrollBar *bar)
+{
     // Mid grey at half strength reads on the light and the dark background alike.
-    area->verticalScrollBar()->setStyleSheet(QStringLiteral(
+    bar->setStyleSheet(QStringLiteral(
         "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px 2px 2px 0; }"
         "QScrollBar::handle:vertical { background: rgba(128, 128, 128, 120); border-radius: 3px; min-height: 28px;"
         " margin: 0 1px 0 1px; }"

@@ -1,6 +1,7 @@
 #pragma once
 
 class QAbstractScrollArea;
+class QScrollBar;
 
 namespace ombrin {
 
@@ -8,5 +9,7 @@ namespace ombrin {
 // buttons and no track, shown only while the content is taller than the area. The horizontal bar
 // stays off.
 void useSlimScrollBar(QAbstractScrollArea *area);
+// Gives one vertical scroll bar that look (its policy is the caller's).
+void makeSlim(QScrollBar *bar);
 
 } // namespace ombrin

@@ -65,6 +65,9 @@ void SlimSlider::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // A slider that cannot be moved now (while its value is being used) shows it by fading.
+    if (!isEnabled())
+        painter.setOpacity(0.4);
     const double left = thumbDiameter / 2;
     const double width = trackWidth();
     const double middle = height / 2.0;

@@ -15,6 +15,7 @@ void SystemColors::setDark(bool dark) { darkAppearance = dark; }
 
 QColor SystemColors::background() { return pick(QColor(255, 255, 255), QColor(0, 0, 0)); }
 QColor SystemColors::secondaryBackground() { return pick(QColor(242, 242, 247), QColor(28, 28, 30)); }
+QColor SystemColors::fieldOnBar() { return pick(QColor(242, 242, 247), QColor(58, 58, 60)); }
 QColor SystemColors::label() { return pick(QColor(0, 0, 0), QColor(255, 255, 255)); }
 QColor SystemColors::secondaryLabel() { return pick(QColor(60, 60, 67, 153), QColor(235, 235, 245, 153)); }
 QColor SystemColors::separator() { return pick(QColor(60, 60, 67, 73), QColor(84, 84, 88, 153)); }

@@ -14,6 +14,9 @@ public:
 
     static QColor background();
     static QColor secondaryBackground();
+    // A field or capsule lying on a bar's material: the secondary background in light; in dark a
+    // step lighter, since the dark secondary background is the bar's own tone.
+    static QColor fieldOnBar();
     static QColor label();
     static QColor secondaryLabel();
     static QColor separator();

@@ -1,6 +1,9 @@
 #include "ui/markdown_text.h"
 
+#include "ui/app_accent.h"
+
 #include <QDesktopServices>
+#include <QImage>
 #include <QObject>
 #include <QUrl>
 
@@ -132,6 +135,42 @@ TEST(MarkdownText, DeeplyNestedTextLaysOutInALabel)
     label.setMarkdown(hostileCases()[6].markdown);
     label.resize(400, 100);
     EXPECT_GT(label.heightForWidth(400), 0);
+}
+
+// How many pixels of the picture are within a small distance of the colour.
+int pixelsNear(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                    + std::abs(pixel.blue() - colour.blue()) < 30)
+                ++count;
+        }
+    }
+    return count;
+}
+
+TEST(MarkdownText, LinksAreDrawnInTheAccentInForceAndFollowItsChange)
+{
+    QWidget host;
+    host.resize(400, 60);
+    const QColor first(200, 30, 90);
+    const QColor second(20, 150, 60);
+    AppAccent::set(&host, first);
+    auto *label = new MarkdownLabel(&host);
+    label->setFont(QFont(label->font().family(), 28));
+    label->setMarkdown(QStringLiteral("[linklinklink](https://example.com/page)"));
+    label->setGeometry(0, 0, 400, 60);
+    QImage picture = label->grab().toImage();
+    EXPECT_GT(pixelsNear(picture, first), 20);
+    EXPECT_EQ(pixelsNear(picture, QColor(0, 0, 255)), 0) << "never the toolkit's own blue";
+
+    AppAccent::set(&host, second);
+    picture = label->grab().toImage();
+    EXPECT_GT(pixelsNear(picture, second), 20);
+    EXPECT_EQ(pixelsNear(picture, first), 0);
 }
 
 TEST(MarkdownText, WholeTextKeepsWhitespace)
