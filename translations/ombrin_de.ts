@@ -1860,5 +1860,13 @@ Das kann nicht rückgängig gemacht werden.</translation>
         <source></source>
         <translation>KI</translation>
     </message>
+    <message id="MICROPHONE LOST">
+        <source></source>
+        <translation>MIKROFON GETRENNT</translation>
+    </message>
+    <message id="READY">
+        <source></source>
+        <translation>BEREIT</translation>
+    </message>
 </context>
 </TS>

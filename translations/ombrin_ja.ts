@@ -1847,5 +1847,13 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="MICROPHONE LOST">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="READY">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1849,5 +1849,13 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="MICROPHONE LOST">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="READY">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

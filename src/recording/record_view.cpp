@@ -363,10 +363,10 @@ void RecordView::refreshState()
     const bool paused = state == RecordingState::paused;
     const bool idle = state == RecordingState::idle;
     m_statusDot->setColor(recording ? SystemColors::red() : paused ? SystemColors::orange() : SystemColors::gray3());
-    m_statusWord->setText(m_vm.microphoneLost() ? QStringLiteral("MICROPHONE LOST")
-                          : recording           ? QStringLiteral("RECORDING")
-                          : paused              ? QStringLiteral("PAUSED")
-                                                : QStringLiteral("READY"));
+    m_statusWord->setText(m_vm.microphoneLost() ? localized("MICROPHONE LOST")
+                          : recording           ? localized("RECORDING")
+                          : paused              ? localized("PAUSED")
+                                                : localized("READY"));
     m_cardWave->setCurrentWidget(recording ? static_cast<QWidget *>(m_liveWave) : m_restingWave);
     m_pauseButton->setSymbol(recording ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"), SystemColors::label());
     m_pauseButton->setAccessibleName(recording ? localized("Pause") : localized("Resume"));
