@@ -5,7 +5,6 @@
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -160,9 +159,15 @@ CodeEntryField::CodeEntryField(std::function<void()> onComplete, QWidget *parent
 {
     m_edit->setFrame(false);
     m_edit->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText);
-    auto *effect = new QGraphicsOpacityEffect(m_edit);
-    effect->setOpacity(0.02); // practically invisible, still focusable
-    m_edit->setGraphicsEffect(effect);
+    // Invisible and still focusable: its text, cursor, selection and background are clear. (Not
+    // through a graphics effect: the field sits in sheets that fade in, and Qt cannot paint one
+    // effect inside another.)
+    QPalette clear = m_edit->palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::Window, QPalette::Highlight,
+                                           QPalette::HighlightedText, QPalette::PlaceholderText})
+        clear.setColor(role, Qt::transparent);
+    m_edit->setPalette(clear);
+    m_edit->setAutoFillBackground(false);
     m_edit->installEventFilter(this);
     m_boxes = new Boxes(this);
     setMinimumHeight(boxHeight);

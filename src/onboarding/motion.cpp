@@ -1,5 +1,7 @@
 #include "onboarding/motion.h"
 
+#include "ui/fade_in.h"
+
 #include "platform/clock.h"
 #include "ui/frame_ticker.h"
 
@@ -45,12 +47,20 @@ double MotionCurve::settleTime() const
 }
 
 RevealSlot::RevealSlot(QWidget *content, QPointF hiddenOffset, QWidget *parent)
-    : QWidget(parent), m_content(content), m_hiddenOffset(hiddenOffset), m_opacity(new QGraphicsOpacityEffect(content))
+    : QWidget(parent), m_content(content), m_hiddenOffset(hiddenOffset)
 {
     m_content->setParent(this);
-    m_content->setGraphicsEffect(m_opacity);
+    // The outermost slot fades; the slots inside it only move.
+    for (RevealSlot *inner : m_content->findChildren<RevealSlot *>())
+        inner->stopFading();
     setSizePolicy(content->sizePolicy());
     apply(0);
+}
+
+void RevealSlot::stopFading()
+{
+    m_fades = false;
+    apply(m_amount);
 }
 
 QSize RevealSlot::sizeHint() const { return m_content->sizeHint(); }
@@ -68,7 +78,19 @@ void RevealSlot::apply(double amount)
 {
     m_amount = amount;
     const double shown = std::clamp(amount, 0.0, 1.0);
-    m_opacity->setOpacity(shown);
+    const bool atRest = !m_moving && shown >= 1.0;
+    if (atRest || !m_fades) {
+        // Painted as it is: no effect left behind to nest with another one.
+        if (m_opacity)
+            m_content->setGraphicsEffect(nullptr);
+    } else if (!m_opacity && !hasGraphicsEffectNearby(m_content)) {
+        m_opacity = new QGraphicsOpacityEffect(m_content);
+        m_content->setGraphicsEffect(m_opacity);
+    }
+    if (m_opacity)
+        m_opacity->setOpacity(shown);
+    // Without its fading, the hidden form is not drawn at all.
+    m_content->setVisible(m_opacity || atRest || shown > 0);
     const QPointF offset = m_hiddenOffset * (1 - amount);
     m_content->setGeometry(QRect(QPoint(qRound(offset.x()), qRound(offset.y())), size()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -30,7 +31,10 @@ struct MotionCurve
 };
 
 // Holds one widget and moves it from a hidden form (transparent, shifted) to its place along a curve,
-// on the shared frame clock. Before show() the content is drawn in the hidden form.
+// on the shared frame clock. Before show() the content is drawn in the hidden form. The fading takes
+// a graphics effect only while the slot moves or hides, and only where no other effect is above or
+// below (Qt cannot paint one effect inside another): a slot put inside another slot, or inside a
+// fading widget, stays hidden until its motion starts and then moves without fading.
 class RevealSlot : public QWidget
 {
     Q_OBJECT
@@ -57,10 +61,13 @@ protected:
 private:
     void apply(double amount);
     void frame();
+    // Gives up the fading for good (the slot is inside another one, which fades).
+    void stopFading();
 
     QWidget *m_content;
     QPointF m_hiddenOffset;
-    QGraphicsOpacityEffect *m_opacity;
+    QPointer<QGraphicsOpacityEffect> m_opacity;
+    bool m_fades = true;
     MotionCurve m_curve;
     qint64 m_startMs = 0;
     double m_amount = 0;

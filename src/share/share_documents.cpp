@@ -127,7 +127,14 @@ QString ShareDocuments::exportText(const LegacyNote &note, const QDateTime &now)
 bool ShareDocuments::writePdf(const QString &path, const QString &displayTitle, const QString &document, QString *error)
 {
     {
-        QPdfWriter writer(path);
+        // Opened first, so a place that cannot be written is reported before any painting starts.
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            if (error)
+                *error = QStringLiteral("Could not write ") + QFileInfo(path).fileName();
+            return false;
+        }
+        QPdfWriter writer(&file);
         writer.setResolution(72); // one device unit per point
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         writer.setTitle(displayTitle);

@@ -6,11 +6,22 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace ombrin {
+
+bool hasGraphicsEffectNearby(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget())
+        if (w->graphicsEffect())
+            return true;
+    const QList<QWidget *> below = widget ? widget->findChildren<QWidget *>() : QList<QWidget *>();
+    return std::any_of(below.begin(), below.end(), [](const QWidget *w) { return w->graphicsEffect() != nullptr; });
+}
 
 void fadeIn(QWidget *widget, int durationMs)
 {
-    if (!widget || durationMs <= 0)
+    if (!widget || durationMs <= 0 || hasGraphicsEffectNearby(widget))
         return;
     auto *effect = new QGraphicsOpacityEffect(widget);
     effect->setOpacity(0.0);

@@ -12,6 +12,7 @@
 
 #include "support/async.h"
 #include "support/fake_backend.h"
+#include "support/paint_warnings.h"
 #include "support/temp_home.h"
 
 #include <QStringList>
@@ -33,7 +34,11 @@ public:
     }
 
 private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &message) { lines().append(message); }
+    static void handler(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        failOnPaintWarning(type, message);
+        lines().append(message);
+    }
     QtMessageHandler m_previous = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "ui/app_theme.h"
 
 #include "notedetail_fixture.h"
+#include "support/paint_warnings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,7 +66,8 @@ int positionListeners(const AudioPlayerService &player)
 {
     static QStringList lines;
     lines.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        test::failOnPaintWarning(type, text);
         lines << text.split(QLatin1Char('\n'));
     });
     player.dumpObjectInfo();

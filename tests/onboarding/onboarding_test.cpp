@@ -9,6 +9,7 @@
 #include "support/temp_home.h"
 
 #include <QAbstractButton>
+#include <QTest>
 
 using namespace ombrin;
 using namespace ombrin::test;
@@ -147,6 +148,37 @@ TEST_F(OnboardingTest, OptionColoursAndListRevealTimes)
     EXPECT_GT(last->amount(), 0);
     clock().advance(std::chrono::seconds(3));
     EXPECT_DOUBLE_EQ(last->amount(), 1);
+}
+
+TEST_F(OnboardingTest, PagesPaintTheirNestedMotionsAndLeaveNoEffectBehind)
+{
+    // The record page's bubbles move inside its moving picture: painted frame by frame on the
+    // screen, the page opens no second painter (the paint check fails the test on one), and once
+    // everything rests nothing keeps a graphics effect.
+    prefs().setBool(QStringLiteral("hasSeenAuthGate"), true);
+    auto view = make();
+    view->resize(900, 700);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    for (int pageIndex = 0; pageIndex < 3; ++pageIndex) {
+        SCOPED_TRACE(pageIndex);
+        // The new page shows (a queued call) and the old one goes.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int frame = 0; frame < 80; ++frame) {
+            clock().advance(std::chrono::milliseconds(50));
+            view->repaint();
+        }
+        QCoreApplication::processEvents();
+        for (const QWidget *widget : view->findChildren<QWidget *>()) {
+            EXPECT_EQ(widget->graphicsEffect(), nullptr) << widget->metaObject()->className();
+            if (const auto *slot = qobject_cast<const RevealSlot *>(widget)) {
+                EXPECT_TRUE(slot->content()->isVisibleTo(view.get()) || !slot->isVisibleTo(view.get()))
+                    << "a part at rest shows";
+            }
+        }
+        view->advance();
+    }
 }
 
 TEST(MotionCurveTest, CurvesStartAtZeroAfterTheirDelayAndComeToRest)

@@ -1,7 +1,9 @@
 // The main() of every test program: a QApplication on the offscreen platform, a private home,
-// and an in-memory secret store unless a test installs another.
+// an in-memory secret store unless a test installs another, and a failure on any Qt painting
+// warning.
 #include "platform/preferences.h"
 #include "platform/secret_store.h"
+#include "support/paint_warnings.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessarine"));
     ::testing::InitGoogleMock(&argc, argv);
+    ombrin::test::installPaintWarningCheck();
 
     ombrin::InMemorySecretStore secrets;
     ombrin::SecretStore::setShared(&secrets);
