@@ -345,6 +345,10 @@ void NotesListView::refreshTopSection()
         if (m_searchField->text() != m_notes.searchText())
             m_searchField->setText(m_notes.searchText());
         setChildShown(m_clearButton, !m_notes.searchText().isEmpty());
+        // A search in force shows its row (a list built again while one was set, after a language
+        // change or a trip to Settings): the list is never filtered by a text nobody can see.
+        if (!m_showSearch && !m_notes.searchText().isEmpty())
+            setSearchShown(true);
     }
     setChildShown(m_folderCards->parentWidget(), !m_notes.folders().isEmpty());
     m_folderCards->update();
@@ -468,14 +472,19 @@ void NotesListView::swipe(const QUuid &id, bool towardsTrailing)
         setSwipedOpen(id, towardsTrailing ? SwipeEdge::Trailing : SwipeEdge::Leading);
 }
 
+void NotesListView::setSearchShown(bool shown)
+{
+    m_showSearch = shown;
+    buildSearchRow();
+    m_searchRow->setVisible(shown);
+    static_cast<HeaderButton *>(m_searchButton)->setSymbol(shown ? QStringLiteral("xmark") : QStringLiteral("magnifyingglass"), shown);
+    m_searchButton->setAccessibleName(shown ? localized("Close search") : localized("Search"));
+}
+
 void NotesListView::toggleSearch()
 {
     const bool wasShown = m_showSearch;
-    m_showSearch = !wasShown;
-    buildSearchRow();
-    m_searchRow->setVisible(m_showSearch);
-    static_cast<HeaderButton *>(m_searchButton)->setSymbol(m_showSearch ? QStringLiteral("xmark") : QStringLiteral("magnifyingglass"), m_showSearch);
-    m_searchButton->setAccessibleName(m_showSearch ? localized("Close search") : localized("Search"));
+    setSearchShown(!wasShown);
     if (wasShown) {
         m_notes.setSearchText(QString());
         m_searchField->clearFocus();

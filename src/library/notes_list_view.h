@@ -153,6 +153,7 @@ protected:
 private:
     void rebuild();
     void buildSearchRow();
+    void setSearchShown(bool shown);
     void refreshTopSection();
     std::optional<LegacyNote> noteById(const QUuid &id) const;
     std::optional<QString> snippetForRow(int row);

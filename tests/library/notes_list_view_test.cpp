@@ -233,11 +233,22 @@ TEST_F(NotesListViewTest, SectionsSearchAndFolderStrip)
     // A list built while a search is set (the window builds it again on a language change) shows it.
     notes->setSearchText("old");
     NotesListView rebuilt(*notes, {});
+    rebuilt.resize(420, 700);
+    rebuilt.show();
+    EXPECT_TRUE(rebuilt.showSearch());
+    const QWidget *searchRow = rebuilt.findChild<QWidget *>("searchRow");
+    ASSERT_NE(searchRow, nullptr);
+    EXPECT_TRUE(searchRow->isVisible()) << "the filter in force is on screen";
     const QWidget *clear = rebuilt.findChild<QWidget *>("clearSearch");
     ASSERT_NE(clear, nullptr);
-    EXPECT_FALSE(clear->isHidden());
+    EXPECT_TRUE(clear->isVisible());
     EXPECT_EQ(rebuilt.searchField()->text(), "old");
+    EXPECT_TRUE(rebuilt.searchField()->isVisible());
     EXPECT_EQ(rebuilt.content().noteCount(), 1);
+    // Closing it there empties the search, as anywhere.
+    rebuilt.toggleSearch();
+    EXPECT_FALSE(rebuilt.showSearch());
+    EXPECT_EQ(notes->searchText(), QString());
 }
 
 TEST_F(NotesListViewTest, RenameWritesOnlyTheTrimmedTitle)
