@@ -19,10 +19,14 @@ namespace {
 class NestedEffectsTest : public test::VirtualTimeTest
 {
 protected:
-    // A window holding a panel that holds a box of labels.
     void SetUp() override
     {
         VirtualTimeTest::SetUp();
+        makeWindow();
+    }
+    // A fresh window holding a panel that holds a box of labels.
+    void makeWindow()
+    {
         window = std::make_unique<QWidget>();
         window->resize(300, 200);
         panel = new QWidget(window.get());
@@ -61,29 +65,34 @@ protected:
     QWidget *box = nullptr;
 };
 
-TEST_F(NestedEffectsTest, AFadeAroundAnEffectShowsAtOnce)
+TEST_F(NestedEffectsTest, AFadeNextToAnotherEffectShowsAtOnce)
 {
-    box->setGraphicsEffect(halfOpacity());
-    fadeIn(panel, 300);
-    EXPECT_EQ(panel->graphicsEffect(), nullptr);
-    paintMidway();
-}
-
-TEST_F(NestedEffectsTest, AFadeInsideAnEffectAtRestShowsAtOnce)
-{
-    panel->setGraphicsEffect(new QGraphicsOpacityEffect);
-    fadeIn(box, 300);
-    EXPECT_EQ(box->graphicsEffect(), nullptr);
-    paintMidway();
-}
-
-TEST_F(NestedEffectsTest, AFadeInsideAFadeShowsAtOnce)
-{
-    fadeIn(panel, 300);
-    ASSERT_NE(panel->graphicsEffect(), nullptr);
-    fadeIn(box, 300);
-    EXPECT_EQ(box->graphicsEffect(), nullptr);
-    paintMidway();
+    struct Case
+    {
+        const char *name;
+        bool outerFirst;  // the panel has the other effect and the box fades; else the other way round
+        bool otherIsFade; // the other effect is a running fade, else an effect at rest
+    };
+    const Case cases[] = {
+        {"a fade inside an effect at rest", true, false},
+        {"a fade inside a fade", true, true},
+        {"a fade around an effect", false, false},
+        {"a fade around a fade", false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        makeWindow();
+        QWidget *other = c.outerFirst ? panel : box;
+        QWidget *faded = c.outerFirst ? box : panel;
+        if (c.otherIsFade)
+            fadeIn(other, 300);
+        else
+            other->setGraphicsEffect(halfOpacity());
+        ASSERT_NE(other->graphicsEffect(), nullptr);
+        fadeIn(faded, 300);
+        EXPECT_EQ(faded->graphicsEffect(), nullptr);
+        paintMidway();
+    }
 }
 
 TEST_F(NestedEffectsTest, AFadeAloneRunsAndGoes)
