@@ -692,6 +692,7 @@ void NoteDetailView::addSummaryTab(QVBoxLayout *column)
         if (lines.size() < 2) {
             auto *text = new MarkdownLabel(parent);
             text->setFont(body);
+            text->setLineSpacing(5);
             Screen::setTextColor(text, SystemColors::label());
             text->setMarkdown(*note.summary);
             text->setObjectName(QStringLiteral("summaryText"));
@@ -708,6 +709,7 @@ void NoteDetailView::addSummaryTab(QVBoxLayout *column)
                 row->addWidget(new BulletDot(accent, bullets), 0, Qt::AlignTop);
                 auto *text = new MarkdownLabel(bullets);
                 text->setFont(body);
+                text->setLineSpacing(3);
                 Screen::setTextColor(text, SystemColors::label());
                 text->setMarkdown(SummaryText::withoutListMarker(line));
                 row->addWidget(text, 1);
@@ -811,6 +813,8 @@ QWidget *NoteDetailView::buildTranscriptBody()
     m_alignedView = nullptr;
     if (m_model->isEditing()) {
         auto *editor = new QPlainTextEdit(this);
+        // The reading size stays while editing.
+        editor->setFont(AppFonts::jakarta(17));
         editor->setPlainText(m_model->editedTranscript());
         editor->setMinimumHeight(200);
         editor->setFrameShape(QFrame::NoFrame);
@@ -827,7 +831,12 @@ QWidget *NoteDetailView::buildTranscriptBody()
         m_alignedView = view;
         return view;
     }
-    auto *text = textLabel(m_model->note().transcript, AppFonts::jakarta(17), SystemColors::label(), this);
+    // Rich text only for the line spacing: the transcript itself goes in escaped, its spaces kept.
+    const QFont reading = AppFonts::jakarta(17);
+    auto *text = textLabel(QString(), reading, SystemColors::label(), this);
+    text->setTextFormat(Qt::RichText);
+    text->setText(QStringLiteral("<div style=\"line-height: %1; white-space: pre-wrap;\">%2</div>")
+                      .arg(MarkdownLabel::lineHeight(reading, 4), m_model->note().transcript.toHtmlEscaped()));
     text->setObjectName(QStringLiteral("plainTranscript"));
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return text;

@@ -3,6 +3,7 @@
 #include "ui/app_accent.h"
 
 #include <QDesktopServices>
+#include <QFontMetricsF>
 
 #include <md4c.h>
 
@@ -242,12 +243,28 @@ void MarkdownLabel::setMarkdown(const QString &markdown)
     render();
 }
 
+void MarkdownLabel::setLineSpacing(qreal points)
+{
+    m_lineSpacing = points;
+    if (!m_markdown.isEmpty())
+        render();
+}
+
+QString MarkdownLabel::lineHeight(const QFont &font, qreal points)
+{
+    const qreal natural = QFontMetricsF(font).lineSpacing();
+    return QString::number(qRound(100 * (natural + points) / natural)) + QLatin1Char('%');
+}
+
 void MarkdownLabel::render()
 {
     // A label has no document of its own to style: the style travels at the head of its text.
     m_linkColor = AppAccent::of(this);
-    setText(QStringLiteral("<style>") + MarkdownText::linkStyleSheet(m_linkColor) + QStringLiteral("</style>")
-            + MarkdownText::toHtml(m_markdown));
+    QString html = MarkdownText::toHtml(m_markdown);
+    if (m_lineSpacing > 0)
+        html = QStringLiteral("<div style=\"line-height: %1;\">").arg(lineHeight(font(), m_lineSpacing)) + html
+            + QStringLiteral("</div>");
+    setText(QStringLiteral("<style>") + MarkdownText::linkStyleSheet(m_linkColor) + QStringLiteral("</style>") + html);
 }
 
 bool MarkdownLabel::event(QEvent *event)

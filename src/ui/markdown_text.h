@@ -36,6 +36,11 @@ public:
     explicit MarkdownLabel(QWidget *parent = nullptr);
     void setMarkdown(const QString &markdown);
     QString markdown() const { return m_markdown; }
+    // Extra space between the lines, in points, over the font's own line spacing.
+    void setLineSpacing(qreal points);
+
+    // The CSS line height that adds that many points to the font's line spacing, as a percentage.
+    static QString lineHeight(const QFont &font, qreal points);
 
 protected:
     bool event(QEvent *event) override;
@@ -44,6 +49,7 @@ private:
     void render();
     QString m_markdown;
     QColor m_linkColor;
+    qreal m_lineSpacing = 0;
 };
 
 } // namespace ombrin

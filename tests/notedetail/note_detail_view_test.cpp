@@ -269,6 +269,41 @@ TEST_F(NoteDetailViewTest, TranscriptTabShowsAlignedRowsTheEditorOrPlainText)
     EXPECT_FALSE(stored(note.id)->segments);
 }
 
+// Reading text keeps its size and its extra line spacing: the plain transcript shows its text as
+// written (markup included) with 4 points between lines, the editor keeps the reading size, and a
+// one-line summary gets 5 points between its lines.
+TEST_F(NoteDetailViewTest, ReadingTextKeepsItsSizeAndLineSpacing)
+{
+    const QString transcript = QString("Say <b>this</b> twice.\nAnd then a second line that runs long enough to wrap.");
+    LegacyNote note = addNote(transcript, "success", QString("A summary of one line that is long enough to wrap twice "
+                                                             "at this width, with a [link](https://example.com) in it."));
+    auto view = show(note);
+    auto *summary = named<QLabel>(*view, "summaryText");
+    ASSERT_NE(summary, nullptr);
+    // The same text without the spacing, for comparison.
+    auto heightWithout = [](const QLabel &label, const QString &text, Qt::TextFormat format) {
+        QLabel plain;
+        plain.setFont(label.font());
+        plain.setWordWrap(true);
+        plain.setTextFormat(format);
+        plain.setText(text);
+        return plain.heightForWidth(300);
+    };
+    EXPECT_GT(summary->heightForWidth(300),
+              heightWithout(*summary, MarkdownText::toHtml(*note.summary), Qt::RichText) + 5);
+
+    view->model().selectTab(NoteDetailTab::Transcript);
+    auto *plain = named<QLabel>(*view, "plainTranscript");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(plain->text().contains("Say &lt;b&gt;this&lt;/b&gt; twice.")) << "shown as written, not as markup";
+    EXPECT_GT(plain->heightForWidth(300), heightWithout(*plain, transcript, Qt::PlainText) + 4);
+
+    named<QAbstractButton>(*view, "editDone")->click();
+    ASSERT_NE(view->transcriptEditor(), nullptr);
+    EXPECT_EQ(view->transcriptEditor()->font().pointSizeF(), plain->font().pointSizeF());
+    EXPECT_EQ(view->transcriptEditor()->font().pixelSize(), plain->font().pixelSize());
+}
+
 // The ask bar opens the AI hub as a cover, as the window wires it; the hub takes the note's
 // accent and rebuilds its rows under it while the accent reaches them.
 TEST_F(NoteDetailViewTest, AskBarOpensTheHubCover)
