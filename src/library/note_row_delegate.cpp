@@ -3,12 +3,16 @@
 #include "library/notes_list_content.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
+#include "platform/clock.h"
 #include "ui/language_manager.h"
+#include "ui/mono_digit_label.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 
+#include <QAbstractScrollArea>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include <span>
 
@@ -34,6 +38,99 @@ const RowFonts &fonts()
 {
     static const RowFonts f;
     return f;
+}
+
+// The left edge of a row's text column.
+constexpr qreal textLeft = 20 + 40 + 12;
+constexpr qreal symbolGap = 6;
+
+// The platform's indeterminate spinner: twelve spokes fading behind the one in front, which steps
+// round once per period.
+void paintSpinner(QPainter &p, const QRectF &area, const QColor &colour, qint64 ms)
+{
+    constexpr int spokes = 12;
+    const int front = int((ms % NoteRowDelegate::spinnerPeriodMs) * spokes / NoteRowDelegate::spinnerPeriodMs);
+    const qreal radius = std::min(area.width(), area.height()) / 2;
+    const qreal width = radius * 0.2;
+    p.save();
+    p.translate(area.center());
+    for (int i = 0; i < spokes; ++i) {
+        const int behind = (front - i + spokes) % spokes;
+        p.setPen(QPen(SystemColors::withOpacity(colour, 1.0 - 0.75 * behind / (spokes - 1)), width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(0, -radius * 0.5), QPointF(0, -radius + width / 2));
+        p.rotate(360.0 / spokes);
+    }
+    p.restore();
+}
+
+// The waveform symbol with its bars lit one after another, the others dimmed.
+void paintWaveform(QPainter &p, const QRectF &area, const QColor &colour, qint64 ms)
+{
+    static constexpr qreal heights[] = {0.35, 0.7, 1.0, 0.55, 0.8, 0.4};
+    constexpr int bars = int(std::size(heights));
+    const int lit = int((ms / NoteRowDelegate::waveformStepMs) % bars);
+    const qreal pitch = area.width() / bars;
+    const qreal width = std::max<qreal>(1.5, pitch * 0.5);
+    const qreal tallest = area.height() * 0.8;
+    p.save();
+    for (int i = 0; i < bars; ++i) {
+        p.setPen(QPen(SystemColors::withOpacity(colour, i == lit ? 1.0 : 0.35), width, Qt::SolidLine, Qt::RoundCap));
+        const qreal x = area.left() + pitch * (i + 0.5);
+        const qreal half = std::max<qreal>(0, tallest * heights[i] - width) / 2;
+        p.drawLine(QPointF(x, area.center().y() - half), QPointF(x, area.center().y() + half));
+    }
+    p.restore();
+}
+
+// The lines of a transcribing row's status: the label wrapped at the words (three lines at most,
+// the last elided), and whether the running time, as wide as `elapsedWidth`, goes on a line of
+// its own after them.
+struct TranscribingLines
+{
+    QStringList label;
+    bool elapsedBelow = false;
+    int count() const { return int(label.size()) + (elapsedBelow ? 1 : 0); }
+};
+
+TranscribingLines transcribingLines(const QString &label, qreal elapsedWidth, qreal width)
+{
+    constexpr int maxLines = 3;
+    const RowFonts &f = fonts();
+    TranscribingLines lines;
+    const qreal textWidth = std::max<qreal>(1, width - f.indicatorMetrics.height() - symbolGap);
+    QTextLayout layout(label, f.indicator);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(textWidth);
+        if (lines.label.size() == maxLines - 1) {
+            lines.label << f.indicatorMetrics.elidedText(label.mid(line.textStart()), Qt::ElideRight, textWidth);
+            break;
+        }
+        lines.label << label.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    const qreal last = lines.label.isEmpty() ? 0 : f.indicatorMetrics.horizontalAdvance(lines.label.last() + QLatin1Char(' '));
+    lines.elapsedBelow = elapsedWidth > 0 && last + elapsedWidth > textWidth;
+    return lines;
+}
+
+// The widest running time: the notice after ten minutes, or the widest time before it.
+qreal longestElapsedWidth()
+{
+    const RowFonts &f = fonts();
+    const QDateTime start = QDateTime::fromSecsSinceEpoch(0);
+    const QString notice = TranscribingIndicator::elapsedText(start, start.addSecs(TranscribingIndicator::longRunSeconds))
+                               .value_or(QString());
+    const QString time = TranscribingIndicator::elapsedText(start, start.addSecs(599)).value_or(QString());
+    return std::max(f.indicatorMetrics.horizontalAdvance(notice), MonoDigitLabel::textWidth(f.indicator, time));
+}
+
+qreal elapsedWidth(const std::optional<QString> &elapsed)
+{
+    return elapsed ? MonoDigitLabel::textWidth(fonts().indicator, *elapsed) : 0;
 }
 
 } // namespace
@@ -62,11 +159,24 @@ NoteRowDelegate::SwipeAction NoteRowDelegate::swipeActionAt(const QRect &rowRect
     return SwipeAction::None;
 }
 
-QSize NoteRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
+QSize NoteRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    // The kind only: laying out every row must not complete every note's line.
-    const bool header = m_content.kind(index.row()) == NotesListEntry::Kind::Header;
-    return QSize(200, header ? headerHeight : rowHeight);
+    // The kind only: laying out every row must not complete every note's line. Only the few notes
+    // being transcribed are looked at, for a status line that may need two lines.
+    const int row = index.row();
+    if (m_content.kind(row) == NotesListEntry::Kind::Header)
+        return QSize(200, headerHeight);
+    if (m_content.isProcessing(row)) {
+        const auto *view = qobject_cast<const QAbstractScrollArea *>(option.widget);
+        const qreal width = (view ? view->viewport()->width() : option.rect.width()) - textLeft - 20;
+        const NoteRowFacts &note = m_content.entry(row).facts;
+        // Room for the longest running time, so the row keeps its height as the time counts on.
+        const qreal longest = note.transcriptionStartedAt ? longestElapsedWidth() : 0;
+        const int lines = transcribingLines(NoteRowTexts::transcribingLabel(note.hasPodcastJob, note.duration), longest, width).count();
+        if (width > 0 && lines > 1)
+            return QSize(200, rowHeight + qCeil((lines - 1) * fonts().indicatorMetrics.lineSpacing()));
+    }
+    return QSize(200, rowHeight);
 }
 
 void NoteRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -107,10 +217,8 @@ void NoteRowDelegate::paintRow(QPainter &p, const QStyleOptionViewItem &option, 
         p.setPen(Qt::NoPen);
         p.setBrush(SystemColors::withOpacity(colour, 0.12));
         p.drawEllipse(avatar);
-        // A still spinner: an open arc in the row colour.
-        p.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(avatar.adjusted(12, 12, -12, -12), 90 * 16, -270 * 16);
+        // The spinner, at 0.8 of its 20-point size.
+        paintSpinner(p, QRectF(avatar.center() - QPointF(8, 8), QSizeF(16, 16)), colour, Clock::shared().monotonicMs());
     } else {
         QLinearGradient gradient(avatar.topLeft(), avatar.bottomRight());
         gradient.setColorAt(0, SystemColors::withOpacity(colour, 0.85));
@@ -123,7 +231,7 @@ void NoteRowDelegate::paintRow(QPainter &p, const QStyleOptionViewItem &option, 
         p.drawText(avatar, Qt::AlignCenter, NoteRowTexts::initial(note.displayTitle));
     }
 
-    const qreal left = avatar.right() + 12;
+    const qreal left = rect.left() + textLeft;
     qreal right = rect.right() - 20;
     if (NoteRowTexts::showsDuration(note.status)) {
         const QString duration = [&] {
@@ -143,9 +251,16 @@ void NoteRowDelegate::paintRow(QPainter &p, const QStyleOptionViewItem &option, 
     if (!search.isEmpty() && !NoteRowTexts::isProcessing(note.status) && !NoteRowTexts::isFailed(note.status) && m_state.snippet)
         snippet = m_state.snippet(row);
     const NoteRowTexts::Line line = NoteRowTexts::line(note.status, search, snippet);
+    const std::optional<QString> elapsed = line == NoteRowTexts::Line::Transcribing
+                                                ? TranscribingIndicator::elapsedText(note.transcriptionStartedAt, m_state.now ? m_state.now() : QDateTime::currentDateTimeUtc())
+                                                : std::nullopt;
+    const TranscribingLines status = line == NoteRowTexts::Line::Transcribing
+                                         ? transcribingLines(NoteRowTexts::transcribingLabel(note.hasPodcastJob, note.duration), elapsedWidth(elapsed), textWidth)
+                                         : TranscribingLines();
     const qreal lineHeight = line == NoteRowTexts::Line::Snippet ? 2 * f.lineMetrics.lineSpacing()
-                             : line == NoteRowTexts::Line::Transcribing ? f.indicatorMetrics.height()
-                                                                        : f.lineMetrics.height();
+                             : line == NoteRowTexts::Line::Transcribing
+                                 ? (status.count() - 1) * f.indicatorMetrics.lineSpacing() + f.indicatorMetrics.height()
+                                 : f.lineMetrics.height();
     const qreal top = rect.top() + (rect.height() - f.titleMetrics.height() - 3 - lineHeight) / 2.0;
     p.setFont(f.title);
     p.setPen(SystemColors::label());
@@ -154,21 +269,9 @@ void NoteRowDelegate::paintRow(QPainter &p, const QStyleOptionViewItem &option, 
     const QRectF lineRect(left, top + f.titleMetrics.height() + 3, textWidth, lineHeight);
 
     switch (line) {
-    case NoteRowTexts::Line::Transcribing: {
-        p.setFont(f.indicator);
-        const QColor grey = SystemColors::secondaryLabel();
-        const qreal symbol = f.indicatorMetrics.height();
-        SymbolImage::paint(p, QRectF(lineRect.left(), lineRect.top(), symbol, symbol), QStringLiteral("waveform"),
-                           AppFonts::metrics(TextStyle::Subheadline).points, FontWeight::Regular, grey);
-        QString text = NoteRowTexts::transcribingLabel(note.hasPodcastJob, note.duration);
-        if (const auto elapsed = TranscribingIndicator::elapsedText(note.transcriptionStartedAt, m_state.now ? m_state.now() : QDateTime::currentDateTimeUtc()))
-            text += QLatin1Char(' ') + *elapsed;
-        p.setPen(grey);
-        const QRectF textRect = lineRect.adjusted(symbol + 6, 0, 0, 0);
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   f.indicatorMetrics.elidedText(text, Qt::ElideRight, textRect.width()));
+    case NoteRowTexts::Line::Transcribing:
+        paintTranscribing(p, lineRect, status.label, status.elapsedBelow, elapsed);
         break;
-    }
     case NoteRowTexts::Line::Failed: {
         const qreal symbol = f.lineMetrics.height();
         SymbolImage::paint(p, QRectF(lineRect.left(), lineRect.top(), symbol, symbol), QStringLiteral("exclamationmark.triangle.fill"),
@@ -219,6 +322,30 @@ void NoteRowDelegate::paintRow(QPainter &p, const QStyleOptionViewItem &option, 
         if (swiped.row == row && swiped.edge != SwipeEdge::None)
             paintSwipeActions(p, rect, swiped.edge, accent);
     }
+}
+
+void NoteRowDelegate::paintTranscribing(QPainter &p, const QRectF &lineRect, const QStringList &label, bool elapsedBelow,
+                                        const std::optional<QString> &elapsed) const
+{
+    const RowFonts &f = fonts();
+    const QColor grey = SystemColors::secondaryLabel();
+    const qreal symbol = f.indicatorMetrics.height();
+    const qreal step = f.indicatorMetrics.lineSpacing();
+    paintWaveform(p, QRectF(lineRect.left(), lineRect.top(), symbol, symbol), grey, Clock::shared().monotonicMs());
+    const qreal left = lineRect.left() + symbol + symbolGap;
+    const qreal baseline = lineRect.top() + f.indicatorMetrics.ascent();
+    p.setFont(f.indicator);
+    p.setPen(grey);
+    for (qsizetype i = 0; i < label.size(); ++i)
+        p.drawText(QPointF(left, baseline + i * step), label.at(i));
+    if (!elapsed)
+        return;
+    // The running time follows the label, or starts a line of its own when it would not fit.
+    const qsizetype last = label.size() - 1;
+    const QPointF at = elapsedBelow || last < 0
+                           ? QPointF(left, baseline + (last + 1) * step)
+                           : QPointF(left + f.indicatorMetrics.horizontalAdvance(label.at(last) + QLatin1Char(' ')), baseline + last * step);
+    MonoDigitLabel::drawText(p, at, *elapsed);
 }
 
 void NoteRowDelegate::paintSwipeActions(QPainter &p, const QRect &rect, SwipeEdge edge, const QColor &accent) const

@@ -41,6 +41,9 @@ public:
     static constexpr int rowHeight = 58;
     static constexpr int headerHeight = 40;
     static constexpr int swipeButtonWidth = 64;
+    // The spinner's turn and the waveform's lit bar move with the clock.
+    static constexpr int spinnerPeriodMs = 1000;
+    static constexpr int waveformStepMs = 150;
 
     // Which shown swipe button lies at a point of a row whose edge is open (none on a closed row).
     static SwipeAction swipeActionAt(const QRect &rowRect, const QPoint &point, SwipeEdge edge);
@@ -51,6 +54,9 @@ public:
 private:
     void paintHeader(QPainter &p, const QRect &rect, const QString &label) const;
     void paintRow(QPainter &p, const QStyleOptionViewItem &option, int row) const;
+    // The status of a note being transcribed: the moving waveform, the label's lines and the running time.
+    void paintTranscribing(QPainter &p, const QRectF &lineRect, const QStringList &label, bool elapsedBelow,
+                           const std::optional<QString> &elapsed) const;
     void paintSwipeActions(QPainter &p, const QRect &rect, SwipeEdge edge, const QColor &accent) const;
 
     const NotesListContent &m_content;

@@ -32,6 +32,8 @@ QList<NotesListEntry> NotesListContent::outline(const QList<NoteRow> &notes, con
         for (int row = section.firstRow; row < section.firstRow + section.rowCount; ++row) {
             NotesListEntry &line = entries.emplace_back();
             line.facts.id = notes.at(row).id;
+            // The status too: laying the rows out tells a transcribing note's taller row from the rest.
+            line.facts.status = notes.at(row).transcriptionStatus;
             line.sourceIndex = row;
         }
     }

@@ -65,6 +65,12 @@ public:
     // One line, completed.
     const NotesListEntry &entry(int row) const;
     NotesListEntry::Kind kind(int row) const { return m_entries.at(row).kind; }
+    // Whether a line is a note being transcribed, known without completing the line.
+    bool isProcessing(int row) const
+    {
+        const NotesListEntry &line = m_entries.at(row);
+        return line.kind == NotesListEntry::Kind::Note && NoteRowTexts::isProcessing(line.facts.status);
+    }
     // The row of a note, or -1.
     int rowOf(const QUuid &id) const;
     int noteCount() const { return m_noteCount; }

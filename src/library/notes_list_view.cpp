@@ -19,6 +19,7 @@
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
 #include "ui/child_visibility.h"
+#include "ui/frame_ticker.h"
 #include "ui/language_manager.h"
 #include "ui/opaque_paint.h"
 #include "ui/presentation.h"
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QResizeEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -415,20 +417,36 @@ std::optional<QString> NotesListView::snippetForRow(int row)
 
 void NotesListView::tickTranscribing()
 {
+    // The running times move once a second; the spinners and waveforms move with the frame clock
+    // while a transcribing row is in view.
+    if (repaintTranscribingRows() && isVisible())
+        FrameTicker::shared().subscribe(this, [this] {
+            if (!repaintTranscribingRows() || !isVisible())
+                FrameTicker::shared().unsubscribe(this);
+        });
+    else
+        FrameTicker::shared().unsubscribe(this);
+}
+
+bool NotesListView::repaintTranscribingRows()
+{
     // Only the visible transcribing rows are redrawn.
     const QRect visible = m_list->viewport()->rect();
     const QModelIndex first = m_list->indexAt(visible.topLeft());
     if (!first.isValid())
-        return;
+        return false;
+    bool any = false;
     for (int row = first.row(); row < m_content->rowCount(); ++row) {
         const QModelIndex index = m_content->index(row);
         const QRect area = m_list->visualRect(index);
         if (area.top() > visible.bottom())
             break;
-        const NotesListEntry &entry = m_content->entry(row);
-        if (entry.kind == NotesListEntry::Kind::Note && NoteRowTexts::isProcessing(entry.facts.status))
+        if (m_content->isProcessing(row)) {
             m_list->viewport()->update(area);
+            any = true;
+        }
     }
+    return any;
 }
 
 void NotesListView::setSelectedNoteID(const std::optional<QUuid> &id)
@@ -964,6 +982,18 @@ QMenu *NotesListView::rowContextMenu(const QUuid &id)
 
 bool NotesListView::eventFilter(QObject *watched, QEvent *event)
 {
+    // A transcribing row's status wraps at the list's width: the rows are measured again when it changes.
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        if (resize->size().width() != resize->oldSize().width()) {
+            for (int row = 0; row < m_content->rowCount(); ++row) {
+                if (m_content->isProcessing(row)) {
+                    m_list->doItemsLayout();
+                    break;
+                }
+            }
+        }
+    }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Escape && m_swipedNote) {

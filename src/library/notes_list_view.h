@@ -159,6 +159,8 @@ private:
     std::optional<QString> snippetForRow(int row);
     void presentContent(QWidget *content, const QSize &size, QPointer<PresentedOverlay> *slot = nullptr);
     void tickTranscribing();
+    // Repaints the transcribing rows in view; false when there are none.
+    bool repaintTranscribingRows();
     void showErrorAlert();
     void placeEmptyState();
     // A sideways movement of the note's row, towards its trailing edge or not: opens that edge's

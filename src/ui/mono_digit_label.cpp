@@ -97,6 +97,27 @@ qreal MonoDigitLabel::textWidth(const QFont &font, const QString &text)
     return width;
 }
 
+void MonoDigitLabel::drawText(QPainter &painter, const QPointF &baseline, const QString &text)
+{
+    const QFontMetricsF metrics(painter.font());
+    const qreal digit = digitWidth(metrics);
+    bool even = true;
+    for (char c = '0'; c <= '9' && even; ++c)
+        even = metrics.horizontalAdvance(QLatin1Char(c)) == digit;
+    // A font whose digits already share one width draws the text whole.
+    if (even) {
+        painter.drawText(baseline, text);
+        return;
+    }
+    qreal x = baseline.x();
+    for (const QChar c : text) {
+        const qreal w = metrics.horizontalAdvance(c);
+        const qreal cell = c.isDigit() ? digit : w;
+        painter.drawText(QPointF(x + (cell - w) / 2, baseline.y()), QString(c));
+        x += cell;
+    }
+}
+
 QSize MonoDigitLabel::sizeHint() const
 {
     const QFontMetricsF metrics(m_font);

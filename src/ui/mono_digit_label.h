@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QPainter;
+
 namespace ombrin {
 
 class ClockTimer;
@@ -31,6 +33,8 @@ public:
 
     // Width of the text drawn with equal-width digits.
     static qreal textWidth(const QFont &font, const QString &text);
+    // Draws the text with equal-width digits in the painter's font, starting at a baseline point.
+    static void drawText(QPainter &painter, const QPointF &baseline, const QString &text);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -7,6 +7,7 @@
 #include "library/note_row_delegate.h"
 #include "library/notes_list_content.h"
 #include "platform/date_format.h"
+#include "ui/frame_ticker.h"
 #include "share/option_row.h"
 #include "store/notes_schema.h"
 #include "store/notes_view_model.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -40,6 +42,7 @@ class TextCapture : public QPaintDevice
 {
 public:
     QStringList texts;
+    QList<QPointF> baselines; // where each text starts
     QPaintEngine *paintEngine() const override { return &m_engine; }
 
 protected:
@@ -66,7 +69,7 @@ private:
     class Engine final : public QPaintEngine
     {
     public:
-        explicit Engine(QStringList &texts) : QPaintEngine(AllFeatures), m_texts(texts) {}
+        Engine(QStringList &texts, QList<QPointF> &baselines) : QPaintEngine(AllFeatures), m_texts(texts), m_baselines(baselines) {}
         bool begin(QPaintDevice *) override { return true; }
         bool end() override { return true; }
         void updateState(const QPaintEngineState &) override {}
@@ -74,13 +77,18 @@ private:
         void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
         void drawPath(const QPainterPath &) override {}
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF &, const QTextItem &item) override { m_texts << item.text(); }
+        void drawTextItem(const QPointF &at, const QTextItem &item) override
+        {
+            m_texts << item.text();
+            m_baselines << state->transform().map(at);
+        }
         Type type() const override { return User; }
 
     private:
         QStringList &m_texts;
+        QList<QPointF> &m_baselines;
     };
-    mutable Engine m_engine{texts};
+    mutable Engine m_engine{texts, baselines};
 };
 
 class NotesListViewTest : public test::VirtualTimeTest
@@ -174,6 +182,33 @@ protected:
             sheet->dismiss();
         clock().advance(1s);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The texts a note's row paints into a rectangle.
+    static void paintRowInto(QPaintDevice &device, NotesListView &view, const QUuid &id, const QRect &rect)
+    {
+        QPainter painter(&device);
+        QStyleOptionViewItem option;
+        option.rect = rect;
+        option.widget = view.listView()->viewport();
+        view.listView()->itemDelegate()->paint(&painter, option, view.content().index(view.content().rowOf(id)));
+    }
+    static std::unique_ptr<TextCapture> paintRow(NotesListView &view, const QUuid &id, const QRect &rect)
+    {
+        auto capture = std::make_unique<TextCapture>();
+        paintRowInto(*capture, view, id, rect);
+        return capture;
+    }
+    LegacyNote addTranscribing(const QString &title, bool podcast, double duration, qint64 runningSeconds)
+    {
+        LegacyNote note = addNote(title, 90);
+        note.transcriptionStatus = "processing";
+        note.duration = duration;
+        if (podcast)
+            note.podcastJobID = QStringLiteral("job-1");
+        note.transcriptionStartedAt = clock().now().addSecs(-runningSeconds);
+        notes->updateNote(note);
+        return note;
     }
 
     std::unique_ptr<StoreContainer> store;
@@ -600,14 +635,7 @@ TEST_F(NotesListViewTest, TranscribingRowShowsHowLongItHasRun)
     note.transcriptionStartedAt = clock().now().addSecs(-75);
     notes->updateNote(note);
     const auto rowText = [&](NotesListView &view) {
-        TextCapture capture;
-        QPainter painter(&capture);
-        QStyleOptionViewItem option;
-        option.rect = QRect(0, 0, 420, NoteRowDelegate::rowHeight);
-        option.widget = view.listView()->viewport();
-        view.listView()->itemDelegate()->paint(&painter, option, view.content().index(view.content().rowOf(note.id)));
-        painter.end();
-        return capture.texts.join(QStringLiteral(" | "));
+        return paintRow(view, note.id, QRect(0, 0, 420, NoteRowDelegate::rowHeight))->texts.join(QStringLiteral(" | "));
     };
     EXPECT_TRUE(rowText(*list).contains(QStringLiteral("· 1:15"))) << rowText(*list).toStdString();
     clock().advance(1s);
@@ -616,6 +644,75 @@ TEST_F(NotesListViewTest, TranscribingRowShowsHowLongItHasRun)
     NotesViewModel reread(store->mainContext());
     NotesListView again(reread, {});
     EXPECT_TRUE(rowText(again).contains(QStringLiteral("· 1:16"))) << rowText(again).toStdString();
+}
+
+// A long transcribing label is never cut and never hides the running time: on a narrow list it
+// wraps, and the row grows to hold every line.
+TEST_F(NotesListViewTest, LongTranscribingLabelWrapsWithItsRunningTime)
+{
+    struct Case
+    {
+        int width;
+        bool podcast;
+        qint64 running;
+        const char *label;
+        const char *elapsed;
+    };
+    const Case cases[] = {
+        {300, true, 75, "Transcribing… this may take several minutes", "· 1:15"},
+        {420, true, 75, "Transcribing… this may take several minutes", "· 1:15"},
+        {300, true, 900, "Transcribing… this may take several minutes", "· Taking longer than usual…"},
+        {300, false, 900, "Transcribing…", "· Taking longer than usual…"},
+        {700, true, 75, "Transcribing… this may take several minutes", "· 1:15"},
+    };
+    showList();
+    for (const Case &c : cases) {
+        const LegacyNote note = addTranscribing("Podcast: The Long Game", c.podcast, 2400, c.running);
+        list->resize(c.width, 700);
+        QCoreApplication::processEvents();
+        const QRect row = rowRect(note.id);
+        ASSERT_TRUE(row.isValid());
+        const auto painted = paintRow(*list, note.id, QRect(0, 0, row.width(), row.height()));
+        const QString all = painted->texts.join(QLatin1Char(' '));
+        EXPECT_TRUE(all.contains(QString::fromUtf8(c.label) + QLatin1Char(' ') + QString::fromUtf8(c.elapsed)))
+            << c.width << ": " << all.toStdString();
+        for (qsizetype i = 0; i < painted->texts.size(); ++i)
+            EXPECT_LT(painted->baselines.at(i).y(), row.height() - 4)
+                << c.width << ": \"" << painted->texts.at(i).toStdString() << "\" runs out of its row";
+        if (c.width >= 700) {
+            EXPECT_EQ(row.height(), NoteRowDelegate::rowHeight) << "a wide list keeps one line";
+        }
+        notes->deleteNote(note.id);
+    }
+}
+
+// The spinner turns and the waveform's bars light up in turn while a transcribing row is in view,
+// on the shared frame clock; the clock stops when no row needs it.
+TEST_F(NotesListViewTest, TranscribingRowMovesWhileInView)
+{
+    LegacyNote note = addTranscribing("Interview", false, 90, 5);
+    showList();
+    clock().advance(1s);
+    EXPECT_TRUE(FrameTicker::shared().isSubscribed(list.get()));
+    const QRect row = rowRect(note.id);
+    const auto picture = [&] {
+        QImage image(row.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        paintRowInto(image, *list, note.id, QRect(QPoint(0, 0), row.size()));
+        return image;
+    };
+    const QImage before = picture();
+    clock().advance(std::chrono::milliseconds(FrameTicker::frameIntervalMs * 3));
+    const QImage after = picture();
+    const QRect avatar(20, 0, 40, row.height());
+    const QRect waveform(NoteRowDelegate::rowHeight + 14, row.height() / 2, 20, row.height() / 2);
+    EXPECT_NE(before.copy(avatar), after.copy(avatar)) << "the spinner turns";
+    EXPECT_NE(before.copy(waveform), after.copy(waveform)) << "the waveform's lit bar moves";
+
+    note.transcriptionStatus = "success";
+    notes->updateNote(note);
+    clock().advance(1s);
+    EXPECT_FALSE(FrameTicker::shared().isSubscribed(list.get())) << "nothing moves once it is done";
 }
 
 // Far from UTC, midnight comes at another hour: the headings turn at the local midnight by
