@@ -40,19 +40,6 @@ constexpr int translateDividerInset = 64;
 
 QFont captionFont(FontWeight weight = FontWeight::Regular) { return AppFonts::system(12, weight); }
 
-// A plain area of one colour (the bars under the tab content).
-class FilledArea : public QWidget
-{
-public:
-    FilledArea(std::function<QColor()> color, QWidget *parent) : QWidget(parent), m_color(std::move(color)) {}
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_color()); }
-
-private:
-    std::function<QColor()> m_color;
-};
-
 QWidget *divider(QWidget *parent)
 {
     return new FilledArea([] { return SystemColors::separator(); }, parent);

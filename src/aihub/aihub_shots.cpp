@@ -167,6 +167,16 @@ void registerAIHubShots()
             sheet.tapStyle(QStringLiteral("professional"));
             camera.capture(QStringLiteral("aihub_tool_sheet_filled"), sheet, size);
         }
+        // Tall enough to show every writing style wrapped onto rows, light and dark.
+        const bool wasDark = SystemColors::isDark();
+        for (const bool dark : {false, true}) {
+            SystemColors::setDark(dark);
+            NewAIToolSheet sheet(std::nullopt, {});
+            sheet.tapStyle(QStringLiteral("professional"));
+            camera.capture(dark ? QStringLiteral("aihub_tool_sheet_styles_dark") : QStringLiteral("aihub_tool_sheet_styles"),
+                           sheet, QSize(size.width(), 1100));
+        }
+        SystemColors::setDark(wasDark);
         {
             CustomTool tool;
             tool.name = QStringLiteral("Tweet thread");

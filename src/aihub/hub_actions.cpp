@@ -58,7 +58,7 @@ const QList<TranslateLang> &translateLangs()
     static const QList<TranslateLang> tiles = {
         {"English", "A", "blue"},
         {"Chinese (Simplified)", QString::fromUtf8("\u7b80"), "red"},
-        {"Cantonese", QString::fromUtf8("\u7ca4"), "teal"},
+        {"Cantonese", QString::fromUtf8("\u7cb5"), "teal"},
         {"Spanish", "Es", "orange"},
         {"Japanese", QString::fromUtf8("\u3042"), "pink"},
         {"Korean", QString::fromUtf8("\ud55c"), "purple"},

@@ -1,5 +1,6 @@
 #include "aihub/new_ai_tool_sheet.h"
 
+#include "chat/answer_length_row.h"
 #include "platform/text_trim.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
@@ -9,6 +10,7 @@
 #include "ui/screen.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
+#include "ui/wrap_layout.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -212,15 +214,10 @@ NewAIToolSheet::NewAIToolSheet(std::optional<CustomTool> editing, OnSave onSave,
     m_instructions->viewport()->setAutoFillBackground(false);
     section(instructionsHeader, new FieldBacking(m_instructions, 8, page));
 
-    auto *chipScroll = new QScrollArea(page);
-    chipScroll->setFrameShape(QFrame::NoFrame);
-    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->viewport()->setAutoFillBackground(false);
-    chipScroll->setFixedHeight(108 + 4);
-    auto *chipRow = new QWidget;
+    // The cards wrap onto as many rows as the sheet's width needs, so every style is in view.
+    auto *chipRow = new QWidget(page);
     chipRow->setAutoFillBackground(false);
-    auto *chips = new QHBoxLayout(chipRow);
+    auto *chips = new WrapLayout(chipRow);
     chips->setContentsMargins(0, 2, 0, 2);
     chips->setSpacing(10);
     for (const WritingStyle &style : WritingStyle::all()) {
@@ -230,13 +227,12 @@ NewAIToolSheet::NewAIToolSheet(std::optional<CustomTool> editing, OnSave onSave,
         m_chips.append(chip);
         chips->addWidget(chip);
     }
-    chipScroll->setWidget(chipRow);
-    section(sectionHeader(QT_TRID_NOOP("WRITING STYLE (OPTIONAL)"), page), chipScroll);
+    section(sectionHeader(QT_TRID_NOOP("WRITING STYLE (OPTIONAL)"), page), chipRow);
     sections->addStretch(1);
     scroll->setWidget(page);
     column->addWidget(scroll, 1);
 
-    auto *saveBar = new QWidget(this);
+    auto *saveBar = new FilledArea([] { return AnswerLengthRow::barMaterial(); }, this);
     auto *saveRow = new QHBoxLayout(saveBar);
     saveRow->setContentsMargins(16, 16, 16, 16);
     m_saveButton = new QPushButton(localized("Save"), saveBar);

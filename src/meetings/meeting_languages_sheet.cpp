@@ -7,8 +7,8 @@
 #include "ui/language_manager.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
+#include "ui/wrap_layout.h"
 
-#include <QGridLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -58,10 +58,11 @@ public:
     {
         setText(name);
         setFixedHeight(40);
-        setMinimumWidth(96);
+        setMinimumWidth(minimumWidth);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
-    QSize sizeHint() const override { return QSize(96, 40); }
+    static constexpr int minimumWidth = 96;
+    QSize sizeHint() const override { return QSize(minimumWidth, 40); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -111,12 +112,10 @@ MeetingLanguagesSheet::MeetingLanguagesSheet(const QString &ctaTitle, std::funct
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *grid = new QWidget(scroll);
-    auto *gridLayout = new QGridLayout(grid);
+    // As many columns of at least the chip's width as the sheet's width holds.
+    auto *gridLayout = new WrapLayout(grid, LanguageChip::minimumWidth);
     gridLayout->setContentsMargins(0, 0, 0, 0);
-    gridLayout->setHorizontalSpacing(8);
-    gridLayout->setVerticalSpacing(8);
-    constexpr int columns = 4;
-    int index = 0;
+    gridLayout->setSpacing(8);
     for (const MeetingLanguageOption &option : MeetingLanguageOption::all()) {
         auto *chip = new LanguageChip(option.name, grid);
         chip->setAccessibleName(option.code);
@@ -124,11 +123,9 @@ MeetingLanguagesSheet::MeetingLanguagesSheet(const QString &ctaTitle, std::funct
             m_choice.toggle(code);
             refresh();
         });
-        gridLayout->addWidget(chip, index / columns, index % columns);
+        gridLayout->addWidget(chip);
         m_chips.append(chip);
-        ++index;
     }
-    gridLayout->setRowStretch(index / columns + 1, 1);
     scroll->setWidget(grid);
     body->addWidget(scroll, 1);
 

@@ -54,6 +54,11 @@ void Swatch::setColor(const QColor &color)
     update();
 }
 
+void FilledArea::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), m_color());
+}
+
 void Swatch::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -52,6 +52,20 @@ private:
     QColor m_color = Qt::transparent;
 };
 
+// A plain area of one colour, asked for at each paint so that it follows the theme: a bar's
+// material, a divider.
+class FilledArea : public QWidget
+{
+public:
+    FilledArea(std::function<QColor()> color, QWidget *parent) : QWidget(parent), m_color(std::move(color)) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    std::function<QColor()> m_color;
+};
+
 // A row of short resting bars in the accent at low opacity: a waveform while nothing sounds.
 class RestingBars : public QWidget
 {
