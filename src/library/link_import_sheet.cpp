@@ -8,6 +8,7 @@
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
 #include "platform/text_trim.h"
+#include "ui/kit_widgets.h"
 #include "ui/language_manager.h"
 #include "ui/system_colors.h"
 
@@ -258,11 +259,24 @@ void LinkImportSheet::refresh()
                 delete item;
             }
             for (const QString &code : std::as_const(m_availableLanguages)) {
-                auto *row = new QPushButton(languageDisplayName(code) + QStringLiteral("   ›"), m_chooser);
+                // The name at the leading edge, the chevron at the trailing one.
+                auto *row = new QPushButton(m_chooser);
                 row->setObjectName(QStringLiteral("language:") + code);
+                row->setAccessibleName(languageDisplayName(code));
                 row->setFlat(true);
-                row->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 10px; border-radius: 8px;"
-                                                  " background: rgba(128,128,128,20); }"));
+                row->setCursor(Qt::PointingHandCursor);
+                row->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 8px; background: %1; }")
+                                       .arg(SystemColors::withOpacity(SystemColors::gray(), 0.08).name(QColor::HexArgb)));
+                auto *face = new QHBoxLayout(row);
+                face->setContentsMargins(10, 10, 10, 10);
+                QLabel *name = plainLabel(languageDisplayName(code), AppFonts::system(TextStyle::Body), SystemColors::label(), row);
+                name->setAttribute(Qt::WA_TransparentForMouseEvents);
+                face->addWidget(name, 1);
+                QLabel *chevron = symbolLabel(QStringLiteral("chevron.right"), AppFonts::metrics(TextStyle::Body).points,
+                                              FontWeight::Regular, SystemColors::secondaryLabel(), row);
+                chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
+                face->addWidget(chevron);
+                row->setMinimumHeight(face->sizeHint().height());
                 connect(row, &QPushButton::clicked, this, [this, code] { submit(code); });
                 m_chooserRows->addWidget(row);
             }
