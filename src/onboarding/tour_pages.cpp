@@ -20,6 +20,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QScrollArea>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -35,9 +36,30 @@ const QString nameC = QStringLiteral("Priya");
 const QString nameD = QStringLiteral("Leo");
 const QString nameE = QStringLiteral("Sofia");
 
+// A wrapping label that asks for the width of its text on one line: a bubble or a card fits its
+// text, and wraps only when the page is narrower than that.
+class FitLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override
+    {
+        QTextDocument document;
+        document.setDefaultFont(font());
+        document.setDocumentMargin(0);
+        if (textFormat() == Qt::RichText)
+            document.setHtml(text());
+        else
+            document.setPlainText(text());
+        const int width = qCeil(document.idealWidth()) + 1;
+        return QSize(width, heightForWidth(width));
+    }
+};
+
 QLabel *label(const QString &text, const QFont &font, const QColor &color, bool wrap = true)
 {
-    auto *l = new QLabel(text);
+    auto *l = new FitLabel(text);
     l->setTextFormat(Qt::PlainText);
     l->setFont(font);
     l->setWordWrap(wrap);
@@ -74,7 +96,7 @@ void addSecondary(QVBoxLayout *column, SecondaryTextButton *button)
     column->addSpacing(12);
 }
 
-QWidget *bubble(const QString &speaker, const QString &time, const QColor &colour, const QString &text)
+RoundedPanel *bubble(const QString &speaker, const QString &time, const QColor &colour, const QString &text)
 {
     auto *card = new RoundedPanel;
     card->setRadius(15);
@@ -110,7 +132,9 @@ RecordTourPage::RecordTourPage(const QColor &accent, std::function<void()> onNex
     column->setSpacing(10);
     auto *wave = new LiveWaveform(accent, 22, 36);
     wave->setFixedHeight(40);
-    column->addWidget(wave, 0, Qt::AlignLeft);
+    auto *waveRow = new QHBoxLayout;
+    waveRow->addWidget(wave, 0, Qt::AlignLeft);
+    column->addLayout(waveRow);
     const struct
     {
         QString speaker, time;
@@ -120,20 +144,32 @@ RecordTourPage::RecordTourPage(const QColor &accent, std::function<void()> onNex
     } rows[] = {{nameA, QStringLiteral("0:12"), accent, QT_TRID_NOOP("Quick sync — where are we on the launch?"), false},
                 {nameB, QStringLiteral("0:41"), QColor(15, 181, 166), QT_TRID_NOOP("Design's done. Shipping the build tonight."), true},
                 {nameC, QStringLiteral("1:07"), QColor(124, 107, 255), QT_TRID_NOOP("I'll take the release notes."), false}};
+    int bleed = 0;
     for (const auto &r : rows) {
+        // A bubble as wide as its text, with at least 40 points free on the other side.
         auto *line = new QHBoxLayout;
-        auto *slot = new RevealSlot(bubble(r.speaker, r.time, r.colour, localized(r.text)), QPointF(r.right ? 24 : -24, 0));
-        if (r.right)
+        line->setSpacing(0);
+        auto *card = bubble(r.speaker, r.time, r.colour, localized(r.text));
+        bleed = card->shadowMargins().left();
+        auto *slot = new RevealSlot(card, QPointF(r.right ? 24 : -24, 0));
+        if (r.right) {
             line->addSpacing(40);
-        line->addWidget(slot, 1);
-        if (!r.right)
+            line->addStretch(1);
+        }
+        line->addWidget(slot);
+        if (!r.right) {
             line->addSpacing(40);
+            line->addStretch(1);
+        }
         column->addLayout(line);
         m_bubbles.append(slot);
     }
+    // The bubbles' faces line up with the headline, and so does the waveform.
+    waveRow->setContentsMargins(bleed, 0, 0, 0);
     column->addStretch(1);
     auto *scaffold = new TourScaffold(QStringLiteral(QT_TRID_NOOP("Hit record.\n")), QStringLiteral(QT_TRID_NOOP("Every word, captured.")), accent,
                                       std::nullopt, visual);
+    scaffold->setVisualBleed(bleed);
     auto *page = pageColumn(this, scaffold);
     m_cta = new GradientCTA(accent, localized("Continue"), QStringLiteral("arrow.right"));
     connect(m_cta, &QAbstractButton::clicked, this, [onNext] { onNext(); });
@@ -193,11 +229,14 @@ NotesTourPage::NotesTourPage(const QColor &accent, std::function<void()> onNext,
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(7);
-        auto *dot = new QWidget;
-        dot->setFixedSize(6, 6);
+        // The dot sits 7 points down, on the item's first line.
+        auto *dotColumn = new QWidget;
+        dotColumn->setFixedSize(6, 7 + 6);
+        auto *dot = new QWidget(dotColumn);
+        dot->setGeometry(0, 7, 6, 6);
         dot->setStyleSheet(QStringLiteral("background:%1; border-radius:3px;").arg(accent.name()));
-        line->addWidget(dot, 0, Qt::AlignTop);
-        auto *text = new QLabel(QStringLiteral("<b>%1:</b> %2").arg(owner.toHtmlEscaped(), localized(item).toHtmlEscaped()));
+        line->addWidget(dotColumn, 0, Qt::AlignTop);
+        auto *text = new FitLabel(QStringLiteral("<b>%1:</b> %2").arg(owner.toHtmlEscaped(), localized(item).toHtmlEscaped()));
         text->setTextFormat(Qt::RichText);
         text->setFont(AppFonts::jakarta(15));
         text->setWordWrap(true);
@@ -226,12 +265,16 @@ NotesTourPage::NotesTourPage(const QColor &accent, std::function<void()> onNext,
     auto *centre = new QVBoxLayout(visual);
     centre->setContentsMargins(0, 18, 0, 0);
     centre->addStretch(1);
-    centre->addWidget(card);
+    // The card at the width of its content, centred; on a narrow page its face spans the
+    // headline's width.
+    card->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    centre->addWidget(card, 0, Qt::AlignHCenter);
     centre->addStretch(1);
     auto *scaffold = new TourScaffold(QStringLiteral(QT_TRID_NOOP("The meeting ends.\n")), QStringLiteral(QT_TRID_NOOP("The notes are done.")), accent,
                                       QStringLiteral(QT_TRID_NOOP("Summary, action items, and a chat-able transcript — from recordings, "
                                                                   "podcasts, files, or links. In 70+ languages.")),
                                       visual);
+    scaffold->setVisualBleed(m.left());
     auto *page = pageColumn(this, scaffold);
     m_cta = new GradientCTA(accent, localized("Continue"), QStringLiteral("arrow.right"));
     connect(m_cta, &QAbstractButton::clicked, this, [onNext] { onNext(); });

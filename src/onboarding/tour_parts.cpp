@@ -10,6 +10,7 @@
 #include <QGraphicsBlurEffect>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -137,8 +138,17 @@ TourScaffold::TourScaffold(const QString &headlineAccent, const QString &headlin
     : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 0, 24, 0);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    // Each part in a row of its own with the page's side margins (the illustration's may give
+    // way to its cards' shadows).
+    const auto inset = [column](QWidget *part, int stretch) {
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(sideMargin, 0, sideMargin, 0);
+        row->addWidget(part);
+        column->addLayout(row, stretch);
+        return row;
+    };
     m_headline = new QLabel(headlineHtml(localized(headlineAccent), localized(headlineInk), accent, SystemColors::label()));
     m_headline->setTextFormat(Qt::RichText);
     m_headline->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -146,7 +156,7 @@ TourScaffold::TourScaffold(const QString &headlineAccent, const QString &headlin
     m_headline->setWordWrap(true);
     column->addSpacing(26);
     auto *headlineSlot = new RevealSlot(m_headline, QPointF(0, 14));
-    column->addWidget(headlineSlot);
+    inset(headlineSlot, 0);
     m_slots.append(headlineSlot);
     m_curves.append(MotionCurve::spring(0.62, 0.92, 0.06));
     if (subtitle) {
@@ -157,15 +167,20 @@ TourScaffold::TourScaffold(const QString &headlineAccent, const QString &headlin
         Screen::setTextColor(m_subtitle, SystemColors::secondaryLabel());
         column->addSpacing(10);
         auto *slot = new RevealSlot(m_subtitle, QPointF(0, 12));
-        column->addWidget(slot);
+        inset(slot, 0);
         m_slots.append(slot);
         m_curves.append(MotionCurve::spring(0.6, 0.95, 0.16));
     }
     auto *visualSlot = new RevealSlot(visual, QPointF(0, 18));
     visualSlot->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    column->addWidget(visualSlot, 1);
+    m_visualRow = inset(visualSlot, 1);
     m_slots.append(visualSlot);
     m_curves.append(MotionCurve::spring(0.66, 0.96, 0.26));
+}
+
+void TourScaffold::setVisualBleed(int points)
+{
+    m_visualRow->setContentsMargins(sideMargin - points, 0, sideMargin - points, 0);
 }
 
 void TourScaffold::showEvent(QShowEvent *event)

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class QHBoxLayout;
+
 class QLabel;
 
 namespace ombrin {
@@ -53,10 +55,15 @@ public:
     TourScaffold(const QString &headlineAccent, const QString &headlineInk, const QColor &accent,
                  const std::optional<QString> &subtitle, QWidget *visual, QWidget *parent = nullptr);
 
+    static constexpr int sideMargin = 24;
+
     QLabel *headline() const { return m_headline; }
     QLabel *subtitle() const { return m_subtitle; }
     bool appeared() const { return m_appeared; }
     QList<RevealSlot *> slots() const { return m_slots; }
+    // Lets the illustration reach that far into the side margins, so that the faces of cards
+    // drawn with shadow margins of that size line up with the headline.
+    void setVisualBleed(int points);
 
     // The headline's rich text: both parts escaped, the accent part in the accent colour.
     static QString headlineHtml(const QString &accentPart, const QString &inkPart, const QColor &accent, const QColor &ink);
@@ -67,6 +74,7 @@ protected:
 private:
     QLabel *m_headline;
     QLabel *m_subtitle = nullptr;
+    QHBoxLayout *m_visualRow = nullptr;
     QList<RevealSlot *> m_slots;
     QList<MotionCurve> m_curves;
     bool m_appeared = false;
