@@ -167,16 +167,12 @@ void registerAIHubShots()
             sheet.tapStyle(QStringLiteral("professional"));
             camera.capture(QStringLiteral("aihub_tool_sheet_filled"), sheet, size);
         }
-        // Tall enough to show every writing style wrapped onto rows, light and dark.
-        const bool wasDark = SystemColors::isDark();
-        for (const bool dark : {false, true}) {
-            SystemColors::setDark(dark);
+        {
+            // Tall enough to show every writing style wrapped onto rows.
             NewAIToolSheet sheet(std::nullopt, {});
             sheet.tapStyle(QStringLiteral("professional"));
-            camera.capture(dark ? QStringLiteral("aihub_tool_sheet_styles_dark") : QStringLiteral("aihub_tool_sheet_styles"),
-                           sheet, QSize(size.width(), 1100));
+            camera.capture(QStringLiteral("aihub_tool_sheet_styles"), sheet, QSize(size.width(), 1100));
         }
-        SystemColors::setDark(wasDark);
         {
             CustomTool tool;
             tool.name = QStringLiteral("Tweet thread");
@@ -185,7 +181,7 @@ void registerAIHubShots()
             NewAIToolSheet sheet(tool, {});
             camera.capture(QStringLiteral("aihub_tool_sheet_editing"), sheet, size);
         }
-    });
+    }, ScreenShots::Appearances::LightAndDark);
     shots.add(QStringLiteral("slim_slider"), [](ScreenShots::Camera &camera) {
         SliderStates states;
         camera.capture(QStringLiteral("slim_slider_states"), states, QSize(360, 460));

@@ -15,7 +15,6 @@
 #include "store/notes_schema.h"
 #include "store/notes_view_model.h"
 #include "ui/screen_shots.h"
-#include "ui/system_colors.h"
 
 #include <QDialog>
 #include <QDir>
@@ -123,22 +122,17 @@ void registerLibraryShots()
         list->setSwipedOpen(sample().ids.at(5), NotesListView::SwipeEdge::Trailing);
         camera.capture(QStringLiteral("library_list_rows"), *list, listSize);
     });
-    // The narrowest list column, light and dark: a transcribing row too narrow for its label and its
-    // running time on one line takes a second one.
+    // The narrowest list column: a transcribing row too narrow for its label and its running time
+    // on one line takes more.
     shots.add(QStringLiteral("library_list_narrow"), [](ScreenShots::Camera &camera) {
         NotesViewModel &notes = *sample().notes;
         notes.setSelectedFolderID(std::nullopt);
         notes.setSearchText(QString());
         const QSize size(300, 640);
-        const bool wasDark = SystemColors::isDark();
-        for (const bool dark : {false, true}) {
-            SystemColors::setDark(dark);
-            std::unique_ptr<NotesListView> list(makeList(notes));
-            list->resize(size);
-            camera.capture(dark ? QStringLiteral("library_list_narrow_dark") : QStringLiteral("library_list_narrow"), *list, size);
-        }
-        SystemColors::setDark(wasDark);
-    });
+        std::unique_ptr<NotesListView> list(makeList(notes));
+        list->resize(size);
+        camera.capture(QStringLiteral("library_list_narrow"), *list, size);
+    }, ScreenShots::Appearances::LightAndDark);
     shots.add(QStringLiteral("library_list_search"), [listSize](ScreenShots::Camera &camera) {
         NotesViewModel &notes = *sample().notes;
         notes.setSelectedFolderID(std::nullopt);
