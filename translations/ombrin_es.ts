@@ -5,1857 +5,1868 @@
     <name></name>
     <message id="Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin</translation>
     </message>
     <message id="Anything with a voice becomes a note.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Todo lo que tiene voz se convierte en una nota.</translation>
     </message>
     <message id="Continue with email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar con correo electrónico</translation>
     </message>
     <message id="Continue as guest">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar como invitado</translation>
     </message>
     <message id="By continuing, you agree to our">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Al continuar, aceptas nuestros</translation>
     </message>
     <message id="Terms of Use">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Términos de uso</translation>
     </message>
     <message id="Privacy Policy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Política de privacidad</translation>
     </message>
     <message id="and">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message id="Change">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message id="What's your email?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuál es tu correo electrónico?</translation>
     </message>
     <message id="We'll check if you already have an account or help you create one.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobaremos si ya tienes una cuenta o te ayudaremos a crear una.</translation>
     </message>
     <message id="Email address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message id="Enter your email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce tu correo electrónico</translation>
     </message>
     <message id="Welcome — let's set&#xA;up your account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido: vamos a configurar
+tu cuenta</translation>
     </message>
     <message id="First name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message id="Enter your first name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce tu nombre</translation>
     </message>
     <message id="Password">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message id="We'll email you a 6-digit code to confirm this address.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Te enviaremos un código de 6 dígitos para confirmar esta dirección.</translation>
     </message>
     <message id="Confirm your email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma tu correo electrónico</translation>
     </message>
     <message id="Your 6-digit code">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tu código de 6 dígitos</translation>
     </message>
     <message id="Send a new code">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar un código nuevo</translation>
     </message>
     <message id="Your Ombrin account is ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cuenta de Ombrin está lista.</translation>
     </message>
     <message id="You can manage your account anytime in Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes gestionar tu cuenta en cualquier momento en Ajustes.</translation>
     </message>
     <message id="Welcome back, %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hola de nuevo, %1</translation>
     </message>
     <message id="Welcome back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hola de nuevo</translation>
     </message>
     <message id="You're all set, %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Todo listo, %1</translation>
     </message>
     <message id="Continue with Google">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar con Google</translation>
     </message>
     <message id="Continue conversation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar la conversación</translation>
     </message>
     <message id="Send">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message id="New tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva herramienta</translation>
     </message>
     <message id="AI Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas de IA</translation>
     </message>
     <message id="Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message id="Clear conversation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar conversación</translation>
     </message>
     <message id="Ask anything about this transcript…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta lo que quieras sobre esta transcripción…</translation>
     </message>
     <message id="Star the actions you use most and they'll show up here.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Marca con una estrella las acciones que más usas y aparecerán aquí.</translation>
     </message>
     <message id="More languages…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Más idiomas…</translation>
     </message>
     <message id="Create your own AI tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Crea tu propia herramienta de IA</translation>
     </message>
     <message id="Edit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message id="Remove from Favorites">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de Favoritos</translation>
     </message>
     <message id="Add to Favorites">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a Favoritos</translation>
     </message>
     <message id="Delete">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message id="Delete “%1”?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar «%1»?</translation>
     </message>
     <message id="This can't be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esta acción no se puede deshacer.</translation>
     </message>
     <message id="Cancel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message id="Clear this conversation?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar esta conversación?</translation>
     </message>
     <message id="Clear">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message id="More options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Más opciones</translation>
     </message>
     <message id="Templates">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas</translation>
     </message>
     <message id="Tell the AI exactly what to do with the transcript…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dile a la IA exactamente qué hacer con la transcripción…</translation>
     </message>
     <message id="Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message id="Edit AI Tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Editar herramienta de IA</translation>
     </message>
     <message id="New AI Tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva herramienta de IA</translation>
     </message>
     <message id="View Privacy Policy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ver la política de privacidad</translation>
     </message>
     <message id="I Understand">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Entendido</translation>
     </message>
     <message id="How Ombrin Handles Your Audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo trata Ombrin tu audio</translation>
     </message>
     <message id="To transcribe your voice and power AI features, Ombrin sends your audio recordings and transcripts to OpenAI for processing. Ombrin never sends your name, email, or account details along with your audio — and creating an account is optional. OpenAI does not use this data to train its models and deletes it within 30 days. Your notes are stored on your device, and you can delete all your data anytime in Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Para transcribir tu voz y hacer funcionar las funciones de IA, Ombrin envía tus grabaciones de audio y transcripciones a OpenAI para su procesamiento. Ombrin nunca envía tu nombre, tu correo electrónico ni los datos de tu cuenta junto con tu audio, y crear una cuenta es opcional. OpenAI no usa estos datos para entrenar sus modelos y los elimina en un plazo de 30 días. Tus notas se guardan en tu dispositivo y puedes eliminar todos tus datos en cualquier momento en Ajustes.</translation>
     </message>
     <message id="Select a note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una nota</translation>
     </message>
     <message id="Choose a note from the list, or record something new.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una nota de la lista o graba algo nuevo.</translation>
     </message>
     <message id="Storage Problem">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Problema de almacenamiento</translation>
     </message>
     <message id="OK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message id="How's Ombrin working for you?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué tal te funciona Ombrin?</translation>
     </message>
     <message id="Loving it">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Me encanta</translation>
     </message>
     <message id="Could be better">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Podría mejorar</translation>
     </message>
     <message id="Record">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar</translation>
     </message>
     <message id="Quick voice note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de voz rápida</translation>
     </message>
     <message id="Live meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Reunión en directo</translation>
     </message>
     <message id="Real-time transcript with speakers">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción en vivo por hablante</translation>
     </message>
     <message id="Import">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message id="Audio, video, podcasts &amp; links">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Audio, vídeo, pódcasts y enlaces</translation>
     </message>
     <message id="Home">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message id="Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message id="Answer length">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de la respuesta</translation>
     </message>
     <message id="Copy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message id="Share">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir</translation>
     </message>
     <message id="Conversation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Conversación</translation>
     </message>
     <message id="Thinking...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pensando...</translation>
     </message>
     <message id="How can I help you?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿En qué puedo ayudarte?</translation>
     </message>
     <message id="Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message id="Something went wrong">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Algo ha ido mal</translation>
     </message>
     <message id="Clear conversation?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar la conversación?</translation>
     </message>
     <message id="This cannot be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esta acción no se puede deshacer.</translation>
     </message>
     <message id="Translate To">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Traducir a</translation>
     </message>
     <message id="Auto-Detect Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar idioma automáticamente</translation>
     </message>
     <message id="Preferred">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Preferidos</translation>
     </message>
     <message id="All Languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los idiomas</translation>
     </message>
     <message id="Add to Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a Ombrin</translation>
     </message>
     <message id="Coming soon">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Próximamente</translation>
     </message>
     <message id="Today">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message id="Yesterday">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ayer</translation>
     </message>
     <message id="All">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message id="Edit Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Editar carpeta</translation>
     </message>
     <message id="Delete Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar carpeta</translation>
     </message>
     <message id="e.g. Work Meetings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., Reuniones de trabajo</translation>
     </message>
     <message id="This video has no captions in your language. Choose one:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Este vídeo no tiene subtítulos en tu idioma. Elige uno:</translation>
     </message>
     <message id="This video doesn't have captions we can use. Try another video.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Este vídeo no tiene subtítulos que podamos usar. Prueba con otro vídeo.</translation>
     </message>
     <message id="Ombrin is busy right now. Please try again in a moment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin está ocupado en este momento. Vuelve a intentarlo en un momento.</translation>
     </message>
     <message id="This is taking longer than expected. Check your connection and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esto está tardando más de lo previsto. Comprueba tu conexión y vuelve a intentarlo.</translation>
     </message>
     <message id="Couldn't reach Ombrin. Check your connection and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido conectar con Ombrin. Comprueba tu conexión y vuelve a intentarlo.</translation>
     </message>
     <message id="Move to Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a carpeta</translation>
     </message>
     <message id="All Notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las notas</translation>
     </message>
     <message id="New Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message id="%1 · %2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message id="Back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message id="Transcribing…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribiendo…</translation>
     </message>
     <message id="Transcribing… about a minute">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribiendo… alrededor de un minuto</translation>
     </message>
     <message id="Transcribing… a few minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribiendo… unos minutos</translation>
     </message>
     <message id="Transcribing… this may take several minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribiendo… puede tardar varios minutos</translation>
     </message>
     <message id="· Taking longer than usual…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>· Está tardando más de lo habitual…</translation>
     </message>
     <message id="· %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>· %1</translation>
     </message>
     <message id="Notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message id="Search notes &amp; transcripts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en notas y transcripciones</translation>
     </message>
     <message id="No recordings in this folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No hay grabaciones en esta carpeta</translation>
     </message>
     <message id="Move recordings here, or record a new one.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve grabaciones aquí o graba una nueva.</translation>
     </message>
     <message id="No recordings yet">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay grabaciones</translation>
     </message>
     <message id="Movies">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos</translation>
     </message>
     <message id="Audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message id="Upload video">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Subir vídeo</translation>
     </message>
     <message id="Upload audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Subir audio</translation>
     </message>
     <message id="An unknown error occurred">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error desconocido</translation>
     </message>
     <message id="Rename Note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la nota</translation>
     </message>
     <message id="Enter a new name for this note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un nombre nuevo para esta nota</translation>
     </message>
     <message id="Note title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la nota</translation>
     </message>
     <message id="Delete Folder?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la carpeta?</translation>
     </message>
     <message id="Notes in this folder will be moved to All Notes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Las notas de esta carpeta se moverán a Todas las notas.</translation>
     </message>
     <message id="Rename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message id="Share as">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir como</translation>
     </message>
     <message id="Copy Transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar transcripción</translation>
     </message>
     <message id="Reconnecting…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectando…</translation>
     </message>
     <message id="The connection dropped, so we're saving your meeting from the recording. Hang tight — nothing is lost.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha perdido la conexión, así que estamos guardando tu reunión a partir de la grabación. Espera un momento: no se pierde nada.</translation>
     </message>
     <message id="Discard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message id="Stop and save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Detener y guardar</translation>
     </message>
     <message id="Listening…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchando…</translation>
     </message>
     <message id="Start talking — the transcript will appear here, with each speaker labeled.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza a hablar: la transcripción aparecerá aquí, con cada hablante identificado.</translation>
     </message>
     <message id="Couldn't start live transcription">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar la transcripción en directo</translation>
     </message>
     <message id="Rename speaker">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del hablante</translation>
     </message>
     <message id="Name (e.g. Maya)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre (p. ej., Maya)</translation>
     </message>
     <message id="This name is used everywhere in this note.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Este nombre se usa en toda la nota.</translation>
     </message>
     <message id="Meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Reunión</translation>
     </message>
     <message id="Couldn't join the meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido unir a la reunión</translation>
     </message>
     <message id="The transcript appears here once people start talking. Ombrin is visible in the participant list as “Ombrin Notetaker.”">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La transcripción aparecerá aquí cuando la gente empiece a hablar. Ombrin aparece en la lista de participantes como «Ombrin Notetaker».</translation>
     </message>
     <message id="Join">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse</translation>
     </message>
     <message id="Connect Google Calendar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar Google Calendar</translation>
     </message>
     <message id="Join a meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a una reunión</translation>
     </message>
     <message id="FROM YOUR CALENDAR">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>DE TU CALENDARIO</translation>
     </message>
     <message id="Loading your meetings…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando tus reuniones…</translation>
     </message>
     <message id="No upcoming meetings with a video link in the next 7 days.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No hay reuniones con enlace de vídeo en los próximos 7 días.</translation>
     </message>
     <message id="Disconnect calendar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar calendario</translation>
     </message>
     <message id="OR PASTE A LINK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>O PEGA UN ENLACE</translation>
     </message>
     <message id="Join meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a la reunión</translation>
     </message>
     <message id="Ombrin joins as “Ombrin Notetaker” — everyone in the meeting can see it's there.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin se une como «Ombrin Notetaker»: todos los participantes pueden ver que está ahí.</translation>
     </message>
     <message id="Automatic">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message id="Detect any language (recommended)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar cualquier idioma (recomendado)</translation>
     </message>
     <message id="Meeting languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas de la reunión</translation>
     </message>
     <message id="Ombrin detects any language automatically — you don't need to know them in advance. Only if similar languages get mixed up (like Japanese and Chinese) does picking the ones you expect help keep them apart.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin detecta cualquier idioma automáticamente; no necesitas saberlos de antemano. Solo si se confunden idiomas parecidos (como el japonés y el chino) conviene elegir los que esperas para distinguirlos.</translation>
     </message>
     <message id="OR PICK SPECIFIC LANGUAGES">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>O ELIGE IDIOMAS CONCRETOS</translation>
     </message>
     <message id="Pause">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message id="Play">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message id="Skip forward 15 seconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzar 15 segundos</translation>
     </message>
     <message id="Skip back 15 seconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceder 15 segundos</translation>
     </message>
     <message id="Regenerating…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Regenerando…</translation>
     </message>
     <message id="Generating summary…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Generando resumen…</translation>
     </message>
     <message id="Playback speed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de reproducción</translation>
     </message>
     <message id="Share or export">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir o exportar</translation>
     </message>
     <message id="Actions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones</translation>
     </message>
     <message id="Copy Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar resumen</translation>
     </message>
     <message id="Copy Translation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar traducción</translation>
     </message>
     <message id="Delete Note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar nota</translation>
     </message>
     <message id="Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message id="It is safe to leave. We'll notify you when it's ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes salir sin problema. Te avisaremos cuando esté lista.</translation>
     </message>
     <message id="Transcription failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La transcripción ha fallado</translation>
     </message>
     <message id="Your audio is saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tu audio está guardado.</translation>
     </message>
     <message id="Try Again">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message id="Length">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message id="Regenerate">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Regenerar</translation>
     </message>
     <message id="Preparing your summary…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando tu resumen…</translation>
     </message>
     <message id="No summary yet">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay resumen</translation>
     </message>
     <message id="Generate an AI summary of this note.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Genera un resumen con IA de esta nota.</translation>
     </message>
     <message id="Generate Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Generar resumen</translation>
     </message>
     <message id="Translate">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Traducir</translation>
     </message>
     <message id="Transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción</translation>
     </message>
     <message id="Done">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message id="Ask AI about this transcript…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta a la IA sobre esta transcripción…</translation>
     </message>
     <message id="Ask AI about this transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntar a la IA sobre esta transcripción</translation>
     </message>
     <message id="Continue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message id="Ask AI: ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta a la IA: </translation>
     </message>
     <message id="What’s blocking the launch?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué está bloqueando el lanzamiento?</translation>
     </message>
     <message id="Skip">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message id="now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ahora</translation>
     </message>
     <message id="Your note is ready — “Launch Planning”">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nota está lista: «Planificación del lanzamiento»</translation>
     </message>
     <message id="Enable notifications">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Activar notificaciones</translation>
     </message>
     <message id="Not now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
     <message id="System">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message id="Languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas</translation>
     </message>
     <message id="Get help">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener ayuda</translation>
     </message>
     <message id="Include your Device ID when contacting support — it helps us find your data without any personal info.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Incluye tu ID de dispositivo cuando contactes con soporte: nos ayuda a encontrar tus datos sin ninguna información personal.</translation>
     </message>
     <message id="Contact support">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Contactar con soporte</translation>
     </message>
     <message id="Device ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ID de dispositivo</translation>
     </message>
     <message id="Legal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Legal</translation>
     </message>
     <message id="Terms of Service">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Condiciones del servicio</translation>
     </message>
     <message id="Quality">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message id="Behavior">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamiento</translation>
     </message>
     <message id="Haptic Feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta háptica</translation>
     </message>
     <message id="Vibrate on record start/stop">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrar al iniciar o detener la grabación</translation>
     </message>
     <message id="Delete Everything">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todo</translation>
     </message>
     <message id="Share Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir Ombrin</translation>
     </message>
     <message id="Rate Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valorar Ombrin</translation>
     </message>
     <message id="Preferences">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message id="Theme">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message id="App Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la aplicación</translation>
     </message>
     <message id="Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message id="Summary language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del resumen</translation>
     </message>
     <message id="Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message id="Recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación</translation>
     </message>
     <message id="Storage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenamiento</translation>
     </message>
     <message id="Support">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte</translation>
     </message>
     <message id="Share feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentarios</translation>
     </message>
     <message id="Report a bug">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informar de un error</translation>
     </message>
     <message id="Help Center">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de ayuda</translation>
     </message>
     <message id="Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message id="Permanently removes all your notes, transcripts, and usage history from this device and our servers. This cannot be undone. Your Device ID for support requests is in Help Center.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina de forma permanente todas tus notas, transcripciones e historial de uso de este dispositivo y de nuestros servidores. Esta acción no se puede deshacer. Tu ID de dispositivo para solicitudes de soporte está en el Centro de ayuda.</translation>
     </message>
     <message id="Delete All My Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todos mis datos</translation>
     </message>
     <message id="Back up &amp; sync notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad y sincronización de notas</translation>
     </message>
     <message id="Transcripts and summaries only — audio stays on this device">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Solo transcripciones y resúmenes: el audio se queda en este dispositivo</translation>
     </message>
     <message id="Syncing…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando…</translation>
     </message>
     <message id="Sync Now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar ahora</translation>
     </message>
     <message id="Sign out of Ombrin?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cerrar sesión en Ombrin?</translation>
     </message>
     <message id="Your notes stay on this device. This device continues as a guest.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tus notas se quedan en este dispositivo. Este dispositivo seguirá como invitado.</translation>
     </message>
     <message id="Sign Out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message id="Delete all your data?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar todos tus datos?</translation>
     </message>
     <message id="This will permanently delete:&#xA;&#xA;• All your notes and transcripts on this device&#xA;• Your anonymous account and usage history on our servers&#xA;&#xA;This cannot be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminará de forma permanente:
+
+• Todas tus notas y transcripciones de este dispositivo
+• Tu cuenta anónima y tu historial de uso en nuestros servidores
+
+Esta acción no se puede deshacer.</translation>
     </message>
     <message id="Data Deleted">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datos eliminados</translation>
     </message>
     <message id="Could Not Delete">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido eliminar</translation>
     </message>
     <message id="Link Copied">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace copiado</translation>
     </message>
     <message id="The Ombrin web address is on the clipboard. Paste it anywhere to share it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección web de Ombrin está en el portapapeles. Pégala donde quieras para compartirla.</translation>
     </message>
     <message id="The language your AI summaries are written in. “Match recording” uses whatever language was spoken or imported — pick a specific language to always get summaries in it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma en el que se escriben tus resúmenes de IA. «Igual que la grabación» usa el idioma hablado o importado; elige un idioma concreto para recibir siempre los resúmenes en él.</translation>
     </message>
     <message id="Sync Theme">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar tema</translation>
     </message>
     <message id="Sync your theme across devices">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sincroniza tu tema entre dispositivos</translation>
     </message>
     <message id="Dark Mode">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Modo oscuro</translation>
     </message>
     <message id="Use a dark appearance for Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Usar un aspecto oscuro en Ombrin</translation>
     </message>
     <message id="Search languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar idiomas</translation>
     </message>
     <message id="Share AI Result">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir resultado de IA</translation>
     </message>
     <message id="Generating Word file…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Generando archivo de Word…</translation>
     </message>
     <message id="Export Failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar</translation>
     </message>
     <message id="Save As…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como…</translation>
     </message>
     <message id="Open With Default App">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir con la aplicación predeterminada</translation>
     </message>
     <message id="%n messages" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mensaje</numerusform>
+            <numerusform>%n mensajes</numerusform>
         </translation>
     </message>
     <message id="%n notes" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
         </translation>
     </message>
     <message id="Favorites">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message id="Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message id="Rewrite">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Reescribir</translation>
     </message>
     <message id="Ask">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntar</translation>
     </message>
     <message id="Custom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizadas</translation>
     </message>
     <message id="Click + to add instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en + para añadir instrucciones</translation>
     </message>
     <message id="Professional">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Profesional</translation>
     </message>
     <message id="Polished and work-ready">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pulido y listo para el trabajo</translation>
     </message>
     <message id="Casual">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informal</translation>
     </message>
     <message id="Relaxed and conversational">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Relajado y conversacional</translation>
     </message>
     <message id="Concise">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Conciso</translation>
     </message>
     <message id="Brief, no fluff">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Breve, sin relleno</translation>
     </message>
     <message id="Descriptive">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Descriptivo</translation>
     </message>
     <message id="Rich and detailed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rico y detallado</translation>
     </message>
     <message id="Technical">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Técnico</translation>
     </message>
     <message id="Precise and domain-accurate">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Preciso y riguroso en la materia</translation>
     </message>
     <message id="Formal email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Correo formal</translation>
     </message>
     <message id="Email-ready and formal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Formal y listo para enviar</translation>
     </message>
     <message id="Academic">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Académico</translation>
     </message>
     <message id="Scholarly and structured">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Erudito y estructurado</translation>
     </message>
     <message id="Journal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Diario</translation>
     </message>
     <message id="Reflective, first-person">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Reflexivo, en primera persona</translation>
     </message>
     <message id="Social post">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Publicación social</translation>
     </message>
     <message id="Punchy and shareable">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Directo y fácil de compartir</translation>
     </message>
     <message id="Formal and precise">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Formal y preciso</translation>
     </message>
     <message id="Medical">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Médico</translation>
     </message>
     <message id="Clinical and precise">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Clínico y preciso</translation>
     </message>
     <message id="Quick summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen rápido</translation>
     </message>
     <message id="A few tight sentences">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Unas pocas frases concisas</translation>
     </message>
     <message id="Detailed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Detallado</translation>
     </message>
     <message id="Full breakdown by topic">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Desglose completo por temas</translation>
     </message>
     <message id="Bullet points">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Viñetas</translation>
     </message>
     <message id="Key points as a list">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos clave en una lista</translation>
     </message>
     <message id="Meeting minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Acta de reunión</translation>
     </message>
     <message id="Ready-to-send follow-up">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Seguimiento listo para enviar</translation>
     </message>
     <message id="Action items">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas pendientes</translation>
     </message>
     <message id="Tasks and commitments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas y compromisos</translation>
     </message>
     <message id="Rephrase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Reformular</translation>
     </message>
     <message id="Same meaning, fresh wording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mismo significado, otras palabras</translation>
     </message>
     <message id="Add structure">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir estructura</translation>
     </message>
     <message id="Headings and sections">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezados y secciones</translation>
     </message>
     <message id="Professional tone">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tono profesional</translation>
     </message>
     <message id="Polished and formal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pulido y formal</translation>
     </message>
     <message id="Fix grammar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir gramática</translation>
     </message>
     <message id="Clean up errors only">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Solo corregir errores</translation>
     </message>
     <message id="Simplify">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Simplificar</translation>
     </message>
     <message id="Plainer, easier to read">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Más sencillo y fácil de leer</translation>
     </message>
     <message id="e.g. Weekly Recap">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., Resumen semanal</translation>
     </message>
     <message id="NAME">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>NOMBRE</translation>
     </message>
     <message id="What this tool does">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hace esta herramienta</translation>
     </message>
     <message id="DESCRIPTION (OPTIONAL)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>DESCRIPCIÓN (OPCIONAL)</translation>
     </message>
     <message id="ADD INSTRUCTIONS">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>AÑADIR INSTRUCCIONES</translation>
     </message>
     <message id="WRITING STYLE (OPTIONAL)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ESTILO DE ESCRITURA (OPCIONAL)</translation>
     </message>
     <message id="Match recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que la grabación</translation>
     </message>
     <message id="Shortest">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Muy breve</translation>
     </message>
     <message id="Short">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Breve</translation>
     </message>
     <message id="Medium">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message id="Long">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Larga</translation>
     </message>
     <message id="Longest">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Muy larga</translation>
     </message>
     <message id="Capture live audio now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Captura audio en directo ahora</translation>
     </message>
     <message id="Live transcript with speakers">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción en directo con hablantes</translation>
     </message>
     <message id="Voice memos, meetings, m4a, mp3…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de voz, reuniones, m4a, mp3…</translation>
     </message>
     <message id="We'll pull the audio track out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Extraeremos la pista de audio</translation>
     </message>
     <message id="Import podcast">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Importar pódcast</translation>
     </message>
     <message id="Search any show &amp; episode">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Busca cualquier programa y episodio</translation>
     </message>
     <message id="Video link">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace de vídeo</translation>
     </message>
     <message id="Paste a URL, get the transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pega una URL y obtén la transcripción</translation>
     </message>
     <message id="ICON">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ICONO</translation>
     </message>
     <message id="COLOR">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>COLOR</translation>
     </message>
     <message id="Import from Video">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Importar desde vídeo</translation>
     </message>
     <message id="Import from Podcast">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Importar desde pódcast</translation>
     </message>
     <message id="Paste a video link. We'll pull its captions and turn them into a note — the video needs to have captions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pega un enlace de vídeo. Extraeremos sus subtítulos y los convertiremos en una nota; el vídeo debe tener subtítulos.</translation>
     </message>
     <message id="Paste an Apple Podcasts episode link or an RSS feed URL. We'll transcribe it in the background — the note appears now and fills in when it's ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pega el enlace de un episodio de Apple Podcasts o la URL de un feed RSS. Lo transcribiremos en segundo plano: la nota aparece ahora y se completa cuando esté lista.</translation>
     </message>
     <message id="VIDEO LINK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ENLACE DE VÍDEO</translation>
     </message>
     <message id="PODCAST URL">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>URL DEL PÓDCAST</translation>
     </message>
     <message id="Too many imports right now. Please try again in a moment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hay demasiadas importaciones ahora mismo. Vuelve a intentarlo en un momento.</translation>
     </message>
     <message id="We couldn't find that video. Check the link and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No hemos encontrado ese vídeo. Comprueba el enlace y vuelve a intentarlo.</translation>
     </message>
     <message id="Something went wrong. Please try again in a moment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Algo ha ido mal. Vuelve a intentarlo en un momento.</translation>
     </message>
     <message id="Importing…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Importando…</translation>
     </message>
     <message id="Submitting…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando…</translation>
     </message>
     <message id="Edit title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Editar título</translation>
     </message>
     <message id="Move">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message id="More">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message id="Transcription failed — click to retry">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La transcripción ha fallado: haz clic para reintentar</translation>
     </message>
     <message id="Click the record button, or import audio or video above.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en el botón de grabar o importa audio o vídeo arriba.</translation>
     </message>
     <message id="RECOVERING">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>RECUPERANDO</translation>
     </message>
     <message id="CONNECTING">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>CONECTANDO</translation>
     </message>
     <message id="PAUSED">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>EN PAUSA</translation>
     </message>
     <message id="RECORDING">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>GRABANDO</translation>
     </message>
     <message id="Saving…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando…</translation>
     </message>
     <message id="Joining the meeting…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uniéndose a la reunión…</translation>
     </message>
     <message id="Waiting to be let in…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a que le dejen entrar…</translation>
     </message>
     <message id="In the meeting — taking notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En la reunión: tomando notas</translation>
     </message>
     <message id="Meeting ended">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Reunión finalizada</translation>
     </message>
     <message id="Couldn't join">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido unir</translation>
     </message>
     <message id="Save &amp; close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y cerrar</translation>
     </message>
     <message id="Leave &amp; save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Salir y guardar</translation>
     </message>
     <message id="See your upcoming meetings here and join with one click.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta aquí tus próximas reuniones y únete con un clic.</translation>
     </message>
     <message id="AI Chat">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chat con IA</translation>
     </message>
     <message id="Paragraph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Párrafo</translation>
     </message>
     <message id="Bullets">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Viñetas</translation>
     </message>
     <message id="Where did you&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Dónde conociste
+</translation>
     </message>
     <message id="hear about Ombrin?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin?</translation>
     </message>
     <message id="What will you&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Para qué vas a
+</translation>
     </message>
     <message id="use Ombrin for?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>usar Ombrin?</translation>
     </message>
     <message id="Quick sync — where are we on the launch?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Repaso rápido: ¿cómo vamos con el lanzamiento?</translation>
     </message>
     <message id="Design's done. Shipping the build tonight.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El diseño está terminado. Publicamos la versión esta noche.</translation>
     </message>
     <message id="I'll take the release notes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yo me encargo de las notas de la versión.</translation>
     </message>
     <message id="Hit record.&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa grabar.
+</translation>
     </message>
     <message id="Every word, captured.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cada palabra, capturada.</translation>
     </message>
     <message id="Launch Planning — Sprint 12">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Planificación del lanzamiento: sprint 12</translation>
     </message>
     <message id="confirm launch date with the team">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>confirmar la fecha de lanzamiento con el equipo</translation>
     </message>
     <message id="ship tonight's build to TestFlight">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>publicar la versión de esta noche en TestFlight</translation>
     </message>
     <message id="draft release notes by Friday">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>redactar las notas de la versión antes del viernes</translation>
     </message>
     <message id="book the launch retro for Tuesday">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>reservar la retrospectiva del lanzamiento para el martes</translation>
     </message>
     <message id="share the pricing update with sales">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>compartir la actualización de precios con ventas</translation>
     </message>
     <message id="The meeting ends.&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La reunión termina.
+</translation>
     </message>
     <message id="The notes are done.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Las notas ya están listas.</translation>
     </message>
     <message id="Summary, action items, and a chat-able transcript — from recordings, podcasts, files, or links. In 70+ languages.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen, tareas pendientes y una transcripción con la que puedes chatear, a partir de grabaciones, pódcasts, archivos o enlaces. En más de 70 idiomas.</translation>
     </message>
     <message id="App Store search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda en la tienda de aplicaciones</translation>
     </message>
     <message id="Friend or colleague">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Un amigo o compañero</translation>
     </message>
     <message id="Google / web search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Google o búsqueda web</translation>
     </message>
     <message id="Podcast or newsletter">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pódcast o boletín</translation>
     </message>
     <message id="Somewhere else">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En otro sitio</translation>
     </message>
     <message id="Meetings &amp; work">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Reuniones y trabajo</translation>
     </message>
     <message id="Lectures &amp; study">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Clases y estudio</translation>
     </message>
     <message id="Interviews">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Entrevistas</translation>
     </message>
     <message id="Podcasts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pódcasts</translation>
     </message>
     <message id="Ideas &amp; voice memos">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ideas y notas de voz</translation>
     </message>
     <message id="Content creation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Creación de contenido</translation>
     </message>
     <message id="Journaling &amp; personal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Diario y uso personal</translation>
     </message>
     <message id="Something else">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Otra cosa</translation>
     </message>
     <message id="This helps us make Ombrin better for you.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esto nos ayuda a mejorar Ombrin para ti.</translation>
     </message>
     <message id="Know the moment&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Entérate en cuanto
+</translation>
     </message>
     <message id="your notes are ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>tus notas estén listas.</translation>
     </message>
     <message id="Transcription keeps working after you leave the app. One quiet ping when your note is done — no marketing, ever.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La transcripción sigue funcionando cuando sales de la aplicación. Un aviso discreto cuando tu nota esté lista, nunca publicidad.</translation>
     </message>
     <message id="Sign in">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message id="Waiting for the browser…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando al navegador…</translation>
     </message>
     <message id="You're signed in. You can close this tab and return to Ombrin.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Has iniciado sesión. Puedes cerrar esta pestaña y volver a Ombrin.</translation>
     </message>
     <message id="This sign-in link doesn't belong to a running sign-in.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Este enlace de inicio de sesión no corresponde a ningún inicio de sesión en curso.</translation>
     </message>
     <message id="It is safe to leave. We'll notify you when processing is complete (%1).">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes salir sin problema. Te avisaremos cuando termine el procesamiento (%1).</translation>
     </message>
     <message id="Leave — keep processing in the background">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Salir y seguir procesando en segundo plano</translation>
     </message>
     <message id="All done!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¡Listo!</translation>
     </message>
     <message id="Your summary and transcript are ready!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¡Tu resumen y tu transcripción están listos!</translation>
     </message>
     <message id="Listening — your transcript will appear here when you finish">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchando: tu transcripción aparecerá aquí cuando termines</translation>
     </message>
     <message id="New Note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva nota</translation>
     </message>
     <message id="Paused">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message id="Click the mic to start recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en el micrófono para empezar a grabar</translation>
     </message>
     <message id="Resume">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message id="Stop">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message id="Microphone lost">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono desconectado</translation>
     </message>
     <message id="Save Recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar grabación</translation>
     </message>
     <message id="Not Now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
     <message id="Recording stopped">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación detenida</translation>
     </message>
     <message id="Recording reached the 30-minute limit and is now processing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La grabación ha llegado al límite de 30 minutos y se está procesando.</translation>
     </message>
     <message id="Follow the system's language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el idioma del sistema</translation>
     </message>
     <message id="Choose the language Ombrin's screens appear in. This is separate from your system's language and from the transcription language.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el idioma de las pantallas de Ombrin. Es independiente del idioma del sistema y del idioma de transcripción.</translation>
     </message>
     <message id="Help us make Ombrin better">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ayúdanos a mejorar Ombrin</translation>
     </message>
     <message id="We take your experience seriously and read every message. Whatever would make Ombrin work better for you - an idea, a frustration, a wish - we want to hear it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nos tomamos en serio tu experiencia y leemos todos los mensajes. Cualquier cosa que haría que Ombrin te funcione mejor (una idea, una frustración, un deseo), queremos saberla.</translation>
     </message>
     <message id="Your feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tus comentarios</translation>
     </message>
     <message id="Tell us in your own words - the more specific, the more it helps.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cuéntanoslo con tus palabras: cuanto más concreto, más nos ayuda.</translation>
     </message>
     <message id="Send feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentarios</translation>
     </message>
     <message id="Your app version and device info are attached automatically - no personal data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La versión de la aplicación y la información del dispositivo se adjuntan automáticamente, sin datos personales.</translation>
     </message>
     <message id="Thanks - we got it">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias, lo hemos recibido</translation>
     </message>
     <message id="We read every message. Your feedback shapes what we build next.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Leemos todos los mensajes. Tus comentarios guían lo que construimos a continuación.</translation>
     </message>
     <message id="What went wrong?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué ha fallado?</translation>
     </message>
     <message id="Pick what best describes it — or choose “Something else” and tell us in your own words.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elige lo que mejor lo describa, o elige «Otra cosa» y cuéntanoslo con tus palabras.</translation>
     </message>
     <message id="Details (optional)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles (opcional)</translation>
     </message>
     <message id="Describe what happened — and the steps to reproduce it, if you can.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Describe lo que ha pasado y, si puedes, los pasos para reproducirlo.</translation>
     </message>
     <message id="Send report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar informe</translation>
     </message>
     <message id="Your app version and device info are attached automatically to help us debug — no personal data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La versión de la aplicación y la información del dispositivo se adjuntan automáticamente para ayudarnos a depurar, sin datos personales.</translation>
     </message>
     <message id="Thanks — we got it">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias, lo hemos recibido</translation>
     </message>
     <message id="We read every report. If we need more detail, we'll reach out.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Leemos todos los informes. Si necesitamos más detalles, nos pondremos en contacto contigo.</translation>
     </message>
     <message id="Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message id="Smaller files, good for voice memos">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos más pequeños, ideal para notas de voz</translation>
     </message>
     <message id="Balanced quality &amp; size (recommended)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio entre calidad y tamaño (recomendado)</translation>
     </message>
     <message id="Best quality, larger files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Máxima calidad, archivos más grandes</translation>
     </message>
     <message id="Your data has been deleted. The app will restart fresh.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tus datos se han eliminado. La aplicación se reiniciará desde cero.</translation>
     </message>
     <message id="Your data has been deleted from this device. Our servers did not accept this device's session, so the deletion there could not be confirmed. The app will restart fresh.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tus datos se han eliminado de este dispositivo. Nuestros servidores no aceptaron la sesión de este dispositivo, así que no se ha podido confirmar la eliminación allí. La aplicación se reiniciará desde cero.</translation>
     </message>
     <message id="Your data has been deleted from this device. This device had no session with our servers, so nothing could be deleted there. The app will restart fresh.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tus datos se han eliminado de este dispositivo. Este dispositivo no tenía sesión en nuestros servidores, así que no se ha podido eliminar nada allí. La aplicación se reiniciará desde cero.</translation>
     </message>
     <message id="High">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message id="Auto-detect">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Detección automática</translation>
     </message>
     <message id="Standard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message id="Ultra">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra</translation>
     </message>
     <message id="Version %1 (%2)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1 (%2)</translation>
     </message>
     <message id="Welcome">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido</translation>
     </message>
     <message id="Click to sign in or create account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para iniciar sesión o crear una cuenta</translation>
     </message>
     <message id="AI Result">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de IA</translation>
     </message>
     <message id="Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message id="Plain text (.txt)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Texto sin formato (.txt)</translation>
     </message>
     <message id="PDF">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message id="PDF document (.pdf)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (.pdf)</translation>
     </message>
     <message id="Word">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
     <message id="Word document (.docx)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Documento de Word (.docx)</translation>
     </message>
     <message id="Copy to clipboard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message id="Share Audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir audio</translation>
     </message>
     <message id="Original recording (.m4a)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación original (.m4a)</translation>
     </message>
     <message id="Quick Actions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones rápidas</translation>
     </message>
     <message id="Enter the 6-digit code we sent to %1. It's valid for 10 minutes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el código de 6 dígitos que enviamos a %1. Es válido durante 10 minutos.</translation>
     </message>
     <message id="New folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message id="Folders">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas</translation>
     </message>
     <message id="Search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message id="Clear search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar búsqueda</translation>
     </message>
     <message id="Close search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar búsqueda</translation>
     </message>
     <message id="The recording, its transcript and its summary will be deleted. This can't be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminarán la grabación, su transcripción y su resumen. Esta acción no se puede deshacer.</translation>
     </message>
     <message id="Couldn’t Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar</translation>
     </message>
     <message id="“%1” could not be saved: %2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar «%1»: %2</translation>
     </message>
     <message id="Couldn’t Open">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir</translation>
     </message>
     <message id="No application could open “%1”.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna aplicación ha podido abrir «%1».</translation>
     </message>
     <message id="This note is still being transcribed. AI tools can run once its transcript is ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esta nota todavía se está transcribiendo. Las herramientas de IA podrán usarse cuando su transcripción esté lista.</translation>
     </message>
     <message id="The transcription of this note failed, so AI tools have no transcript to work on. Try Again first.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La transcripción de esta nota ha fallado, así que las herramientas de IA no tienen transcripción con la que trabajar. Pulsa primero Reintentar.</translation>
     </message>
     <message id="Back to AI Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a Herramientas de IA</translation>
     </message>
     <message id="AI">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>IA</translation>
     </message>
     <message id="MICROPHONE LOST">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>MICRÓFONO PERDIDO</translation>
     </message>
     <message id="READY">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>LISTO</translation>
     </message>
 </context>
 </TS>

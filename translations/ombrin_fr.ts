@@ -5,1857 +5,1868 @@
     <name></name>
     <message id="Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin</translation>
     </message>
     <message id="Anything with a voice becomes a note.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ce qui a une voix devient une note.</translation>
     </message>
     <message id="Continue with email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer avec l’e-mail</translation>
     </message>
     <message id="Continue as guest">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer en tant qu’invité</translation>
     </message>
     <message id="By continuing, you agree to our">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En continuant, vous acceptez nos</translation>
     </message>
     <message id="Terms of Use">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions d’utilisation</translation>
     </message>
     <message id="Privacy Policy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Politique de confidentialité</translation>
     </message>
     <message id="and">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>et</translation>
     </message>
     <message id="Change">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message id="What's your email?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle est votre adresse e-mail ?</translation>
     </message>
     <message id="We'll check if you already have an account or help you create one.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nous vérifierons si vous avez déjà un compte ou vous aiderons à en créer un.</translation>
     </message>
     <message id="Email address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse e-mail</translation>
     </message>
     <message id="Enter your email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre adresse e-mail</translation>
     </message>
     <message id="Welcome — let's set&#xA;up your account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue — configurons
+votre compte</translation>
     </message>
     <message id="First name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom</translation>
     </message>
     <message id="Enter your first name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre prénom</translation>
     </message>
     <message id="Password">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message id="We'll email you a 6-digit code to confirm this address.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nous vous enverrons un code à 6 chiffres par e-mail pour confirmer cette adresse.</translation>
     </message>
     <message id="Confirm your email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmez votre adresse e-mail</translation>
     </message>
     <message id="Your 6-digit code">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Votre code à 6 chiffres</translation>
     </message>
     <message id="Send a new code">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un nouveau code</translation>
     </message>
     <message id="Your Ombrin account is ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte Ombrin est prêt.</translation>
     </message>
     <message id="You can manage your account anytime in Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez gérer votre compte à tout moment dans les Réglages.</translation>
     </message>
     <message id="Welcome back, %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bon retour, %1</translation>
     </message>
     <message id="Welcome back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bon retour</translation>
     </message>
     <message id="You're all set, %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est prêt, %1</translation>
     </message>
     <message id="Continue with Google">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer avec Google</translation>
     </message>
     <message id="Continue conversation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Poursuivre la conversation</translation>
     </message>
     <message id="Send">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message id="New tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel outil</translation>
     </message>
     <message id="AI Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Outils d’IA</translation>
     </message>
     <message id="Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message id="Clear conversation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la conversation</translation>
     </message>
     <message id="Ask anything about this transcript…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Posez n’importe quelle question sur cette transcription…</translation>
     </message>
     <message id="Star the actions you use most and they'll show up here.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez une étoile aux actions que vous utilisez le plus pour les retrouver ici.</translation>
     </message>
     <message id="More languages…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de langues…</translation>
     </message>
     <message id="Create your own AI tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Créez votre propre outil d’IA</translation>
     </message>
     <message id="Edit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message id="Remove from Favorites">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer des favoris</translation>
     </message>
     <message id="Add to Favorites">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux favoris</translation>
     </message>
     <message id="Delete">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message id="Delete “%1”?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer « %1 » ?</translation>
     </message>
     <message id="This can't be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cette action est irréversible.</translation>
     </message>
     <message id="Cancel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message id="Clear this conversation?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer cette conversation ?</translation>
     </message>
     <message id="Clear">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message id="More options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d’options</translation>
     </message>
     <message id="Templates">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles</translation>
     </message>
     <message id="Tell the AI exactly what to do with the transcript…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dites précisément à l’IA quoi faire de la transcription…</translation>
     </message>
     <message id="Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message id="Edit AI Tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l’outil d’IA</translation>
     </message>
     <message id="New AI Tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel outil d’IA</translation>
     </message>
     <message id="View Privacy Policy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la politique de confidentialité</translation>
     </message>
     <message id="I Understand">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>J’ai compris</translation>
     </message>
     <message id="How Ombrin Handles Your Audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comment Ombrin traite votre audio</translation>
     </message>
     <message id="To transcribe your voice and power AI features, Ombrin sends your audio recordings and transcripts to OpenAI for processing. Ombrin never sends your name, email, or account details along with your audio — and creating an account is optional. OpenAI does not use this data to train its models and deletes it within 30 days. Your notes are stored on your device, and you can delete all your data anytime in Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pour transcrire votre voix et faire fonctionner les fonctions d’IA, Ombrin envoie vos enregistrements audio et vos transcriptions à OpenAI pour traitement. Ombrin n’envoie jamais votre nom, votre adresse e-mail ni les informations de votre compte avec votre audio — et la création d’un compte est facultative. OpenAI n’utilise pas ces données pour entraîner ses modèles et les supprime sous 30 jours. Vos notes sont stockées sur votre appareil et vous pouvez supprimer toutes vos données à tout moment dans les Réglages.</translation>
     </message>
     <message id="Select a note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une note</translation>
     </message>
     <message id="Choose a note from the list, or record something new.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une note dans la liste ou enregistrez-en une nouvelle.</translation>
     </message>
     <message id="Storage Problem">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Problème de stockage</translation>
     </message>
     <message id="OK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message id="How's Ombrin working for you?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comment trouvez-vous Ombrin ?</translation>
     </message>
     <message id="Loving it">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>J’adore</translation>
     </message>
     <message id="Could be better">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Peut mieux faire</translation>
     </message>
     <message id="Record">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message id="Quick voice note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Note vocale rapide</translation>
     </message>
     <message id="Live meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Réunion en direct</translation>
     </message>
     <message id="Real-time transcript with speakers">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription live par intervenant</translation>
     </message>
     <message id="Import">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message id="Audio, video, podcasts &amp; links">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Audio, vidéo, podcasts et liens</translation>
     </message>
     <message id="Home">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message id="Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message id="Answer length">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de la réponse</translation>
     </message>
     <message id="Copy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message id="Share">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Partager</translation>
     </message>
     <message id="Conversation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Conversation</translation>
     </message>
     <message id="Thinking...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Réflexion...</translation>
     </message>
     <message id="How can I help you?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comment puis-je vous aider ?</translation>
     </message>
     <message id="Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message id="Something went wrong">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu</translation>
     </message>
     <message id="Clear conversation?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la conversation ?</translation>
     </message>
     <message id="This cannot be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cette action est irréversible.</translation>
     </message>
     <message id="Translate To">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire en</translation>
     </message>
     <message id="Auto-Detect Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter la langue automatiquement</translation>
     </message>
     <message id="Preferred">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Préférées</translation>
     </message>
     <message id="All Languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les langues</translation>
     </message>
     <message id="Add to Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à Ombrin</translation>
     </message>
     <message id="Coming soon">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bientôt disponible</translation>
     </message>
     <message id="Today">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui</translation>
     </message>
     <message id="Yesterday">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hier</translation>
     </message>
     <message id="All">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes</translation>
     </message>
     <message id="Edit Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le dossier</translation>
     </message>
     <message id="Delete Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le dossier</translation>
     </message>
     <message id="e.g. Work Meetings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ex. Réunions de travail</translation>
     </message>
     <message id="This video has no captions in your language. Choose one:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cette vidéo n’a pas de sous-titres dans votre langue. Choisissez-en une :</translation>
     </message>
     <message id="This video doesn't have captions we can use. Try another video.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cette vidéo n’a pas de sous-titres utilisables. Essayez une autre vidéo.</translation>
     </message>
     <message id="Ombrin is busy right now. Please try again in a moment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin est occupé pour le moment. Réessayez dans un instant.</translation>
     </message>
     <message id="This is taking longer than expected. Check your connection and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cela prend plus de temps que prévu. Vérifiez votre connexion et réessayez.</translation>
     </message>
     <message id="Couldn't reach Ombrin. Check your connection and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre Ombrin. Vérifiez votre connexion et réessayez.</translation>
     </message>
     <message id="Move to Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers un dossier</translation>
     </message>
     <message id="All Notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les notes</translation>
     </message>
     <message id="New Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier</translation>
     </message>
     <message id="%1 · %2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message id="Back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message id="Transcribing…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription…</translation>
     </message>
     <message id="Transcribing… about a minute">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription… environ une minute</translation>
     </message>
     <message id="Transcribing… a few minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription… quelques minutes</translation>
     </message>
     <message id="Transcribing… this may take several minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription… cela peut prendre plusieurs minutes</translation>
     </message>
     <message id="· Taking longer than usual…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>· Plus long que d’habitude…</translation>
     </message>
     <message id="· %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>· %1</translation>
     </message>
     <message id="Notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message id="Search notes &amp; transcripts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les notes et transcriptions</translation>
     </message>
     <message id="No recordings in this folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement dans ce dossier</translation>
     </message>
     <message id="Move recordings here, or record a new one.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacez des enregistrements ici ou enregistrez-en un nouveau.</translation>
     </message>
     <message id="No recordings yet">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement pour l’instant</translation>
     </message>
     <message id="Movies">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéos</translation>
     </message>
     <message id="Audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message id="Upload video">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une vidéo</translation>
     </message>
     <message id="Upload audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un audio</translation>
     </message>
     <message id="An unknown error occurred">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue est survenue</translation>
     </message>
     <message id="Rename Note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la note</translation>
     </message>
     <message id="Enter a new name for this note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nouveau nom pour cette note</translation>
     </message>
     <message id="Note title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de la note</translation>
     </message>
     <message id="Delete Folder?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le dossier ?</translation>
     </message>
     <message id="Notes in this folder will be moved to All Notes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes de ce dossier seront déplacées vers Toutes les notes.</translation>
     </message>
     <message id="Rename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message id="Share as">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Partager en</translation>
     </message>
     <message id="Copy Transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la transcription</translation>
     </message>
     <message id="Reconnecting…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnexion…</translation>
     </message>
     <message id="The connection dropped, so we're saving your meeting from the recording. Hang tight — nothing is lost.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion a été interrompue : nous enregistrons votre réunion à partir de l’enregistrement. Patientez — rien n’est perdu.</translation>
     </message>
     <message id="Discard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message id="Stop and save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter et enregistrer</translation>
     </message>
     <message id="Listening…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute…</translation>
     </message>
     <message id="Start talking — the transcript will appear here, with each speaker labeled.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez à parler — la transcription apparaîtra ici, avec chaque intervenant identifié.</translation>
     </message>
     <message id="Couldn't start live transcription">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer la transcription en direct</translation>
     </message>
     <message id="Rename speaker">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l’intervenant</translation>
     </message>
     <message id="Name (e.g. Maya)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nom (ex. Maya)</translation>
     </message>
     <message id="This name is used everywhere in this note.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom est utilisé partout dans cette note.</translation>
     </message>
     <message id="Meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Réunion</translation>
     </message>
     <message id="Couldn't join the meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rejoindre la réunion</translation>
     </message>
     <message id="The transcript appears here once people start talking. Ombrin is visible in the participant list as “Ombrin Notetaker.”">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La transcription apparaît ici dès que les participants commencent à parler. Ombrin figure dans la liste des participants sous le nom « Ombrin Notetaker ».</translation>
     </message>
     <message id="Join">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre</translation>
     </message>
     <message id="Connect Google Calendar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter Google Agenda</translation>
     </message>
     <message id="Join a meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre une réunion</translation>
     </message>
     <message id="FROM YOUR CALENDAR">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>DE VOTRE AGENDA</translation>
     </message>
     <message id="Loading your meetings…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de vos réunions…</translation>
     </message>
     <message id="No upcoming meetings with a video link in the next 7 days.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réunion avec lien vidéo dans les 7 prochains jours.</translation>
     </message>
     <message id="Disconnect calendar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter l’agenda</translation>
     </message>
     <message id="OR PASTE A LINK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>OU COLLEZ UN LIEN</translation>
     </message>
     <message id="Join meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre la réunion</translation>
     </message>
     <message id="Ombrin joins as “Ombrin Notetaker” — everyone in the meeting can see it's there.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin rejoint la réunion sous le nom « Ombrin Notetaker » — tous les participants peuvent le voir.</translation>
     </message>
     <message id="Automatic">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message id="Detect any language (recommended)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter toutes les langues (recommandé)</translation>
     </message>
     <message id="Meeting languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Langues de la réunion</translation>
     </message>
     <message id="Ombrin detects any language automatically — you don't need to know them in advance. Only if similar languages get mixed up (like Japanese and Chinese) does picking the ones you expect help keep them apart.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin détecte automatiquement toutes les langues — inutile de les connaître à l’avance. Ce n’est que si des langues proches se mélangent (comme le japonais et le chinois) qu’il est utile de choisir celles que vous attendez pour les distinguer.</translation>
     </message>
     <message id="OR PICK SPECIFIC LANGUAGES">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>OU CHOISISSEZ DES LANGUES PRÉCISES</translation>
     </message>
     <message id="Pause">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message id="Play">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message id="Skip forward 15 seconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer de 15 secondes</translation>
     </message>
     <message id="Skip back 15 seconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer de 15 secondes</translation>
     </message>
     <message id="Regenerating…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Régénération…</translation>
     </message>
     <message id="Generating summary…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Génération du résumé…</translation>
     </message>
     <message id="Playback speed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de lecture</translation>
     </message>
     <message id="Share or export">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Partager ou exporter</translation>
     </message>
     <message id="Actions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Actions</translation>
     </message>
     <message id="Copy Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le résumé</translation>
     </message>
     <message id="Copy Translation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la traduction</translation>
     </message>
     <message id="Delete Note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la note</translation>
     </message>
     <message id="Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message id="It is safe to leave. We'll notify you when it's ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez quitter cet écran. Nous vous préviendrons quand ce sera prêt.</translation>
     </message>
     <message id="Transcription failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la transcription</translation>
     </message>
     <message id="Your audio is saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Votre audio est enregistré.</translation>
     </message>
     <message id="Try Again">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message id="Length">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message id="Regenerate">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Régénérer</translation>
     </message>
     <message id="Preparing your summary…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de votre résumé…</translation>
     </message>
     <message id="No summary yet">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de résumé</translation>
     </message>
     <message id="Generate an AI summary of this note.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Générez un résumé de cette note par l’IA.</translation>
     </message>
     <message id="Generate Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Générer le résumé</translation>
     </message>
     <message id="Translate">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire</translation>
     </message>
     <message id="Transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription</translation>
     </message>
     <message id="Done">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message id="Ask AI about this transcript…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogez l’IA sur cette transcription…</translation>
     </message>
     <message id="Ask AI about this transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Interroger l’IA sur cette transcription</translation>
     </message>
     <message id="Continue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message id="Ask AI: ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Demander à l’IA : </translation>
     </message>
     <message id="What’s blocking the launch?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce qui bloque le lancement ?</translation>
     </message>
     <message id="Skip">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Passer</translation>
     </message>
     <message id="now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>maintenant</translation>
     </message>
     <message id="Your note is ready — “Launch Planning”">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Votre note est prête — « Planification du lancement »</translation>
     </message>
     <message id="Enable notifications">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les notifications</translation>
     </message>
     <message id="Not now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message id="System">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message id="Languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Langues</translation>
     </message>
     <message id="Get help">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir de l’aide</translation>
     </message>
     <message id="Include your Device ID when contacting support — it helps us find your data without any personal info.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez votre identifiant d’appareil lorsque vous contactez l’assistance — il nous aide à retrouver vos données sans aucune information personnelle.</translation>
     </message>
     <message id="Contact support">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Contacter l’assistance</translation>
     </message>
     <message id="Device ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant de l’appareil</translation>
     </message>
     <message id="Legal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mentions légales</translation>
     </message>
     <message id="Terms of Service">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions d’utilisation du service</translation>
     </message>
     <message id="Quality">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message id="Behavior">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement</translation>
     </message>
     <message id="Haptic Feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Retour haptique</translation>
     </message>
     <message id="Vibrate on record start/stop">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrer au début et à la fin de l’enregistrement</translation>
     </message>
     <message id="Delete Everything">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tout supprimer</translation>
     </message>
     <message id="Share Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Partager Ombrin</translation>
     </message>
     <message id="Rate Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Noter Ombrin</translation>
     </message>
     <message id="Preferences">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message id="Theme">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Thème</translation>
     </message>
     <message id="App Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de l’application</translation>
     </message>
     <message id="Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message id="Summary language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du résumé</translation>
     </message>
     <message id="Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message id="Recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message id="Storage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage</translation>
     </message>
     <message id="Support">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance</translation>
     </message>
     <message id="Share feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Donner votre avis</translation>
     </message>
     <message id="Report a bug">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un bug</translation>
     </message>
     <message id="Help Center">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Centre d’aide</translation>
     </message>
     <message id="Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Compte</translation>
     </message>
     <message id="Permanently removes all your notes, transcripts, and usage history from this device and our servers. This cannot be undone. Your Device ID for support requests is in Help Center.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime définitivement toutes vos notes, transcriptions et votre historique d’utilisation de cet appareil et de nos serveurs. Cette action est irréversible. Votre identifiant d’appareil pour les demandes d’assistance se trouve dans le Centre d’aide.</translation>
     </message>
     <message id="Delete All My Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes mes données</translation>
     </message>
     <message id="Back up &amp; sync notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder et synchroniser les notes</translation>
     </message>
     <message id="Transcripts and summaries only — audio stays on this device">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Transcriptions et résumés uniquement — l’audio reste sur cet appareil</translation>
     </message>
     <message id="Syncing…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation…</translation>
     </message>
     <message id="Sync Now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser maintenant</translation>
     </message>
     <message id="Sign out of Ombrin?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter d’Ombrin ?</translation>
     </message>
     <message id="Your notes stay on this device. This device continues as a guest.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vos notes restent sur cet appareil. Cet appareil continue en tant qu’invité.</translation>
     </message>
     <message id="Sign Out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter</translation>
     </message>
     <message id="Delete all your data?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes vos données ?</translation>
     </message>
     <message id="This will permanently delete:&#xA;&#xA;• All your notes and transcripts on this device&#xA;• Your anonymous account and usage history on our servers&#xA;&#xA;This cannot be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Seront définitivement supprimés :
+
+• Toutes vos notes et transcriptions sur cet appareil
+• Votre compte anonyme et votre historique d’utilisation sur nos serveurs
+
+Cette action est irréversible.</translation>
     </message>
     <message id="Data Deleted">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Données supprimées</translation>
     </message>
     <message id="Could Not Delete">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression impossible</translation>
     </message>
     <message id="Link Copied">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lien copié</translation>
     </message>
     <message id="The Ombrin web address is on the clipboard. Paste it anywhere to share it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse web d’Ombrin est dans le presse-papiers. Collez-la où vous voulez pour la partager.</translation>
     </message>
     <message id="The language your AI summaries are written in. “Match recording” uses whatever language was spoken or imported — pick a specific language to always get summaries in it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La langue dans laquelle vos résumés d’IA sont rédigés. « Comme l’enregistrement » utilise la langue parlée ou importée — choisissez une langue précise pour toujours obtenir vos résumés dans celle-ci.</translation>
     </message>
     <message id="Sync Theme">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser le thème</translation>
     </message>
     <message id="Sync your theme across devices">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisez votre thème sur tous vos appareils</translation>
     </message>
     <message id="Dark Mode">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mode sombre</translation>
     </message>
     <message id="Use a dark appearance for Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser une apparence sombre pour Ombrin</translation>
     </message>
     <message id="Search languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une langue</translation>
     </message>
     <message id="Share AI Result">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Partager le résultat de l’IA</translation>
     </message>
     <message id="Generating Word file…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Génération du fichier Word…</translation>
     </message>
     <message id="Export Failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’exportation</translation>
     </message>
     <message id="Save As…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous…</translation>
     </message>
     <message id="Open With Default App">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir avec l’application par défaut</translation>
     </message>
     <message id="%n messages" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n message</numerusform>
+            <numerusform>%n messages</numerusform>
         </translation>
     </message>
     <message id="%n notes" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n note</numerusform>
+            <numerusform>%n notes</numerusform>
         </translation>
     </message>
     <message id="Favorites">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Favoris</translation>
     </message>
     <message id="Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message id="Rewrite">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Réécrire</translation>
     </message>
     <message id="Ask">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Demander</translation>
     </message>
     <message id="Custom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisés</translation>
     </message>
     <message id="Click + to add instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur + pour ajouter des instructions</translation>
     </message>
     <message id="Professional">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Professionnel</translation>
     </message>
     <message id="Polished and work-ready">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Soigné et prêt pour le travail</translation>
     </message>
     <message id="Casual">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Décontracté</translation>
     </message>
     <message id="Relaxed and conversational">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Détendu et conversationnel</translation>
     </message>
     <message id="Concise">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Concis</translation>
     </message>
     <message id="Brief, no fluff">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bref, sans fioritures</translation>
     </message>
     <message id="Descriptive">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Descriptif</translation>
     </message>
     <message id="Rich and detailed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Riche et détaillé</translation>
     </message>
     <message id="Technical">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Technique</translation>
     </message>
     <message id="Precise and domain-accurate">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Précis et rigoureux</translation>
     </message>
     <message id="Formal email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail formel</translation>
     </message>
     <message id="Email-ready and formal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Formel et prêt à envoyer</translation>
     </message>
     <message id="Academic">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Académique</translation>
     </message>
     <message id="Scholarly and structured">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Savant et structuré</translation>
     </message>
     <message id="Journal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message id="Reflective, first-person">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Introspectif, à la première personne</translation>
     </message>
     <message id="Social post">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Publication sociale</translation>
     </message>
     <message id="Punchy and shareable">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Percutant et facile à partager</translation>
     </message>
     <message id="Formal and precise">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Formel et précis</translation>
     </message>
     <message id="Medical">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Médical</translation>
     </message>
     <message id="Clinical and precise">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Clinique et précis</translation>
     </message>
     <message id="Quick summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé rapide</translation>
     </message>
     <message id="A few tight sentences">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quelques phrases concises</translation>
     </message>
     <message id="Detailed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Détaillé</translation>
     </message>
     <message id="Full breakdown by topic">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse complète par sujet</translation>
     </message>
     <message id="Bullet points">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Puces</translation>
     </message>
     <message id="Key points as a list">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Points clés sous forme de liste</translation>
     </message>
     <message id="Meeting minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Compte rendu de réunion</translation>
     </message>
     <message id="Ready-to-send follow-up">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Suivi prêt à envoyer</translation>
     </message>
     <message id="Action items">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Actions à mener</translation>
     </message>
     <message id="Tasks and commitments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches et engagements</translation>
     </message>
     <message id="Rephrase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Reformuler</translation>
     </message>
     <message id="Same meaning, fresh wording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Même sens, nouvelle formulation</translation>
     </message>
     <message id="Add structure">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Structurer</translation>
     </message>
     <message id="Headings and sections">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Titres et sections</translation>
     </message>
     <message id="Professional tone">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ton professionnel</translation>
     </message>
     <message id="Polished and formal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Soigné et formel</translation>
     </message>
     <message id="Fix grammar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger la grammaire</translation>
     </message>
     <message id="Clean up errors only">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger uniquement les erreurs</translation>
     </message>
     <message id="Simplify">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Simplifier</translation>
     </message>
     <message id="Plainer, easier to read">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Plus simple, plus facile à lire</translation>
     </message>
     <message id="e.g. Weekly Recap">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ex. Bilan hebdomadaire</translation>
     </message>
     <message id="NAME">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>NOM</translation>
     </message>
     <message id="What this tool does">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que fait cet outil</translation>
     </message>
     <message id="DESCRIPTION (OPTIONAL)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>DESCRIPTION (FACULTATIF)</translation>
     </message>
     <message id="ADD INSTRUCTIONS">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>AJOUTER DES INSTRUCTIONS</translation>
     </message>
     <message id="WRITING STYLE (OPTIONAL)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>STYLE D’ÉCRITURE (FACULTATIF)</translation>
     </message>
     <message id="Match recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comme l’enregistrement</translation>
     </message>
     <message id="Shortest">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Très courte</translation>
     </message>
     <message id="Short">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Courte</translation>
     </message>
     <message id="Medium">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message id="Long">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Longue</translation>
     </message>
     <message id="Longest">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Très longue</translation>
     </message>
     <message id="Capture live audio now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer l’audio en direct</translation>
     </message>
     <message id="Live transcript with speakers">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription en direct avec les intervenants</translation>
     </message>
     <message id="Voice memos, meetings, m4a, mp3…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mémos vocaux, réunions, m4a, mp3…</translation>
     </message>
     <message id="We'll pull the audio track out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nous extrairons la piste audio</translation>
     </message>
     <message id="Import podcast">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un podcast</translation>
     </message>
     <message id="Search any show &amp; episode">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Recherchez une émission ou un épisode</translation>
     </message>
     <message id="Video link">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lien vidéo</translation>
     </message>
     <message id="Paste a URL, get the transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Collez une URL, obtenez la transcription</translation>
     </message>
     <message id="ICON">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ICÔNE</translation>
     </message>
     <message id="COLOR">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>COULEUR</translation>
     </message>
     <message id="Import from Video">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis une vidéo</translation>
     </message>
     <message id="Import from Podcast">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un podcast</translation>
     </message>
     <message id="Paste a video link. We'll pull its captions and turn them into a note — the video needs to have captions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Collez un lien vidéo. Nous récupérerons ses sous-titres pour en faire une note — la vidéo doit avoir des sous-titres.</translation>
     </message>
     <message id="Paste an Apple Podcasts episode link or an RSS feed URL. We'll transcribe it in the background — the note appears now and fills in when it's ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Collez le lien d’un épisode Apple Podcasts ou l’URL d’un flux RSS. Nous le transcrirons en arrière-plan — la note apparaît tout de suite et se complète quand elle est prête.</translation>
     </message>
     <message id="VIDEO LINK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>LIEN VIDÉO</translation>
     </message>
     <message id="PODCAST URL">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>URL DU PODCAST</translation>
     </message>
     <message id="Too many imports right now. Please try again in a moment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Trop d’importations en cours. Réessayez dans un instant.</translation>
     </message>
     <message id="We couldn't find that video. Check the link and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo introuvable. Vérifiez le lien et réessayez.</translation>
     </message>
     <message id="Something went wrong. Please try again in a moment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu. Réessayez dans un instant.</translation>
     </message>
     <message id="Importing…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Importation…</translation>
     </message>
     <message id="Submitting…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi…</translation>
     </message>
     <message id="Edit title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le titre</translation>
     </message>
     <message id="Move">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message id="More">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message id="Transcription failed — click to retry">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la transcription — cliquez pour réessayer</translation>
     </message>
     <message id="Click the record button, or import audio or video above.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le bouton d’enregistrement ou importez un audio ou une vidéo ci-dessus.</translation>
     </message>
     <message id="RECOVERING">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>RÉCUPÉRATION</translation>
     </message>
     <message id="CONNECTING">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>CONNEXION</translation>
     </message>
     <message id="PAUSED">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>EN PAUSE</translation>
     </message>
     <message id="RECORDING">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ENREGISTREMENT</translation>
     </message>
     <message id="Saving…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement…</translation>
     </message>
     <message id="Joining the meeting…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à la réunion…</translation>
     </message>
     <message id="Waiting to be let in…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En attente d’admission…</translation>
     </message>
     <message id="In the meeting — taking notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la réunion — prise de notes</translation>
     </message>
     <message id="Meeting ended">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Réunion terminée</translation>
     </message>
     <message id="Couldn't join">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion impossible</translation>
     </message>
     <message id="Save &amp; close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et fermer</translation>
     </message>
     <message id="Leave &amp; save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter et enregistrer</translation>
     </message>
     <message id="See your upcoming meetings here and join with one click.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Retrouvez ici vos prochaines réunions et rejoignez-les en un clic.</translation>
     </message>
     <message id="AI Chat">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Discussion IA</translation>
     </message>
     <message id="Paragraph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphe</translation>
     </message>
     <message id="Bullets">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Puces</translation>
     </message>
     <message id="Where did you&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comment avez-vous
+</translation>
     </message>
     <message id="hear about Ombrin?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>connu Ombrin ?</translation>
     </message>
     <message id="What will you&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>À quoi va vous
+</translation>
     </message>
     <message id="use Ombrin for?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>servir Ombrin ?</translation>
     </message>
     <message id="Quick sync — where are we on the launch?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Point rapide — où en est le lancement ?</translation>
     </message>
     <message id="Design's done. Shipping the build tonight.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le design est terminé. On livre la version ce soir.</translation>
     </message>
     <message id="I'll take the release notes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Je m’occupe des notes de version.</translation>
     </message>
     <message id="Hit record.&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez l’enregistrement.
+</translation>
     </message>
     <message id="Every word, captured.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque mot est capturé.</translation>
     </message>
     <message id="Launch Planning — Sprint 12">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Planification du lancement — Sprint 12</translation>
     </message>
     <message id="confirm launch date with the team">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>confirmer la date de lancement avec l’équipe</translation>
     </message>
     <message id="ship tonight's build to TestFlight">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>publier la version de ce soir sur TestFlight</translation>
     </message>
     <message id="draft release notes by Friday">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>rédiger les notes de version d’ici vendredi</translation>
     </message>
     <message id="book the launch retro for Tuesday">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>planifier la rétro du lancement pour mardi</translation>
     </message>
     <message id="share the pricing update with sales">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>partager la mise à jour des tarifs avec les ventes</translation>
     </message>
     <message id="The meeting ends.&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La réunion se termine.
+</translation>
     </message>
     <message id="The notes are done.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes sont prêtes.</translation>
     </message>
     <message id="Summary, action items, and a chat-able transcript — from recordings, podcasts, files, or links. In 70+ languages.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé, actions à mener et transcription avec laquelle discuter — à partir d’enregistrements, de podcasts, de fichiers ou de liens. Dans plus de 70 langues.</translation>
     </message>
     <message id="App Store search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche dans une boutique d’applications</translation>
     </message>
     <message id="Friend or colleague">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Un ami ou un collègue</translation>
     </message>
     <message id="Google / web search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Google / recherche web</translation>
     </message>
     <message id="Podcast or newsletter">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Podcast ou newsletter</translation>
     </message>
     <message id="Somewhere else">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ailleurs</translation>
     </message>
     <message id="Meetings &amp; work">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Réunions et travail</translation>
     </message>
     <message id="Lectures &amp; study">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cours et études</translation>
     </message>
     <message id="Interviews">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Entretiens</translation>
     </message>
     <message id="Podcasts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Podcasts</translation>
     </message>
     <message id="Ideas &amp; voice memos">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Idées et mémos vocaux</translation>
     </message>
     <message id="Content creation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Création de contenu</translation>
     </message>
     <message id="Journaling &amp; personal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Journal et usage personnel</translation>
     </message>
     <message id="Something else">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Autre chose</translation>
     </message>
     <message id="This helps us make Ombrin better for you.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cela nous aide à améliorer Ombrin pour vous.</translation>
     </message>
     <message id="Know the moment&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sachez dès que
+</translation>
     </message>
     <message id="your notes are ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>vos notes sont prêtes.</translation>
     </message>
     <message id="Transcription keeps working after you leave the app. One quiet ping when your note is done — no marketing, ever.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La transcription continue après que vous quittez l’application. Une notification discrète quand votre note est prête — jamais de publicité.</translation>
     </message>
     <message id="Sign in">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message id="Waiting for the browser…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En attente du navigateur…</translation>
     </message>
     <message id="You're signed in. You can close this tab and return to Ombrin.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes connecté. Vous pouvez fermer cet onglet et revenir à Ombrin.</translation>
     </message>
     <message id="This sign-in link doesn't belong to a running sign-in.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ce lien de connexion ne correspond à aucune connexion en cours.</translation>
     </message>
     <message id="It is safe to leave. We'll notify you when processing is complete (%1).">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez quitter cet écran. Nous vous préviendrons à la fin du traitement (%1).</translation>
     </message>
     <message id="Leave — keep processing in the background">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter — poursuivre le traitement en arrière-plan</translation>
     </message>
     <message id="All done!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé !</translation>
     </message>
     <message id="Your summary and transcript are ready!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Votre résumé et votre transcription sont prêts !</translation>
     </message>
     <message id="Listening — your transcript will appear here when you finish">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute — votre transcription apparaîtra ici quand vous aurez terminé</translation>
     </message>
     <message id="New Note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle note</translation>
     </message>
     <message id="Paused">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message id="Click the mic to start recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le micro pour commencer l’enregistrement</translation>
     </message>
     <message id="Resume">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message id="Stop">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message id="Microphone lost">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Micro perdu</translation>
     </message>
     <message id="Save Recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’enregistrement</translation>
     </message>
     <message id="Not Now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message id="Recording stopped">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement arrêté</translation>
     </message>
     <message id="Recording reached the 30-minute limit and is now processing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement a atteint la limite de 30 minutes et il est en cours de traitement.</translation>
     </message>
     <message id="Follow the system's language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre la langue du système</translation>
     </message>
     <message id="Choose the language Ombrin's screens appear in. This is separate from your system's language and from the transcription language.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la langue des écrans d’Ombrin. Elle est indépendante de la langue du système et de la langue de transcription.</translation>
     </message>
     <message id="Help us make Ombrin better">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aidez-nous à améliorer Ombrin</translation>
     </message>
     <message id="We take your experience seriously and read every message. Whatever would make Ombrin work better for you - an idea, a frustration, a wish - we want to hear it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Votre expérience compte pour nous et nous lisons chaque message. Tout ce qui rendrait Ombrin plus utile pour vous — une idée, une frustration, un souhait —, nous voulons le savoir.</translation>
     </message>
     <message id="Your feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Votre avis</translation>
     </message>
     <message id="Tell us in your own words - the more specific, the more it helps.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dites-le-nous avec vos mots — plus c’est précis, plus cela nous aide.</translation>
     </message>
     <message id="Send feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer votre avis</translation>
     </message>
     <message id="Your app version and device info are attached automatically - no personal data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La version de l’application et les informations sur l’appareil sont jointes automatiquement — aucune donnée personnelle.</translation>
     </message>
     <message id="Thanks - we got it">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Merci, c’est bien reçu</translation>
     </message>
     <message id="We read every message. Your feedback shapes what we build next.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nous lisons chaque message. Votre avis oriente nos prochaines évolutions.</translation>
     </message>
     <message id="What went wrong?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce qui n’a pas fonctionné ?</translation>
     </message>
     <message id="Pick what best describes it — or choose “Something else” and tell us in your own words.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez ce qui le décrit le mieux — ou choisissez « Autre chose » et expliquez-le avec vos mots.</translation>
     </message>
     <message id="Details (optional)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Détails (facultatif)</translation>
     </message>
     <message id="Describe what happened — and the steps to reproduce it, if you can.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Décrivez ce qui s’est passé — et, si possible, les étapes pour le reproduire.</translation>
     </message>
     <message id="Send report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer le rapport</translation>
     </message>
     <message id="Your app version and device info are attached automatically to help us debug — no personal data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La version de l’application et les informations sur l’appareil sont jointes automatiquement pour nous aider au débogage — aucune donnée personnelle.</translation>
     </message>
     <message id="Thanks — we got it">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Merci, c’est bien reçu</translation>
     </message>
     <message id="We read every report. If we need more detail, we'll reach out.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nous lisons chaque rapport. Si nous avons besoin de précisions, nous vous contacterons.</translation>
     </message>
     <message id="Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message id="Smaller files, good for voice memos">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers plus légers, adaptés aux mémos vocaux</translation>
     </message>
     <message id="Balanced quality &amp; size (recommended)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bon équilibre qualité/taille (recommandé)</translation>
     </message>
     <message id="Best quality, larger files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure qualité, fichiers plus lourds</translation>
     </message>
     <message id="Your data has been deleted. The app will restart fresh.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vos données ont été supprimées. L’application va redémarrer à zéro.</translation>
     </message>
     <message id="Your data has been deleted from this device. Our servers did not accept this device's session, so the deletion there could not be confirmed. The app will restart fresh.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vos données ont été supprimées de cet appareil. Nos serveurs n’ont pas accepté la session de cet appareil, la suppression de leur côté n’a donc pas pu être confirmée. L’application va redémarrer à zéro.</translation>
     </message>
     <message id="Your data has been deleted from this device. This device had no session with our servers, so nothing could be deleted there. The app will restart fresh.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vos données ont été supprimées de cet appareil. Cet appareil n’avait pas de session sur nos serveurs, rien n’a donc pu y être supprimé. L’application va redémarrer à zéro.</translation>
     </message>
     <message id="High">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message id="Auto-detect">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Détection automatique</translation>
     </message>
     <message id="Standard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message id="Ultra">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra</translation>
     </message>
     <message id="Version %1 (%2)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (%2)</translation>
     </message>
     <message id="Welcome">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue</translation>
     </message>
     <message id="Click to sign in or create account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour vous connecter ou créer un compte</translation>
     </message>
     <message id="AI Result">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de l’IA</translation>
     </message>
     <message id="Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message id="Plain text (.txt)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Texte brut (.txt)</translation>
     </message>
     <message id="PDF">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message id="PDF document (.pdf)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (.pdf)</translation>
     </message>
     <message id="Word">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
     <message id="Word document (.docx)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Document Word (.docx)</translation>
     </message>
     <message id="Copy to clipboard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans le presse-papiers</translation>
     </message>
     <message id="Share Audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Partager l’audio</translation>
     </message>
     <message id="Original recording (.m4a)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement original (.m4a)</translation>
     </message>
     <message id="Quick Actions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Actions rapides</translation>
     </message>
     <message id="Enter the 6-digit code we sent to %1. It's valid for 10 minutes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le code à 6 chiffres envoyé à %1. Il est valable 10 minutes.</translation>
     </message>
     <message id="New folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier</translation>
     </message>
     <message id="Folders">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message id="Search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message id="Clear search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la recherche</translation>
     </message>
     <message id="Close search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la recherche</translation>
     </message>
     <message id="The recording, its transcript and its summary will be deleted. This can't be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement, sa transcription et son résumé seront supprimés. Cette action est irréversible.</translation>
     </message>
     <message id="Couldn’t Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement impossible</translation>
     </message>
     <message id="“%1” could not be saved: %2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer « %1 » : %2</translation>
     </message>
     <message id="Couldn’t Open">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture impossible</translation>
     </message>
     <message id="No application could open “%1”.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune application n’a pu ouvrir « %1 ».</translation>
     </message>
     <message id="This note is still being transcribed. AI tools can run once its transcript is ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cette note est encore en cours de transcription. Les outils d’IA pourront s’en servir dès que sa transcription sera prête.</translation>
     </message>
     <message id="The transcription of this note failed, so AI tools have no transcript to work on. Try Again first.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La transcription de cette note a échoué : les outils d’IA n’ont donc aucune transcription sur laquelle travailler. Cliquez d’abord sur Réessayer.</translation>
     </message>
     <message id="Back to AI Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Retour aux outils d’IA</translation>
     </message>
     <message id="AI">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>IA</translation>
     </message>
     <message id="MICROPHONE LOST">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>MICRO PERDU</translation>
     </message>
     <message id="READY">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PRÊT</translation>
     </message>
 </context>
 </TS>

@@ -5,1857 +5,1868 @@
     <name></name>
     <message id="Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin</translation>
     </message>
     <message id="Anything with a voice becomes a note.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>जिसमें भी आवाज़ है, वह नोट बन सकता है।</translation>
     </message>
     <message id="Continue with email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ईमेल से जारी रखें</translation>
     </message>
     <message id="Continue as guest">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मेहमान के रूप में जारी रखें</translation>
     </message>
     <message id="By continuing, you agree to our">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखकर, आप हमारी इन शर्तों से सहमत होते हैं:</translation>
     </message>
     <message id="Terms of Use">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोग की शर्तें</translation>
     </message>
     <message id="Privacy Policy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>गोपनीयता नीति</translation>
     </message>
     <message id="and">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>और</translation>
     </message>
     <message id="Change">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>बदलें</translation>
     </message>
     <message id="What's your email?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आपका ईमेल क्या है?</translation>
     </message>
     <message id="We'll check if you already have an account or help you create one.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>हम देखेंगे कि क्या आपका पहले से खाता है, या खाता बनाने में आपकी मदद करेंगे।</translation>
     </message>
     <message id="Email address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ईमेल पता</translation>
     </message>
     <message id="Enter your email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अपना ईमेल दर्ज करें</translation>
     </message>
     <message id="Welcome — let's set&#xA;up your account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>स्वागत है — चलिए आपका
+खाता सेट करें</translation>
     </message>
     <message id="First name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>पहला नाम</translation>
     </message>
     <message id="Enter your first name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अपना पहला नाम दर्ज करें</translation>
     </message>
     <message id="Password">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड</translation>
     </message>
     <message id="We'll email you a 6-digit code to confirm this address.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इस पते की पुष्टि के लिए हम आपको 6 अंकों का कोड ईमेल करेंगे।</translation>
     </message>
     <message id="Confirm your email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अपने ईमेल की पुष्टि करें</translation>
     </message>
     <message id="Your 6-digit code">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आपका 6 अंकों का कोड</translation>
     </message>
     <message id="Send a new code">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>नया कोड भेजें</translation>
     </message>
     <message id="Your Ombrin account is ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आपका Ombrin खाता तैयार है।</translation>
     </message>
     <message id="You can manage your account anytime in Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आप कभी भी सेटिंग्स में अपना खाता प्रबंधित कर सकते हैं।</translation>
     </message>
     <message id="Welcome back, %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से स्वागत है, %1</translation>
     </message>
     <message id="Welcome back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से स्वागत है</translation>
     </message>
     <message id="You're all set, %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सब तैयार है, %1</translation>
     </message>
     <message id="Continue with Google">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Google से जारी रखें</translation>
     </message>
     <message id="Continue conversation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>बातचीत जारी रखें</translation>
     </message>
     <message id="Send">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>भेजें</translation>
     </message>
     <message id="New tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>नया टूल</translation>
     </message>
     <message id="AI Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>AI टूल</translation>
     </message>
     <message id="Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
     <message id="Clear conversation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>बातचीत साफ़ करें</translation>
     </message>
     <message id="Ask anything about this transcript…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इस ट्रांसक्रिप्ट के बारे में कुछ भी पूछें…</translation>
     </message>
     <message id="Star the actions you use most and they'll show up here.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>जिन कार्यों का आप सबसे ज़्यादा उपयोग करते हैं, उन्हें स्टार करें और वे यहाँ दिखेंगे।</translation>
     </message>
     <message id="More languages…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>और भाषाएँ…</translation>
     </message>
     <message id="Create your own AI tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अपना AI टूल बनाएँ</translation>
     </message>
     <message id="Edit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>संपादित करें</translation>
     </message>
     <message id="Remove from Favorites">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>पसंदीदा से हटाएँ</translation>
     </message>
     <message id="Add to Favorites">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>पसंदीदा में जोड़ें</translation>
     </message>
     <message id="Delete">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ</translation>
     </message>
     <message id="Delete “%1”?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” हटाएँ?</translation>
     </message>
     <message id="This can't be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इसे पूर्ववत नहीं किया जा सकता।</translation>
     </message>
     <message id="Cancel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message id="Clear this conversation?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>यह बातचीत साफ़ करें?</translation>
     </message>
     <message id="Clear">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>साफ़ करें</translation>
     </message>
     <message id="More options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>और विकल्प</translation>
     </message>
     <message id="Templates">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट</translation>
     </message>
     <message id="Tell the AI exactly what to do with the transcript…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>AI को ठीक-ठीक बताएँ कि ट्रांसक्रिप्ट के साथ क्या करना है…</translation>
     </message>
     <message id="Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message id="Edit AI Tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>AI टूल संपादित करें</translation>
     </message>
     <message id="New AI Tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>नया AI टूल</translation>
     </message>
     <message id="View Privacy Policy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>गोपनीयता नीति देखें</translation>
     </message>
     <message id="I Understand">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मैं समझता/समझती हूँ</translation>
     </message>
     <message id="How Ombrin Handles Your Audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin आपके ऑडियो को कैसे संभालता है</translation>
     </message>
     <message id="To transcribe your voice and power AI features, Ombrin sends your audio recordings and transcripts to OpenAI for processing. Ombrin never sends your name, email, or account details along with your audio — and creating an account is optional. OpenAI does not use this data to train its models and deletes it within 30 days. Your notes are stored on your device, and you can delete all your data anytime in Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आपकी आवाज़ को ट्रांसक्राइब करने और AI सुविधाएँ चलाने के लिए Ombrin आपकी ऑडियो रिकॉर्डिंग और ट्रांसक्रिप्ट को प्रोसेसिंग के लिए OpenAI को भेजता है। Ombrin आपके ऑडियो के साथ कभी भी आपका नाम, ईमेल या खाते की जानकारी नहीं भेजता — और खाता बनाना वैकल्पिक है। OpenAI इस डेटा का उपयोग अपने मॉडल को प्रशिक्षित करने के लिए नहीं करता और इसे 30 दिनों के भीतर हटा देता है। आपके नोट आपके डिवाइस पर सहेजे जाते हैं, और आप कभी भी सेटिंग्स में अपना सारा डेटा हटा सकते हैं।</translation>
     </message>
     <message id="Select a note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कोई नोट चुनें</translation>
     </message>
     <message id="Choose a note from the list, or record something new.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सूची से कोई नोट चुनें, या कुछ नया रिकॉर्ड करें।</translation>
     </message>
     <message id="Storage Problem">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>स्टोरेज समस्या</translation>
     </message>
     <message id="OK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
     <message id="How's Ombrin working for you?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin आपके लिए कैसा चल रहा है?</translation>
     </message>
     <message id="Loving it">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>बहुत पसंद है</translation>
     </message>
     <message id="Could be better">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>और बेहतर हो सकता है</translation>
     </message>
     <message id="Record">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्ड</translation>
     </message>
     <message id="Quick voice note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>झटपट वॉइस नोट</translation>
     </message>
     <message id="Live meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>लाइव मीटिंग</translation>
     </message>
     <message id="Real-time transcript with speakers">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>वक्ताओं के साथ रियल-टाइम ट्रांसक्रिप्ट</translation>
     </message>
     <message id="Import">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इंपोर्ट</translation>
     </message>
     <message id="Audio, video, podcasts &amp; links">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ऑडियो, वीडियो, पॉडकास्ट और लिंक</translation>
     </message>
     <message id="Home">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>होम</translation>
     </message>
     <message id="Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स</translation>
     </message>
     <message id="Answer length">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>जवाब की लंबाई</translation>
     </message>
     <message id="Copy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी करें</translation>
     </message>
     <message id="Share">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>शेयर करें</translation>
     </message>
     <message id="Conversation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>बातचीत</translation>
     </message>
     <message id="Thinking...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सोच रहा है...</translation>
     </message>
     <message id="How can I help you?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मैं आपकी क्या मदद कर सकता हूँ?</translation>
     </message>
     <message id="Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>त्रुटि</translation>
     </message>
     <message id="Something went wrong">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कुछ गड़बड़ हो गई</translation>
     </message>
     <message id="Clear conversation?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>बातचीत साफ़ करें?</translation>
     </message>
     <message id="This cannot be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इसे पूर्ववत नहीं किया जा सकता।</translation>
     </message>
     <message id="Translate To">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इसमें अनुवाद करें</translation>
     </message>
     <message id="Auto-Detect Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा अपने-आप पहचानें</translation>
     </message>
     <message id="Preferred">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>पसंदीदा</translation>
     </message>
     <message id="All Languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सभी भाषाएँ</translation>
     </message>
     <message id="Add to Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin में जोड़ें</translation>
     </message>
     <message id="Coming soon">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>जल्द आ रहा है</translation>
     </message>
     <message id="Today">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आज</translation>
     </message>
     <message id="Yesterday">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कल</translation>
     </message>
     <message id="All">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सभी</translation>
     </message>
     <message id="Edit Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर संपादित करें</translation>
     </message>
     <message id="Delete Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर हटाएँ</translation>
     </message>
     <message id="e.g. Work Meetings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>जैसे, काम की मीटिंग</translation>
     </message>
     <message id="This video has no captions in your language. Choose one:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इस वीडियो में आपकी भाषा में कैप्शन नहीं हैं। कोई एक चुनें:</translation>
     </message>
     <message id="This video doesn't have captions we can use. Try another video.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इस वीडियो में ऐसे कैप्शन नहीं हैं जिनका हम उपयोग कर सकें। कोई दूसरा वीडियो आज़माएँ।</translation>
     </message>
     <message id="Ombrin is busy right now. Please try again in a moment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin अभी व्यस्त है। कृपया थोड़ी देर में फिर से कोशिश करें।</translation>
     </message>
     <message id="This is taking longer than expected. Check your connection and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इसमें उम्मीद से ज़्यादा समय लग रहा है। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
     </message>
     <message id="Couldn't reach Ombrin. Check your connection and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin से संपर्क नहीं हो सका। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
     </message>
     <message id="Move to Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर में ले जाएँ</translation>
     </message>
     <message id="All Notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सभी नोट</translation>
     </message>
     <message id="New Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>नया फ़ोल्डर</translation>
     </message>
     <message id="%1 · %2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message id="Back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>वापस</translation>
     </message>
     <message id="Transcribing…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसक्राइब हो रहा है…</translation>
     </message>
     <message id="Transcribing… about a minute">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसक्राइब हो रहा है… लगभग एक मिनट</translation>
     </message>
     <message id="Transcribing… a few minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसक्राइब हो रहा है… कुछ मिनट</translation>
     </message>
     <message id="Transcribing… this may take several minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसक्राइब हो रहा है… इसमें कई मिनट लग सकते हैं</translation>
     </message>
     <message id="· Taking longer than usual…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>· सामान्य से ज़्यादा समय लग रहा है…</translation>
     </message>
     <message id="· %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>· %1</translation>
     </message>
     <message id="Notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>नोट</translation>
     </message>
     <message id="Search notes &amp; transcripts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>नोट और ट्रांसक्रिप्ट खोजें</translation>
     </message>
     <message id="No recordings in this folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इस फ़ोल्डर में कोई रिकॉर्डिंग नहीं है</translation>
     </message>
     <message id="Move recordings here, or record a new one.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्डिंग यहाँ ले आएँ, या नई रिकॉर्डिंग करें।</translation>
     </message>
     <message id="No recordings yet">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अभी तक कोई रिकॉर्डिंग नहीं</translation>
     </message>
     <message id="Movies">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>वीडियो</translation>
     </message>
     <message id="Audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ऑडियो</translation>
     </message>
     <message id="Upload video">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>वीडियो अपलोड करें</translation>
     </message>
     <message id="Upload audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ऑडियो अपलोड करें</translation>
     </message>
     <message id="An unknown error occurred">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>एक अज्ञात त्रुटि हुई</translation>
     </message>
     <message id="Rename Note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>नोट का नाम बदलें</translation>
     </message>
     <message id="Enter a new name for this note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इस नोट का नया नाम दर्ज करें</translation>
     </message>
     <message id="Note title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>नोट का शीर्षक</translation>
     </message>
     <message id="Delete Folder?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर हटाएँ?</translation>
     </message>
     <message id="Notes in this folder will be moved to All Notes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इस फ़ोल्डर के नोट &quot;सभी नोट&quot; में चले जाएँगे।</translation>
     </message>
     <message id="Rename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>नाम बदलें</translation>
     </message>
     <message id="Share as">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इस रूप में शेयर करें</translation>
     </message>
     <message id="Copy Transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसक्रिप्ट कॉपी करें</translation>
     </message>
     <message id="Reconnecting…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से कनेक्ट हो रहा है…</translation>
     </message>
     <message id="The connection dropped, so we're saving your meeting from the recording. Hang tight — nothing is lost.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन टूट गया, इसलिए हम रिकॉर्डिंग से आपकी मीटिंग सहेज रहे हैं। थोड़ा रुकें — कुछ भी नहीं खोया है।</translation>
     </message>
     <message id="Discard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>हटा दें</translation>
     </message>
     <message id="Stop and save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रोकें और सहेजें</translation>
     </message>
     <message id="Listening…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सुन रहा है…</translation>
     </message>
     <message id="Start talking — the transcript will appear here, with each speaker labeled.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>बोलना शुरू करें — ट्रांसक्रिप्ट यहाँ दिखेगा, हर वक्ता के नाम के साथ।</translation>
     </message>
     <message id="Couldn't start live transcription">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>लाइव ट्रांसक्रिप्शन शुरू नहीं हो सका</translation>
     </message>
     <message id="Rename speaker">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>वक्ता का नाम बदलें</translation>
     </message>
     <message id="Name (e.g. Maya)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>नाम (जैसे, माया)</translation>
     </message>
     <message id="This name is used everywhere in this note.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>यह नाम इस पूरे नोट में इस्तेमाल होगा।</translation>
     </message>
     <message id="Meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मीटिंग</translation>
     </message>
     <message id="Couldn't join the meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मीटिंग में शामिल नहीं हो सके</translation>
     </message>
     <message id="The transcript appears here once people start talking. Ombrin is visible in the participant list as “Ombrin Notetaker.”">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>लोगों के बोलना शुरू करते ही ट्रांसक्रिप्ट यहाँ दिखेगा। प्रतिभागियों की सूची में Ombrin “Ombrin Notetaker” के रूप में दिखता है।</translation>
     </message>
     <message id="Join">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>शामिल हों</translation>
     </message>
     <message id="Connect Google Calendar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Google Calendar कनेक्ट करें</translation>
     </message>
     <message id="Join a meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>किसी मीटिंग में शामिल हों</translation>
     </message>
     <message id="FROM YOUR CALENDAR">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आपके कैलेंडर से</translation>
     </message>
     <message id="Loading your meetings…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आपकी मीटिंग लोड हो रही हैं…</translation>
     </message>
     <message id="No upcoming meetings with a video link in the next 7 days.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अगले 7 दिनों में वीडियो लिंक वाली कोई मीटिंग नहीं है।</translation>
     </message>
     <message id="Disconnect calendar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कैलेंडर डिस्कनेक्ट करें</translation>
     </message>
     <message id="OR PASTE A LINK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>या कोई लिंक पेस्ट करें</translation>
     </message>
     <message id="Join meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मीटिंग में शामिल हों</translation>
     </message>
     <message id="Ombrin joins as “Ombrin Notetaker” — everyone in the meeting can see it's there.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin “Ombrin Notetaker” के रूप में शामिल होता है — मीटिंग में सभी देख सकते हैं कि यह मौजूद है।</translation>
     </message>
     <message id="Automatic">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अपने-आप</translation>
     </message>
     <message id="Detect any language (recommended)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कोई भी भाषा पहचानें (सुझाया गया)</translation>
     </message>
     <message id="Meeting languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मीटिंग की भाषाएँ</translation>
     </message>
     <message id="Ombrin detects any language automatically — you don't need to know them in advance. Only if similar languages get mixed up (like Japanese and Chinese) does picking the ones you expect help keep them apart.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin कोई भी भाषा अपने-आप पहचान लेता है — आपको पहले से जानने की ज़रूरत नहीं। सिर्फ़ तब, जब मिलती-जुलती भाषाएँ (जैसे जापानी और चीनी) आपस में गड़बड़ा जाएँ, संभावित भाषाएँ चुनने से उन्हें अलग रखने में मदद मिलती है।</translation>
     </message>
     <message id="OR PICK SPECIFIC LANGUAGES">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>या कुछ खास भाषाएँ चुनें</translation>
     </message>
     <message id="Pause">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रोकें</translation>
     </message>
     <message id="Play">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>चलाएँ</translation>
     </message>
     <message id="Skip forward 15 seconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>15 सेकंड आगे</translation>
     </message>
     <message id="Skip back 15 seconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>15 सेकंड पीछे</translation>
     </message>
     <message id="Regenerating…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से बना रहा है…</translation>
     </message>
     <message id="Generating summary…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सारांश बना रहा है…</translation>
     </message>
     <message id="Playback speed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>प्लेबैक गति</translation>
     </message>
     <message id="Share or export">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>शेयर या एक्सपोर्ट करें</translation>
     </message>
     <message id="Actions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कार्रवाइयाँ</translation>
     </message>
     <message id="Copy Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सारांश कॉपी करें</translation>
     </message>
     <message id="Copy Translation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अनुवाद कॉपी करें</translation>
     </message>
     <message id="Delete Note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>नोट हटाएँ</translation>
     </message>
     <message id="Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>टूल</translation>
     </message>
     <message id="It is safe to leave. We'll notify you when it's ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आप यहाँ से जा सकते हैं। तैयार होने पर हम आपको सूचित करेंगे।</translation>
     </message>
     <message id="Transcription failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसक्रिप्शन विफल रहा</translation>
     </message>
     <message id="Your audio is saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आपका ऑडियो सहेजा गया है।</translation>
     </message>
     <message id="Try Again">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से कोशिश करें</translation>
     </message>
     <message id="Length">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>लंबाई</translation>
     </message>
     <message id="Regenerate">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से बनाएँ</translation>
     </message>
     <message id="Preparing your summary…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आपका सारांश तैयार हो रहा है…</translation>
     </message>
     <message id="No summary yet">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई सारांश नहीं</translation>
     </message>
     <message id="Generate an AI summary of this note.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इस नोट का AI सारांश बनाएँ।</translation>
     </message>
     <message id="Generate Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सारांश बनाएँ</translation>
     </message>
     <message id="Translate">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अनुवाद करें</translation>
     </message>
     <message id="Transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसक्रिप्ट</translation>
     </message>
     <message id="Done">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>हो गया</translation>
     </message>
     <message id="Ask AI about this transcript…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इस ट्रांसक्रिप्ट के बारे में AI से पूछें…</translation>
     </message>
     <message id="Ask AI about this transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इस ट्रांसक्रिप्ट के बारे में AI से पूछें</translation>
     </message>
     <message id="Continue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message id="Ask AI: ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>AI से पूछें: </translation>
     </message>
     <message id="What’s blocking the launch?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>लॉन्च में क्या रुकावट है?</translation>
     </message>
     <message id="Skip">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>छोड़ें</translation>
     </message>
     <message id="now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अभी</translation>
     </message>
     <message id="Your note is ready — “Launch Planning”">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आपका नोट तैयार है — “लॉन्च की योजना”</translation>
     </message>
     <message id="Enable notifications">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सूचनाएँ चालू करें</translation>
     </message>
     <message id="Not now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अभी नहीं</translation>
     </message>
     <message id="System">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सिस्टम</translation>
     </message>
     <message id="Languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>भाषाएँ</translation>
     </message>
     <message id="Get help">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मदद पाएँ</translation>
     </message>
     <message id="Include your Device ID when contacting support — it helps us find your data without any personal info.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता से संपर्क करते समय अपना डिवाइस ID ज़रूर दें — इससे हम बिना किसी निजी जानकारी के आपका डेटा ढूँढ पाते हैं।</translation>
     </message>
     <message id="Contact support">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता से संपर्क करें</translation>
     </message>
     <message id="Device ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>डिवाइस ID</translation>
     </message>
     <message id="Legal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कानूनी</translation>
     </message>
     <message id="Terms of Service">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सेवा की शर्तें</translation>
     </message>
     <message id="Quality">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>गुणवत्ता</translation>
     </message>
     <message id="Behavior">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>व्यवहार</translation>
     </message>
     <message id="Haptic Feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>हैप्टिक फ़ीडबैक</translation>
     </message>
     <message id="Vibrate on record start/stop">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्डिंग शुरू/बंद होने पर वाइब्रेट करें</translation>
     </message>
     <message id="Delete Everything">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सब कुछ हटाएँ</translation>
     </message>
     <message id="Share Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin शेयर करें</translation>
     </message>
     <message id="Rate Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin को रेट करें</translation>
     </message>
     <message id="Preferences">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>प्राथमिकताएँ</translation>
     </message>
     <message id="Theme">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>थीम</translation>
     </message>
     <message id="App Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप की भाषा</translation>
     </message>
     <message id="Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा</translation>
     </message>
     <message id="Summary language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सारांश की भाषा</translation>
     </message>
     <message id="Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>डेटा</translation>
     </message>
     <message id="Recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्डिंग</translation>
     </message>
     <message id="Storage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>स्टोरेज</translation>
     </message>
     <message id="Support">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता</translation>
     </message>
     <message id="Share feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ीडबैक दें</translation>
     </message>
     <message id="Report a bug">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>बग की रिपोर्ट करें</translation>
     </message>
     <message id="Help Center">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता केंद्र</translation>
     </message>
     <message id="Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>खाता</translation>
     </message>
     <message id="Permanently removes all your notes, transcripts, and usage history from this device and our servers. This cannot be undone. Your Device ID for support requests is in Help Center.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इस डिवाइस और हमारे सर्वर से आपके सभी नोट, ट्रांसक्रिप्ट और उपयोग इतिहास स्थायी रूप से हटा देता है। इसे पूर्ववत नहीं किया जा सकता। सहायता अनुरोधों के लिए आपका डिवाइस ID सहायता केंद्र में है।</translation>
     </message>
     <message id="Delete All My Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मेरा सारा डेटा हटाएँ</translation>
     </message>
     <message id="Back up &amp; sync notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>नोट का बैकअप और सिंक करें</translation>
     </message>
     <message id="Transcripts and summaries only — audio stays on this device">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>केवल ट्रांसक्रिप्ट और सारांश — ऑडियो इसी डिवाइस पर रहता है</translation>
     </message>
     <message id="Syncing…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सिंक हो रहा है…</translation>
     </message>
     <message id="Sync Now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अभी सिंक करें</translation>
     </message>
     <message id="Sign out of Ombrin?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin से साइन आउट करें?</translation>
     </message>
     <message id="Your notes stay on this device. This device continues as a guest.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आपके नोट इसी डिवाइस पर रहेंगे। यह डिवाइस मेहमान के रूप में चलता रहेगा।</translation>
     </message>
     <message id="Sign Out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>साइन आउट करें</translation>
     </message>
     <message id="Delete all your data?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आपका सारा डेटा हटाएँ?</translation>
     </message>
     <message id="This will permanently delete:&#xA;&#xA;• All your notes and transcripts on this device&#xA;• Your anonymous account and usage history on our servers&#xA;&#xA;This cannot be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इससे स्थायी रूप से हट जाएगा:
+
+• इस डिवाइस पर आपके सभी नोट और ट्रांसक्रिप्ट
+• हमारे सर्वर पर आपका अनाम खाता और उपयोग इतिहास
+
+इसे पूर्ववत नहीं किया जा सकता।</translation>
     </message>
     <message id="Data Deleted">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>डेटा हटा दिया गया</translation>
     </message>
     <message id="Could Not Delete">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>हटाया नहीं जा सका</translation>
     </message>
     <message id="Link Copied">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>लिंक कॉपी हो गया</translation>
     </message>
     <message id="The Ombrin web address is on the clipboard. Paste it anywhere to share it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin का वेब पता क्लिपबोर्ड पर है। शेयर करने के लिए इसे कहीं भी पेस्ट करें।</translation>
     </message>
     <message id="The language your AI summaries are written in. “Match recording” uses whatever language was spoken or imported — pick a specific language to always get summaries in it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>वह भाषा जिसमें आपके AI सारांश लिखे जाते हैं। “रिकॉर्डिंग जैसी” वही भाषा इस्तेमाल करती है जो बोली या इंपोर्ट की गई थी — हमेशा किसी खास भाषा में सारांश पाने के लिए वह भाषा चुनें।</translation>
     </message>
     <message id="Sync Theme">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>थीम सिंक करें</translation>
     </message>
     <message id="Sync your theme across devices">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अपनी थीम सभी डिवाइस पर सिंक करें</translation>
     </message>
     <message id="Dark Mode">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>डार्क मोड</translation>
     </message>
     <message id="Use a dark appearance for Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin के लिए डार्क रूप इस्तेमाल करें</translation>
     </message>
     <message id="Search languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>भाषाएँ खोजें</translation>
     </message>
     <message id="Share AI Result">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>AI परिणाम शेयर करें</translation>
     </message>
     <message id="Generating Word file…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Word फ़ाइल बना रहा है…</translation>
     </message>
     <message id="Export Failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>एक्सपोर्ट विफल रहा</translation>
     </message>
     <message id="Save As…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इस रूप में सहेजें…</translation>
     </message>
     <message id="Open With Default App">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>डिफ़ॉल्ट ऐप से खोलें</translation>
     </message>
     <message id="%n messages" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n संदेश</numerusform>
+            <numerusform>%n संदेश</numerusform>
         </translation>
     </message>
     <message id="%n notes" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n नोट</numerusform>
+            <numerusform>%n नोट</numerusform>
         </translation>
     </message>
     <message id="Favorites">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>पसंदीदा</translation>
     </message>
     <message id="Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सारांश</translation>
     </message>
     <message id="Rewrite">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>दोबारा लिखें</translation>
     </message>
     <message id="Ask">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>पूछें</translation>
     </message>
     <message id="Custom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कस्टम</translation>
     </message>
     <message id="Click + to add instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>निर्देश जोड़ने के लिए + पर क्लिक करें</translation>
     </message>
     <message id="Professional">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>पेशेवर</translation>
     </message>
     <message id="Polished and work-ready">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सुघड़ और काम के लिए तैयार</translation>
     </message>
     <message id="Casual">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अनौपचारिक</translation>
     </message>
     <message id="Relaxed and conversational">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सहज और बातचीत जैसा</translation>
     </message>
     <message id="Concise">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>संक्षिप्त</translation>
     </message>
     <message id="Brief, no fluff">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>छोटा, बिना फ़ालतू बातों के</translation>
     </message>
     <message id="Descriptive">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>वर्णनात्मक</translation>
     </message>
     <message id="Rich and detailed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>भरपूर और विस्तृत</translation>
     </message>
     <message id="Technical">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>तकनीकी</translation>
     </message>
     <message id="Precise and domain-accurate">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सटीक और विषय के अनुरूप</translation>
     </message>
     <message id="Formal email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>औपचारिक ईमेल</translation>
     </message>
     <message id="Email-ready and formal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>औपचारिक और भेजने के लिए तैयार</translation>
     </message>
     <message id="Academic">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अकादमिक</translation>
     </message>
     <message id="Scholarly and structured">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>विद्वत्तापूर्ण और व्यवस्थित</translation>
     </message>
     <message id="Journal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>डायरी</translation>
     </message>
     <message id="Reflective, first-person">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आत्मचिंतनशील, प्रथम पुरुष में</translation>
     </message>
     <message id="Social post">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सोशल पोस्ट</translation>
     </message>
     <message id="Punchy and shareable">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>असरदार और शेयर करने लायक</translation>
     </message>
     <message id="Formal and precise">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>औपचारिक और सटीक</translation>
     </message>
     <message id="Medical">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>चिकित्सा</translation>
     </message>
     <message id="Clinical and precise">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>क्लिनिकल और सटीक</translation>
     </message>
     <message id="Quick summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>झटपट सारांश</translation>
     </message>
     <message id="A few tight sentences">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कुछ कसे हुए वाक्य</translation>
     </message>
     <message id="Detailed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>विस्तृत</translation>
     </message>
     <message id="Full breakdown by topic">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>विषय के अनुसार पूरा विवरण</translation>
     </message>
     <message id="Bullet points">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>बुलेट पॉइंट</translation>
     </message>
     <message id="Key points as a list">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मुख्य बातें सूची में</translation>
     </message>
     <message id="Meeting minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मीटिंग का कार्यवृत्त</translation>
     </message>
     <message id="Ready-to-send follow-up">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>भेजने के लिए तैयार फ़ॉलो-अप</translation>
     </message>
     <message id="Action items">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>करने योग्य काम</translation>
     </message>
     <message id="Tasks and commitments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>काम और वादे</translation>
     </message>
     <message id="Rephrase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>दूसरे शब्दों में लिखें</translation>
     </message>
     <message id="Same meaning, fresh wording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>वही अर्थ, नए शब्द</translation>
     </message>
     <message id="Add structure">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>संरचना जोड़ें</translation>
     </message>
     <message id="Headings and sections">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>शीर्षक और अनुभाग</translation>
     </message>
     <message id="Professional tone">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>पेशेवर लहजा</translation>
     </message>
     <message id="Polished and formal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सुघड़ और औपचारिक</translation>
     </message>
     <message id="Fix grammar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>व्याकरण सुधारें</translation>
     </message>
     <message id="Clean up errors only">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सिर्फ़ गलतियाँ सुधारें</translation>
     </message>
     <message id="Simplify">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सरल बनाएँ</translation>
     </message>
     <message id="Plainer, easier to read">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सरल, पढ़ने में आसान</translation>
     </message>
     <message id="e.g. Weekly Recap">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>जैसे, साप्ताहिक सार</translation>
     </message>
     <message id="NAME">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>नाम</translation>
     </message>
     <message id="What this tool does">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>यह टूल क्या करता है</translation>
     </message>
     <message id="DESCRIPTION (OPTIONAL)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>विवरण (वैकल्पिक)</translation>
     </message>
     <message id="ADD INSTRUCTIONS">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>निर्देश जोड़ें</translation>
     </message>
     <message id="WRITING STYLE (OPTIONAL)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>लेखन शैली (वैकल्पिक)</translation>
     </message>
     <message id="Match recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्डिंग जैसी</translation>
     </message>
     <message id="Shortest">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सबसे छोटा</translation>
     </message>
     <message id="Short">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>छोटा</translation>
     </message>
     <message id="Medium">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मध्यम</translation>
     </message>
     <message id="Long">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>लंबा</translation>
     </message>
     <message id="Longest">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सबसे लंबा</translation>
     </message>
     <message id="Capture live audio now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अभी लाइव ऑडियो रिकॉर्ड करें</translation>
     </message>
     <message id="Live transcript with speakers">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>वक्ताओं के साथ लाइव ट्रांसक्रिप्ट</translation>
     </message>
     <message id="Voice memos, meetings, m4a, mp3…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>वॉइस मेमो, मीटिंग, m4a, mp3…</translation>
     </message>
     <message id="We'll pull the audio track out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>हम ऑडियो ट्रैक निकाल लेंगे</translation>
     </message>
     <message id="Import podcast">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>पॉडकास्ट इंपोर्ट करें</translation>
     </message>
     <message id="Search any show &amp; episode">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कोई भी शो और एपिसोड खोजें</translation>
     </message>
     <message id="Video link">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>वीडियो लिंक</translation>
     </message>
     <message id="Paste a URL, get the transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>URL पेस्ट करें, ट्रांसक्रिप्ट पाएँ</translation>
     </message>
     <message id="ICON">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आइकन</translation>
     </message>
     <message id="COLOR">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रंग</translation>
     </message>
     <message id="Import from Video">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>वीडियो से इंपोर्ट करें</translation>
     </message>
     <message id="Import from Podcast">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>पॉडकास्ट से इंपोर्ट करें</translation>
     </message>
     <message id="Paste a video link. We'll pull its captions and turn them into a note — the video needs to have captions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>वीडियो लिंक पेस्ट करें। हम उसके कैप्शन लेकर उन्हें नोट में बदल देंगे — वीडियो में कैप्शन होने चाहिए।</translation>
     </message>
     <message id="Paste an Apple Podcasts episode link or an RSS feed URL. We'll transcribe it in the background — the note appears now and fills in when it's ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Podcasts एपिसोड का लिंक या RSS फ़ीड URL पेस्ट करें। हम उसे बैकग्राउंड में ट्रांसक्राइब करेंगे — नोट अभी दिखेगा और तैयार होने पर भर जाएगा।</translation>
     </message>
     <message id="VIDEO LINK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>वीडियो लिंक</translation>
     </message>
     <message id="PODCAST URL">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>पॉडकास्ट URL</translation>
     </message>
     <message id="Too many imports right now. Please try again in a moment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अभी बहुत ज़्यादा इंपोर्ट चल रहे हैं। कृपया थोड़ी देर में फिर से कोशिश करें।</translation>
     </message>
     <message id="We couldn't find that video. Check the link and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>हमें वह वीडियो नहीं मिला। लिंक जाँचें और फिर से कोशिश करें।</translation>
     </message>
     <message id="Something went wrong. Please try again in a moment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कुछ गड़बड़ हो गई। कृपया थोड़ी देर में फिर से कोशिश करें।</translation>
     </message>
     <message id="Importing…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इंपोर्ट हो रहा है…</translation>
     </message>
     <message id="Submitting…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>भेजा जा रहा है…</translation>
     </message>
     <message id="Edit title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>शीर्षक संपादित करें</translation>
     </message>
     <message id="Move">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ले जाएँ</translation>
     </message>
     <message id="More">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>और</translation>
     </message>
     <message id="Transcription failed — click to retry">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसक्रिप्शन विफल रहा — फिर से कोशिश करने के लिए क्लिक करें</translation>
     </message>
     <message id="Click the record button, or import audio or video above.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्ड बटन पर क्लिक करें, या ऊपर से ऑडियो या वीडियो इंपोर्ट करें।</translation>
     </message>
     <message id="RECOVERING">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रिकवर हो रहा है</translation>
     </message>
     <message id="CONNECTING">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्ट हो रहा है</translation>
     </message>
     <message id="PAUSED">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रुका हुआ</translation>
     </message>
     <message id="RECORDING">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्ड हो रहा है</translation>
     </message>
     <message id="Saving…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजा जा रहा है…</translation>
     </message>
     <message id="Joining the meeting…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मीटिंग में शामिल हो रहा है…</translation>
     </message>
     <message id="Waiting to be let in…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अंदर आने की अनुमति का इंतज़ार…</translation>
     </message>
     <message id="In the meeting — taking notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मीटिंग में — नोट ले रहा है</translation>
     </message>
     <message id="Meeting ended">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मीटिंग खत्म हुई</translation>
     </message>
     <message id="Couldn't join">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>शामिल नहीं हो सके</translation>
     </message>
     <message id="Save &amp; close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें और बंद करें</translation>
     </message>
     <message id="Leave &amp; save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>छोड़ें और सहेजें</translation>
     </message>
     <message id="See your upcoming meetings here and join with one click.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अपनी आने वाली मीटिंग यहाँ देखें और एक क्लिक में शामिल हों।</translation>
     </message>
     <message id="AI Chat">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>AI चैट</translation>
     </message>
     <message id="Paragraph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अनुच्छेद</translation>
     </message>
     <message id="Bullets">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>बुलेट</translation>
     </message>
     <message id="Where did you&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आपने Ombrin के बारे में
+</translation>
     </message>
     <message id="hear about Ombrin?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कहाँ सुना?</translation>
     </message>
     <message id="What will you&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आप Ombrin का
+</translation>
     </message>
     <message id="use Ombrin for?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इस्तेमाल किसलिए करेंगे?</translation>
     </message>
     <message id="Quick sync — where are we on the launch?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>एक छोटी-सी बात — लॉन्च कहाँ तक पहुँचा?</translation>
     </message>
     <message id="Design's done. Shipping the build tonight.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>डिज़ाइन हो गया। बिल्ड आज रात जारी करेंगे।</translation>
     </message>
     <message id="I'll take the release notes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रिलीज़ नोट मैं लिखूँगा।</translation>
     </message>
     <message id="Hit record.&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्ड दबाइए।
+</translation>
     </message>
     <message id="Every word, captured.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>हर शब्द दर्ज।</translation>
     </message>
     <message id="Launch Planning — Sprint 12">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>लॉन्च की योजना — स्प्रिंट 12</translation>
     </message>
     <message id="confirm launch date with the team">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>टीम के साथ लॉन्च की तारीख पक्की करें</translation>
     </message>
     <message id="ship tonight's build to TestFlight">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आज रात का बिल्ड TestFlight पर भेजें</translation>
     </message>
     <message id="draft release notes by Friday">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>शुक्रवार तक रिलीज़ नोट का मसौदा बनाएँ</translation>
     </message>
     <message id="book the launch retro for Tuesday">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मंगलवार के लिए लॉन्च रेट्रो तय करें</translation>
     </message>
     <message id="share the pricing update with sales">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कीमतों का अपडेट सेल्स टीम से साझा करें</translation>
     </message>
     <message id="The meeting ends.&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मीटिंग खत्म होती है।
+</translation>
     </message>
     <message id="The notes are done.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>नोट तैयार हैं।</translation>
     </message>
     <message id="Summary, action items, and a chat-able transcript — from recordings, podcasts, files, or links. In 70+ languages.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सारांश, करने योग्य काम, और ऐसा ट्रांसक्रिप्ट जिससे चैट कर सकें — रिकॉर्डिंग, पॉडकास्ट, फ़ाइलों या लिंक से। 70+ भाषाओं में।</translation>
     </message>
     <message id="App Store search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप स्टोर में खोज</translation>
     </message>
     <message id="Friend or colleague">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>दोस्त या सहकर्मी</translation>
     </message>
     <message id="Google / web search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Google / वेब खोज</translation>
     </message>
     <message id="Podcast or newsletter">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>पॉडकास्ट या न्यूज़लेटर</translation>
     </message>
     <message id="Somewhere else">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कहीं और</translation>
     </message>
     <message id="Meetings &amp; work">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मीटिंग और काम</translation>
     </message>
     <message id="Lectures &amp; study">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>लेक्चर और पढ़ाई</translation>
     </message>
     <message id="Interviews">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इंटरव्यू</translation>
     </message>
     <message id="Podcasts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>पॉडकास्ट</translation>
     </message>
     <message id="Ideas &amp; voice memos">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>विचार और वॉइस मेमो</translation>
     </message>
     <message id="Content creation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कंटेंट बनाना</translation>
     </message>
     <message id="Journaling &amp; personal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>डायरी और निजी</translation>
     </message>
     <message id="Something else">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कुछ और</translation>
     </message>
     <message id="This helps us make Ombrin better for you.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इससे हमें आपके लिए Ombrin को बेहतर बनाने में मदद मिलती है।</translation>
     </message>
     <message id="Know the moment&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>जैसे ही आपके नोट तैयार हों,
+</translation>
     </message>
     <message id="your notes are ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आपको पता चल जाए।</translation>
     </message>
     <message id="Transcription keeps working after you leave the app. One quiet ping when your note is done — no marketing, ever.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप छोड़ने के बाद भी ट्रांसक्रिप्शन चलता रहता है। नोट तैयार होने पर बस एक हल्की-सी सूचना — कभी कोई मार्केटिंग नहीं।</translation>
     </message>
     <message id="Sign in">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>साइन इन करें</translation>
     </message>
     <message id="Waiting for the browser…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ब्राउज़र का इंतज़ार…</translation>
     </message>
     <message id="You're signed in. You can close this tab and return to Ombrin.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आप साइन इन हो गए हैं। आप यह टैब बंद करके Ombrin पर लौट सकते हैं।</translation>
     </message>
     <message id="This sign-in link doesn't belong to a running sign-in.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>यह साइन-इन लिंक किसी चल रहे साइन-इन से जुड़ा नहीं है।</translation>
     </message>
     <message id="It is safe to leave. We'll notify you when processing is complete (%1).">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आप यहाँ से जा सकते हैं। प्रोसेसिंग पूरी होने पर हम आपको सूचित करेंगे (%1)।</translation>
     </message>
     <message id="Leave — keep processing in the background">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>छोड़ें — बैकग्राउंड में प्रोसेसिंग जारी रखें</translation>
     </message>
     <message id="All done!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सब हो गया!</translation>
     </message>
     <message id="Your summary and transcript are ready!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आपका सारांश और ट्रांसक्रिप्ट तैयार हैं!</translation>
     </message>
     <message id="Listening — your transcript will appear here when you finish">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सुन रहा है — आपके खत्म करने पर ट्रांसक्रिप्ट यहाँ दिखेगा</translation>
     </message>
     <message id="New Note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>नया नोट</translation>
     </message>
     <message id="Paused">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रुका हुआ</translation>
     </message>
     <message id="Click the mic to start recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्डिंग शुरू करने के लिए माइक पर क्लिक करें</translation>
     </message>
     <message id="Resume">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से शुरू करें</translation>
     </message>
     <message id="Stop">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रोकें</translation>
     </message>
     <message id="Microphone lost">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>माइक्रोफ़ोन का कनेक्शन टूट गया</translation>
     </message>
     <message id="Save Recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्डिंग सहेजें</translation>
     </message>
     <message id="Not Now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अभी नहीं</translation>
     </message>
     <message id="Recording stopped">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्डिंग रुक गई</translation>
     </message>
     <message id="Recording reached the 30-minute limit and is now processing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्डिंग 30 मिनट की सीमा तक पहुँच गई और अब प्रोसेस हो रही है।</translation>
     </message>
     <message id="Follow the system's language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सिस्टम की भाषा अपनाएँ</translation>
     </message>
     <message id="Choose the language Ombrin's screens appear in. This is separate from your system's language and from the transcription language.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>चुनें कि Ombrin की स्क्रीन किस भाषा में दिखें। यह आपके सिस्टम की भाषा और ट्रांसक्रिप्शन की भाषा से अलग है।</translation>
     </message>
     <message id="Help us make Ombrin better">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin को बेहतर बनाने में हमारी मदद करें</translation>
     </message>
     <message id="We take your experience seriously and read every message. Whatever would make Ombrin work better for you - an idea, a frustration, a wish - we want to hear it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>हम आपके अनुभव को गंभीरता से लेते हैं और हर संदेश पढ़ते हैं। जो भी चीज़ Ombrin को आपके लिए बेहतर बनाए — कोई विचार, कोई परेशानी, कोई इच्छा — हम सुनना चाहते हैं।</translation>
     </message>
     <message id="Your feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आपका फ़ीडबैक</translation>
     </message>
     <message id="Tell us in your own words - the more specific, the more it helps.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अपने शब्दों में बताएँ — जितना सटीक, उतनी ज़्यादा मदद।</translation>
     </message>
     <message id="Send feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ीडबैक भेजें</translation>
     </message>
     <message id="Your app version and device info are attached automatically - no personal data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आपके ऐप का वर्ज़न और डिवाइस की जानकारी अपने-आप जुड़ जाती है — कोई निजी डेटा नहीं।</translation>
     </message>
     <message id="Thanks - we got it">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>धन्यवाद — हमें मिल गया</translation>
     </message>
     <message id="We read every message. Your feedback shapes what we build next.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>हम हर संदेश पढ़ते हैं। आपका फ़ीडबैक तय करता है कि हम आगे क्या बनाएँगे।</translation>
     </message>
     <message id="What went wrong?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>क्या गड़बड़ हुई?</translation>
     </message>
     <message id="Pick what best describes it — or choose “Something else” and tell us in your own words.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>जो सबसे सही लगे वह चुनें — या “कुछ और” चुनें और अपने शब्दों में बताएँ।</translation>
     </message>
     <message id="Details (optional)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>विवरण (वैकल्पिक)</translation>
     </message>
     <message id="Describe what happened — and the steps to reproduce it, if you can.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>बताएँ कि क्या हुआ — और हो सके तो उसे दोहराने के चरण भी।</translation>
     </message>
     <message id="Send report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रिपोर्ट भेजें</translation>
     </message>
     <message id="Your app version and device info are attached automatically to help us debug — no personal data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>डीबग करने में हमारी मदद के लिए आपके ऐप का वर्ज़न और डिवाइस की जानकारी अपने-आप जुड़ जाती है — कोई निजी डेटा नहीं।</translation>
     </message>
     <message id="Thanks — we got it">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>धन्यवाद — हमें मिल गया</translation>
     </message>
     <message id="We read every report. If we need more detail, we'll reach out.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>हम हर रिपोर्ट पढ़ते हैं। ज़्यादा जानकारी चाहिए होगी तो हम आपसे संपर्क करेंगे।</translation>
     </message>
     <message id="Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>विवरण</translation>
     </message>
     <message id="Smaller files, good for voice memos">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>छोटी फ़ाइलें, वॉइस मेमो के लिए अच्छी</translation>
     </message>
     <message id="Balanced quality &amp; size (recommended)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>संतुलित गुणवत्ता और आकार (सुझाया गया)</translation>
     </message>
     <message id="Best quality, larger files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सबसे अच्छी गुणवत्ता, बड़ी फ़ाइलें</translation>
     </message>
     <message id="Your data has been deleted. The app will restart fresh.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आपका डेटा हटा दिया गया है। ऐप नए सिरे से शुरू होगा।</translation>
     </message>
     <message id="Your data has been deleted from this device. Our servers did not accept this device's session, so the deletion there could not be confirmed. The app will restart fresh.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आपका डेटा इस डिवाइस से हटा दिया गया है। हमारे सर्वर ने इस डिवाइस का सत्र स्वीकार नहीं किया, इसलिए वहाँ हटाए जाने की पुष्टि नहीं हो सकी। ऐप नए सिरे से शुरू होगा।</translation>
     </message>
     <message id="Your data has been deleted from this device. This device had no session with our servers, so nothing could be deleted there. The app will restart fresh.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>आपका डेटा इस डिवाइस से हटा दिया गया है। इस डिवाइस का हमारे सर्वर के साथ कोई सत्र नहीं था, इसलिए वहाँ कुछ भी हटाया नहीं जा सका। ऐप नए सिरे से शुरू होगा।</translation>
     </message>
     <message id="High">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>उच्च</translation>
     </message>
     <message id="Auto-detect">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अपने-आप पहचानें</translation>
     </message>
     <message id="Standard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मानक</translation>
     </message>
     <message id="Ultra">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>अल्ट्रा</translation>
     </message>
     <message id="Version %1 (%2)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>वर्ज़न %1 (%2)</translation>
     </message>
     <message id="Welcome">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>स्वागत है</translation>
     </message>
     <message id="Click to sign in or create account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>साइन इन करने या खाता बनाने के लिए क्लिक करें</translation>
     </message>
     <message id="AI Result">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>AI परिणाम</translation>
     </message>
     <message id="Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>टेक्स्ट</translation>
     </message>
     <message id="Plain text (.txt)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सादा टेक्स्ट (.txt)</translation>
     </message>
     <message id="PDF">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message id="PDF document (.pdf)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PDF दस्तावेज़ (.pdf)</translation>
     </message>
     <message id="Word">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
     <message id="Word document (.docx)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Word दस्तावेज़ (.docx)</translation>
     </message>
     <message id="Copy to clipboard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>क्लिपबोर्ड पर कॉपी करें</translation>
     </message>
     <message id="Share Audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ऑडियो शेयर करें</translation>
     </message>
     <message id="Original recording (.m4a)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मूल रिकॉर्डिंग (.m4a)</translation>
     </message>
     <message id="Quick Actions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>झटपट कार्रवाइयाँ</translation>
     </message>
     <message id="Enter the 6-digit code we sent to %1. It's valid for 10 minutes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 पर भेजा गया 6 अंकों का कोड दर्ज करें। यह 10 मिनट तक मान्य है।</translation>
     </message>
     <message id="New folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>नया फ़ोल्डर</translation>
     </message>
     <message id="Folders">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर</translation>
     </message>
     <message id="Search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>खोजें</translation>
     </message>
     <message id="Clear search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>खोज साफ़ करें</translation>
     </message>
     <message id="Close search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>खोज बंद करें</translation>
     </message>
     <message id="The recording, its transcript and its summary will be deleted. This can't be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्डिंग, उसका ट्रांसक्रिप्ट और सारांश हटा दिए जाएँगे। इसे पूर्ववत नहीं किया जा सकता।</translation>
     </message>
     <message id="Couldn’t Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजा नहीं जा सका</translation>
     </message>
     <message id="“%1” could not be saved: %2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” सहेजा नहीं जा सका: %2</translation>
     </message>
     <message id="Couldn’t Open">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>खोला नहीं जा सका</translation>
     </message>
     <message id="No application could open “%1”.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>कोई भी ऐप्लिकेशन “%1” को खोल नहीं सका।</translation>
     </message>
     <message id="This note is still being transcribed. AI tools can run once its transcript is ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>यह नोट अभी ट्रांसक्राइब हो रहा है। ट्रांसक्रिप्ट तैयार होने पर AI टूल चल सकेंगे।</translation>
     </message>
     <message id="The transcription of this note failed, so AI tools have no transcript to work on. Try Again first.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>इस नोट का ट्रांसक्रिप्शन विफल रहा, इसलिए AI टूल के पास काम करने के लिए कोई ट्रांसक्रिप्ट नहीं है। पहले &quot;फिर से कोशिश करें&quot; दबाएँ।</translation>
     </message>
     <message id="Back to AI Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>AI टूल पर वापस जाएँ</translation>
     </message>
     <message id="AI">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>AI</translation>
     </message>
     <message id="MICROPHONE LOST">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>माइक्रोफ़ोन का कनेक्शन टूट गया</translation>
     </message>
     <message id="READY">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>तैयार</translation>
     </message>
 </context>
 </TS>

@@ -5,1857 +5,1868 @@
     <name></name>
     <message id="Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin</translation>
     </message>
     <message id="Anything with a voice becomes a note.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto ciò che ha una voce diventa una nota.</translation>
     </message>
     <message id="Continue with email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Continua con l’email</translation>
     </message>
     <message id="Continue as guest">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Continua come ospite</translation>
     </message>
     <message id="By continuing, you agree to our">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Continuando, accetti i nostri</translation>
     </message>
     <message id="Terms of Use">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Termini d’uso</translation>
     </message>
     <message id="Privacy Policy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informativa sulla privacy</translation>
     </message>
     <message id="and">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message id="Change">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia</translation>
     </message>
     <message id="What's your email?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Qual è la tua email?</translation>
     </message>
     <message id="We'll check if you already have an account or help you create one.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Verificheremo se hai già un account o ti aiuteremo a crearne uno.</translation>
     </message>
     <message id="Email address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo email</translation>
     </message>
     <message id="Enter your email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la tua email</translation>
     </message>
     <message id="Welcome — let's set&#xA;up your account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto — configuriamo
+il tuo account</translation>
     </message>
     <message id="First name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message id="Enter your first name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il tuo nome</translation>
     </message>
     <message id="Password">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message id="We'll email you a 6-digit code to confirm this address.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ti invieremo via email un codice di 6 cifre per confermare questo indirizzo.</translation>
     </message>
     <message id="Confirm your email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma la tua email</translation>
     </message>
     <message id="Your 6-digit code">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo codice di 6 cifre</translation>
     </message>
     <message id="Send a new code">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Invia un nuovo codice</translation>
     </message>
     <message id="Your Ombrin account is ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo account Ombrin è pronto.</translation>
     </message>
     <message id="You can manage your account anytime in Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi gestire il tuo account in qualsiasi momento nelle Impostazioni.</translation>
     </message>
     <message id="Welcome back, %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bentornato, %1</translation>
     </message>
     <message id="Welcome back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bentornato</translation>
     </message>
     <message id="You're all set, %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>È tutto pronto, %1</translation>
     </message>
     <message id="Continue with Google">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Continua con Google</translation>
     </message>
     <message id="Continue conversation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Continua la conversazione</translation>
     </message>
     <message id="Send">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message id="New tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo strumento</translation>
     </message>
     <message id="AI Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti IA</translation>
     </message>
     <message id="Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message id="Clear conversation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella conversazione</translation>
     </message>
     <message id="Ask anything about this transcript…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi qualsiasi cosa su questa trascrizione…</translation>
     </message>
     <message id="Star the actions you use most and they'll show up here.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una stella alle azioni che usi di più e le troverai qui.</translation>
     </message>
     <message id="More languages…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Altre lingue…</translation>
     </message>
     <message id="Create your own AI tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Crea il tuo strumento IA</translation>
     </message>
     <message id="Edit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message id="Remove from Favorites">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dai Preferiti</translation>
     </message>
     <message id="Add to Favorites">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi ai Preferiti</translation>
     </message>
     <message id="Delete">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message id="Delete “%1”?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare «%1»?</translation>
     </message>
     <message id="This can't be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Questa azione non può essere annullata.</translation>
     </message>
     <message id="Cancel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message id="Clear this conversation?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellare questa conversazione?</translation>
     </message>
     <message id="Clear">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message id="More options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Altre opzioni</translation>
     </message>
     <message id="Templates">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli</translation>
     </message>
     <message id="Tell the AI exactly what to do with the transcript…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Di’ all’IA esattamente cosa fare con la trascrizione…</translation>
     </message>
     <message id="Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message id="Edit AI Tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica strumento IA</translation>
     </message>
     <message id="New AI Tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo strumento IA</translation>
     </message>
     <message id="View Privacy Policy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi l’informativa sulla privacy</translation>
     </message>
     <message id="I Understand">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ho capito</translation>
     </message>
     <message id="How Ombrin Handles Your Audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Come Ombrin tratta il tuo audio</translation>
     </message>
     <message id="To transcribe your voice and power AI features, Ombrin sends your audio recordings and transcripts to OpenAI for processing. Ombrin never sends your name, email, or account details along with your audio — and creating an account is optional. OpenAI does not use this data to train its models and deletes it within 30 days. Your notes are stored on your device, and you can delete all your data anytime in Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Per trascrivere la tua voce e alimentare le funzioni IA, Ombrin invia le tue registrazioni audio e le trascrizioni a OpenAI per l’elaborazione. Ombrin non invia mai il tuo nome, la tua email o i dati del tuo account insieme all’audio — e creare un account è facoltativo. OpenAI non usa questi dati per addestrare i suoi modelli e li elimina entro 30 giorni. Le tue note sono salvate sul tuo dispositivo e puoi eliminare tutti i tuoi dati in qualsiasi momento nelle Impostazioni.</translation>
     </message>
     <message id="Select a note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una nota</translation>
     </message>
     <message id="Choose a note from the list, or record something new.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una nota dall’elenco o registra qualcosa di nuovo.</translation>
     </message>
     <message id="Storage Problem">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Problema di archiviazione</translation>
     </message>
     <message id="OK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message id="How's Ombrin working for you?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Come ti trovi con Ombrin?</translation>
     </message>
     <message id="Loving it">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lo adoro</translation>
     </message>
     <message id="Could be better">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebbe andare meglio</translation>
     </message>
     <message id="Record">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Registra</translation>
     </message>
     <message id="Quick voice note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nota vocale rapida</translation>
     </message>
     <message id="Live meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Riunione dal vivo</translation>
     </message>
     <message id="Real-time transcript with speakers">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione live con i relatori</translation>
     </message>
     <message id="Import">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message id="Audio, video, podcasts &amp; links">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Audio, video, podcast e link</translation>
     </message>
     <message id="Home">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message id="Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message id="Answer length">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza della risposta</translation>
     </message>
     <message id="Copy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message id="Share">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi</translation>
     </message>
     <message id="Conversation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Conversazione</translation>
     </message>
     <message id="Thinking...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sto pensando...</translation>
     </message>
     <message id="How can I help you?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Come posso aiutarti?</translation>
     </message>
     <message id="Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message id="Something went wrong">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema</translation>
     </message>
     <message id="Clear conversation?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellare la conversazione?</translation>
     </message>
     <message id="This cannot be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Questa azione non può essere annullata.</translation>
     </message>
     <message id="Translate To">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci in</translation>
     </message>
     <message id="Auto-Detect Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva lingua automaticamente</translation>
     </message>
     <message id="Preferred">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Preferite</translation>
     </message>
     <message id="All Languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le lingue</translation>
     </message>
     <message id="Add to Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi a Ombrin</translation>
     </message>
     <message id="Coming soon">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Prossimamente</translation>
     </message>
     <message id="Today">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message id="Yesterday">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ieri</translation>
     </message>
     <message id="All">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte</translation>
     </message>
     <message id="Edit Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica cartella</translation>
     </message>
     <message id="Delete Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina cartella</translation>
     </message>
     <message id="e.g. Work Meetings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>es. Riunioni di lavoro</translation>
     </message>
     <message id="This video has no captions in your language. Choose one:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Questo video non ha sottotitoli nella tua lingua. Scegline una:</translation>
     </message>
     <message id="This video doesn't have captions we can use. Try another video.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Questo video non ha sottotitoli utilizzabili. Prova con un altro video.</translation>
     </message>
     <message id="Ombrin is busy right now. Please try again in a moment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin è occupato in questo momento. Riprova tra poco.</translation>
     </message>
     <message id="This is taking longer than expected. Check your connection and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ci sta volendo più del previsto. Controlla la connessione e riprova.</translation>
     </message>
     <message id="Couldn't reach Ombrin. Check your connection and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere Ombrin. Controlla la connessione e riprova.</translation>
     </message>
     <message id="Move to Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in cartella</translation>
     </message>
     <message id="All Notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le note</translation>
     </message>
     <message id="New Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova cartella</translation>
     </message>
     <message id="%1 · %2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message id="Back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message id="Transcribing…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione…</translation>
     </message>
     <message id="Transcribing… about a minute">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione… circa un minuto</translation>
     </message>
     <message id="Transcribing… a few minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione… qualche minuto</translation>
     </message>
     <message id="Transcribing… this may take several minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione… potrebbe richiedere diversi minuti</translation>
     </message>
     <message id="· Taking longer than usual…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>· Più lento del solito…</translation>
     </message>
     <message id="· %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>· %1</translation>
     </message>
     <message id="Notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message id="Search notes &amp; transcripts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca in note e trascrizioni</translation>
     </message>
     <message id="No recordings in this folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna registrazione in questa cartella</translation>
     </message>
     <message id="Move recordings here, or record a new one.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta qui delle registrazioni o registrane una nuova.</translation>
     </message>
     <message id="No recordings yet">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna registrazione</translation>
     </message>
     <message id="Movies">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message id="Audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message id="Upload video">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Carica video</translation>
     </message>
     <message id="Upload audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Carica audio</translation>
     </message>
     <message id="An unknown error occurred">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore sconosciuto</translation>
     </message>
     <message id="Rename Note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina nota</translation>
     </message>
     <message id="Enter a new name for this note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nuovo nome per questa nota</translation>
     </message>
     <message id="Note title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo della nota</translation>
     </message>
     <message id="Delete Folder?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare la cartella?</translation>
     </message>
     <message id="Notes in this folder will be moved to All Notes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le note di questa cartella verranno spostate in Tutte le note.</translation>
     </message>
     <message id="Rename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message id="Share as">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi come</translation>
     </message>
     <message id="Copy Transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copia trascrizione</translation>
     </message>
     <message id="Reconnecting…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Riconnessione…</translation>
     </message>
     <message id="The connection dropped, so we're saving your meeting from the recording. Hang tight — nothing is lost.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione si è interrotta, quindi stiamo salvando la riunione dalla registrazione. Un attimo di pazienza — non si perde nulla.</translation>
     </message>
     <message id="Discard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta</translation>
     </message>
     <message id="Stop and save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi e salva</translation>
     </message>
     <message id="Listening…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>In ascolto…</translation>
     </message>
     <message id="Start talking — the transcript will appear here, with each speaker labeled.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia a parlare — la trascrizione apparirà qui, con ogni relatore indicato.</translation>
     </message>
     <message id="Couldn't start live transcription">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare la trascrizione dal vivo</translation>
     </message>
     <message id="Rename speaker">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina relatore</translation>
     </message>
     <message id="Name (e.g. Maya)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nome (es. Maya)</translation>
     </message>
     <message id="This name is used everywhere in this note.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome viene usato in tutta la nota.</translation>
     </message>
     <message id="Meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Riunione</translation>
     </message>
     <message id="Couldn't join the meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile partecipare alla riunione</translation>
     </message>
     <message id="The transcript appears here once people start talking. Ombrin is visible in the participant list as “Ombrin Notetaker.”">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La trascrizione appare qui quando le persone iniziano a parlare. Ombrin è visibile nell’elenco dei partecipanti come «Ombrin Notetaker».</translation>
     </message>
     <message id="Join">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Partecipa</translation>
     </message>
     <message id="Connect Google Calendar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Collega Google Calendar</translation>
     </message>
     <message id="Join a meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Partecipa a una riunione</translation>
     </message>
     <message id="FROM YOUR CALENDAR">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>DAL TUO CALENDARIO</translation>
     </message>
     <message id="Loading your meetings…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento delle riunioni…</translation>
     </message>
     <message id="No upcoming meetings with a video link in the next 7 days.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna riunione con link video nei prossimi 7 giorni.</translation>
     </message>
     <message id="Disconnect calendar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Scollega calendario</translation>
     </message>
     <message id="OR PASTE A LINK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>OPPURE INCOLLA UN LINK</translation>
     </message>
     <message id="Join meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Partecipa alla riunione</translation>
     </message>
     <message id="Ombrin joins as “Ombrin Notetaker” — everyone in the meeting can see it's there.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin partecipa come «Ombrin Notetaker» — tutti i partecipanti possono vederlo.</translation>
     </message>
     <message id="Automatic">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message id="Detect any language (recommended)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva qualsiasi lingua (consigliato)</translation>
     </message>
     <message id="Meeting languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lingue della riunione</translation>
     </message>
     <message id="Ombrin detects any language automatically — you don't need to know them in advance. Only if similar languages get mixed up (like Japanese and Chinese) does picking the ones you expect help keep them apart.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin rileva automaticamente qualsiasi lingua — non serve conoscerle in anticipo. Solo se lingue simili si confondono (come giapponese e cinese) conviene scegliere quelle previste per distinguerle.</translation>
     </message>
     <message id="OR PICK SPECIFIC LANGUAGES">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>OPPURE SCEGLI LINGUE SPECIFICHE</translation>
     </message>
     <message id="Pause">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message id="Play">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message id="Skip forward 15 seconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti di 15 secondi</translation>
     </message>
     <message id="Skip back 15 seconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro di 15 secondi</translation>
     </message>
     <message id="Regenerating…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rigenerazione…</translation>
     </message>
     <message id="Generating summary…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione del riepilogo…</translation>
     </message>
     <message id="Playback speed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di riproduzione</translation>
     </message>
     <message id="Share or export">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi o esporta</translation>
     </message>
     <message id="Actions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni</translation>
     </message>
     <message id="Copy Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copia riepilogo</translation>
     </message>
     <message id="Copy Translation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copia traduzione</translation>
     </message>
     <message id="Delete Note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina nota</translation>
     </message>
     <message id="Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti</translation>
     </message>
     <message id="It is safe to leave. We'll notify you when it's ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi uscire tranquillamente. Ti avviseremo quando sarà pronta.</translation>
     </message>
     <message id="Transcription failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione non riuscita</translation>
     </message>
     <message id="Your audio is saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo audio è salvato.</translation>
     </message>
     <message id="Try Again">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message id="Length">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza</translation>
     </message>
     <message id="Regenerate">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rigenera</translation>
     </message>
     <message id="Preparing your summary…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione del riepilogo…</translation>
     </message>
     <message id="No summary yet">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun riepilogo</translation>
     </message>
     <message id="Generate an AI summary of this note.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Genera un riepilogo IA di questa nota.</translation>
     </message>
     <message id="Generate Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Genera riepilogo</translation>
     </message>
     <message id="Translate">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci</translation>
     </message>
     <message id="Transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione</translation>
     </message>
     <message id="Done">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message id="Ask AI about this transcript…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi all’IA su questa trascrizione…</translation>
     </message>
     <message id="Ask AI about this transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi all’IA su questa trascrizione</translation>
     </message>
     <message id="Continue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message id="Ask AI: ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi all’IA: </translation>
     </message>
     <message id="What’s blocking the launch?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa sta bloccando il lancio?</translation>
     </message>
     <message id="Skip">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Salta</translation>
     </message>
     <message id="now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ora</translation>
     </message>
     <message id="Your note is ready — “Launch Planning”">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La tua nota è pronta — «Pianificazione del lancio»</translation>
     </message>
     <message id="Enable notifications">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva le notifiche</translation>
     </message>
     <message id="Not now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Non ora</translation>
     </message>
     <message id="System">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message id="Languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lingue</translation>
     </message>
     <message id="Get help">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ottieni assistenza</translation>
     </message>
     <message id="Include your Device ID when contacting support — it helps us find your data without any personal info.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Includi l’ID dispositivo quando contatti l’assistenza — ci aiuta a trovare i tuoi dati senza alcuna informazione personale.</translation>
     </message>
     <message id="Contact support">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Contatta l’assistenza</translation>
     </message>
     <message id="Device ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ID dispositivo</translation>
     </message>
     <message id="Legal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Note legali</translation>
     </message>
     <message id="Terms of Service">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Termini di servizio</translation>
     </message>
     <message id="Quality">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message id="Behavior">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento</translation>
     </message>
     <message id="Haptic Feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback aptico</translation>
     </message>
     <message id="Vibrate on record start/stop">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vibra all’avvio e all’arresto della registrazione</translation>
     </message>
     <message id="Delete Everything">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutto</translation>
     </message>
     <message id="Share Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi Ombrin</translation>
     </message>
     <message id="Rate Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta Ombrin</translation>
     </message>
     <message id="Preferences">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message id="Theme">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message id="App Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua dell’app</translation>
     </message>
     <message id="Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message id="Summary language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua del riepilogo</translation>
     </message>
     <message id="Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message id="Recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione</translation>
     </message>
     <message id="Storage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archiviazione</translation>
     </message>
     <message id="Support">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Assistenza</translation>
     </message>
     <message id="Share feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Invia un feedback</translation>
     </message>
     <message id="Report a bug">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala un bug</translation>
     </message>
     <message id="Help Center">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Centro assistenza</translation>
     </message>
     <message id="Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message id="Permanently removes all your notes, transcripts, and usage history from this device and our servers. This cannot be undone. Your Device ID for support requests is in Help Center.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove definitivamente tutte le tue note, trascrizioni e la cronologia di utilizzo da questo dispositivo e dai nostri server. Questa azione non può essere annullata. L’ID dispositivo per le richieste di assistenza si trova nel Centro assistenza.</translation>
     </message>
     <message id="Delete All My Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutti i miei dati</translation>
     </message>
     <message id="Back up &amp; sync notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Backup e sincronizzazione delle note</translation>
     </message>
     <message id="Transcripts and summaries only — audio stays on this device">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Solo trascrizioni e riepiloghi — l’audio resta su questo dispositivo</translation>
     </message>
     <message id="Syncing…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione…</translation>
     </message>
     <message id="Sync Now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza ora</translation>
     </message>
     <message id="Sign out of Ombrin?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire da Ombrin?</translation>
     </message>
     <message id="Your notes stay on this device. This device continues as a guest.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue note restano su questo dispositivo. Questo dispositivo continua come ospite.</translation>
     </message>
     <message id="Sign Out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message id="Delete all your data?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare tutti i tuoi dati?</translation>
     </message>
     <message id="This will permanently delete:&#xA;&#xA;• All your notes and transcripts on this device&#xA;• Your anonymous account and usage history on our servers&#xA;&#xA;This cannot be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Verranno eliminati definitivamente:
+
+• Tutte le tue note e trascrizioni su questo dispositivo
+• Il tuo account anonimo e la cronologia di utilizzo sui nostri server
+
+Questa azione non può essere annullata.</translation>
     </message>
     <message id="Data Deleted">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dati eliminati</translation>
     </message>
     <message id="Could Not Delete">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare</translation>
     </message>
     <message id="Link Copied">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Link copiato</translation>
     </message>
     <message id="The Ombrin web address is on the clipboard. Paste it anywhere to share it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L’indirizzo web di Ombrin è negli appunti. Incollalo dove vuoi per condividerlo.</translation>
     </message>
     <message id="The language your AI summaries are written in. “Match recording” uses whatever language was spoken or imported — pick a specific language to always get summaries in it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La lingua in cui vengono scritti i riepiloghi IA. «Come la registrazione» usa la lingua parlata o importata — scegli una lingua specifica per ricevere sempre i riepiloghi in quella lingua.</translation>
     </message>
     <message id="Sync Theme">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza tema</translation>
     </message>
     <message id="Sync your theme across devices">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza il tema su tutti i dispositivi</translation>
     </message>
     <message id="Dark Mode">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità scura</translation>
     </message>
     <message id="Use a dark appearance for Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Usa un aspetto scuro per Ombrin</translation>
     </message>
     <message id="Search languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca lingue</translation>
     </message>
     <message id="Share AI Result">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi risultato IA</translation>
     </message>
     <message id="Generating Word file…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione del file Word…</translation>
     </message>
     <message id="Export Failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita</translation>
     </message>
     <message id="Save As…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome…</translation>
     </message>
     <message id="Open With Default App">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Apri con l’app predefinita</translation>
     </message>
     <message id="%n messages" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n messaggio</numerusform>
+            <numerusform>%n messaggi</numerusform>
         </translation>
     </message>
     <message id="%n notes" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n note</numerusform>
         </translation>
     </message>
     <message id="Favorites">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
     <message id="Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo</translation>
     </message>
     <message id="Rewrite">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Riscrivi</translation>
     </message>
     <message id="Ask">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi</translation>
     </message>
     <message id="Custom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzati</translation>
     </message>
     <message id="Click + to add instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su + per aggiungere istruzioni</translation>
     </message>
     <message id="Professional">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Professionale</translation>
     </message>
     <message id="Polished and work-ready">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Curato e pronto per il lavoro</translation>
     </message>
     <message id="Casual">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informale</translation>
     </message>
     <message id="Relaxed and conversational">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rilassato e colloquiale</translation>
     </message>
     <message id="Concise">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Conciso</translation>
     </message>
     <message id="Brief, no fluff">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Breve, senza fronzoli</translation>
     </message>
     <message id="Descriptive">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Descrittivo</translation>
     </message>
     <message id="Rich and detailed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ricco e dettagliato</translation>
     </message>
     <message id="Technical">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tecnico</translation>
     </message>
     <message id="Precise and domain-accurate">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Preciso e rigoroso nel settore</translation>
     </message>
     <message id="Formal email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Email formale</translation>
     </message>
     <message id="Email-ready and formal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Formale e pronta da inviare</translation>
     </message>
     <message id="Academic">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Accademico</translation>
     </message>
     <message id="Scholarly and structured">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Erudito e strutturato</translation>
     </message>
     <message id="Journal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Diario</translation>
     </message>
     <message id="Reflective, first-person">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Riflessivo, in prima persona</translation>
     </message>
     <message id="Social post">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Post social</translation>
     </message>
     <message id="Punchy and shareable">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Incisivo e condivisibile</translation>
     </message>
     <message id="Formal and precise">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Formale e preciso</translation>
     </message>
     <message id="Medical">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Medico</translation>
     </message>
     <message id="Clinical and precise">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Clinico e preciso</translation>
     </message>
     <message id="Quick summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo rapido</translation>
     </message>
     <message id="A few tight sentences">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Poche frasi essenziali</translation>
     </message>
     <message id="Detailed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagliato</translation>
     </message>
     <message id="Full breakdown by topic">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi completa per argomento</translation>
     </message>
     <message id="Bullet points">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco puntato</translation>
     </message>
     <message id="Key points as a list">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Punti chiave in un elenco</translation>
     </message>
     <message id="Meeting minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Verbale della riunione</translation>
     </message>
     <message id="Ready-to-send follow-up">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Follow-up pronto da inviare</translation>
     </message>
     <message id="Action items">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni da svolgere</translation>
     </message>
     <message id="Tasks and commitments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Compiti e impegni</translation>
     </message>
     <message id="Rephrase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Riformula</translation>
     </message>
     <message id="Same meaning, fresh wording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Stesso significato, parole nuove</translation>
     </message>
     <message id="Add structure">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi struttura</translation>
     </message>
     <message id="Headings and sections">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Titoli e sezioni</translation>
     </message>
     <message id="Professional tone">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tono professionale</translation>
     </message>
     <message id="Polished and formal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Curato e formale</translation>
     </message>
     <message id="Fix grammar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi la grammatica</translation>
     </message>
     <message id="Clean up errors only">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi solo gli errori</translation>
     </message>
     <message id="Simplify">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Semplifica</translation>
     </message>
     <message id="Plainer, easier to read">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Più semplice e leggibile</translation>
     </message>
     <message id="e.g. Weekly Recap">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>es. Riepilogo settimanale</translation>
     </message>
     <message id="NAME">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>NOME</translation>
     </message>
     <message id="What this tool does">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa fa questo strumento</translation>
     </message>
     <message id="DESCRIPTION (OPTIONAL)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>DESCRIZIONE (FACOLTATIVA)</translation>
     </message>
     <message id="ADD INSTRUCTIONS">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>AGGIUNGI ISTRUZIONI</translation>
     </message>
     <message id="WRITING STYLE (OPTIONAL)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>STILE DI SCRITTURA (FACOLTATIVO)</translation>
     </message>
     <message id="Match recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Come la registrazione</translation>
     </message>
     <message id="Shortest">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Brevissima</translation>
     </message>
     <message id="Short">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Breve</translation>
     </message>
     <message id="Medium">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message id="Long">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lunga</translation>
     </message>
     <message id="Longest">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghissima</translation>
     </message>
     <message id="Capture live audio now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Registra audio dal vivo ora</translation>
     </message>
     <message id="Live transcript with speakers">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione dal vivo con i relatori</translation>
     </message>
     <message id="Voice memos, meetings, m4a, mp3…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Memo vocali, riunioni, m4a, mp3…</translation>
     </message>
     <message id="We'll pull the audio track out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Estrarremo la traccia audio</translation>
     </message>
     <message id="Import podcast">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Importa podcast</translation>
     </message>
     <message id="Search any show &amp; episode">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca qualsiasi programma ed episodio</translation>
     </message>
     <message id="Video link">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Link video</translation>
     </message>
     <message id="Paste a URL, get the transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla un URL, ottieni la trascrizione</translation>
     </message>
     <message id="ICON">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ICONA</translation>
     </message>
     <message id="COLOR">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>COLORE</translation>
     </message>
     <message id="Import from Video">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Importa da video</translation>
     </message>
     <message id="Import from Podcast">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Importa da podcast</translation>
     </message>
     <message id="Paste a video link. We'll pull its captions and turn them into a note — the video needs to have captions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla un link video. Estrarremo i sottotitoli e li trasformeremo in una nota — il video deve avere i sottotitoli.</translation>
     </message>
     <message id="Paste an Apple Podcasts episode link or an RSS feed URL. We'll transcribe it in the background — the note appears now and fills in when it's ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla il link di un episodio di Apple Podcasts o l’URL di un feed RSS. Lo trascriveremo in background — la nota appare subito e si completa quando è pronta.</translation>
     </message>
     <message id="VIDEO LINK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>LINK VIDEO</translation>
     </message>
     <message id="PODCAST URL">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>URL DEL PODCAST</translation>
     </message>
     <message id="Too many imports right now. Please try again in a moment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Troppe importazioni in corso. Riprova tra poco.</translation>
     </message>
     <message id="We couldn't find that video. Check the link and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Non abbiamo trovato quel video. Controlla il link e riprova.</translation>
     </message>
     <message id="Something went wrong. Please try again in a moment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema. Riprova tra poco.</translation>
     </message>
     <message id="Importing…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione…</translation>
     </message>
     <message id="Submitting…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Invio…</translation>
     </message>
     <message id="Edit title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica titolo</translation>
     </message>
     <message id="Move">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta</translation>
     </message>
     <message id="More">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message id="Transcription failed — click to retry">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione non riuscita — fai clic per riprovare</translation>
     </message>
     <message id="Click the record button, or import audio or video above.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic sul pulsante di registrazione o importa audio o video qui sopra.</translation>
     </message>
     <message id="RECOVERING">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>RECUPERO</translation>
     </message>
     <message id="CONNECTING">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>CONNESSIONE</translation>
     </message>
     <message id="PAUSED">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>IN PAUSA</translation>
     </message>
     <message id="RECORDING">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>REGISTRAZIONE</translation>
     </message>
     <message id="Saving…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio…</translation>
     </message>
     <message id="Joining the meeting…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso alla riunione…</translation>
     </message>
     <message id="Waiting to be let in…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa di essere ammesso…</translation>
     </message>
     <message id="In the meeting — taking notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nella riunione — prende appunti</translation>
     </message>
     <message id="Meeting ended">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Riunione terminata</translation>
     </message>
     <message id="Couldn't join">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile partecipare</translation>
     </message>
     <message id="Save &amp; close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Salva e chiudi</translation>
     </message>
     <message id="Leave &amp; save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esci e salva</translation>
     </message>
     <message id="See your upcoming meetings here and join with one click.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi qui le tue prossime riunioni e partecipa con un clic.</translation>
     </message>
     <message id="AI Chat">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chat IA</translation>
     </message>
     <message id="Paragraph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paragrafo</translation>
     </message>
     <message id="Bullets">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco</translation>
     </message>
     <message id="Where did you&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dove hai
+</translation>
     </message>
     <message id="hear about Ombrin?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>conosciuto Ombrin?</translation>
     </message>
     <message id="What will you&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Per cosa
+</translation>
     </message>
     <message id="use Ombrin for?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>userai Ombrin?</translation>
     </message>
     <message id="Quick sync — where are we on the launch?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento veloce — a che punto siamo con il lancio?</translation>
     </message>
     <message id="Design's done. Shipping the build tonight.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Il design è pronto. Rilasciamo la build stasera.</translation>
     </message>
     <message id="I'll take the release notes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mi occupo io delle note di rilascio.</translation>
     </message>
     <message id="Hit record.&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Premi registra.
+</translation>
     </message>
     <message id="Every word, captured.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni parola, catturata.</translation>
     </message>
     <message id="Launch Planning — Sprint 12">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pianificazione del lancio — Sprint 12</translation>
     </message>
     <message id="confirm launch date with the team">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>confermare la data di lancio con il team</translation>
     </message>
     <message id="ship tonight's build to TestFlight">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>pubblicare la build di stasera su TestFlight</translation>
     </message>
     <message id="draft release notes by Friday">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>preparare le note di rilascio entro venerdì</translation>
     </message>
     <message id="book the launch retro for Tuesday">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>fissare la retrospettiva del lancio per martedì</translation>
     </message>
     <message id="share the pricing update with sales">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>condividere l’aggiornamento dei prezzi con le vendite</translation>
     </message>
     <message id="The meeting ends.&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La riunione finisce.
+</translation>
     </message>
     <message id="The notes are done.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le note sono pronte.</translation>
     </message>
     <message id="Summary, action items, and a chat-able transcript — from recordings, podcasts, files, or links. In 70+ languages.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo, azioni da svolgere e una trascrizione con cui chattare — da registrazioni, podcast, file o link. In oltre 70 lingue.</translation>
     </message>
     <message id="App Store search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca in uno store di app</translation>
     </message>
     <message id="Friend or colleague">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Un amico o un collega</translation>
     </message>
     <message id="Google / web search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Google / ricerca web</translation>
     </message>
     <message id="Podcast or newsletter">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Podcast o newsletter</translation>
     </message>
     <message id="Somewhere else">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Altrove</translation>
     </message>
     <message id="Meetings &amp; work">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Riunioni e lavoro</translation>
     </message>
     <message id="Lectures &amp; study">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lezioni e studio</translation>
     </message>
     <message id="Interviews">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Interviste</translation>
     </message>
     <message id="Podcasts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Podcast</translation>
     </message>
     <message id="Ideas &amp; voice memos">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Idee e memo vocali</translation>
     </message>
     <message id="Content creation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione di contenuti</translation>
     </message>
     <message id="Journaling &amp; personal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Diario e uso personale</translation>
     </message>
     <message id="Something else">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message id="This helps us make Ombrin better for you.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Questo ci aiuta a migliorare Ombrin per te.</translation>
     </message>
     <message id="Know the moment&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sappi subito quando
+</translation>
     </message>
     <message id="your notes are ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>le tue note sono pronte.</translation>
     </message>
     <message id="Transcription keeps working after you leave the app. One quiet ping when your note is done — no marketing, ever.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La trascrizione continua anche dopo che esci dall’app. Un solo avviso discreto quando la nota è pronta — mai pubblicità.</translation>
     </message>
     <message id="Sign in">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message id="Waiting for the browser…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa del browser…</translation>
     </message>
     <message id="You're signed in. You can close this tab and return to Ombrin.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hai effettuato l’accesso. Puoi chiudere questa scheda e tornare a Ombrin.</translation>
     </message>
     <message id="This sign-in link doesn't belong to a running sign-in.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Questo link di accesso non appartiene a un accesso in corso.</translation>
     </message>
     <message id="It is safe to leave. We'll notify you when processing is complete (%1).">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi uscire tranquillamente. Ti avviseremo quando l’elaborazione sarà completata (%1).</translation>
     </message>
     <message id="Leave — keep processing in the background">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esci — continua l’elaborazione in background</translation>
     </message>
     <message id="All done!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto!</translation>
     </message>
     <message id="Your summary and transcript are ready!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Il riepilogo e la trascrizione sono pronti!</translation>
     </message>
     <message id="Listening — your transcript will appear here when you finish">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>In ascolto — la trascrizione apparirà qui quando avrai finito</translation>
     </message>
     <message id="New Note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova nota</translation>
     </message>
     <message id="Paused">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message id="Click the mic to start recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic sul microfono per iniziare a registrare</translation>
     </message>
     <message id="Resume">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message id="Stop">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message id="Microphone lost">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Microfono perso</translation>
     </message>
     <message id="Save Recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Salva registrazione</translation>
     </message>
     <message id="Not Now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Non ora</translation>
     </message>
     <message id="Recording stopped">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione interrotta</translation>
     </message>
     <message id="Recording reached the 30-minute limit and is now processing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La registrazione ha raggiunto il limite di 30 minuti ed è in elaborazione.</translation>
     </message>
     <message id="Follow the system's language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la lingua del sistema</translation>
     </message>
     <message id="Choose the language Ombrin's screens appear in. This is separate from your system's language and from the transcription language.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la lingua delle schermate di Ombrin. È indipendente dalla lingua del sistema e dalla lingua di trascrizione.</translation>
     </message>
     <message id="Help us make Ombrin better">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aiutaci a migliorare Ombrin</translation>
     </message>
     <message id="We take your experience seriously and read every message. Whatever would make Ombrin work better for you - an idea, a frustration, a wish - we want to hear it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Prendiamo sul serio la tua esperienza e leggiamo ogni messaggio. Qualunque cosa renderebbe Ombrin migliore per te — un’idea, una frustrazione, un desiderio — vogliamo saperla.</translation>
     </message>
     <message id="Your feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo feedback</translation>
     </message>
     <message id="Tell us in your own words - the more specific, the more it helps.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Raccontacelo con parole tue — più sei preciso, più ci aiuti.</translation>
     </message>
     <message id="Send feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Invia feedback</translation>
     </message>
     <message id="Your app version and device info are attached automatically - no personal data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La versione dell’app e le informazioni sul dispositivo vengono allegate automaticamente — nessun dato personale.</translation>
     </message>
     <message id="Thanks - we got it">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie, ricevuto</translation>
     </message>
     <message id="We read every message. Your feedback shapes what we build next.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Leggiamo ogni messaggio. Il tuo feedback orienta ciò che costruiremo.</translation>
     </message>
     <message id="What went wrong?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa non ha funzionato?</translation>
     </message>
     <message id="Pick what best describes it — or choose “Something else” and tell us in your own words.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli ciò che lo descrive meglio — oppure scegli «Altro» e raccontacelo con parole tue.</translation>
     </message>
     <message id="Details (optional)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli (facoltativi)</translation>
     </message>
     <message id="Describe what happened — and the steps to reproduce it, if you can.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Descrivi cosa è successo — e, se puoi, i passaggi per riprodurlo.</translation>
     </message>
     <message id="Send report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Invia segnalazione</translation>
     </message>
     <message id="Your app version and device info are attached automatically to help us debug — no personal data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La versione dell’app e le informazioni sul dispositivo vengono allegate automaticamente per aiutarci nel debug — nessun dato personale.</translation>
     </message>
     <message id="Thanks — we got it">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie, ricevuto</translation>
     </message>
     <message id="We read every report. If we need more detail, we'll reach out.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Leggiamo ogni segnalazione. Se ci servono altri dettagli, ti contatteremo.</translation>
     </message>
     <message id="Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message id="Smaller files, good for voice memos">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>File più piccoli, ideali per i memo vocali</translation>
     </message>
     <message id="Balanced quality &amp; size (recommended)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio tra qualità e dimensioni (consigliato)</translation>
     </message>
     <message id="Best quality, larger files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità migliore, file più grandi</translation>
     </message>
     <message id="Your data has been deleted. The app will restart fresh.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi dati sono stati eliminati. L’app ripartirà da zero.</translation>
     </message>
     <message id="Your data has been deleted from this device. Our servers did not accept this device's session, so the deletion there could not be confirmed. The app will restart fresh.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi dati sono stati eliminati da questo dispositivo. I nostri server non hanno accettato la sessione di questo dispositivo, quindi non è stato possibile confermare l’eliminazione lì. L’app ripartirà da zero.</translation>
     </message>
     <message id="Your data has been deleted from this device. This device had no session with our servers, so nothing could be deleted there. The app will restart fresh.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi dati sono stati eliminati da questo dispositivo. Questo dispositivo non aveva una sessione con i nostri server, quindi lì non è stato possibile eliminare nulla. L’app ripartirà da zero.</translation>
     </message>
     <message id="High">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message id="Auto-detect">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento automatico</translation>
     </message>
     <message id="Standard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message id="Ultra">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra</translation>
     </message>
     <message id="Version %1 (%2)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1 (%2)</translation>
     </message>
     <message id="Welcome">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto</translation>
     </message>
     <message id="Click to sign in or create account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per accedere o creare un account</translation>
     </message>
     <message id="AI Result">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato IA</translation>
     </message>
     <message id="Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Testo</translation>
     </message>
     <message id="Plain text (.txt)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Testo semplice (.txt)</translation>
     </message>
     <message id="PDF">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message id="PDF document (.pdf)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (.pdf)</translation>
     </message>
     <message id="Word">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
     <message id="Word document (.docx)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Documento Word (.docx)</translation>
     </message>
     <message id="Copy to clipboard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copia negli appunti</translation>
     </message>
     <message id="Share Audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi audio</translation>
     </message>
     <message id="Original recording (.m4a)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione originale (.m4a)</translation>
     </message>
     <message id="Quick Actions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni rapide</translation>
     </message>
     <message id="Enter the 6-digit code we sent to %1. It's valid for 10 minutes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il codice di 6 cifre che abbiamo inviato a %1. È valido per 10 minuti.</translation>
     </message>
     <message id="New folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova cartella</translation>
     </message>
     <message id="Folders">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle</translation>
     </message>
     <message id="Search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message id="Clear search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella ricerca</translation>
     </message>
     <message id="Close search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi ricerca</translation>
     </message>
     <message id="The recording, its transcript and its summary will be deleted. This can't be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La registrazione, la sua trascrizione e il suo riepilogo verranno eliminati. Questa azione non può essere annullata.</translation>
     </message>
     <message id="Couldn’t Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare</translation>
     </message>
     <message id="“%1” could not be saved: %2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare «%1»: %2</translation>
     </message>
     <message id="Couldn’t Open">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire</translation>
     </message>
     <message id="No application could open “%1”.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna applicazione è riuscita ad aprire «%1».</translation>
     </message>
     <message id="This note is still being transcribed. AI tools can run once its transcript is ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Questa nota è ancora in trascrizione. Gli strumenti IA potranno essere usati quando la trascrizione sarà pronta.</translation>
     </message>
     <message id="The transcription of this note failed, so AI tools have no transcript to work on. Try Again first.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La trascrizione di questa nota non è riuscita, quindi gli strumenti IA non hanno una trascrizione su cui lavorare. Prima fai clic su Riprova.</translation>
     </message>
     <message id="Back to AI Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Torna agli strumenti IA</translation>
     </message>
     <message id="AI">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>IA</translation>
     </message>
     <message id="MICROPHONE LOST">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>MICROFONO PERSO</translation>
     </message>
     <message id="READY">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PRONTO</translation>
     </message>
 </context>
 </TS>

@@ -5,1855 +5,1866 @@
     <name></name>
     <message id="Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin</translation>
     </message>
     <message id="Anything with a voice becomes a note.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi olan her şey bir nota dönüşür.</translation>
     </message>
     <message id="Continue with email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-postayla devam et</translation>
     </message>
     <message id="Continue as guest">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Misafir olarak devam et</translation>
     </message>
     <message id="By continuing, you agree to our">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Devam ederek şunları kabul etmiş olursunuz:</translation>
     </message>
     <message id="Terms of Use">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım Koşulları</translation>
     </message>
     <message id="Privacy Policy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gizlilik Politikası</translation>
     </message>
     <message id="and">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ve</translation>
     </message>
     <message id="Change">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştir</translation>
     </message>
     <message id="What's your email?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta adresiniz nedir?</translation>
     </message>
     <message id="We'll check if you already have an account or help you create one.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zaten bir hesabınız olup olmadığını kontrol edeceğiz ya da hesap oluşturmanıza yardımcı olacağız.</translation>
     </message>
     <message id="Email address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta adresi</translation>
     </message>
     <message id="Enter your email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-postanızı girin</translation>
     </message>
     <message id="Welcome — let's set&#xA;up your account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hoş geldiniz — hesabınızı
+birlikte kuralım</translation>
     </message>
     <message id="First name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message id="Enter your first name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adınızı girin</translation>
     </message>
     <message id="Password">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Parola</translation>
     </message>
     <message id="We'll email you a 6-digit code to confirm this address.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu adresi doğrulamak için size e-postayla 6 haneli bir kod göndereceğiz.</translation>
     </message>
     <message id="Confirm your email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-postanızı doğrulayın</translation>
     </message>
     <message id="Your 6-digit code">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>6 haneli kodunuz</translation>
     </message>
     <message id="Send a new code">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni kod gönder</translation>
     </message>
     <message id="Your Ombrin account is ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin hesabınız hazır.</translation>
     </message>
     <message id="You can manage your account anytime in Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hesabınızı istediğiniz zaman Ayarlar’dan yönetebilirsiniz.</translation>
     </message>
     <message id="Welcome back, %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tekrar hoş geldiniz, %1</translation>
     </message>
     <message id="Welcome back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tekrar hoş geldiniz</translation>
     </message>
     <message id="You're all set, %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Her şey hazır, %1</translation>
     </message>
     <message id="Continue with Google">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Google ile devam et</translation>
     </message>
     <message id="Continue conversation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sohbete devam et</translation>
     </message>
     <message id="Send">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gönder</translation>
     </message>
     <message id="New tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni araç</translation>
     </message>
     <message id="AI Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>YZ Araçları</translation>
     </message>
     <message id="Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message id="Clear conversation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sohbeti temizle</translation>
     </message>
     <message id="Ask anything about this transcript…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu döküm hakkında her şeyi sorun…</translation>
     </message>
     <message id="Star the actions you use most and they'll show up here.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En çok kullandığınız işlemleri yıldızlayın, burada görünsünler.</translation>
     </message>
     <message id="More languages…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla dil…</translation>
     </message>
     <message id="Create your own AI tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kendi YZ aracınızı oluşturun</translation>
     </message>
     <message id="Edit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenle</translation>
     </message>
     <message id="Remove from Favorites">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Favorilerden kaldır</translation>
     </message>
     <message id="Add to Favorites">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Favorilere ekle</translation>
     </message>
     <message id="Delete">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message id="Delete “%1”?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” silinsin mi?</translation>
     </message>
     <message id="This can't be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu işlem geri alınamaz.</translation>
     </message>
     <message id="Cancel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vazgeç</translation>
     </message>
     <message id="Clear this conversation?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sohbet temizlensin mi?</translation>
     </message>
     <message id="Clear">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
     <message id="More options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer seçenekler</translation>
     </message>
     <message id="Templates">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Şablonlar</translation>
     </message>
     <message id="Tell the AI exactly what to do with the transcript…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dökümle tam olarak ne yapacağını YZ’ye söyleyin…</translation>
     </message>
     <message id="Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message id="Edit AI Tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>YZ aracını düzenle</translation>
     </message>
     <message id="New AI Tool">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni YZ aracı</translation>
     </message>
     <message id="View Privacy Policy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gizlilik Politikasını görüntüle</translation>
     </message>
     <message id="I Understand">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Anladım</translation>
     </message>
     <message id="How Ombrin Handles Your Audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin sesinizi nasıl işler</translation>
     </message>
     <message id="To transcribe your voice and power AI features, Ombrin sends your audio recordings and transcripts to OpenAI for processing. Ombrin never sends your name, email, or account details along with your audio — and creating an account is optional. OpenAI does not use this data to train its models and deletes it within 30 days. Your notes are stored on your device, and you can delete all your data anytime in Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sesinizi yazıya dökmek ve YZ özelliklerini çalıştırmak için Ombrin, ses kayıtlarınızı ve dökümlerinizi işlenmek üzere OpenAI’a gönderir. Ombrin sesinizle birlikte adınızı, e-postanızı veya hesap bilgilerinizi asla göndermez; hesap oluşturmak da isteğe bağlıdır. OpenAI bu verileri modellerini eğitmek için kullanmaz ve 30 gün içinde siler. Notlarınız cihazınızda saklanır ve tüm verilerinizi istediğiniz zaman Ayarlar’dan silebilirsiniz.</translation>
     </message>
     <message id="Select a note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bir not seçin</translation>
     </message>
     <message id="Choose a note from the list, or record something new.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Listeden bir not seçin ya da yeni bir şey kaydedin.</translation>
     </message>
     <message id="Storage Problem">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Depolama Sorunu</translation>
     </message>
     <message id="OK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message id="How's Ombrin working for you?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin işinizi görüyor mu?</translation>
     </message>
     <message id="Loving it">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bayıldım</translation>
     </message>
     <message id="Could be better">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Daha iyi olabilir</translation>
     </message>
     <message id="Record">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt yap</translation>
     </message>
     <message id="Quick voice note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı sesli not</translation>
     </message>
     <message id="Live meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı toplantı</translation>
     </message>
     <message id="Real-time transcript with speakers">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmacılı gerçek zamanlı döküm</translation>
     </message>
     <message id="Import">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktar</translation>
     </message>
     <message id="Audio, video, podcasts &amp; links">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ses, video, podcast ve bağlantılar</translation>
     </message>
     <message id="Home">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ana Sayfa</translation>
     </message>
     <message id="Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message id="Answer length">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt uzunluğu</translation>
     </message>
     <message id="Copy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala</translation>
     </message>
     <message id="Share">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paylaş</translation>
     </message>
     <message id="Conversation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sohbet</translation>
     </message>
     <message id="Thinking...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Düşünüyor...</translation>
     </message>
     <message id="How can I help you?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Size nasıl yardımcı olabilirim?</translation>
     </message>
     <message id="Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message id="Something went wrong">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bir sorun oluştu</translation>
     </message>
     <message id="Clear conversation?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sohbet temizlensin mi?</translation>
     </message>
     <message id="This cannot be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu işlem geri alınamaz.</translation>
     </message>
     <message id="Translate To">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Şu dile çevir</translation>
     </message>
     <message id="Auto-Detect Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dili otomatik algıla</translation>
     </message>
     <message id="Preferred">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tercih edilenler</translation>
     </message>
     <message id="All Languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm diller</translation>
     </message>
     <message id="Add to Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin’e ekle</translation>
     </message>
     <message id="Coming soon">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Çok yakında</translation>
     </message>
     <message id="Today">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bugün</translation>
     </message>
     <message id="Yesterday">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dün</translation>
     </message>
     <message id="All">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message id="Edit Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörü düzenle</translation>
     </message>
     <message id="Delete Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörü sil</translation>
     </message>
     <message id="e.g. Work Meetings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ör. İş Toplantıları</translation>
     </message>
     <message id="This video has no captions in your language. Choose one:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu videoda sizin dilinizde altyazı yok. Bir dil seçin:</translation>
     </message>
     <message id="This video doesn't have captions we can use. Try another video.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu videoda kullanabileceğimiz bir altyazı yok. Başka bir video deneyin.</translation>
     </message>
     <message id="Ombrin is busy right now. Please try again in a moment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin şu anda meşgul. Lütfen biraz sonra tekrar deneyin.</translation>
     </message>
     <message id="This is taking longer than expected. Check your connection and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu, beklenenden uzun sürüyor. Bağlantınızı kontrol edip tekrar deneyin.</translation>
     </message>
     <message id="Couldn't reach Ombrin. Check your connection and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin’e ulaşılamadı. Bağlantınızı kontrol edip tekrar deneyin.</translation>
     </message>
     <message id="Move to Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Klasöre taşı</translation>
     </message>
     <message id="All Notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Notlar</translation>
     </message>
     <message id="New Folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Klasör</translation>
     </message>
     <message id="%1 · %2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message id="Back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message id="Transcribing…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıya dökülüyor…</translation>
     </message>
     <message id="Transcribing… about a minute">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıya dökülüyor… yaklaşık bir dakika</translation>
     </message>
     <message id="Transcribing… a few minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıya dökülüyor… birkaç dakika</translation>
     </message>
     <message id="Transcribing… this may take several minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıya dökülüyor… bu birkaç dakika sürebilir</translation>
     </message>
     <message id="· Taking longer than usual…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>· Her zamankinden uzun sürüyor…</translation>
     </message>
     <message id="· %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>· %1</translation>
     </message>
     <message id="Notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Notlar</translation>
     </message>
     <message id="Search notes &amp; transcripts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Notlarda ve dökümlerde ara</translation>
     </message>
     <message id="No recordings in this folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu klasörde kayıt yok</translation>
     </message>
     <message id="Move recordings here, or record a new one.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtları buraya taşıyın ya da yeni bir kayıt yapın.</translation>
     </message>
     <message id="No recordings yet">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz kayıt yok</translation>
     </message>
     <message id="Movies">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Videolar</translation>
     </message>
     <message id="Audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ses</translation>
     </message>
     <message id="Upload video">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Video yükle</translation>
     </message>
     <message id="Upload audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ses yükle</translation>
     </message>
     <message id="An unknown error occurred">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen bir hata oluştu</translation>
     </message>
     <message id="Rename Note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Notu yeniden adlandır</translation>
     </message>
     <message id="Enter a new name for this note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu not için yeni bir ad girin</translation>
     </message>
     <message id="Note title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Not başlığı</translation>
     </message>
     <message id="Delete Folder?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör silinsin mi?</translation>
     </message>
     <message id="Notes in this folder will be moved to All Notes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu klasördeki notlar Tüm Notlar’a taşınacak.</translation>
     </message>
     <message id="Rename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden adlandır</translation>
     </message>
     <message id="Share as">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Şu biçimde paylaş</translation>
     </message>
     <message id="Copy Transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dökümü kopyala</translation>
     </message>
     <message id="Reconnecting…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden bağlanılıyor…</translation>
     </message>
     <message id="The connection dropped, so we're saving your meeting from the recording. Hang tight — nothing is lost.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı koptu, bu yüzden toplantınızı kayıttan kaydediyoruz. Biraz bekleyin — hiçbir şey kaybolmadı.</translation>
     </message>
     <message id="Discard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>At</translation>
     </message>
     <message id="Stop and save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur ve kaydet</translation>
     </message>
     <message id="Listening…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dinleniyor…</translation>
     </message>
     <message id="Start talking — the transcript will appear here, with each speaker labeled.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmaya başlayın — döküm, her konuşmacı etiketlenmiş olarak burada görünecek.</translation>
     </message>
     <message id="Couldn't start live transcription">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı döküm başlatılamadı</translation>
     </message>
     <message id="Rename speaker">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmacıyı yeniden adlandır</translation>
     </message>
     <message id="Name (e.g. Maya)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ad (ör. Maya)</translation>
     </message>
     <message id="This name is used everywhere in this note.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ad, bu notun her yerinde kullanılır.</translation>
     </message>
     <message id="Meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toplantı</translation>
     </message>
     <message id="Couldn't join the meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toplantıya katılınamadı</translation>
     </message>
     <message id="The transcript appears here once people start talking. Ombrin is visible in the participant list as “Ombrin Notetaker.”">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Katılımcılar konuşmaya başlayınca döküm burada görünür. Ombrin, katılımcı listesinde “Ombrin Notetaker” olarak görünür.</translation>
     </message>
     <message id="Join">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Katıl</translation>
     </message>
     <message id="Connect Google Calendar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Google Takvim’i bağla</translation>
     </message>
     <message id="Join a meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bir toplantıya katıl</translation>
     </message>
     <message id="FROM YOUR CALENDAR">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>TAKVİMİNİZDEN</translation>
     </message>
     <message id="Loading your meetings…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toplantılarınız yükleniyor…</translation>
     </message>
     <message id="No upcoming meetings with a video link in the next 7 days.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Önümüzdeki 7 gün içinde video bağlantılı toplantı yok.</translation>
     </message>
     <message id="Disconnect calendar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Takvimin bağlantısını kes</translation>
     </message>
     <message id="OR PASTE A LINK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>YA DA BİR BAĞLANTI YAPIŞTIRIN</translation>
     </message>
     <message id="Join meeting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toplantıya katıl</translation>
     </message>
     <message id="Ombrin joins as “Ombrin Notetaker” — everyone in the meeting can see it's there.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin, “Ombrin Notetaker” olarak katılır — toplantıdaki herkes orada olduğunu görebilir.</translation>
     </message>
     <message id="Automatic">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik</translation>
     </message>
     <message id="Detect any language (recommended)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Her dili algıla (önerilen)</translation>
     </message>
     <message id="Meeting languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toplantı dilleri</translation>
     </message>
     <message id="Ombrin detects any language automatically — you don't need to know them in advance. Only if similar languages get mixed up (like Japanese and Chinese) does picking the ones you expect help keep them apart.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin her dili otomatik olarak algılar — dilleri önceden bilmeniz gerekmez. Yalnızca benzer diller (Japonca ve Çince gibi) karıştığında beklediğiniz dilleri seçmek onları ayırt etmeye yardımcı olur.</translation>
     </message>
     <message id="OR PICK SPECIFIC LANGUAGES">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>YA DA BELİRLİ DİLLERİ SEÇİN</translation>
     </message>
     <message id="Pause">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklat</translation>
     </message>
     <message id="Play">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Oynat</translation>
     </message>
     <message id="Skip forward 15 seconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>15 saniye ileri</translation>
     </message>
     <message id="Skip back 15 seconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>15 saniye geri</translation>
     </message>
     <message id="Regenerating…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden oluşturuluyor…</translation>
     </message>
     <message id="Generating summary…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Özet oluşturuluyor…</translation>
     </message>
     <message id="Playback speed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma hızı</translation>
     </message>
     <message id="Share or export">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paylaş veya dışa aktar</translation>
     </message>
     <message id="Actions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>İşlemler</translation>
     </message>
     <message id="Copy Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Özeti kopyala</translation>
     </message>
     <message id="Copy Translation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviriyi kopyala</translation>
     </message>
     <message id="Delete Note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Notu sil</translation>
     </message>
     <message id="Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Araçlar</translation>
     </message>
     <message id="It is safe to leave. We'll notify you when it's ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Buradan ayrılabilirsiniz. Hazır olduğunda size haber vereceğiz.</translation>
     </message>
     <message id="Transcription failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Döküm başarısız oldu</translation>
     </message>
     <message id="Your audio is saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiniz kaydedildi.</translation>
     </message>
     <message id="Try Again">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tekrar dene</translation>
     </message>
     <message id="Length">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uzunluk</translation>
     </message>
     <message id="Regenerate">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden oluştur</translation>
     </message>
     <message id="Preparing your summary…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Özetiniz hazırlanıyor…</translation>
     </message>
     <message id="No summary yet">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz özet yok</translation>
     </message>
     <message id="Generate an AI summary of this note.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu not için bir YZ özeti oluşturun.</translation>
     </message>
     <message id="Generate Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Özet oluştur</translation>
     </message>
     <message id="Translate">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Çevir</translation>
     </message>
     <message id="Transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Döküm</translation>
     </message>
     <message id="Done">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message id="Ask AI about this transcript…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu döküm hakkında YZ’ye sorun…</translation>
     </message>
     <message id="Ask AI about this transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu döküm hakkında YZ’ye sor</translation>
     </message>
     <message id="Continue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Devam</translation>
     </message>
     <message id="Ask AI: ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>YZ’ye sor: </translation>
     </message>
     <message id="What’s blocking the launch?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lansmanı ne engelliyor?</translation>
     </message>
     <message id="Skip">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Atla</translation>
     </message>
     <message id="now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>şimdi</translation>
     </message>
     <message id="Your note is ready — “Launch Planning”">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Notunuz hazır — “Lansman Planlaması”</translation>
     </message>
     <message id="Enable notifications">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bildirimleri aç</translation>
     </message>
     <message id="Not now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi değil</translation>
     </message>
     <message id="System">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem</translation>
     </message>
     <message id="Languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Diller</translation>
     </message>
     <message id="Get help">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım al</translation>
     </message>
     <message id="Include your Device ID when contacting support — it helps us find your data without any personal info.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Destekle iletişime geçerken Cihaz Kimliğinizi ekleyin — hiçbir kişisel bilgi olmadan verilerinizi bulmamıza yardımcı olur.</translation>
     </message>
     <message id="Contact support">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Destekle iletişime geç</translation>
     </message>
     <message id="Device ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz Kimliği</translation>
     </message>
     <message id="Legal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yasal</translation>
     </message>
     <message id="Terms of Service">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hizmet Koşulları</translation>
     </message>
     <message id="Quality">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalite</translation>
     </message>
     <message id="Behavior">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Davranış</translation>
     </message>
     <message id="Haptic Feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dokunsal Geri Bildirim</translation>
     </message>
     <message id="Vibrate on record start/stop">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt başlarken/dururken titret</translation>
     </message>
     <message id="Delete Everything">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Her Şeyi Sil</translation>
     </message>
     <message id="Share Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin’i paylaş</translation>
     </message>
     <message id="Rate Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin’i değerlendir</translation>
     </message>
     <message id="Preferences">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tercihler</translation>
     </message>
     <message id="Theme">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message id="App Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama Dili</translation>
     </message>
     <message id="Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message id="Summary language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Özet dili</translation>
     </message>
     <message id="Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veriler</translation>
     </message>
     <message id="Recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt</translation>
     </message>
     <message id="Storage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Depolama</translation>
     </message>
     <message id="Support">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Destek</translation>
     </message>
     <message id="Share feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim gönder</translation>
     </message>
     <message id="Report a bug">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hata bildir</translation>
     </message>
     <message id="Help Center">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım Merkezi</translation>
     </message>
     <message id="Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap</translation>
     </message>
     <message id="Permanently removes all your notes, transcripts, and usage history from this device and our servers. This cannot be undone. Your Device ID for support requests is in Help Center.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm notlarınızı, dökümlerinizi ve kullanım geçmişinizi bu cihazdan ve sunucularımızdan kalıcı olarak siler. Bu işlem geri alınamaz. Destek talepleri için Cihaz Kimliğiniz Yardım Merkezi’nde.</translation>
     </message>
     <message id="Delete All My Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Verilerimi Sil</translation>
     </message>
     <message id="Back up &amp; sync notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Notları yedekle ve eşitle</translation>
     </message>
     <message id="Transcripts and summaries only — audio stays on this device">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca dökümler ve özetler — ses bu cihazda kalır</translation>
     </message>
     <message id="Syncing…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleniyor…</translation>
     </message>
     <message id="Sync Now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi eşitle</translation>
     </message>
     <message id="Sign out of Ombrin?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin’den çıkış yapılsın mı?</translation>
     </message>
     <message id="Your notes stay on this device. This device continues as a guest.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Notlarınız bu cihazda kalır. Bu cihaz misafir olarak devam eder.</translation>
     </message>
     <message id="Sign Out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış yap</translation>
     </message>
     <message id="Delete all your data?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm verileriniz silinsin mi?</translation>
     </message>
     <message id="This will permanently delete:&#xA;&#xA;• All your notes and transcripts on this device&#xA;• Your anonymous account and usage history on our servers&#xA;&#xA;This cannot be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Şunlar kalıcı olarak silinecek:
+
+• Bu cihazdaki tüm notlarınız ve dökümleriniz
+• Sunucularımızdaki anonim hesabınız ve kullanım geçmişiniz
+
+Bu işlem geri alınamaz.</translation>
     </message>
     <message id="Data Deleted">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veriler Silindi</translation>
     </message>
     <message id="Could Not Delete">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Silinemedi</translation>
     </message>
     <message id="Link Copied">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı Kopyalandı</translation>
     </message>
     <message id="The Ombrin web address is on the clipboard. Paste it anywhere to share it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin web adresi panoya kopyalandı. Paylaşmak için istediğiniz yere yapıştırın.</translation>
     </message>
     <message id="The language your AI summaries are written in. “Match recording” uses whatever language was spoken or imported — pick a specific language to always get summaries in it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>YZ özetlerinizin yazıldığı dil. “Kayıtla aynı”, konuşulan ya da içe aktarılan dili kullanır — özetleri her zaman belirli bir dilde almak için o dili seçin.</translation>
     </message>
     <message id="Sync Theme">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Temayı eşitle</translation>
     </message>
     <message id="Sync your theme across devices">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Temanızı cihazlar arasında eşitleyin</translation>
     </message>
     <message id="Dark Mode">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu Mod</translation>
     </message>
     <message id="Use a dark appearance for Ombrin">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin için koyu görünüm kullan</translation>
     </message>
     <message id="Search languages">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dil ara</translation>
     </message>
     <message id="Share AI Result">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>YZ Sonucunu Paylaş</translation>
     </message>
     <message id="Generating Word file…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Word dosyası oluşturuluyor…</translation>
     </message>
     <message id="Export Failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa Aktarma Başarısız</translation>
     </message>
     <message id="Save As…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı Kaydet…</translation>
     </message>
     <message id="Open With Default App">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan uygulamayla aç</translation>
     </message>
     <message id="%n messages" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mesaj</numerusform>
         </translation>
     </message>
     <message id="%n notes" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n not</numerusform>
         </translation>
     </message>
     <message id="Favorites">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriler</translation>
     </message>
     <message id="Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Özet</translation>
     </message>
     <message id="Rewrite">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden yaz</translation>
     </message>
     <message id="Ask">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sor</translation>
     </message>
     <message id="Custom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Özel</translation>
     </message>
     <message id="Click + to add instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Talimat eklemek için + simgesine tıklayın</translation>
     </message>
     <message id="Professional">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Profesyonel</translation>
     </message>
     <message id="Polished and work-ready">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Özenli ve işe hazır</translation>
     </message>
     <message id="Casual">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gündelik</translation>
     </message>
     <message id="Relaxed and conversational">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rahat ve sohbet havasında</translation>
     </message>
     <message id="Concise">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Öz</translation>
     </message>
     <message id="Brief, no fluff">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kısa, lafı uzatmadan</translation>
     </message>
     <message id="Descriptive">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Betimleyici</translation>
     </message>
     <message id="Rich and detailed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zengin ve ayrıntılı</translation>
     </message>
     <message id="Technical">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Teknik</translation>
     </message>
     <message id="Precise and domain-accurate">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kesin ve alanına uygun</translation>
     </message>
     <message id="Formal email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Resmî e-posta</translation>
     </message>
     <message id="Email-ready and formal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Resmî ve gönderilmeye hazır</translation>
     </message>
     <message id="Academic">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Akademik</translation>
     </message>
     <message id="Scholarly and structured">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bilimsel ve düzenli</translation>
     </message>
     <message id="Journal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük</translation>
     </message>
     <message id="Reflective, first-person">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Düşünceli, birinci tekil şahıs</translation>
     </message>
     <message id="Social post">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sosyal medya gönderisi</translation>
     </message>
     <message id="Punchy and shareable">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Çarpıcı ve paylaşılabilir</translation>
     </message>
     <message id="Formal and precise">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Resmî ve kesin</translation>
     </message>
     <message id="Medical">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tıbbi</translation>
     </message>
     <message id="Clinical and precise">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Klinik ve kesin</translation>
     </message>
     <message id="Quick summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı özet</translation>
     </message>
     <message id="A few tight sentences">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Birkaç derli toplu cümle</translation>
     </message>
     <message id="Detailed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntılı</translation>
     </message>
     <message id="Full breakdown by topic">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Konuya göre tam döküm</translation>
     </message>
     <message id="Bullet points">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Madde işaretleri</translation>
     </message>
     <message id="Key points as a list">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ana noktalar liste halinde</translation>
     </message>
     <message id="Meeting minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toplantı tutanağı</translation>
     </message>
     <message id="Ready-to-send follow-up">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderilmeye hazır takip notu</translation>
     </message>
     <message id="Action items">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılacaklar</translation>
     </message>
     <message id="Tasks and commitments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Görevler ve taahhütler</translation>
     </message>
     <message id="Rephrase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Başka sözcüklerle yaz</translation>
     </message>
     <message id="Same meaning, fresh wording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı anlam, yeni ifade</translation>
     </message>
     <message id="Add structure">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yapı ekle</translation>
     </message>
     <message id="Headings and sections">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Başlıklar ve bölümler</translation>
     </message>
     <message id="Professional tone">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Profesyonel ton</translation>
     </message>
     <message id="Polished and formal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Özenli ve resmî</translation>
     </message>
     <message id="Fix grammar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dilbilgisini düzelt</translation>
     </message>
     <message id="Clean up errors only">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca hataları düzelt</translation>
     </message>
     <message id="Simplify">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sadeleştir</translation>
     </message>
     <message id="Plainer, easier to read">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Daha sade, daha kolay okunur</translation>
     </message>
     <message id="e.g. Weekly Recap">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ör. Haftalık Özet</translation>
     </message>
     <message id="NAME">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>AD</translation>
     </message>
     <message id="What this tool does">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu aracın ne yaptığı</translation>
     </message>
     <message id="DESCRIPTION (OPTIONAL)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>AÇIKLAMA (İSTEĞE BAĞLI)</translation>
     </message>
     <message id="ADD INSTRUCTIONS">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>TALİMAT EKLE</translation>
     </message>
     <message id="WRITING STYLE (OPTIONAL)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>YAZIM TARZI (İSTEĞE BAĞLI)</translation>
     </message>
     <message id="Match recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtla aynı</translation>
     </message>
     <message id="Shortest">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En kısa</translation>
     </message>
     <message id="Short">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kısa</translation>
     </message>
     <message id="Medium">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Orta</translation>
     </message>
     <message id="Long">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uzun</translation>
     </message>
     <message id="Longest">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En uzun</translation>
     </message>
     <message id="Capture live audio now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi canlı ses kaydet</translation>
     </message>
     <message id="Live transcript with speakers">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmacılı canlı döküm</translation>
     </message>
     <message id="Voice memos, meetings, m4a, mp3…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sesli notlar, toplantılar, m4a, mp3…</translation>
     </message>
     <message id="We'll pull the audio track out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ses parçasını çıkaracağız</translation>
     </message>
     <message id="Import podcast">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Podcast içe aktar</translation>
     </message>
     <message id="Search any show &amp; episode">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Herhangi bir program ve bölüm arayın</translation>
     </message>
     <message id="Video link">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Video bağlantısı</translation>
     </message>
     <message id="Paste a URL, get the transcript">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bir URL yapıştırın, dökümü alın</translation>
     </message>
     <message id="ICON">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>SİMGE</translation>
     </message>
     <message id="COLOR">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>RENK</translation>
     </message>
     <message id="Import from Video">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Videodan içe aktar</translation>
     </message>
     <message id="Import from Podcast">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Podcast’ten içe aktar</translation>
     </message>
     <message id="Paste a video link. We'll pull its captions and turn them into a note — the video needs to have captions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bir video bağlantısı yapıştırın. Altyazılarını alıp bir nota dönüştüreceğiz — videonun altyazısı olmalıdır.</translation>
     </message>
     <message id="Paste an Apple Podcasts episode link or an RSS feed URL. We'll transcribe it in the background — the note appears now and fills in when it's ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bir Apple Podcasts bölüm bağlantısı ya da RSS akışı URL’si yapıştırın. Arka planda yazıya dökeceğiz — not hemen görünür ve hazır olduğunda dolar.</translation>
     </message>
     <message id="VIDEO LINK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>VİDEO BAĞLANTISI</translation>
     </message>
     <message id="PODCAST URL">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PODCAST URL’Sİ</translation>
     </message>
     <message id="Too many imports right now. Please try again in a moment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Şu anda çok fazla içe aktarma var. Lütfen biraz sonra tekrar deneyin.</translation>
     </message>
     <message id="We couldn't find that video. Check the link and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu video bulunamadı. Bağlantıyı kontrol edip tekrar deneyin.</translation>
     </message>
     <message id="Something went wrong. Please try again in a moment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bir sorun oluştu. Lütfen biraz sonra tekrar deneyin.</translation>
     </message>
     <message id="Importing…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarılıyor…</translation>
     </message>
     <message id="Submitting…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderiliyor…</translation>
     </message>
     <message id="Edit title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Başlığı düzenle</translation>
     </message>
     <message id="Move">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Taşı</translation>
     </message>
     <message id="More">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer</translation>
     </message>
     <message id="Transcription failed — click to retry">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Döküm başarısız oldu — tekrar denemek için tıklayın</translation>
     </message>
     <message id="Click the record button, or import audio or video above.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt düğmesine tıklayın ya da yukarıdan ses veya video içe aktarın.</translation>
     </message>
     <message id="RECOVERING">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>KURTARILIYOR</translation>
     </message>
     <message id="CONNECTING">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>BAĞLANIYOR</translation>
     </message>
     <message id="PAUSED">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>DURAKLATILDI</translation>
     </message>
     <message id="RECORDING">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>KAYDEDİLİYOR</translation>
     </message>
     <message id="Saving…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydediliyor…</translation>
     </message>
     <message id="Joining the meeting…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toplantıya katılınıyor…</translation>
     </message>
     <message id="Waiting to be let in…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>İçeri alınmayı bekliyor…</translation>
     </message>
     <message id="In the meeting — taking notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toplantıda — not alıyor</translation>
     </message>
     <message id="Meeting ended">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toplantı sona erdi</translation>
     </message>
     <message id="Couldn't join">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Katılınamadı</translation>
     </message>
     <message id="Save &amp; close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet ve kapat</translation>
     </message>
     <message id="Leave &amp; save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıl ve kaydet</translation>
     </message>
     <message id="See your upcoming meetings here and join with one click.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yaklaşan toplantılarınızı burada görün ve tek tıkla katılın.</translation>
     </message>
     <message id="AI Chat">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>YZ Sohbeti</translation>
     </message>
     <message id="Paragraph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraf</translation>
     </message>
     <message id="Bullets">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Maddeler</translation>
     </message>
     <message id="Where did you&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin’i nereden
+</translation>
     </message>
     <message id="hear about Ombrin?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>duydunuz?</translation>
     </message>
     <message id="What will you&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin’i ne için
+</translation>
     </message>
     <message id="use Ombrin for?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>kullanacaksınız?</translation>
     </message>
     <message id="Quick sync — where are we on the launch?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kısa bir durum — lansmanda ne aşamadayız?</translation>
     </message>
     <message id="Design's done. Shipping the build tonight.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tasarım bitti. Sürümü bu gece yayınlıyoruz.</translation>
     </message>
     <message id="I'll take the release notes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm notlarını ben alırım.</translation>
     </message>
     <message id="Hit record.&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kayda basın.
+</translation>
     </message>
     <message id="Every word, captured.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Her kelime kayıt altında.</translation>
     </message>
     <message id="Launch Planning — Sprint 12">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lansman Planlaması — Sprint 12</translation>
     </message>
     <message id="confirm launch date with the team">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>lansman tarihini ekiple netleştir</translation>
     </message>
     <message id="ship tonight's build to TestFlight">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>bu geceki sürümü TestFlight’a yükle</translation>
     </message>
     <message id="draft release notes by Friday">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>sürüm notlarının taslağını cumaya kadar hazırla</translation>
     </message>
     <message id="book the launch retro for Tuesday">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>lansman retrosunu salıya ayarla</translation>
     </message>
     <message id="share the pricing update with sales">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>fiyat güncellemesini satış ekibiyle paylaş</translation>
     </message>
     <message id="The meeting ends.&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toplantı biter,
+</translation>
     </message>
     <message id="The notes are done.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>notlar hazırdır.</translation>
     </message>
     <message id="Summary, action items, and a chat-able transcript — from recordings, podcasts, files, or links. In 70+ languages.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Özet, yapılacaklar ve sohbet edebileceğiniz bir döküm — kayıtlardan, podcast’lerden, dosyalardan veya bağlantılardan. 70’ten fazla dilde.</translation>
     </message>
     <message id="App Store search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama mağazasında arama</translation>
     </message>
     <message id="Friend or colleague">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Arkadaş veya iş arkadaşı</translation>
     </message>
     <message id="Google / web search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Google / web araması</translation>
     </message>
     <message id="Podcast or newsletter">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Podcast veya bülten</translation>
     </message>
     <message id="Somewhere else">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir yer</translation>
     </message>
     <message id="Meetings &amp; work">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toplantılar ve iş</translation>
     </message>
     <message id="Lectures &amp; study">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dersler ve çalışma</translation>
     </message>
     <message id="Interviews">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Röportajlar</translation>
     </message>
     <message id="Podcasts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Podcast’ler</translation>
     </message>
     <message id="Ideas &amp; voice memos">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fikirler ve sesli notlar</translation>
     </message>
     <message id="Content creation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>İçerik üretimi</translation>
     </message>
     <message id="Journaling &amp; personal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük ve kişisel</translation>
     </message>
     <message id="Something else">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir şey</translation>
     </message>
     <message id="This helps us make Ombrin better for you.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu, Ombrin’i sizin için daha iyi hale getirmemize yardımcı olur.</translation>
     </message>
     <message id="Know the moment&#xA;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Notlarınız hazır olduğu
+</translation>
     </message>
     <message id="your notes are ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>anda haberiniz olsun.</translation>
     </message>
     <message id="Transcription keeps working after you leave the app. One quiet ping when your note is done — no marketing, ever.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamadan ayrıldıktan sonra da döküm devam eder. Notunuz hazır olunca tek bir sessiz bildirim — asla pazarlama yok.</translation>
     </message>
     <message id="Sign in">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum aç</translation>
     </message>
     <message id="Waiting for the browser…">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı bekleniyor…</translation>
     </message>
     <message id="You're signed in. You can close this tab and return to Ombrin.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açtınız. Bu sekmeyi kapatıp Ombrin’e dönebilirsiniz.</translation>
     </message>
     <message id="This sign-in link doesn't belong to a running sign-in.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oturum açma bağlantısı devam eden bir oturum açma işlemine ait değil.</translation>
     </message>
     <message id="It is safe to leave. We'll notify you when processing is complete (%1).">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Buradan ayrılabilirsiniz. İşlem tamamlandığında size haber vereceğiz (%1).</translation>
     </message>
     <message id="Leave — keep processing in the background">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıl — işleme arka planda devam et</translation>
     </message>
     <message id="All done!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hepsi tamam!</translation>
     </message>
     <message id="Your summary and transcript are ready!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Özetiniz ve dökümünüz hazır!</translation>
     </message>
     <message id="Listening — your transcript will appear here when you finish">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dinleniyor — bitirdiğinizde dökümünüz burada görünecek</translation>
     </message>
     <message id="New Note">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Not</translation>
     </message>
     <message id="Paused">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatıldı</translation>
     </message>
     <message id="Click the mic to start recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kayda başlamak için mikrofona tıklayın</translation>
     </message>
     <message id="Resume">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sürdür</translation>
     </message>
     <message id="Stop">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message id="Microphone lost">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon bağlantısı kesildi</translation>
     </message>
     <message id="Save Recording">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı kaydet</translation>
     </message>
     <message id="Not Now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi değil</translation>
     </message>
     <message id="Recording stopped">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt durdu</translation>
     </message>
     <message id="Recording reached the 30-minute limit and is now processing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt 30 dakika sınırına ulaştı ve şimdi işleniyor.</translation>
     </message>
     <message id="Follow the system's language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem dilini kullan</translation>
     </message>
     <message id="Choose the language Ombrin's screens appear in. This is separate from your system's language and from the transcription language.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin ekranlarının hangi dilde görüneceğini seçin. Bu, sistem dilinizden ve döküm dilinden bağımsızdır.</translation>
     </message>
     <message id="Help us make Ombrin better">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin’i geliştirmemize yardım edin</translation>
     </message>
     <message id="We take your experience seriously and read every message. Whatever would make Ombrin work better for you - an idea, a frustration, a wish - we want to hear it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Deneyiminizi önemsiyor ve her mesajı okuyoruz. Ombrin’i sizin için daha iyi hale getirecek her şeyi — bir fikir, bir sıkıntı, bir dilek — duymak istiyoruz.</translation>
     </message>
     <message id="Your feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildiriminiz</translation>
     </message>
     <message id="Tell us in your own words - the more specific, the more it helps.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kendi sözlerinizle anlatın — ne kadar ayrıntılı olursa o kadar yardımcı olur.</translation>
     </message>
     <message id="Send feedback">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim gönder</translation>
     </message>
     <message id="Your app version and device info are attached automatically - no personal data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama sürümünüz ve cihaz bilgileriniz otomatik olarak eklenir — kişisel veri yok.</translation>
     </message>
     <message id="Thanks - we got it">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Teşekkürler, aldık</translation>
     </message>
     <message id="We read every message. Your feedback shapes what we build next.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Her mesajı okuyoruz. Geri bildiriminiz bir sonraki adımlarımızı belirliyor.</translation>
     </message>
     <message id="What went wrong?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ne ters gitti?</translation>
     </message>
     <message id="Pick what best describes it — or choose “Something else” and tell us in your own words.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Durumu en iyi anlatanı seçin — ya da “Başka bir şey”i seçip kendi sözlerinizle anlatın.</translation>
     </message>
     <message id="Details (optional)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntılar (isteğe bağlı)</translation>
     </message>
     <message id="Describe what happened — and the steps to reproduce it, if you can.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ne olduğunu — ve mümkünse yeniden oluşturma adımlarını — anlatın.</translation>
     </message>
     <message id="Send report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Raporu gönder</translation>
     </message>
     <message id="Your app version and device info are attached automatically to help us debug — no personal data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hata ayıklamamıza yardımcı olmak için uygulama sürümünüz ve cihaz bilgileriniz otomatik olarak eklenir — kişisel veri yok.</translation>
     </message>
     <message id="Thanks — we got it">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Teşekkürler, aldık</translation>
     </message>
     <message id="We read every report. If we need more detail, we'll reach out.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Her raporu okuyoruz. Daha fazla ayrıntıya ihtiyaç duyarsak size ulaşacağız.</translation>
     </message>
     <message id="Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntılar</translation>
     </message>
     <message id="Smaller files, good for voice memos">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Daha küçük dosyalar, sesli notlar için ideal</translation>
     </message>
     <message id="Balanced quality &amp; size (recommended)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dengeli kalite ve boyut (önerilen)</translation>
     </message>
     <message id="Best quality, larger files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi kalite, daha büyük dosyalar</translation>
     </message>
     <message id="Your data has been deleted. The app will restart fresh.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Verileriniz silindi. Uygulama sıfırdan başlayacak.</translation>
     </message>
     <message id="Your data has been deleted from this device. Our servers did not accept this device's session, so the deletion there could not be confirmed. The app will restart fresh.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Verileriniz bu cihazdan silindi. Sunucularımız bu cihazın oturumunu kabul etmediği için oradaki silme işlemi doğrulanamadı. Uygulama sıfırdan başlayacak.</translation>
     </message>
     <message id="Your data has been deleted from this device. This device had no session with our servers, so nothing could be deleted there. The app will restart fresh.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Verileriniz bu cihazdan silindi. Bu cihazın sunucularımızda bir oturumu olmadığı için orada silinecek bir şey yoktu. Uygulama sıfırdan başlayacak.</translation>
     </message>
     <message id="High">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek</translation>
     </message>
     <message id="Auto-detect">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik algıla</translation>
     </message>
     <message id="Standard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Standart</translation>
     </message>
     <message id="Ultra">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra</translation>
     </message>
     <message id="Version %1 (%2)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1 (%2)</translation>
     </message>
     <message id="Welcome">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hoş geldiniz</translation>
     </message>
     <message id="Click to sign in or create account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açmak veya hesap oluşturmak için tıklayın</translation>
     </message>
     <message id="AI Result">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>YZ Sonucu</translation>
     </message>
     <message id="Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Metin</translation>
     </message>
     <message id="Plain text (.txt)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Düz metin (.txt)</translation>
     </message>
     <message id="PDF">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message id="PDF document (.pdf)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PDF belgesi (.pdf)</translation>
     </message>
     <message id="Word">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
     <message id="Word document (.docx)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Word belgesi (.docx)</translation>
     </message>
     <message id="Copy to clipboard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Panoya kopyala</translation>
     </message>
     <message id="Share Audio">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi paylaş</translation>
     </message>
     <message id="Original recording (.m4a)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün kayıt (.m4a)</translation>
     </message>
     <message id="Quick Actions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı İşlemler</translation>
     </message>
     <message id="Enter the 6-digit code we sent to %1. It's valid for 10 minutes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adresine gönderdiğimiz 6 haneli kodu girin. Kod 10 dakika geçerlidir.</translation>
     </message>
     <message id="New folder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni klasör</translation>
     </message>
     <message id="Folders">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörler</translation>
     </message>
     <message id="Search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message id="Clear search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aramayı temizle</translation>
     </message>
     <message id="Close search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aramayı kapat</translation>
     </message>
     <message id="The recording, its transcript and its summary will be deleted. This can't be undone.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt, dökümü ve özeti silinecek. Bu işlem geri alınamaz.</translation>
     </message>
     <message id="Couldn’t Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilemedi</translation>
     </message>
     <message id="“%1” could not be saved: %2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kaydedilemedi: %2</translation>
     </message>
     <message id="Couldn’t Open">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Açılamadı</translation>
     </message>
     <message id="No application could open “%1”.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” hiçbir uygulamayla açılamadı.</translation>
     </message>
     <message id="This note is still being transcribed. AI tools can run once its transcript is ready.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu not hâlâ yazıya dökülüyor. Dökümü hazır olunca YZ araçları kullanılabilir.</translation>
     </message>
     <message id="The transcription of this note failed, so AI tools have no transcript to work on. Try Again first.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bu notun dökümü başarısız olduğu için YZ araçlarının üzerinde çalışacağı bir döküm yok. Önce Tekrar dene’ye tıklayın.</translation>
     </message>
     <message id="Back to AI Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>YZ Araçlarına dön</translation>
     </message>
     <message id="AI">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>YZ</translation>
     </message>
     <message id="MICROPHONE LOST">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>MİKROFON BAĞLANTISI KESİLDİ</translation>
     </message>
     <message id="READY">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>HAZIR</translation>
     </message>
 </context>
 </TS>

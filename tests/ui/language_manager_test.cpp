@@ -75,11 +75,27 @@ TEST_F(LanguageManagerTest, TextsThatCountTakeTheFormOfTheirNumber)
     EXPECT_EQ(localized("%n notes", 1), QStringLiteral("1 note"));
     EXPECT_EQ(localized("%n notes", 0), QStringLiteral("0 notes"));
     EXPECT_EQ(localized("%n messages", 21), QStringLiteral("21 messages"));
-    // A language without a finished translation of the text, or none at all, still says "1 note".
-    for (const QString &code : {QStringLiteral("tr"), QStringLiteral("xx"), QString()}) {
+    // A code without translations, or none at all, still says "1 note".
+    for (const QString &code : {QStringLiteral("xx"), QString()}) {
         manager.setLanguage(code);
         EXPECT_EQ(localized("%n notes", 1), QStringLiteral("1 note")) << code.toStdString();
         EXPECT_EQ(localized("%n notes", 2), QStringLiteral("2 notes")) << code.toStdString();
+    }
+    // Each language takes the form its own rules give the number: Russian has three.
+    struct Row
+    {
+        const char *code;
+        int count;
+        const char *expected;
+    };
+    const Row rows[] = {
+        {"ru", 1, "1 заметка"},   {"ru", 3, "3 заметки"},     {"ru", 5, "5 заметок"},  {"ru", 21, "21 заметка"},
+        {"de", 1, "1 Notiz"},     {"de", 2, "2 Notizen"},     {"tr", 2, "2 not"},      {"ja", 2, "2件のノート"},
+        {"pt-BR", 1, "1 nota"},   {"pt-BR", 2, "2 notas"},
+    };
+    for (const Row &row : rows) {
+        manager.setLanguage(QString::fromLatin1(row.code));
+        EXPECT_EQ(localized("%n notes", row.count), QString::fromUtf8(row.expected)) << row.code << " " << row.count;
     }
     // An id the translations do not know keeps its text, with the count put in.
     EXPECT_EQ(manager.lookup(QStringLiteral("%n bottles on the wall"), 99), QStringLiteral("99 bottles on the wall"));
