@@ -514,8 +514,11 @@ void NotesViewModel::updateWidgetSnapshot()
         Preferences &shared = Preferences::suite(QLatin1String(Preferences::appGroupSuite));
         const Preferences::Batch batch(shared);
         shared.setInteger(QStringLiteral("noteCount"), m_list->rowCount());
+        // With no notes left the widget shows its empty state, not a deleted note's title.
         if (m_list->rowCount() > 0)
             shared.setString(QStringLiteral("lastNoteTitle"), m_list->row(0).displayTitle());
+        else
+            shared.remove(QStringLiteral("lastNoteTitle"));
     }
     WidgetCenter::shared().reloadAllTimelines();
 }

@@ -428,6 +428,8 @@ TEST_F(MainWindowTest, WidgetDataForNoneAndThreeNotes)
     passGate();
     open();
     Preferences &shared = Preferences::suite(QString::fromLatin1(Preferences::appGroupSuite));
+    // A title left from notes that are gone is removed.
+    shared.setString(QStringLiteral("lastNoteTitle"), QStringLiteral("Gelöschte Notiz"));
     window->refreshWidgetData();
     EXPECT_EQ(shared.integerFor(QStringLiteral("noteCount")), 0);
     EXPECT_FALSE(shared.contains(QStringLiteral("lastNoteTitle")));

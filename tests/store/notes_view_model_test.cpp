@@ -282,7 +282,8 @@ TEST_F(NotesViewModelTest, DeletingAnUnknownNoteStillReloadsAndLeavesATombstone)
     EXPECT_TRUE(SyncService::readTombstones(QStringLiteral("sync_deleted_notes")).contains(uuidText(unknown)));
     auto &shared = Preferences::suite(QLatin1String(Preferences::appGroupSuite));
     EXPECT_EQ(shared.integerValue(QStringLiteral("noteCount")), 0);
-    EXPECT_EQ(shared.string(QStringLiteral("lastNoteTitle")), QStringLiteral("last"));
+    // The widget shows its empty state again, not the deleted note's title.
+    EXPECT_FALSE(shared.contains(QStringLiteral("lastNoteTitle")));
 }
 
 TEST_F(NotesViewModelTest, WidgetTitleOfAnUntitledNoteIsItsDate)
@@ -294,7 +295,7 @@ TEST_F(NotesViewModelTest, WidgetTitleOfAnUntitledNoteIsItsDate)
 
 TEST_F(NotesViewModelTest, WipeDeletesEverythingAndMarksNothing)
 {
-    LegacyNote note = record(QStringLiteral("a"), ten);
+    LegacyNote note = record(QStringLiteral("Réunion d’équipe"), ten);
     note.audioFilePath = QStringLiteral("recording_9.m4a");
     QFile audio(Paths::recordingsDir() + QStringLiteral("/recording_9.m4a"));
     ASSERT_TRUE(audio.open(QIODevice::WriteOnly));
@@ -307,8 +308,12 @@ TEST_F(NotesViewModelTest, WipeDeletesEverythingAndMarksNothing)
     Preferences::standard().remove(QStringLiteral("sync_dirty_folders"));
     vm->setSearchText(QStringLiteral("keep"));
 
+    ASSERT_EQ(Preferences::suite(QLatin1String(Preferences::appGroupSuite)).string(QStringLiteral("lastNoteTitle")),
+              QStringLiteral("Réunion d’équipe"));
+
     vm->deleteAllLocalData();
     EXPECT_TRUE(vm->notes().isEmpty());
+    EXPECT_FALSE(Preferences::suite(QLatin1String(Preferences::appGroupSuite)).contains(QStringLiteral("lastNoteTitle")));
     EXPECT_TRUE(vm->folders().isEmpty());
     EXPECT_TRUE(store->mainContext().fetch<Folder>()->isEmpty());
     EXPECT_FALSE(QFile::exists(audio.fileName()));
