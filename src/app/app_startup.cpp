@@ -35,9 +35,11 @@ namespace ombrin {
 
 namespace {
 
+// A store written by a newer version is not damaged: that version still reads it, so it is never
+// moved aside.
 bool isDamaged(const StoreError &error)
 {
-    return error.kind() == StoreError::Kind::NotADatabase || error.kind() == StoreError::Kind::NewerSchema;
+    return error.kind() == StoreError::Kind::NotADatabase;
 }
 
 // False only for a non-empty file that does not start like an SQLite database.
@@ -132,10 +134,11 @@ StoreOpening AppStartup::openStore(const QString &path)
                 // Only the first failure is reported.
             }
         }
-        // A busy, locked or forbidden store is someone else's or the system's: it stays untouched.
+        // A busy, locked, forbidden or newer store is someone else's or the system's: it stays untouched.
         try {
             opening.container = NotesSchema::openInMemory();
-            opening.warning = QString::fromUtf8(unavailableWarning);
+            opening.warning = QString::fromUtf8(first.kind() == StoreError::Kind::NewerSchema ? newerVersionWarning
+                                                                                               : unavailableWarning);
             return opening;
         } catch (const StoreError &) {
             qFatal("SwiftData ModelContainer failed even in-memory: %s", qPrintable(first.description()));

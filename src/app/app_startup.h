@@ -66,11 +66,14 @@ public:
     static constexpr const char *resetWarning =
         "Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.";
     static constexpr const char *unavailableWarning = "Storage is unavailable — notes won’t be saved this session.";
+    static constexpr const char *newerVersionWarning =
+        "Your notes database was written by a newer version of Ombrin and was left as it is. Open it with that "
+        "version — notes won’t be saved this session.";
 
-    // Opens the store at path. A damaged store (not a database, or written by a newer version) is
-    // moved aside with its companions and opened anew; a store that stays unusable, or one that is
-    // busy, locked or not permitted (never treated as damaged), gives an in-memory store for this run.
-    // Ends the program when even that fails.
+    // Opens the store at path. A damaged store (not a database) is moved aside with its companions
+    // and opened anew; a store that stays unusable, or one that is busy, locked, not permitted or
+    // written by a newer version (never treated as damaged, never changed), gives an in-memory store
+    // for this run. Ends the program when even that fails.
     static StoreOpening openStore(const QString &path);
     // Moves "default.store", "-wal" and "-shm" in dir to "<name>.corrupt-<stamp>"; missing files are
     // skipped and a failed move does not stop the others. Nothing is deleted.

@@ -130,6 +130,12 @@ bool schemaIsCurrent(sqlite3 *db, const StoreSchema &schema)
     return true;
 }
 
+StoreError newerSchema(int stored)
+{
+    return StoreError(StoreError::Kind::NewerSchema, SQLITE_OK,
+                      QStringLiteral("the store was written by a newer version (schema %1)").arg(stored));
+}
+
 // Creates what is missing; renames columns the schema knows by an earlier name. Never drops data.
 void applySchema(sqlite3 *db, const StoreSchema &schema)
 {
@@ -139,8 +145,7 @@ void applySchema(sqlite3 *db, const StoreSchema &schema)
     try {
         const int stored = pragmaInt(db, "PRAGMA user_version");
         if (stored > schema.userVersion())
-            throw StoreError(StoreError::Kind::NewerSchema, SQLITE_OK,
-                             QStringLiteral("the store was written by a newer version (schema %1)").arg(stored));
+            throw newerSchema(stored);
         for (const StoreEntity *entity : schema.entities) {
             QSet<QString> existing = columnsOf(db, entity->name);
             if (existing.isEmpty()) {
@@ -234,7 +239,10 @@ std::unique_ptr<StoreContainer> StoreContainer::openAt(const QString &path, cons
         // Large pages keep a note's transcript on its row's own page instead of a chain of overflow
         // pages that every later column read walks again. Only a new, empty file takes it.
         exec(db, QStringLiteral("PRAGMA page_size = 65536"));
-        // The first statements read the file header: a file that is not a store fails here.
+        // The first read checks the file header: a file that is not a store fails here. A newer
+        // version's store is refused before anything (the journal mode included) is written to it.
+        if (const int stored = pragmaInt(db, "PRAGMA user_version"); stored > schema.userVersion())
+            throw newerSchema(stored);
         exec(db, QStringLiteral("PRAGMA journal_mode = WAL"));
         exec(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
         exec(db, QStringLiteral("PRAGMA foreign_keys = OFF"));

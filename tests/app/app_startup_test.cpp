@@ -2,16 +2,20 @@
 
 #include "platform/paths.h"
 #include "platform/store_container.h"
+#include "store/notes_schema.h"
 #include "store/notes_view_model.h"
 
 #include "support/temp_home.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 namespace ombrin {
 namespace {
@@ -115,6 +119,51 @@ TEST_F(AppStartupTest, StoreThatStaysUnusableGivesAnInMemoryStoreForThisRun)
     EXPECT_EQ(blocked.warning, QString::fromUtf8(AppStartup::unavailableWarning));
     EXPECT_TRUE(QFileInfo(storePath()).isDir());
     EXPECT_TRUE(files().filter(QStringLiteral(".corrupt-")).isEmpty());
+}
+
+TEST_F(AppStartupTest, StoreOfANewerVersionIsLeftAsItIsAndThisRunIsInMemory)
+{
+    {
+        StoreOpening first = AppStartup::openStore(storePath());
+        NotesViewModel notes(first.container->mainContext());
+        LegacyNote note;
+        note.id = QUuid::createUuid();
+        note.title = QStringLiteral("Notiz aus der Zukunft");
+        note.createdAt = clock().now();
+        notes.addNote(note);
+    }
+    // A later version moved the store on to its own schema, in rollback-journal mode.
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(storePath().toUtf8().constData(), &db), SQLITE_OK);
+    const QByteArray later = "PRAGMA journal_mode = DELETE; PRAGMA user_version = "
+        + QByteArray::number(NotesSchema::schema().userVersion() + 1);
+    ASSERT_EQ(sqlite3_exec(db, later.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const auto digest = [this] {
+        QFile file(storePath());
+        return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                              : QByteArray();
+    };
+    const QByteArray before = digest();
+    ASSERT_FALSE(before.isEmpty());
+
+    StoreOpening opening = AppStartup::openStore(storePath());
+    ASSERT_TRUE(opening.container);
+    EXPECT_TRUE(opening.container->isInMemory());
+    EXPECT_EQ(opening.warning, QString::fromUtf8(AppStartup::newerVersionWarning));
+    opening.container.reset();
+    EXPECT_EQ(digest(), before) << "the newer store was changed";
+    EXPECT_TRUE(files().filter(QStringLiteral(".corrupt-")).isEmpty());
+
+    // The newer version still finds its note.
+    ASSERT_EQ(sqlite3_open(storePath().toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_stmt *stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT title FROM Note", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))),
+              QStringLiteral("Notiz aus der Zukunft"));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
 }
 
 TEST_F(AppStartupTest, StoreLockedByAnotherProcessIsNeverQuarantined)
