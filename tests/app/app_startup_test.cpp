@@ -1,6 +1,8 @@
 #include "app/app_startup.h"
 
 #include "platform/paths.h"
+#include "platform/preferences.h"
+#include "settings/settings_actions.h"
 #include "platform/store_container.h"
 #include "store/notes_schema.h"
 #include "store/notes_view_model.h"
@@ -191,6 +193,44 @@ TEST_F(AppStartupTest, StoreLockedByAnotherProcessIsNeverQuarantined)
     holder.write("ROLLBACK;\n.quit\n");
     holder.closeWriteChannel();
     ASSERT_TRUE(holder.waitForFinished(10000));
+}
+
+// The program, started in this test's home, quits once its window has painted.
+void startProgramOnce()
+{
+#ifdef OMBRIN_PROGRAM
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after-first-paint")});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(program.waitForFinished(120000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+#endif
+}
+
+TEST_F(AppStartupTest, AStartFinishesTheDataResetThatAQuitInterrupted)
+{
+#ifndef OMBRIN_PROGRAM
+    GTEST_SKIP() << "the program is not built";
+#endif
+    Preferences &prefs = Preferences::standard();
+    const QString marker = QString::fromLatin1(SettingsActions::pendingResetKey);
+    // Without the marker a start keeps what the person set.
+    prefs.setBool(QStringLiteral("hasCompletedOnboarding"), true);
+    prefs.setString(QStringLiteral("summary_style_pref"), QStringLiteral("bullets"));
+    startProgramOnce();
+    prefs.reload();
+    EXPECT_TRUE(prefs.boolFor(QStringLiteral("hasCompletedOnboarding")));
+    EXPECT_EQ(prefs.stringFor(QStringLiteral("summary_style_pref")), QStringLiteral("bullets"));
+
+    // The notes were wiped and the marker written, but the program quit before the result's "OK".
+    prefs.setBool(marker, true);
+    startProgramOnce();
+    prefs.reload();
+    EXPECT_FALSE(prefs.contains(marker));
+    EXPECT_FALSE(prefs.contains(QStringLiteral("hasCompletedOnboarding")));
+    EXPECT_FALSE(prefs.contains(QStringLiteral("summary_style_pref")));
 }
 
 TEST_F(AppStartupTest, EachLaterActivationSendsOneEventOneResumeAndOneSyncSchedule)
