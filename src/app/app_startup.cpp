@@ -154,7 +154,9 @@ AppStartup::AppStartup(QObject *parent)
     LanguageManager::shared().applyBundleOverride();
     QLocale::setDefault(LanguageManager::shared().locale());
 
+    // Folders and files an earlier version made with the umask's modes are tightened before use.
     // Paths creates the store's folder on demand; a failure shows as an open failure below.
+    Paths::protectPrivateData();
     m_opening = openStore(StoreContainer::defaultStorePath());
     StoreContext &context = m_opening.container->mainContext();
     MigrationService::migrateNotes(context);

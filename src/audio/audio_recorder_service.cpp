@@ -34,9 +34,7 @@ AudioRecorderService::~AudioRecorderService()
 
 QString AudioRecorderService::recordingsDirectory() const
 {
-    const QString dir = Paths::documentsDir() + QStringLiteral("/Recordings");
-    QDir().mkpath(dir);
-    return dir;
+    return Paths::recordingsDir();
 }
 
 QString AudioRecorderService::startRecording()

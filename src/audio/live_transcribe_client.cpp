@@ -102,9 +102,7 @@ void LiveTranscribeClient::beginStreaming(const QUrl &address)
     auto resampler = std::make_unique<Resampler>(rate, channels);
     m_resampler = resampler->isValid() ? std::move(resampler) : nullptr;
 
-    const QString dir = Paths::documentsDir() + QStringLiteral("/Recordings");
-    QDir().mkpath(dir);
-    const QString path = dir + QStringLiteral("/live-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".m4a");
+    const QString path = Paths::recordingsDir() + QStringLiteral("/live-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".m4a");
     auto writer = std::make_shared<AacWriter>();
     if (writer->open(path, {rate, channels, 64000})) {
         std::lock_guard lock(m_fileMutex);

@@ -115,6 +115,7 @@ std::optional<QString> copyPickedFile(QString pickedPath, QString target)
     QFile copy(target);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return QStringLiteral("“%1” couldn’t be copied: %2").arg(name, copy.errorString());
+    Paths::makePrivateFile(target);
     QByteArray block(1 << 20, Qt::Uninitialized);
     for (;;) {
         const qint64 read = source.read(block.data(), block.size());

@@ -1,6 +1,7 @@
 #include "platform/aac_writer.h"
 
 #include "platform/media_module.h"
+#include "platform/paths.h"
 
 namespace ombrin {
 
@@ -43,6 +44,9 @@ bool AacWriter::open(const QString &path, const Settings &settings)
     if (!api)
         return false;
     m_encoder = api->openAacEncoder(path, settings.sampleRate, settings.channels, settings.bitRate, &m_error);
+    // A recording is the person's own: not for other users of the machine.
+    if (m_encoder)
+        Paths::makePrivateFile(path);
     return m_encoder != nullptr;
 }
 

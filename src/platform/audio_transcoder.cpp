@@ -1,6 +1,7 @@
 #include "platform/audio_transcoder.h"
 
 #include "platform/media_module.h"
+#include "platform/paths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +67,7 @@ TranscodeResult AudioTranscoder::toM4aBlocking(const QString &inputPath, const Q
     const media::TranscodeOutcome outcome
         = mediaApi().toM4a(inputPath, outputPath, sampleRate, bitRate, minimumInputRate, maximumInputRate);
     throwOnFailure(outcome);
+    Paths::makePrivateFile(outputPath);
     TranscodeResult result;
     result.durationSeconds = outcome.durationSeconds;
     result.bytesWritten = QFileInfo(outputPath).size();
@@ -91,6 +93,8 @@ TranscodeResult AudioTranscoder::remuxInPlaceBlocking(const QString &path)
     if (outcome.failureKind)
         QFile::remove(temporary);
     throwOnFailure(outcome);
+    // The rewritten file takes the original's place: it is as private as the original.
+    Paths::makePrivateFile(temporary);
     TranscodeResult result;
     result.durationSeconds = outcome.durationSeconds;
     std::error_code error;

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 namespace ombrin {
 
@@ -21,6 +24,19 @@ QString home()
 {
     const QString root = envPath("OMBRIN_HOME");
     return root.isEmpty() ? QDir::homePath() : root;
+}
+
+constexpr mode_t privateDirMode = 0700;
+constexpr mode_t privateFileMode = 0600;
+
+// Changes the mode of a file of that type only when it differs, so asking for a folder again costs
+// one stat.
+bool setMode(const QByteArray &path, mode_t type, mode_t mode)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0 || (st.st_mode & S_IFMT) != type)
+        return false;
+    return (st.st_mode & 07777) == mode || ::chmod(path.constData(), mode) == 0;
 }
 
 } // namespace
@@ -50,17 +66,41 @@ QString Paths::homeTag()
 }
 
 QString Paths::documentsDir() { return ensureDir(dataHome() + QStringLiteral("/Ombrin/Documents")); }
-QString Paths::recordingsDir() { return ensureDir(documentsDir() + QStringLiteral("/Recordings")); }
-QString Paths::importsDir() { return ensureDir(documentsDir() + QStringLiteral("/Imports")); }
+QString Paths::recordingsDir() { return ensureDir(documentsDir() + QStringLiteral("/Recordings"), true); }
+QString Paths::importsDir() { return ensureDir(documentsDir() + QStringLiteral("/Imports"), true); }
 
 QString Paths::appGroupDir()
 {
-    return ensureDir(dataHome() + QLatin1Char('/') + QLatin1String(appGroupIdentifier));
+    return ensureDir(dataHome() + QLatin1Char('/') + QLatin1String(appGroupIdentifier), true);
 }
 
 QString Paths::applicationSupportDir()
 {
-    return ensureDir(appGroupDir() + QStringLiteral("/Library/Application Support"));
+    return ensureDir(appGroupDir() + QStringLiteral("/Library/Application Support"), true);
+}
+
+bool Paths::makePrivateFile(const QString &path)
+{
+    return setMode(QFile::encodeName(path), S_IFREG, privateFileMode);
+}
+
+void Paths::protectPrivateData()
+{
+    applicationSupportDir();
+    for (const QString &dir : {recordingsDir(), importsDir()}) {
+        const QByteArray name = QFile::encodeName(dir);
+        DIR *folder = ::opendir(name.constData());
+        if (!folder)
+            continue;
+        while (const dirent *entry = ::readdir(folder)) {
+            struct stat st {};
+            // Regular files only; a link is not followed out of the folder.
+            if (::fstatat(::dirfd(folder), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+                && (st.st_mode & 07777) != privateFileMode)
+                ::fchmodat(::dirfd(folder), entry->d_name, privateFileMode, 0);
+        }
+        ::closedir(folder);
+    }
 }
 
 QString Paths::configDir() { return ensureDir(configHome() + QStringLiteral("/Ombrin")); }
@@ -83,9 +123,8 @@ QString Paths::temporaryExportDir()
 QString Paths::ensureDir(const QString &path, bool privateMode)
 {
     QDir().mkpath(path);
-    if (privateMode) {
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    if (privateMode)
+        setMode(QFile::encodeName(path), S_IFDIR, privateDirMode);
     return path;
 }
 

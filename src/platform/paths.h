@@ -13,12 +13,20 @@ public:
 
     // $XDG_DATA_HOME/Ombrin/Documents, created on demand.
     static QString documentsDir();
+    // The folders below hold the person's notes and recordings: they are made (or tightened to)
+    // 0700 whenever they are asked for, so other users of the machine cannot read them.
     static QString recordingsDir();   // Documents/Recordings
     static QString importsDir();      // Documents/Imports
     // $XDG_DATA_HOME/group.com.tessarine.app: the store and the shared preferences.
     static QString appGroupDir();
     // The store's folder inside the app-group container.
     static QString applicationSupportDir();
+    // Makes a regular file that holds the person's data readable and writable by its owner only
+    // (0600). False when there is no such file or its mode cannot be changed.
+    static bool makePrivateFile(const QString &path);
+    // At start: the private folders above and the files already in Recordings and Imports, which
+    // an earlier version made with the umask's modes, are tightened.
+    static void protectPrivateData();
     // $XDG_CONFIG_HOME/Ombrin: the standard preferences.
     static QString configDir();
     // A private (0700) folder for temporary exports, under $XDG_RUNTIME_DIR or the temp dir.

@@ -3,9 +3,13 @@
 #include "platform/paths.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QSet>
 
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ombrin {
 
@@ -130,6 +134,19 @@ bool schemaIsCurrent(sqlite3 *db, const StoreSchema &schema)
     return true;
 }
 
+// The store holds the person's notes: its files are the owner's alone. SQLite gives the journal
+// files the mode of the main file, so a missing main file is made here, empty and 0600 (an empty
+// file is a new database to SQLite).
+void makeFilesPrivate(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+    for (const char *suffix : {"", "-wal", "-shm"})
+        Paths::makePrivateFile(path + QLatin1String(suffix));
+}
+
 StoreError newerSchema(int stored)
 {
     return StoreError(StoreError::Kind::NewerSchema, SQLITE_OK,
@@ -225,6 +242,8 @@ std::unique_ptr<StoreContainer> StoreContainer::openInMemory(const StoreSchema &
 
 std::unique_ptr<StoreContainer> StoreContainer::openAt(const QString &path, const StoreSchema &schema)
 {
+    if (!path.isEmpty())
+        makeFilesPrivate(path);
     sqlite3 *db = nullptr;
     const QByteArray name = path.isEmpty() ? QByteArray(":memory:") : path.toUtf8();
     const int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

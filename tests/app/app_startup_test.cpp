@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace ombrin {
 namespace {
@@ -193,6 +194,62 @@ TEST_F(AppStartupTest, StoreLockedByAnotherProcessIsNeverQuarantined)
     holder.write("ROLLBACK;\n.quit\n");
     holder.closeWriteChannel();
     ASSERT_TRUE(holder.waitForFinished(10000));
+}
+
+int modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+TEST_F(AppStartupTest, AStartMakesTheStoreAndTheRecordingsTheOwnersAlone)
+{
+    const mode_t umaskBefore = ::umask(022);
+    // What an earlier version left: folders and files with the umask's modes.
+    {
+        StoreOpening first = AppStartup::openStore(storePath());
+        NotesViewModel notes(first.container->mainContext());
+        LegacyNote note;
+        note.id = QUuid::createUuid();
+        note.title = QStringLiteral("Tagebuch");
+        note.createdAt = clock().now();
+        notes.addNote(note);
+    }
+    // Each path is asked for once: asking Paths for a folder tightens it.
+    const QString group = Paths::appGroupDir(), support = dir(), recordings = Paths::recordingsDir(),
+                  imports = Paths::importsDir(), store = storePath();
+    const QString recording = recordings + QStringLiteral("/recording_1700000000.m4a");
+    const QString imported = imports + QStringLiteral("/import_1700000000.0_Interview.mp3");
+    for (const QString &file : {recording, imported}) {
+        QFile made(file);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    }
+    for (const QString &folder : {group, support, recordings, imports})
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    for (const QString &file : {store, recording, imported})
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+
+    {
+        AppStartup startup;
+        EXPECT_FALSE(startup.container().isInMemory());
+        for (const QString &folder : {group, support, recordings, imports})
+            EXPECT_EQ(modeOf(folder), 0700) << folder.toStdString();
+        for (const QString &file : {store, recording, imported})
+            EXPECT_EQ(modeOf(file), 0600) << file.toStdString();
+        // The journal files SQLite makes beside the open store take its mode.
+        for (const char *companion : {"-wal", "-shm"}) {
+            if (QFile::exists(store + QLatin1String(companion))) {
+                EXPECT_EQ(modeOf(store + QLatin1String(companion)), 0600) << companion;
+            }
+        }
+    }
+
+    // A new home: the store is made private from the start.
+    QDir(Paths::dataHome()).removeRecursively();
+    StoreOpening fresh = AppStartup::openStore(storePath());
+    EXPECT_EQ(modeOf(storePath()), 0600);
+    EXPECT_EQ(modeOf(QFileInfo(storePath()).absolutePath()), 0700);
+    ::umask(umaskBefore);
 }
 
 // The program, started in this test's home, quits once its window has painted.

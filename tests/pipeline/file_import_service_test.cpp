@@ -47,13 +47,22 @@ TEST_F(FileImportServiceTest, AudioTypesAlwaysSevenAndVideoOne)
 TEST_F(FileImportServiceTest, CopiesUnderATimestampedName)
 {
     writeFile(picked("Interview.mp3"), "abc");
+    // The picked file is readable by everyone; the copy is the person's own.
+    ASSERT_EQ(::chmod(QFile::encodeName(picked("Interview.mp3")).constData(), 0644), 0);
+    const mode_t umaskBefore = ::umask(022);
     clock().setNow(QDateTime::fromMSecsSinceEpoch(1765561200500, Qt::UTC));
     const QString first = test::await(service.importFile(picked("Interview.mp3")));
+    ::umask(umaskBefore);
     EXPECT_EQ(QFileInfo(first).fileName(), "import_1765561200.5_Interview.mp3");
     EXPECT_EQ(QFileInfo(first).absolutePath(), QFileInfo(Paths::importsDir()).absoluteFilePath());
     QFile copy(first);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), "abc");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(first).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ASSERT_EQ(::stat(QFile::encodeName(Paths::importsDir()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
 
     clock().advance(500ms);
     EXPECT_EQ(QFileInfo(test::await(service.importFile(picked("Interview.mp3")))).fileName(), "import_1765561201.0_Interview.mp3");

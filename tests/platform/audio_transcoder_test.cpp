@@ -1,3 +1,4 @@
+#include "platform/aac_writer.h"
 #include "platform/audio_transcoder.h"
 
 #include "support/async.h"
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace ombrin;
 using test::MediaFiles;
@@ -54,6 +57,31 @@ TEST_F(AudioTranscoderTest, ReplacesAnEarlierOutput)
     old.close();
     test::await(AudioTranscoder::toM4a(path("a.wav"), path("a.m4a")));
     EXPECT_EQ(MediaFiles::firstAudioStream(MediaFiles::probe(path("a.m4a"))).value("codec_name").toString(), "aac");
+}
+
+// Recordings and converted imports are the person's own: mode 0600 whatever the umask allows.
+TEST_F(AudioTranscoderTest, WrittenAudioIsReadableByItsOwnerOnly)
+{
+    const mode_t umaskBefore = ::umask(022);
+    const auto mode = [](const QString &file) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    AacWriter writer;
+    ASSERT_TRUE(writer.open(path("recording_1.m4a"), {44100, 1, 64000}));
+    const QList<qint16> silence(44100, 0);
+    ASSERT_TRUE(writer.write(silence.constData(), silence.size()));
+    ASSERT_TRUE(writer.finish());
+    EXPECT_EQ(mode(path("recording_1.m4a")), 0600);
+
+    ASSERT_TRUE(MediaFiles::sine(path("picked.wav"), 1.0));
+    test::await(AudioTranscoder::toM4a(path("picked.wav"), path("import.m4a")));
+    EXPECT_EQ(mode(path("import.m4a")), 0600);
+
+    // A rewrite in place keeps the file private.
+    test::await(AudioTranscoder::remuxInPlace(path("recording_1.m4a")));
+    EXPECT_EQ(mode(path("recording_1.m4a")), 0600);
+    ::umask(umaskBefore);
 }
 
 TEST_F(AudioTranscoderTest, TellsUnreadableFilesFromSilentVideos)
