@@ -1,6 +1,7 @@
 #include "settings/settings_actions.h"
 
 #include "account/sync_pass.h"
+#include "meetings/google_calendar_service.h"
 #include "ui/theme_manager.h"
 
 #include "settings_fixture.h"
@@ -18,6 +19,25 @@ class SettingsActionsTest : public SettingsFixture
 {
 protected:
     bool tokenStored() { return secrets().items.contains(QStringLiteral("auth_token")); }
+    static QStringList calendarItems()
+    {
+        return {QString::fromLatin1(GoogleCalendarService::refreshTokenAccount),
+                QString::fromLatin1(GoogleCalendarService::accessTokenAccount),
+                QString::fromLatin1(GoogleCalendarService::accessExpiryAccount)};
+    }
+    void connectCalendar()
+    {
+        for (const QString &item : calendarItems())
+            secrets().items.insert(item, QStringLiteral("calendar-") + item);
+    }
+    QStringList calendarItemsLeft()
+    {
+        QStringList left;
+        for (const QString &item : calendarItems())
+            if (secrets().items.contains(item))
+                left << item;
+        return left;
+    }
     // A loopback address where nothing listens: every request fails to connect.
     void pointAtNothing()
     {
@@ -52,6 +72,7 @@ TEST_F(SettingsActionsTest, DeleteOutcomes)
         secrets().items.clear();
         if (c.token)
             secrets().items.insert(QStringLiteral("auth_token"), QStringLiteral("account-token"));
+        connectCalendar();
         prefs().remove(QString::fromLatin1(SettingsActions::pendingResetKey));
         backend.useAsBackend();
         if (c.status == 0)
@@ -71,6 +92,8 @@ TEST_F(SettingsActionsTest, DeleteOutcomes)
         const bool wiped = c.deleted.has_value();
         EXPECT_EQ(notes->listModel()->rowCount(), wiped ? 0 : 1);
         EXPECT_EQ(tokenStored(), !wiped && c.token);
+        // "Delete everything" takes the calendar connection's secrets too; a failure leaves them.
+        EXPECT_EQ(calendarItemsLeft(), wiped ? QStringList() : calendarItems());
         EXPECT_EQ(prefs().boolFor(QString::fromLatin1(SettingsActions::pendingResetKey)), wiped);
         if (wiped) {
             EXPECT_FALSE(actions.deleteError());
