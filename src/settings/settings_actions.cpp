@@ -70,10 +70,14 @@ QCoro::Task<> SettingsActions::deleteEverything()
         KeychainStore::remove(QString::fromLatin1(KeychainStore::authTokenAccount));
         // The person asked for all of it to go, the calendar connection included.
         GoogleCalendarService::shared().disconnect();
-        if (notes)
-            notes->deleteAllLocalData();
-        // Were the program to quit while the result shows, the next start finishes the wipe.
-        Preferences::standard().setBool(QString::fromLatin1(pendingResetKey), true);
+        if (notes && notes->deleteAllLocalData()) {
+            // Were the program to quit while the result shows, the next start finishes the wipe.
+            Preferences::standard().setBool(QString::fromLatin1(pendingResetKey), true);
+        } else {
+            // The notes are still here: a failure, saying what the server did, and the preferences stay.
+            failure = localWipeFailureText(*outcome);
+            outcome.reset();
+        }
     }
     if (!self)
         co_return;
@@ -108,6 +112,24 @@ QString SettingsActions::deletedMessage(Deleted how)
                                            "servers, so nothing could be deleted there. The app will restart fresh."));
     }
     return {};
+}
+
+QString SettingsActions::localWipeFailureText(Deleted server)
+{
+    QString what;
+    switch (server) {
+    case Deleted::Everywhere:
+        what = QStringLiteral("Your data has been deleted from our servers, but");
+        break;
+    case Deleted::ServerUnconfirmed:
+        what = QStringLiteral("Our servers did not accept this device's session, so the deletion there could not be "
+                              "confirmed, and");
+        break;
+    case Deleted::NoServerSession:
+        what = QStringLiteral("This device had no session with our servers, so nothing could be deleted there, and");
+        break;
+    }
+    return what + QStringLiteral(" the notes on this device could not be deleted. They are still here. Please try again.");
 }
 
 QString SettingsActions::deleteFailureText(const QString &description)

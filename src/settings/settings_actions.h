@@ -47,6 +47,8 @@ public:
     static QString deletedTitle() { return QStringLiteral("Data Deleted"); }
     static QString deletedMessage(Deleted how);
     static QString deleteFailureText(const QString &description);
+    // The failure alert's text when the server's part went as `server` says but the local wipe failed.
+    static QString localWipeFailureText(Deleted server);
 
     // The result alert's "OK": wipes the standard preferences and makes the objects that keep
     // preferences in memory read them again.

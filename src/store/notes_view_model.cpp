@@ -419,34 +419,40 @@ void NotesViewModel::deleteNote(const QUuid &noteID)
     SyncService::shared().markNoteDeleted(id);
 }
 
-void NotesViewModel::deleteAllLocalData()
+bool NotesViewModel::deleteAllLocalData()
 {
     qInfo().noquote() << "NotesViewModel.deleteAllLocalData: starting full local wipe";
     QStringList audioNames;
-    if (const auto notes = m_context.fetch<Note>()) {
+    const auto notes = m_context.fetch<Note>();
+    const auto folders = m_context.fetch<Folder>();
+    if (notes && folders) {
         for (const auto &note : *notes) {
             if (const auto name = note->audioFileName(); name && !name->isEmpty())
                 audioNames.append(*name);
             m_context.deleteObject(note);
         }
-    }
-    if (const auto folders = m_context.fetch<Folder>())
         for (const auto &folder : *folders)
             m_context.deleteObject(folder);
+    }
     // Audio files go only after the store has let go of their notes.
-    if (m_context.save()) {
+    const bool wiped = notes && folders && m_context.save();
+    if (wiped) {
         const QString documents = Paths::documentsDir();
         for (const QString &name : std::as_const(audioNames))
             AudioFiles::remove(documents, name);
+        Preferences::standard().remove(QStringLiteral("savedFolders"));
+        m_folders.clear();
+        Q_EMIT foldersChanged();
     } else {
         m_context.rollback();
+        qWarning().noquote() << "NotesViewModel.deleteAllLocalData: the store kept its notes:" << m_context.lastError();
+        loadFolders();
     }
-    Preferences::standard().remove(QStringLiteral("savedFolders"));
-    m_folders.clear();
-    Q_EMIT foldersChanged();
     loadNotes();
     updateWidgetSnapshot();
-    qInfo().noquote() << "NotesViewModel.deleteAllLocalData: complete";
+    if (wiped)
+        qInfo().noquote() << "NotesViewModel.deleteAllLocalData: complete";
+    return wiped;
 }
 
 // ---- folder operations

@@ -106,7 +106,8 @@ public:
     void saveChatMessages(const QUuid &id, const QString &json);
     QString chatMessages(const QUuid &id);
     void deleteNote(const QUuid &id);
-    void deleteAllLocalData();
+    // Wipes every note, folder and recording; false when the store kept them (nothing is removed then).
+    bool deleteAllLocalData();
 
     void createFolder(const LegacyFolder &record);
     void updateFolder(const LegacyFolder &record);

@@ -283,7 +283,12 @@ QMessageBox *presentAlert(QWidget *host, const QString &title, const QString &me
     QList<AlertButton> list = buttons;
     if (list.isEmpty())
         list.append({localized("OK"), AlertButton::Role::Cancel, {}});
+    // Closing the alert from the window manager counts as its Cancel button, or as its only button
+    // unless that one is destructive: the button Esc presses, whose action must run as well.
+    std::function<void()> onClose;
     for (const AlertButton &button : list) {
+        if (button.role == AlertButton::Role::Cancel || (list.size() == 1 && button.role != AlertButton::Role::Destructive))
+            onClose = button.action;
         QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
         if (button.role == AlertButton::Role::Cancel)
             role = QMessageBox::RejectRole;
@@ -299,6 +304,10 @@ QMessageBox *presentAlert(QWidget *host, const QString &title, const QString &me
         });
     }
     arrangeAlert(box);
+    QObject::connect(box, &QDialog::finished, box, [box, onClose] {
+        if (!box->clickedButton() && onClose)
+            onClose();
+    });
     box->open();
     return box;
 }

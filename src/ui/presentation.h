@@ -163,7 +163,8 @@ struct AlertButton
 // Opens a window-modal alert on host's window without blocking and returns it (it deletes itself
 // when closed). Title and message are shown as plain text, both in the body (see arrangeAlert).
 // With no buttons it gets one "OK". Esc presses the Cancel button (QMessageBox picks one itself
-// when there is none).
+// when there is none); closing the alert from the window manager runs the Cancel button's
+// action, or the only button's unless it is destructive.
 QMessageBox *presentAlert(QWidget *host, const QString &title, const QString &message,
                           const QList<AlertButton> &buttons = {});
 

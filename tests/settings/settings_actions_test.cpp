@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 
+#include <sqlite3.h>
+
 using namespace ombrin;
 using namespace ombrin::test;
 
@@ -107,6 +109,70 @@ TEST_F(SettingsActionsTest, DeleteOutcomes)
             EXPECT_EQ(actions.deleteError(), SettingsActions::deleteFailureText(QStringLiteral("Server error (500): x")));
         }
     }
+}
+
+TEST_F(SettingsActionsTest, AFailedLocalWipeIsAFailureThatSaysWhatTheServerDid)
+{
+    struct Case
+    {
+        const char *name;
+        int status;
+        bool token;
+        SettingsActions::Deleted server;
+    };
+    const Case cases[] = {
+        {"2xx", 204, true, SettingsActions::Deleted::Everywhere},
+        {"401 with a token", 401, true, SettingsActions::Deleted::ServerUnconfirmed},
+        {"401 without a token", 401, false, SettingsActions::Deleted::NoServerSession},
+    };
+    // A store on disk that another connection holds locked: the wipe's save fails and is rolled back.
+    const QString path = home() + QStringLiteral("/wipe.store");
+    auto disk = NotesSchema::open(path);
+    disk->setBusyTimeout(0);
+    NotesViewModel onDisk(disk->mainContext());
+    LegacyNote note;
+    note.id = QUuid::createUuid();
+    note.title = QStringLiteral("Protokoll – Übergabe");
+    note.createdAt = note.updatedAt = QDateTime::currentDateTimeUtc();
+    onDisk.addNote(note);
+    prefs().setBool(QStringLiteral("hasCompletedOnboarding"), true);
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        secrets().items.clear();
+        if (c.token)
+            secrets().items.insert(QStringLiteral("auth_token"), QStringLiteral("account-token"));
+        backend.handle(QStringLiteral("DELETE"), QStringLiteral("/api/v1/user"),
+                       [reply = ScriptedReply::json(c.status, {{"detail", "x"}})](const RecordedRequest &) { return reply; });
+
+        SettingsActions actions(onDisk);
+        await(actions.deleteEverything());
+        EXPECT_FALSE(actions.deleted());
+        EXPECT_EQ(actions.deleteError(), SettingsActions::localWipeFailureText(c.server));
+        ASSERT_EQ(onDisk.notes().size(), 1);
+        EXPECT_EQ(onDisk.notes().first().title, QStringLiteral("Protokoll – Übergabe"));
+        // No reset marker: the next start keeps the preferences.
+        EXPECT_FALSE(prefs().contains(QString::fromLatin1(SettingsActions::pendingResetKey)));
+        EXPECT_TRUE(prefs().boolFor(QStringLiteral("hasCompletedOnboarding")));
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    // Each text says what happened on the server.
+    EXPECT_TRUE(SettingsActions::localWipeFailureText(SettingsActions::Deleted::Everywhere)
+                    .startsWith(QStringLiteral("Your data has been deleted from our servers")));
+    EXPECT_TRUE(SettingsActions::localWipeFailureText(SettingsActions::Deleted::ServerUnconfirmed)
+                    .contains(QStringLiteral("could not be confirmed")));
+    EXPECT_TRUE(SettingsActions::localWipeFailureText(SettingsActions::Deleted::NoServerSession)
+                    .contains(QStringLiteral("nothing could be deleted there")));
+
+    // Once the store can write again, a new deletion wipes it.
+    SettingsActions again(onDisk);
+    await(again.deleteEverything());
+    EXPECT_TRUE(again.deleted());
+    EXPECT_TRUE(onDisk.notes().isEmpty());
+    EXPECT_TRUE(prefs().boolFor(QString::fromLatin1(SettingsActions::pendingResetKey)));
 }
 
 TEST_F(SettingsActionsTest, ResultMessagesSayWhatHappenedOnTheServer)

@@ -192,6 +192,52 @@ TEST_F(SettingsViewTest, DeletionShowsItsResultAndOkWipesThePreferences)
     EXPECT_TRUE(prefs().keys().isEmpty());
 }
 
+TEST_F(SettingsViewTest, ClosingTheResultAlertsFromTheWindowManagerIsTheirOk)
+{
+    addNote(QStringLiteral("Bleibt"));
+    prefs().setBool(QStringLiteral("hasCompletedOnboarding"), true);
+    backend.on(QStringLiteral("DELETE"), QStringLiteral("/api/v1/user"),
+               QList<ScriptedReply>{ScriptedReply::json(500, {{"detail", "x"}}), ScriptedReply::json(500, {{"detail", "x"}}),
+                                    ScriptedReply::json(200, {})});
+    auto view = makeView();
+    const auto shown = [&](const char *name) -> QMessageBox * {
+        QMessageBox *box = nullptr;
+        waitUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            box = view->findChild<QMessageBox *>(QString::fromLatin1(name));
+            return box && box->isVisible();
+        });
+        return box;
+    };
+    const auto deleteEverything = [&] {
+        ASSERT_TRUE(waitUntil([&] { return view->row(QStringLiteral("deleteRow"))->isEnabled(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        view->row(QStringLiteral("deleteRow"))->click();
+        QMessageBox *confirm = alert(view.get());
+        ASSERT_TRUE(confirm);
+        press(confirm, QStringLiteral("Delete Everything"));
+    };
+
+    // A failure closed from the window manager is cleared, and the next failure shows again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        deleteEverything();
+        QMessageBox *failed = shown("deleteFailedAlert");
+        ASSERT_TRUE(failed);
+        failed->close();
+        EXPECT_FALSE(view->actions().deleteError());
+    }
+
+    // "Data Deleted" closed from the window manager wipes the preferences as its "OK" does.
+    deleteEverything();
+    QMessageBox *deleted = shown("deletedAlert");
+    ASSERT_TRUE(deleted);
+    EXPECT_TRUE(prefs().boolFor(QStringLiteral("hasCompletedOnboarding")));
+    deleted->close();
+    EXPECT_FALSE(view->actions().deleted());
+    EXPECT_TRUE(prefs().keys().isEmpty());
+}
+
 TEST_F(SettingsViewTest, PagesOpenAndBackReturnsToTheList)
 {
     auto view = makeView();

@@ -268,5 +268,38 @@ TEST_F(PresentationTest, EscapePressesTheTopmostOverlaysCloseButtonUnderItsRules
     cover->dismiss();
 }
 
+TEST_F(PresentationTest, ClosingAnAlertFromTheWindowManagerRunsTheButtonEscWouldPress)
+{
+    struct Case
+    {
+        const char *name;
+        QList<AlertButton::Role> roles; // buttons "0", "1", ...
+        QStringList ranOnClose;
+    };
+    const Case cases[] = {
+        {"only button", {AlertButton::Role::Default}, {QStringLiteral("0")}},
+        {"cancel among others", {AlertButton::Role::Destructive, AlertButton::Role::Cancel}, {QStringLiteral("1")}},
+        // Closing never deletes anything.
+        {"only destructive", {AlertButton::Role::Destructive}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList ran;
+        QList<AlertButton> buttons;
+        for (int i = 0; i < c.roles.size(); ++i)
+            buttons.append({QString::number(i), c.roles[i], [&ran, i] { ran << QString::number(i); }});
+        QMessageBox *closed = presentAlert(window.get(), QStringLiteral("Data Deleted"), QString(), buttons);
+        closed->close();
+        EXPECT_EQ(ran, c.ranOnClose);
+
+        // A pressed button runs its own action once, and nothing more when the alert then closes.
+        ran.clear();
+        QMessageBox *pressed = presentAlert(window.get(), QStringLiteral("Data Deleted"), QString(), buttons);
+        pressed->buttons().first()->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ran.size(), 1);
+    }
+}
+
 } // namespace
 } // namespace ombrin
