@@ -1,6 +1,10 @@
 #include "aihub/ai_tool_store.h"
 
+#include "platform/paths.h"
 #include "platform/preferences.h"
+
+#include <QFile>
+#include <QSaveFile>
 
 namespace ombrin {
 
@@ -45,6 +49,19 @@ void AIToolStore::load()
     if (const std::optional<QList<CustomTool>> tools = CustomTool::decodeList(*stored)) {
         m_tools = *tools;
         Q_EMIT toolsChanged();
+        return;
+    }
+    // The next add, edit or delete would replace the stored list: what could not be read is kept
+    // in a file beside the preferences first, and the list starts empty.
+    const QString aside = Paths::unreadableAsideName(Paths::appGroupDir() + QLatin1Char('/') + QLatin1String(storageKey));
+    QSaveFile file(aside);
+    if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
+        && file.write(*stored) == stored->size()
+        && file.commit()) {
+        qWarning("AIToolStore: the stored tools could not be read; kept as %s, starting with none", qPrintable(aside));
+        m_defaults.remove(QString::fromLatin1(storageKey));
+    } else {
+        qWarning("AIToolStore: the stored tools could not be read nor be kept aside; starting with none");
     }
 }
 

@@ -1,8 +1,10 @@
 #include "platform/paths.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <dirent.h>
@@ -82,6 +84,15 @@ QString Paths::applicationSupportDir()
 bool Paths::makePrivateFile(const QString &path)
 {
     return setMode(QFile::encodeName(path), S_IFREG, privateFileMode);
+}
+
+QString Paths::unreadableAsideName(const QString &path)
+{
+    const QString base = path + QStringLiteral(".unreadable-") + QString::number(QDateTime::currentSecsSinceEpoch());
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = base + QLatin1Char('-') + QString::number(n);
+    return name;
 }
 
 void Paths::protectPrivateData()

@@ -24,6 +24,9 @@ public:
     // Makes a regular file that holds the person's data readable and writable by its owner only
     // (0600). False when there is no such file or its mode cannot be changed.
     static bool makePrivateFile(const QString &path);
+    // A free name beside path under which a file that could not be read is kept for recovery:
+    // path + ".unreadable-" + the seconds since 1970 (and "-2", "-3"... when taken).
+    static QString unreadableAsideName(const QString &path);
     // At start: the private folders above and the files already in Recordings and Imports, which
     // an earlier version made with the umask's modes, are tightened.
     static void protectPrivateData();

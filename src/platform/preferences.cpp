@@ -171,8 +171,14 @@ QString Preferences::sideFilePath(const QString &key) const
 }
 
 Preferences::Preferences(const QString &filePath, QObject *parent)
+    : Preferences(filePath, Access::ReadWrite, parent)
+{
+}
+
+Preferences::Preferences(const QString &filePath, Access access, QObject *parent)
     : QObject(parent)
     , m_path(filePath)
+    , m_access(access)
 {
     QMutexLocker lock(&m_mutex);
     loadLocked();
@@ -221,16 +227,21 @@ void Preferences::loadLocked() const
     m_loadedSize = stamp.size;
     m_loadedInode = stamp.inode;
     m_loadedMtimeNs = stamp.mtimeNs;
+    if (stamp.size < 0)
+        return; // no file yet
     QFile file(m_path);
+    if (stamp.size > maximumFileBytes)
+        return setAsideLocked(QStringLiteral("larger than %1 bytes").arg(maximumFileBytes));
     if (!file.open(QIODevice::ReadOnly))
-        return;
+        return setAsideLocked(file.errorString());
+    // Read no further than the cap, also when the file grew since it was measured.
+    const QByteArray bytes = file.read(maximumFileBytes + 1);
+    if (bytes.size() > maximumFileBytes)
+        return setAsideLocked(QStringLiteral("larger than %1 bytes").arg(maximumFileBytes));
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    if (!doc.isObject()) {
-        qWarning("Preferences: %s does not decode (%s); starting empty",
-                 qPrintable(m_path), qPrintable(error.errorString()));
-        return;
-    }
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (!doc.isObject())
+        return setAsideLocked(doc.isNull() ? error.errorString() : QStringLiteral("not an object"));
     const QJsonObject root = doc.object();
     for (auto it = root.begin(); it != root.end(); ++it) {
         QJsonObject entry = it.value().toObject();
@@ -239,7 +250,13 @@ void Preferences::loadLocked() const
             QFile side(sideFilePath(it.key()));
             if (!side.open(QIODevice::ReadOnly))
                 continue;
-            const QByteArray bytes = side.readAll();
+            const QByteArray bytes = side.read(maximumSideFileBytes + 1);
+            if (bytes.size() > maximumSideFileBytes) {
+                // Not read, and never removed: its file stays where it is.
+                qWarning("Preferences: the value of %s in %s is larger than %lld bytes; left unread",
+                         qPrintable(it.key()), qPrintable(m_path), maximumSideFileBytes);
+                continue;
+            }
             entry.insert(QStringLiteral("value"), entry.value(QStringLiteral("type")).toString() == QLatin1String("data")
                                                       ? QJsonValue(QString::fromLatin1(bytes.toBase64()))
                                                       : QJsonValue(QString::fromUtf8(bytes)));
@@ -250,6 +267,26 @@ void Preferences::loadLocked() const
         m_values.insert(it.key(), v);
         if (inSideFile && isLarge(v))
             m_sideFiles.insert(it.key());
+    }
+}
+
+void Preferences::setAsideLocked(const QString &why) const
+{
+    if (m_access == Access::ReadOnly) {
+        qWarning("Preferences: %s cannot be read (%s); reading it as empty", qPrintable(m_path), qPrintable(why));
+        return;
+    }
+    const QString aside = Paths::unreadableAsideName(m_path);
+    if (QFile::rename(m_path, aside)) {
+        qWarning("Preferences: %s cannot be read (%s); kept as %s, starting empty", qPrintable(m_path), qPrintable(why),
+                 qPrintable(aside));
+        const FileStamp stamp = stampOf(m_path);
+        m_loadedSize = stamp.size;
+        m_loadedInode = stamp.inode;
+        m_loadedMtimeNs = stamp.mtimeNs;
+    } else {
+        qWarning("Preferences: %s cannot be read (%s) nor be moved aside; starting empty", qPrintable(m_path),
+                 qPrintable(why));
     }
 }
 

@@ -61,7 +61,18 @@ public:
         Preferences &m_preferences;
     };
 
+    // The most a preferences file may hold (large values live in side files), and a side file.
+    static constexpr qint64 maximumFileBytes = 16 * 1024 * 1024;
+    static constexpr qint64 maximumSideFileBytes = 256 * 1024 * 1024;
+
+    // A reader of another program's preferences changes nothing on disk, not even an unreadable file.
+    enum class Access { ReadWrite, ReadOnly };
+
+    // A file that cannot be read (not JSON, too large, not permitted) is moved aside under
+    // Paths::unreadableAsideName and logged, and the domain starts empty: the next write must not
+    // replace what the person had.
     explicit Preferences(const QString &filePath, QObject *parent = nullptr);
+    Preferences(const QString &filePath, Access access, QObject *parent = nullptr);
     ~Preferences() override;
 
     // The standard preferences ($XDG_CONFIG_HOME/Ombrin/preferences.json).
@@ -127,8 +138,10 @@ private:
     // Writes now, or at the end of the current batch.
     void changedLocked();
     QString sideFilePath(const QString &key) const;
+    void setAsideLocked(const QString &why) const;
 
     QString m_path;
+    Access m_access = Access::ReadWrite;
     mutable QMutex m_mutex;
     mutable QHash<QString, PreferenceValue> m_values;
     mutable qint64 m_loadedSize = -1;

@@ -26,7 +26,7 @@ void TessarineProvider::getTimeline(const Context &,
 {
     // A fresh handle each time, so a value written by the application since the last call is seen.
     // An unreadable or missing suite reads as empty: count 0, no title.
-    const Preferences suite(suiteFilePath());
+    const Preferences suite(suiteFilePath(), Preferences::Access::ReadOnly);
     TessarineEntry entry;
     entry.noteCount = suite.integerFor(QStringLiteral("noteCount"));
     entry.lastNoteTitle = suite.string(QStringLiteral("lastNoteTitle"));

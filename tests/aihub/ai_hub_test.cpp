@@ -2,10 +2,13 @@
 #include "aihub/ai_tool_store.h"
 #include "aihub/favorites_store.h"
 #include "chat/chat_session.h"
+#include "platform/paths.h"
 #include "platform/preferences.h"
 #include "platform/uuid_text.h"
 #include "hub_fixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -193,6 +196,27 @@ TEST_F(AIHubTest, ToolStoreMigratesOnceAndDeletingRemovesTheStar)
     EXPECT_TRUE(AIToolStore::shared().tools().isEmpty());
     EXPECT_FALSE(favorites->contains(HubActions::toolKey(tool.id)));
     EXPECT_EQ(CustomTool::decodeList(*group().data(AIToolStore::storageKey))->size(), 0);
+}
+
+TEST_F(AIHubTest, AToolListThatCannotBeReadIsKeptAsideBeforeAnythingReplacesIt)
+{
+    const QByteArray unreadable = R"([{"id":"A1","name":"Résumé für Kunden","instructions":)";
+    group().setData(AIToolStore::storageKey, unreadable);
+    AIToolStore::resetShared();
+    EXPECT_TRUE(AIToolStore::shared().tools().isEmpty());
+    EXPECT_FALSE(group().contains(AIToolStore::storageKey));
+
+    CustomTool tool{QUuid::createUuid(), "Neu", "", "Kurz.", std::nullopt};
+    AIToolStore::shared().add(tool);
+    EXPECT_EQ(CustomTool::decodeList(*group().data(AIToolStore::storageKey)), QList<CustomTool>{tool});
+
+    const QDir folder(Paths::appGroupDir());
+    const QStringList aside = folder.entryList({QStringLiteral("custom_ai_tools_v1.unreadable-*")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(folder.filePath(aside.first()));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), unreadable);
+    EXPECT_EQ(kept.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 }
 
 } // namespace

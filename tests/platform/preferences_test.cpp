@@ -224,17 +224,48 @@ TEST_F(PreferencesTest, ABatchWritesItsChangesOnceAtItsEnd)
     EXPECT_EQ(reader.integerFor(QStringLiteral("b")), 2);
 }
 
-TEST_F(PreferencesTest, AFileThatDoesNotDecodeStartsEmpty)
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsKeptAsideAndTheDomainStartsEmpty)
 {
-    const QString path = home() + QStringLiteral("/broken.json");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("{ not json");
-    file.close();
-    Preferences prefs(path);
-    EXPECT_TRUE(prefs.keys().isEmpty());
-    prefs.setBool(QStringLiteral("ok"), true);
-    EXPECT_TRUE(Preferences(path).boolFor(QStringLiteral("ok")));
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    // A valid file only larger than the cap: read whole, it would give its value.
+    QByteArray huge = R"({"big":{"type":"text","value":")";
+    huge += QByteArray(Preferences::maximumFileBytes, 'x') + R"("}})";
+    const Case cases[] = {
+        {"not JSON", "{ not json"},
+        {"not an object", R"([{"favourite":"custom:1"}])"},
+        {"empty", ""},
+        {"over the cap", huge},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = home() + QLatin1Char('/') + QLatin1String(c.name);
+        QDir().mkpath(dir);
+        const QString path = dir + QStringLiteral("/preferences.json");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+
+        // A reader of another program's file leaves it where it is.
+        EXPECT_TRUE(Preferences(path, Preferences::Access::ReadOnly).keys().isEmpty());
+        ASSERT_TRUE(QFile::exists(path));
+
+        Preferences prefs(path);
+        EXPECT_TRUE(prefs.keys().isEmpty());
+        prefs.setString(QStringLiteral("device_id"), QStringLiteral("nouveau-réglage"));
+        EXPECT_EQ(Preferences(path).stringFor(QStringLiteral("device_id")), QStringLiteral("nouveau-réglage"));
+
+        // What the person had is still there, under a name that says why it was set aside.
+        const QStringList aside = QDir(dir).entryList({QStringLiteral("preferences.json.unreadable-*")}, QDir::Files);
+        ASSERT_EQ(aside.size(), 1);
+        QFile kept(dir + QLatin1Char('/') + aside.first());
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(kept.readAll() == c.bytes);
+    }
 }
 
 } // namespace
