@@ -230,15 +230,16 @@ HomePane::HomePane(AppServices &services, ShellState &state, QWidget *parent)
 
 int HomePane::columnWidth(double stored, int paneWidth)
 {
-    const int wanted = int(stored + 0.5);
     const int room = paneWidth - 1 - DetailPane::minimumWidth;
-    return std::min(wanted, std::max(int(ShellState::minimumListWidth), room));
+    // Bounded while still a double: a huge stored width is no pixel count, a negative one no column.
+    const double widest = std::max(int(ShellState::minimumListWidth), room);
+    return int(std::clamp(stored, 0.0, widest) + 0.5);
 }
 
 QSize HomePane::minimumSizeHint() const
 {
     // The column's own minimum, not its stored width: the window may narrow until the column is at 300.
-    const int column = std::min(int(m_state.listWidth() + 0.5), int(ShellState::minimumListWidth));
+    const int column = int(std::clamp(m_state.listWidth(), 0.0, ShellState::minimumListWidth) + 0.5);
     return QSize(column + 1 + DetailPane::minimumWidth, QWidget::minimumSizeHint().height());
 }
 
@@ -246,7 +247,7 @@ void HomePane::applyWidth()
 {
     // Before the pane is laid out its width means nothing: it starts at the stored width.
     const int width = testAttribute(Qt::WA_Resized) || isVisible() ? columnWidth(m_state.listWidth(), this->width())
-                                                                    : int(m_state.listWidth() + 0.5);
+                                                                    : columnWidth(m_state.listWidth(), QWIDGETSIZE_MAX);
     m_list->setFixedWidth(width);
     // A drag moves the line at once; before the pane is shown its size is not final, and the show lays it out.
     if (isVisible())

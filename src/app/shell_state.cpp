@@ -3,6 +3,7 @@
 #include "platform/preferences.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ombrin {
 
@@ -64,7 +65,9 @@ void ShellState::setShowLiveMeeting(bool show)
 double ShellState::listWidth() const
 {
     const QString key = QString::fromLatin1(listWidthKey);
-    return m_preferences.contains(key) ? m_preferences.doubleFor(key) : defaultListWidth;
+    const double stored = m_preferences.contains(key) ? m_preferences.doubleFor(key) : defaultListWidth;
+    // A width that is no number at all (written elsewhere) has no column to show.
+    return std::isfinite(stored) ? stored : defaultListWidth;
 }
 
 void ShellState::setListWidth(double width)

@@ -52,7 +52,8 @@ public:
     bool showLiveMeeting() const { return m_showLiveMeeting; }
     void setShowLiveMeeting(bool show);
 
-    // The stored width, unclamped (a value written elsewhere is used as it is until the next drag).
+    // The stored width, unclamped (a value written elsewhere is used as it is until the next drag);
+    // the default when what is stored is not a finite number.
     double listWidth() const;
     void setListWidth(double width);
 

@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 namespace ombrin {
 namespace {
 
@@ -244,6 +246,51 @@ TEST_F(MainWindowTest, ListColumnStartsAtTheStoredWidthAndTheDragClamps)
     window->state().dragListWidth(1);
     QCoreApplication::processEvents();
     EXPECT_EQ(home->notesColumn()->width(), 560);
+}
+
+TEST_F(MainWindowTest, AStoredWidthThatIsNoNumberOrTooWideKeepsTheColumnAndItsHandleInReach)
+{
+    struct Case
+    {
+        const char *name;
+        double stored;
+        std::optional<int> column; // none: as wide as the window leaves room for
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), 380},
+        {"infinite", inf, 380},
+        {"minus infinite", -inf, 380},
+        {"negative", -40, 0},
+        {"huge", 1e12, std::nullopt},
+        {"beyond any integer", 1e300, std::nullopt},
+    };
+    passGate();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Preferences::standard().setDouble(QString::fromLatin1(ShellState::listWidthKey), c.stored);
+        open();
+        HomePane *home = layout()->homePane();
+        ASSERT_NE(home, nullptr);
+        // The window keeps the size it was given, and the handle lies inside it.
+        EXPECT_EQ(window->size(), QSize(1200, 800));
+        const int column = home->notesColumn()->width();
+        if (c.column)
+            EXPECT_EQ(column, *c.column);
+        else
+            EXPECT_EQ(column, HomePane::columnWidth(ShellState::maximumListWidth * 10, home->width()));
+        const QRect handle(home->handle()->mapTo(window.get(), QPoint(0, 0)), home->handle()->size());
+        EXPECT_GE(handle.center().x(), 0);
+        EXPECT_LT(handle.center().x(), window->width());
+        EXPECT_GT(home->detailPane()->width(), 0);
+
+        // A drag from there gives a width within the drag's bounds.
+        window->state().dragListWidth(-10);
+        window->state().endListDrag();
+        EXPECT_GE(window->state().listWidth(), ShellState::minimumListWidth);
+        EXPECT_LE(window->state().listWidth(), ShellState::maximumListWidth);
+        window.reset();
+    }
 }
 
 TEST_F(MainWindowTest, WindowOpensRoomyWithinTheScreenAndItsMinimumHoldsThePanesAtTheirMinimums)
