@@ -346,11 +346,12 @@ void LiveTranscribeClient::finish()
 
     const QString transcript = m_finalTranscript.isEmpty() ? joinedSegments() : m_finalTranscript;
     const bool hasText = !transcript.trimmed().isEmpty();
-    // Audio the server never answered for (no "final" came) is the meeting's only record: it is
-    // handed over like the copy of a failed recovery, so the meeting can be saved and retried.
-    const bool unanswered = !m_finalReceived && m_didWriteAudio.load(std::memory_order_acquire);
+    // Recorded audio without a transcript (no "final" came, or an empty one) is the meeting's only
+    // record: it is handed over like the copy of a failed recovery, so the meeting can be saved and
+    // retried.
+    const bool recorded = m_didWriteAudio.load(std::memory_order_acquire);
     Finished callback = onFinished;
-    if (keepAudio && m_audioFileURL && (hasText || m_recoveryFailed || unanswered)) {
+    if (keepAudio && m_audioFileURL && (hasText || m_recoveryFailed || recorded)) {
         const std::optional<QString> file = m_audioFileURL;
         if (callback)
             callback(transcript, m_segments, file);

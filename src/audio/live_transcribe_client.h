@@ -66,6 +66,8 @@ public:
     bool isPaused() const { return m_isPaused; }
     bool isRecovering() const { return m_isRecovering; }
     std::optional<QString> errorMessage() const { return m_errorMessage; }
+    // The backend sent its "final" message.
+    bool finalReceived() const { return m_finalReceived; }
 
     bool keepAudio = true;
     Finished onFinished;

@@ -20,6 +20,8 @@ namespace ombrin {
 namespace {
 
 const QString droppedMessage = QStringLiteral("The connection dropped and we couldn't recover the recording.");
+const QString emptyFinalMessage = QStringLiteral("No transcript came back for this recording.");
+const QString endedMessage = QStringLiteral("The live transcription ended before anything was heard.");
 
 } // namespace
 
@@ -131,6 +133,11 @@ void LiveMeetingViewModel::togglePause()
 
 void LiveMeetingViewModel::stopAndSave()
 {
+    // A stream that already ended has nothing left to stop or save.
+    if (m_streamEnded) {
+        dismiss();
+        return;
+    }
     m_saving = true;
     m_live->stop();
     Q_EMIT changed();
@@ -140,6 +147,11 @@ void LiveMeetingViewModel::discardLive()
 {
     m_canceled = true;
     LiveTranscribeClient *live = m_live;
+    if (m_streamEnded) {
+        // Nothing is left running: the client goes with the screen.
+        dismiss();
+        return;
+    }
     // The client ends in the background (deleting its recording) even after the screen is gone.
     live->setParent(QCoreApplication::instance());
     QPointer<LiveTranscribeClient> ending(live);
@@ -158,16 +170,27 @@ void LiveMeetingViewModel::handleLiveFinished(const QString &transcript, const Q
 {
     if (m_canceled)
         return;
+    m_streamEnded = true;
     const QString trimmed = trimWhitespaceAndNewlines(transcript);
     std::optional<QUuid> saved;
     if (!trimmed.isEmpty()) {
         if (m_actions.saveTranscript)
             saved = m_actions.saveTranscript(trimmed, segments, m_speakerNames, audioFile, m_elapsed);
     } else if (audioFile && m_actions.saveFailedRecording) {
-        // The stream dropped and its recovery failed: the recording is kept as a failed note
-        // that can be transcribed again, rather than lost.
-        const QString error = m_live && m_live->errorMessage() ? *m_live->errorMessage() : droppedMessage;
+        // Recorded audio without a transcript (a failed recovery, no answer, an empty answer) is
+        // kept as a failed note that can be transcribed again, rather than lost.
+        QString error = m_live && m_live->finalReceived() ? emptyFinalMessage : droppedMessage;
+        if (m_live && m_live->errorMessage())
+            error = *m_live->errorMessage();
         saved = m_actions.saveFailedRecording(*audioFile, m_speakerNames, m_elapsed, error);
+    } else if (!m_saving) {
+        // The stream ended by itself before anything was recorded (the connection was refused or
+        // closed at once): the screen stays and says why, until the person closes it.
+        if (!m_errorText)
+            m_errorText = endedMessage;
+        Q_EMIT changed();
+        Q_EMIT transcriptChanged();
+        return;
     }
     dismiss();
     if (saved && m_onSaved) {

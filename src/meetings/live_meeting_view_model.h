@@ -137,6 +137,8 @@ private:
     bool m_saving = false;
     bool m_canceled = false;
     bool m_dismissed = false;
+    // The client has handed over its result.
+    bool m_streamEnded = false;
     std::optional<QString> m_errorText;
     double m_accumulated = 0;
     QMap<QString, QString> m_speakerNames;

@@ -348,17 +348,41 @@ TEST_F(LiveTranscribeClientTest, FinalBeforeStopEndsTheMeetingAndTheMicrophone)
     EXPECT_TRUE(test::waitUntil([&] { return server->clientGone(); }));
 }
 
-TEST_F(LiveTranscribeClientTest, BlankTranscriptOrDiscardDeletesTheCopy)
+TEST_F(LiveTranscribeClientTest, AnEmptyFinalAfterRecordedAudioKeepsTheCopyDiscardOrNothingRecordedDeletesIt)
 {
-    for (bool keep : {true, false}) {
-        streaming({}, 0.2);
-        client->keepAudio = keep;
+    struct Row
+    {
+        const char *name;
+        double seconds;
+        bool keep;
+        const char *final;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"empty final after recorded audio", 0.5, true, R"({"type":"final","transcript":" \n "})", true},
+        {"final without a transcript after recorded audio", 0.5, true, R"({"type":"final"})", true},
+        {"discarded", 0.5, false, R"({"type":"final","transcript":"Words"})", false},
+        {"empty final with nothing recorded", 0, true, R"({"type":"final","transcript":" \n "})", false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        streaming({}, row.seconds);
+        if (row.seconds > 0)
+            waitForAudio(15000);
+        client->keepAudio = row.keep;
         const QString file = *client->audioFileURL();
         client->stop();
-        message(keep ? R"({"type":"final","transcript":" \n "})" : R"({"type":"final","transcript":"Words"})");
+        message(row.final);
         ASSERT_EQ(results.size(), 1);
-        EXPECT_EQ(results[0].file, std::nullopt);
-        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(client->finalReceived(), true);
+        if (row.kept) {
+            EXPECT_EQ(results[0].file, file);
+            EXPECT_EQ(test::ffprobeAudio(file).value(QStringLiteral("codec_name")), QStringLiteral("aac"));
+        } else {
+            EXPECT_EQ(results[0].file, std::nullopt);
+            EXPECT_FALSE(QFile::exists(file));
+        }
+        QFile::remove(file);
         results.clear();
         client.reset();
     }

@@ -12,10 +12,10 @@
 #include "pipeline/notes_pipeline.h"
 #include "store/notes_view_model.h"
 
+#include "e2e/real_window.h"
 #include "support/async.h"
 #include "support/fake_backend.h"
 #include "support/mic_feeder.h"
-#include "support/temp_home.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
@@ -29,14 +29,12 @@ namespace {
 
 const QString transcriptText = QStringLiteral("We agreed to ship on Friday.");
 
-class RealEndToEndTest : public test::TempHomeTest
+class RealEndToEndTest : public test::RealWindowTest
 {
 protected:
     void SetUp() override
     {
-        TempHomeTest::SetUp();
-        backend = std::make_unique<test::FakeBackend>();
-        backend->acceptRegistrations();
+        RealWindowTest::SetUp();
         backend->handle(QStringLiteral("POST"), QStringLiteral("/api/v1/transcribe/"), [](const test::RecordedRequest &) {
             return test::ScriptedReply::json(
                 {{QStringLiteral("transcript"), transcriptText},
@@ -49,17 +47,7 @@ protected:
             return test::ScriptedReply::json({{QStringLiteral("result"), QStringLiteral("Ship Friday.")},
                                               {QStringLiteral("action"), QStringLiteral("summarize")}});
         });
-        backend->useAsBackend();
-        for (const char *key : {"hasCompletedOnboarding", "hasSeenAuthGate", "hasAcknowledgedAIDisclosure"})
-            Preferences::standard().setBool(QString::fromLatin1(key), true);
     }
-    void TearDown() override
-    {
-        ProcessingCoordinator::shared().dismiss();
-        backend.reset();
-        TempHomeTest::TearDown();
-    }
-    std::unique_ptr<test::FakeBackend> backend;
 };
 
 TEST_F(RealEndToEndTest, RecordTwoSecondsFindTheNoteSelectedThenImportItsAudioThroughTheProcessingCover)

@@ -204,6 +204,7 @@ TEST_F(LiveMeetingTest, StopSavesOnceAndOpensTheNoteLater)
 TEST_F(LiveMeetingTest, BlankOrDiscardedMeetingsMakeNoNote)
 {
     make().startLive();
+    vm->stopAndSave();
     vm->handleLiveFinished(QStringLiteral(" \n\t"), {}, std::nullopt);
     EXPECT_TRUE(saved.isEmpty());
     EXPECT_EQ(dismissals, 1);
@@ -227,6 +228,59 @@ TEST_F(LiveMeetingTest, BlankOrDiscardedMeetingsMakeNoNote)
     EXPECT_TRUE(saved.isEmpty());
     if (file) {
         EXPECT_FALSE(QFile::exists(*file));
+    }
+}
+
+TEST_F(LiveMeetingTest, AnEmptyFinalAfterRecordedAudioSavesAFailedNoteWithTheRecording)
+{
+    recording();
+    mic().pushTone(440, -12, 0.5);
+    clock().advance(4000ms);
+    ASSERT_TRUE(test::waitUntil([&] { return server->allAudio().size() >= 15000; }));
+    vm->stopAndSave();
+    ASSERT_TRUE(test::waitUntil([&] { return server->receivedStop(); }));
+    server->sendJson({{"type", "final"}, {"transcript", " \n"}});
+    ASSERT_TRUE(test::waitUntil([&] { return !saved.isEmpty(); }));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(saved[0].failed);
+    ASSERT_TRUE(saved[0].audio.has_value());
+    EXPECT_TRUE(QFile::exists(*saved[0].audio));
+    EXPECT_GT(QFile(*saved[0].audio).size(), 0);
+    EXPECT_DOUBLE_EQ(saved[0].duration, 4.0);
+    EXPECT_EQ(saved[0].error, QStringLiteral("No transcript came back for this recording."));
+    EXPECT_EQ(dismissals, 1);
+    clock().advance(350ms);
+    EXPECT_EQ(openedNotes, QList<QUuid>{noteID});
+    QFile::remove(*saved[0].audio);
+}
+
+// A connection refused or closed before any audio ends the stream on its own: the screen stays
+// with the reason instead of vanishing, and Done or Cancel close it without a note.
+TEST_F(LiveMeetingTest, AStreamThatEndsBeforeAnyAudioKeepsTheScreenWithTheReason)
+{
+    for (bool viaDone : {true, false}) {
+        SCOPED_TRACE(viaDone ? "Done" : "Cancel");
+        dismissals = 0;
+        recording();
+        server->closeConnection(QWebSocketProtocol::CloseCodeAbnormalDisconnection);
+        ASSERT_TRUE(test::waitUntil([&] { return vm->errorText().has_value(); }));
+        clock().advance(6s);
+        EXPECT_EQ(dismissals, 0);
+        EXPECT_TRUE(saved.isEmpty());
+        ASSERT_FALSE(vm->transcriptRows().isEmpty());
+        EXPECT_EQ(vm->transcriptRows().first().kind, Kind::Error);
+        EXPECT_FALSE(vm->transcriptRows().first().text.isEmpty());
+        EXPECT_FALSE(vm->live().isRunning());
+        if (viaDone)
+            vm->stopAndSave();
+        else
+            vm->discardLive();
+        EXPECT_EQ(dismissals, 1);
+        clock().advance(6s);
+        EXPECT_EQ(dismissals, 1);
+        EXPECT_TRUE(saved.isEmpty());
+        EXPECT_TRUE(openedNotes.isEmpty());
+        vm.reset();
     }
 }
 
