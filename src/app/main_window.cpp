@@ -9,6 +9,7 @@
 #include "app/shell_state.h"
 #include "app/sidebar.h"
 #include "audio/recording_view_model.h"
+#include "meetings/meeting_widgets.h"
 #include "backend/analytics_service.h"
 #include "pipeline/notes_pipeline.h"
 #include "pipeline/processing_coordinator.h"
@@ -29,6 +30,8 @@
 #include "ui/theme_manager.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QSessionManager>
 #include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
@@ -94,6 +97,7 @@ MainWindow::MainWindow(AppServices &services, Preferences &preferences, QWidget 
     connect(&m_services.review, &ReviewCoordinator::isPresentedChanged, this, &MainWindow::syncReviewCard);
     syncProcessingCover();
     syncReviewCard();
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { endSession(); });
 }
 
 Cover *MainWindow::recordCover() const { return live(m_recordCover); }
@@ -269,6 +273,62 @@ void MainWindow::showStorageWarning(const QString &warning)
     m_storageAlert = presentAlert(this, localized("Storage Problem"), warning,
                                   {{localized("OK"), AlertButton::Role::Cancel, {}}});
     m_storageAlert->setObjectName(QStringLiteral("storageAlert"));
+}
+
+QList<MeetingScreen *> MainWindow::meetingsInProgress() const
+{
+    QList<MeetingScreen *> meetings;
+    for (PresentedOverlay *overlay : PresentedOverlay::presentedIn(this)) {
+        if (auto *meeting = qobject_cast<MeetingScreen *>(overlay->content()); meeting && meeting->meetingInProgress())
+            meetings.append(meeting);
+    }
+    return meetings;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_closeDecided || meetingsInProgress().isEmpty()) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    if (m_closeAlert)
+        return;
+    m_closeAlert = presentAlert(this, localized("End the meeting?"),
+                                localized("Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?"),
+                                {{localized("Save and Close"), AlertButton::Role::Default, [this] { endMeetingsThenClose(true); }},
+                                 {localized("Discard"), AlertButton::Role::Destructive, [this] { endMeetingsThenClose(false); }},
+                                 {localized("Cancel"), AlertButton::Role::Cancel, {}}});
+    m_closeAlert->setObjectName(QStringLiteral("closeDuringMeetingAlert"));
+}
+
+void MainWindow::endMeetingsThenClose(bool save)
+{
+    m_closeDecided = true;
+    QList<QPointer<PresentedOverlay>> waiting;
+    for (MeetingScreen *meeting : meetingsInProgress())
+        waiting.append(PresentedOverlay::enclosing(meeting));
+    // Closes once no meeting's screen is left: at once after a discard, when saved after a finish.
+    auto closeWhenDone = [this, waiting] {
+        if (std::all_of(waiting.begin(), waiting.end(), [](const QPointer<PresentedOverlay> &o) { return !o || o->isDismissed(); }))
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    };
+    for (const QPointer<PresentedOverlay> &overlay : waiting) {
+        if (overlay)
+            connect(overlay, &PresentedOverlay::closed, this, closeWhenDone);
+    }
+    for (const QPointer<PresentedOverlay> &overlay : waiting) {
+        if (auto *meeting = overlay ? qobject_cast<MeetingScreen *>(overlay->content()) : nullptr)
+            save ? meeting->finishMeeting() : meeting->discardMeeting();
+    }
+    closeWhenDone();
+}
+
+void MainWindow::endSession()
+{
+    m_closeDecided = true;
+    for (MeetingScreen *meeting : meetingsInProgress())
+        meeting->saveMeetingForQuit();
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -12,6 +12,7 @@
 namespace ombrin {
 
 struct AppServices;
+class MeetingScreen;
 class Preferences;
 class ShellState;
 
@@ -60,6 +61,9 @@ public:
     void createWelcomeNoteIfNeeded();
     // Shows the "Storage Problem" alert with the start-up's warning, as it is.
     void showStorageWarning(const QString &warning);
+    // The desktop session is ending: a meeting under way is saved at once (a live meeting as a
+    // failed note with its recording, to transcribe again; a bot leaves), and closing asks nothing.
+    void endSession();
 
     // The overlays while they are up (null once closed).
     Cover *recordCover() const;
@@ -67,9 +71,13 @@ public:
     Cover *liveMeetingCover() const;
     Sheet *reviewCard() const;
     QMessageBox *storageAlert() const { return m_storageAlert; }
+    // The question asked when the window is closed during a meeting (null when not asking).
+    QMessageBox *closeAlert() const { return m_closeAlert; }
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // During a meeting, asks first: finish and save, discard, or keep the window open.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Builds the gated screen anew (a change of stage, language or appearance).
@@ -82,6 +90,9 @@ private:
     void syncLiveMeetingCover();
     void syncReviewCard();
     void setFlag(const char *key);
+    QList<MeetingScreen *> meetingsInProgress() const;
+    // Ends every meeting under way, then closes the window once their screens have gone.
+    void endMeetingsThenClose(bool save);
 
     AppServices &m_services;
     Preferences &m_preferences;
@@ -95,6 +106,9 @@ private:
     QPointer<Cover> m_liveMeetingCover;
     QPointer<Sheet> m_reviewSheet;
     QPointer<QMessageBox> m_storageAlert;
+    QPointer<QMessageBox> m_closeAlert;
+    // Set once the person chose how the meetings end, or the session ends: closing asks no more.
+    bool m_closeDecided = false;
 };
 
 } // namespace ombrin

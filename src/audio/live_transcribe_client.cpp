@@ -365,6 +365,23 @@ void LiveTranscribeClient::finish()
         callback(transcript, m_segments, std::nullopt);
 }
 
+std::optional<QString> LiveTranscribeClient::endNowKeepingAudio()
+{
+    if (m_finished)
+        return std::nullopt;
+    m_finished = true;
+    stopCapture();
+    setRunning(false);
+    closeLocalCopy();
+    dropSocket(false);
+    std::optional<QString> file = std::exchange(m_audioFileURL, std::nullopt);
+    if (file && !(keepAudio && m_didWriteAudio.load(std::memory_order_acquire))) {
+        QFile::remove(*file);
+        file.reset();
+    }
+    return file;
+}
+
 void LiveTranscribeClient::closeLocalCopy()
 {
     std::shared_ptr<AacWriter> file;

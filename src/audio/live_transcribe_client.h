@@ -80,6 +80,10 @@ public:
     // Ends the meeting: the result follows at the "final" message, at the close of the
     // connection, or 5 s later at the latest.
     void stop();
+    // Ends the meeting at once, with no wait for the backend and no onFinished: capture stops, the
+    // connection closes and the local copy is completed. Returns the copy when audio was recorded
+    // and keepAudio is set (it then belongs to the caller); otherwise deletes it.
+    std::optional<QString> endNowKeepingAudio();
 
     // Where the local copy is written (none before the stream began or once handed over).
     std::optional<QString> audioFileURL() const { return m_audioFileURL; }

@@ -9,6 +9,8 @@
 #include <QNetworkAccessManager>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace ombrin {
 
 namespace {
@@ -119,7 +121,8 @@ GoogleCalendarOAuth::OAuthResult GoogleCalendarOAuth::parseTokens(const std::opt
             if (object.value(QLatin1String("refresh_token")).isString())
                 tokens.refreshToken = object.value(QLatin1String("refresh_token")).toString();
             const QJsonValue expiresIn = object.value(QLatin1String("expires_in"));
-            const double seconds = expiresIn.isDouble() ? expiresIn.toDouble() : 3600.0;
+            // Bounded: a huge or negative lifetime would overflow the expiry or make it pass at once.
+            const double seconds = std::clamp(expiresIn.isDouble() ? expiresIn.toDouble() : 3600.0, 0.0, maxTokenLifetimeSeconds);
             tokens.expiry = Clock::shared().now().addMSecs(qRound64(seconds * 1000));
             return OAuthResult::succeeded(tokens);
         }

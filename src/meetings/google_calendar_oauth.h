@@ -50,6 +50,8 @@ public:
     static constexpr const char *tokenFailedMessage = "Couldn't get calendar access.";
     static constexpr std::chrono::milliseconds tokenRequestTimeout{60'000};
     static constexpr qsizetype verifierLength = 64;
+    // The longest access-token lifetime taken from a reply (Google's are an hour).
+    static constexpr double maxTokenLifetimeSeconds = 24 * 3600;
 
     explicit GoogleCalendarOAuth(QObject *parent = nullptr);
 

@@ -130,6 +130,7 @@ void GoogleCalendarService::storeTokens(const GoogleTokens &tokens)
 
 void GoogleCalendarService::disconnect()
 {
+    ++m_disconnections;
     KeychainStore::remove(account(refreshTokenAccount));
     KeychainStore::remove(account(accessTokenAccount));
     KeychainStore::remove(account(accessExpiryAccount));
@@ -143,10 +144,15 @@ QCoro::Task<> GoogleCalendarService::refresh()
     if (!m_isConnected || m_pictureState)
         co_return;
     QPointer<GoogleCalendarService> self(this);
+    const quint64 disconnections = m_disconnections;
     setLoading(true);
     const std::optional<QString> token = co_await validAccessToken();
     if (!self)
         co_return;
+    if (m_disconnections != disconnections) {
+        setLoading(false);
+        co_return;
+    }
     if (!token) {
         setError(QStringLiteral("Please reconnect your calendar."));
         setConnected(hasRefreshToken());
@@ -160,6 +166,10 @@ QCoro::Task<> GoogleCalendarService::refresh()
     }
     if (!self)
         co_return;
+    if (m_disconnections != disconnections) {
+        setLoading(false);
+        co_return;
+    }
     if (loaded) {
         setMeetings(*loaded);
         setError(std::nullopt);
@@ -178,8 +188,11 @@ QCoro::Task<std::optional<QString>> GoogleCalendarService::validAccessToken()
     const std::optional<QString> refreshToken = KeychainStore::load(account(refreshTokenAccount));
     if (!refreshToken)
         co_return std::nullopt;
+    QPointer<GoogleCalendarService> self(this);
+    const quint64 disconnections = m_disconnections;
     const std::optional<GoogleTokens> renewed = co_await GoogleCalendarOAuth::refresh(*refreshToken);
-    if (!renewed)
+    // Disconnected meanwhile: the renewed token belongs to nobody any more.
+    if (!renewed || !self || m_disconnections != disconnections)
         co_return std::nullopt;
     // A refresh token in a renewal reply is not kept: the consent's one stays.
     KeychainStore::save(renewed->accessToken, account(accessTokenAccount));

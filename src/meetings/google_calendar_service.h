@@ -98,6 +98,8 @@ private:
     static bool hasRefreshToken();
 
     bool m_isConnected = false;
+    // Counts disconnections: work begun before one stores and shows nothing when it ends.
+    quint64 m_disconnections = 0;
     QList<CalendarMeeting> m_meetings;
     bool m_isLoading = false;
     std::optional<QString> m_errorMessage;

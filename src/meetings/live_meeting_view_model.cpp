@@ -22,6 +22,7 @@ namespace {
 const QString droppedMessage = QStringLiteral("The connection dropped and we couldn't recover the recording.");
 const QString emptyFinalMessage = QStringLiteral("No transcript came back for this recording.");
 const QString endedMessage = QStringLiteral("The live transcription ended before anything was heard.");
+const QString quitMessage = QStringLiteral("Ombrin was closed before the meeting was transcribed.");
 
 } // namespace
 
@@ -281,6 +282,23 @@ bool LiveMeetingViewModel::isCapturing() const
 bool LiveMeetingViewModel::canDismissInteractively() const
 {
     return !flags().running && !m_saving;
+}
+
+bool LiveMeetingViewModel::inProgress() const
+{
+    return m_started && !m_canceled && !m_streamEnded && !m_dismissed;
+}
+
+void LiveMeetingViewModel::saveForQuit()
+{
+    if (!inProgress())
+        return;
+    m_canceled = true; // whatever the stream still reports is not saved twice
+    tick();
+    const std::optional<QString> file = m_live->endNowKeepingAudio();
+    if (file && m_actions.saveFailedRecording)
+        m_actions.saveFailedRecording(*file, m_speakerNames, m_elapsed, quitMessage);
+    dismiss();
 }
 
 QList<LiveMeetingViewModel::Row> LiveMeetingViewModel::transcriptRows() const

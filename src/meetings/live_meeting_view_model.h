@@ -95,6 +95,11 @@ public:
     bool isCapturing() const;
     // Interactive dismissal is refused while the stream runs or a save is under way.
     bool canDismissInteractively() const;
+    // Started and neither saved, discarded nor ended: closing the program now would lose it.
+    bool inProgress() const;
+    // The program is ending and cannot wait for the backend: the recording so far is saved at once
+    // as a failed note that can be transcribed again, and the screen asks to close.
+    void saveForQuit();
 
     QList<Row> transcriptRows() const;
 

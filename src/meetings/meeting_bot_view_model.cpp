@@ -126,6 +126,37 @@ QCoro::Task<> MeetingBotViewModel::leaveAndSave()
         self->finishAndSave();
 }
 
+void MeetingBotViewModel::sendLeave()
+{
+    if (!m_botId || !m_backend.leave)
+        return;
+    // Not awaited: the request goes out now and its answer is not needed.
+    [](QCoro::Task<MeetingJoinResponse> request) -> QCoro::Task<> {
+        try {
+            co_await std::move(request);
+        } catch (...) {
+        }
+    }(m_backend.leave(*m_botId));
+}
+
+void MeetingBotViewModel::leaveWithoutSaving()
+{
+    if (!inProgress())
+        return;
+    sendLeave();
+    m_finished = true;
+    m_poll->stop();
+    dismiss();
+}
+
+void MeetingBotViewModel::saveForQuit()
+{
+    if (!inProgress())
+        return;
+    sendLeave();
+    finishAndSave();
+}
+
 void MeetingBotViewModel::finishAndSave()
 {
     if (m_finished)

@@ -68,6 +68,13 @@ public:
     static QString joinErrorText(std::exception_ptr error);
     QString bottomTitle() const;
     bool canDismissInteractively() const { return m_finished || m_errorText.has_value(); }
+    // Joined or joining, and neither saved nor failed: closing the program now would lose it.
+    bool inProgress() const { return m_started && !m_finished && !m_errorText && !m_dismissed; }
+    // Sends the bot's leave request without waiting for it and asks to close, saving nothing.
+    void leaveWithoutSaving();
+    // The program is ending and cannot wait: the leave request goes out and what was collected is
+    // saved at once.
+    void saveForQuit();
     // Whether segment i starts with a speaker header.
     bool showsHeader(qsizetype index) const;
 
@@ -82,6 +89,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> join();
+    void sendLeave();
     void dismiss();
 
     QString m_meetingURL;

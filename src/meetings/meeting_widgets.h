@@ -195,6 +195,15 @@ public:
     // The pulse's phase frozen for pictures (none: animated).
     void setPulseForPicture(std::optional<qreal> pulse);
 
+    // A meeting under way on this screen, which closing the program would lose.
+    virtual bool meetingInProgress() const = 0;
+    // Ends it as the screen's own finish button does; the screen asks to close once it is saved.
+    virtual void finishMeeting() = 0;
+    // Ends it without a note; the screen asks to close.
+    virtual void discardMeeting() = 0;
+    // The program is ending and cannot wait: what the meeting has is saved at once.
+    virtual void saveMeetingForQuit() = 0;
+
 protected:
     // 0...1, easing in and out.
     qreal pulse() const;

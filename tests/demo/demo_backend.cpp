@@ -1,86 +1,18 @@
-// A stand-in for the backend on 127.0.0.1 with canned replies, for ./dev demo: registration, e-mail
-// sign-in (any code verifies), transcription, summaries and other AI actions, chat and imports, and
-// sync that keeps the pushed notes and folders in memory, so a person can walk every road of the
-// program without the real service. It prints its address and runs until killed.
+// The stand-in for the backend on 127.0.0.1 that ./dev demo starts beside the program, so a
+// person can walk every road of the program without the real service. It prints its address and
+// runs until killed.
 
-#include "support/fake_backend.h"
-#include "support/fake_sync_server.h"
+#include "support/demo_backend.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QTextStream>
-
-using namespace ombrin::test;
-
-namespace {
-
-const QString transcript = QStringLiteral(
-    "Welcome to the demo. This transcript comes from the local stand-in of the backend. "
-    "We agreed to ship the new release on Friday, and Sam will write the release notes.");
-
-QJsonObject transcription()
-{
-    return {{QStringLiteral("transcript"), transcript},
-            {QStringLiteral("duration_seconds"), 12.0},
-            {QStringLiteral("segments"),
-             QJsonArray{QJsonObject{{QStringLiteral("start"), 0.0}, {QStringLiteral("end"), 5.0},
-                                    {QStringLiteral("text"), transcript.section(QLatin1Char('.'), 0, 1) + QLatin1Char('.')},
-                                    {QStringLiteral("speaker"), QStringLiteral("A")}},
-                        QJsonObject{{QStringLiteral("start"), 5.0}, {QStringLiteral("end"), 12.0},
-                                    {QStringLiteral("text"), transcript.section(QLatin1Char('.'), 2).trimmed()},
-                                    {QStringLiteral("speaker"), QStringLiteral("B")}}}}};
-}
-
-// The e-mail steps of the sign-in gate: every address is new, any code verifies, any password logs in.
-void acceptEmailSignIn(FakeBackend &backend)
-{
-    const auto account = [](const RecordedRequest &request) {
-        const QJsonObject body = request.json();
-        const QString email = body.value(QStringLiteral("email")).toString(QStringLiteral("demo@example.com"));
-        return ScriptedReply::json({{QStringLiteral("token"), QStringLiteral("demo-account-token")},
-                                    {QStringLiteral("user_id"), QStringLiteral("demo-account")},
-                                    {QStringLiteral("email"), email},
-                                    {QStringLiteral("first_name"), QStringLiteral("Demo")}});
-    };
-    const auto codeSent = [](const RecordedRequest &request) {
-        return ScriptedReply::json({{QStringLiteral("status"), QStringLiteral("sent")},
-                                    {QStringLiteral("email"), request.json().value(QStringLiteral("email"))}});
-    };
-    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/email/check"),
-                   [](const RecordedRequest &) { return ScriptedReply::json({{QStringLiteral("exists"), false}}); });
-    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/email/signup"), codeSent);
-    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/email/resend"), codeSent);
-    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/email/verify"), account);
-    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/email/login"), account);
-    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/google"), account);
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    FakeBackend backend;
-    backend.acceptRegistrations();
-    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/transcribe/"),
-                   [](const RecordedRequest &) { return ScriptedReply::json(transcription()); });
-    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/ai/action"), [](const RecordedRequest &request) {
-        const QString action = request.json().value(QStringLiteral("action")).toString();
-        const QString result = action == QStringLiteral("summarize")
-            ? QStringLiteral("## Summary\n- The release ships on Friday.\n- Sam writes the release notes.")
-            : QStringLiteral("Demo result for \"%1\": the release ships on Friday.").arg(action);
-        return ScriptedReply::json({{QStringLiteral("result"), result}, {QStringLiteral("action"), action}});
-    });
-    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/chat/"), [](const RecordedRequest &) {
-        return ScriptedReply::json({{QStringLiteral("reply"),
-                                     QStringLiteral("In the demo note, the team agreed to ship on Friday.")}});
-    });
-    acceptEmailSignIn(backend);
-    FakeSyncServer sync;
-    sync.install(backend);
+    ombrin::test::DemoBackend demo;
     // The program started in the same OMBRIN_HOME talks to this stand-in.
-    backend.useAsBackend();
-    QTextStream(stdout) << backend.baseUrl() << Qt::endl;
+    demo.backend().useAsBackend();
+    QTextStream(stdout) << demo.backend().baseUrl() << Qt::endl;
     return app.exec();
 }

@@ -11,6 +11,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTimer>
 #include <QUrlQuery>
 
 using namespace ombrin;
@@ -174,6 +175,9 @@ TEST_F(CalendarOAuthTest, TokenReplyTable)
         {"expiry as text", QByteArray(R"({"access_token": "a", "expires_in": "20"})"), true, {}, 3600},
         {"fractional expiry", QByteArray(R"({"access_token": "a", "expires_in": 3599.5, "refresh_token": "r"})"), true, QStringLiteral("r"), 3599.5},
         {"refresh not text", QByteArray(R"({"access_token": "a", "refresh_token": 1})"), true, {}, 3600},
+        {"huge expiry, held to a day", QByteArray(R"({"access_token": "a", "expires_in": 1e300})"), true, {}, 86400},
+        {"expiry past a year of milliseconds", QByteArray(R"({"access_token": "a", "expires_in": 9.3e15})"), true, {}, 86400},
+        {"negative expiry, due now", QByteArray(R"({"access_token": "a", "expires_in": -30})"), true, {}, 0},
     };
     for (const Row &row : rows) {
         const Result result = GoogleCalendarOAuth::parseTokens(row.body);
@@ -295,6 +299,35 @@ TEST_F(CalendarServiceTest, FailuresKeepTheListAndSayWhatToDo)
     EXPECT_EQ(service.errorMessage(), QStringLiteral("Please reconnect your calendar."));
     EXPECT_TRUE(service.isConnected());
     EXPECT_EQ(service.meetings().size(), 1);
+}
+
+// Disconnecting while a renewal (or the events request after it) is under way: what comes back
+// afterwards is neither stored nor shown.
+TEST_F(CalendarServiceTest, DisconnectDuringARefreshStoresAndListsNothing)
+{
+    for (const bool duringEvents : {false, true}) {
+        SCOPED_TRACE(duringEvents ? "during the events request" : "during the token renewal");
+        store(GoogleCalendarService::refreshTokenAccount, QStringLiteral("rt"));
+        store(GoogleCalendarService::accessTokenAccount, QStringLiteral("old"));
+        store(GoogleCalendarService::accessExpiryAccount, QStringLiteral("0.0"));
+        test::ScriptedReply token = test::ScriptedReply::json({{"access_token", "renewed"}, {"expires_in", 3600}});
+        test::ScriptedReply events =
+            test::ScriptedReply::json({{"items", QJsonArray{event("e1", {{"hangoutLink", "https://meet.google.com/abc"}})}}});
+        (duringEvents ? events : token).delay = std::chrono::milliseconds(300);
+        tokenReply(token);
+        eventsReply(events);
+        GoogleCalendarService service;
+        ASSERT_TRUE(service.isConnected());
+        QTimer::singleShot(100, &service, [&service] { service.disconnect(); });
+        test::await(service.refresh());
+        EXPECT_FALSE(service.isConnected());
+        EXPECT_TRUE(service.meetings().isEmpty());
+        EXPECT_FALSE(service.isLoading());
+        EXPECT_EQ(service.errorMessage(), std::nullopt);
+        EXPECT_EQ(stored(GoogleCalendarService::refreshTokenAccount), std::nullopt);
+        EXPECT_EQ(stored(GoogleCalendarService::accessTokenAccount), std::nullopt);
+        EXPECT_EQ(stored(GoogleCalendarService::accessExpiryAccount), std::nullopt);
+    }
 }
 
 TEST_F(CalendarServiceTest, EventsRequestAsksForTheNextSevenDays)

@@ -1,0 +1,245 @@
+// Closing the window while a meeting runs: the window asks (finish and save, discard, or keep it
+// open); a notetaker bot always gets its leave request; the end of the desktop session saves a live
+// meeting's recording at once as a failed note that can be transcribed again.
+#include "app/shell_state.h"
+#include "backend/keychain_store.h"
+#include "meetings/live_meeting_view.h"
+#include "meetings/meeting_bot_view.h"
+#include "store/legacy_note.h"
+#include "ui/presentation.h"
+
+#include "app/app_fixture.h"
+#include "support/async.h"
+#include "support/fake_backend.h"
+#include "support/fake_live_server.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMessageBox>
+
+namespace ombrin {
+namespace {
+
+using namespace std::chrono_literals;
+
+QAbstractButton *alertButton(QMessageBox *box, const QString &text)
+{
+    for (QAbstractButton *button : box->buttons()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+class CloseDuringMeetingTest : public test::AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        passGate();
+    }
+
+    // The window shows the live meeting cover, its stream connected to the fake live server and
+    // half a second of the microphone recorded.
+    LiveMeetingView *recordingMeeting()
+    {
+        KeychainStore::save(QStringLiteral("live-token"), QString::fromLatin1(KeychainStore::authTokenAccount));
+        Preferences::standard().setString(QStringLiteral("api_base_url"), QStringLiteral("http://127.0.0.1:%1").arg(live.port()));
+        open();
+        window->state().setShowLiveMeeting(true);
+        if (!window->liveMeetingCover())
+            return nullptr;
+        auto *view = window->liveMeetingCover()->findChild<LiveMeetingView *>();
+        if (!view || !test::waitUntil([&] { return view->viewModel().live().isRunning() && live.isConnected(); }))
+            return nullptr;
+        mic().pushTone(440, -12, 0.5);
+        clock().advance(600ms);
+        if (!test::waitUntil([&] { return live.allAudio().size() >= 15000; }))
+            return nullptr;
+        return view;
+    }
+
+    // Asks the window to close and returns the question it asked instead.
+    QMessageBox *closeAndAsk()
+    {
+        window->close();
+        QCoreApplication::processEvents();
+        return window->closeAlert();
+    }
+
+    QList<LegacyNote> meetingNotes() const
+    {
+        QList<LegacyNote> found;
+        for (const LegacyNote &note : notes->notes()) {
+            if (note.title == QStringLiteral("Live meeting") || note.transcript.contains(QStringLiteral("Hello team")))
+                found.append(note);
+        }
+        return found;
+    }
+
+    test::FakeLiveServer live;
+};
+
+TEST_F(CloseDuringMeetingTest, ClosingDuringALiveMeetingAsksAndCancelKeepsItRunning)
+{
+    ASSERT_NE(recordingMeeting(), nullptr);
+    QMessageBox *alert = closeAndAsk();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    for (const char *text : {"Save and Close", "Discard", "Cancel"})
+        EXPECT_NE(alertButton(alert, QString::fromLatin1(text)), nullptr) << text;
+    alertButton(alert, QStringLiteral("Cancel"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_NE(window->liveMeetingCover(), nullptr);
+    EXPECT_TRUE(window->liveMeetingCover()->findChild<LiveMeetingView *>()->viewModel().live().isRunning());
+    EXPECT_FALSE(live.receivedStop());
+
+    // Asked again on the next close: the cancel decided nothing for later.
+    ASSERT_NE(closeAndAsk(), nullptr);
+}
+
+TEST_F(CloseDuringMeetingTest, SaveAndCloseFinishesTheMeetingThenCloses)
+{
+    ASSERT_NE(recordingMeeting(), nullptr);
+    live.sendText(QStringLiteral(R"({"type":"partial","segments":[{"start":0,"end":1,"text":"Hello team","speaker":"1"}]})"));
+    QMessageBox *alert = closeAndAsk();
+    ASSERT_NE(alert, nullptr);
+    alertButton(alert, QStringLiteral("Save and Close"))->click();
+    ASSERT_TRUE(test::waitUntil([&] { return live.receivedStop(); }));
+    EXPECT_TRUE(window->isVisible()) << "open until the meeting is saved";
+    live.sendText(QStringLiteral(R"({"type":"final","transcript":"Hello team"})"));
+    ASSERT_TRUE(test::waitUntil([&] { return !window->isVisible(); }));
+    const QList<LegacyNote> saved = meetingNotes();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].transcript, QStringLiteral("Hello team"));
+    EXPECT_EQ(saved[0].transcriptionStatus, QStringLiteral("success"));
+    if (saved[0].audioFilePath)
+        QFile::remove(*saved[0].audioFilePath);
+}
+
+TEST_F(CloseDuringMeetingTest, DiscardEndsTheMeetingWithoutANoteAndCloses)
+{
+    LiveMeetingView *view = recordingMeeting();
+    ASSERT_NE(view, nullptr);
+    const std::optional<QString> file = view->viewModel().live().audioFileURL();
+    ASSERT_TRUE(file.has_value());
+    QMessageBox *alert = closeAndAsk();
+    ASSERT_NE(alert, nullptr);
+    alertButton(alert, QStringLiteral("Discard"))->click();
+    ASSERT_TRUE(test::waitUntil([&] { return !window->isVisible(); }));
+    EXPECT_EQ(window->liveMeetingCover(), nullptr);
+    clock().advance(6s);
+    EXPECT_TRUE(test::waitUntil([&] { return !QFile::exists(*file); }));
+    EXPECT_TRUE(meetingNotes().isEmpty());
+}
+
+TEST_F(CloseDuringMeetingTest, TheEndOfTheSessionSavesTheRecordingAsAFailedNoteToTranscribeAgain)
+{
+    LiveMeetingView *view = recordingMeeting();
+    ASSERT_NE(view, nullptr);
+    view->viewModel().beginRename(QStringLiteral("1"));
+    view->viewModel().setRenameText(QStringLiteral("Zoë"));
+    view->viewModel().commitRename();
+    window->endSession();
+    // Saved at once: the session may end before anything else runs.
+    const QList<LegacyNote> saved = meetingNotes();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].transcriptionStatus, QStringLiteral("failed"));
+    EXPECT_EQ(saved[0].speakerNames, (QMap<QString, QString>{{"1", "Zoë"}}));
+    ASSERT_TRUE(saved[0].audioFilePath.has_value());
+    EXPECT_TRUE(QFile::exists(*saved[0].audioFilePath));
+    EXPECT_GT(QFile(*saved[0].audioFilePath).size(), 0);
+    // The window then closes without asking.
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->closeAlert(), nullptr);
+    clock().advance(6s);
+    EXPECT_EQ(meetingNotes().size(), 1);
+    QFile::remove(*saved[0].audioFilePath);
+}
+
+// A notetaker bot screen over the window, joined to the fake backend as bot b1, with one line heard.
+class CloseDuringBotTest : public test::AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        passGate();
+        backend.useAsBackend();
+        backend.acceptRegistrations();
+        backend.on(QStringLiteral("POST"), QStringLiteral("/api/v1/meeting/join"),
+                   test::ScriptedReply::json({{"bot_id", "b1"}, {"status", "in_call"}}));
+        backend.handle(QStringLiteral("GET"), QStringLiteral("/api/v1/meeting/b1"), [](const test::RecordedRequest &) {
+            return test::ScriptedReply::json(
+                {{"bot_id", "b1"}, {"status", "in_call"}, {"transcript", ""}, {"duration", 0},
+                 {"segments", QJsonArray{QJsonObject{{"start", 0}, {"end", 2}, {"text", "Hello team"}, {"speaker", "A"}}}}});
+        });
+        backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/meeting/b1/leave"), [](const test::RecordedRequest &) {
+            return test::ScriptedReply::json({{"bot_id", "b1"}, {"status", "left"}});
+        });
+    }
+    // A fresh window with the bot screen over it.
+    void startBot()
+    {
+        backend.clearRequests();
+        window.reset();
+        open();
+        bot = MeetingBotView::create(QStringLiteral("https://zoom.us/j/1"), *pipeline, {});
+        QObject::connect(bot, &MeetingBotView::dismissRequested, bot, [view = bot.data()] {
+            if (PresentedOverlay *cover = PresentedOverlay::enclosing(view))
+                cover->dismiss();
+        });
+        presentCover(window.get(), bot);
+        ASSERT_TRUE(test::waitUntil([&] { return bot->viewModel().botId().has_value(); }));
+        clock().advance(3000ms);
+        ASSERT_TRUE(test::waitUntil([&] { return !bot->viewModel().segments().isEmpty(); }));
+        ASSERT_TRUE(bot->meetingInProgress());
+    }
+    int leaveRequests() const { return backend.count(QStringLiteral("POST"), QStringLiteral("/api/v1/meeting/b1/leave")); }
+    qsizetype botNotes() const
+    {
+        return std::count_if(notes->notes().begin(), notes->notes().end(),
+                             [](const LegacyNote &note) { return note.transcript.contains(QStringLiteral("Hello team")); });
+    }
+
+    test::FakeBackend backend;
+    QPointer<MeetingBotView> bot;
+};
+
+TEST_F(CloseDuringBotTest, EveryEndingSendsTheLeaveRequest)
+{
+    struct Row
+    {
+        const char *name;
+        const char *button; // none: the session ends
+        bool saved;
+    };
+    const Row rows[] = {{"Discard", "Discard", false}, {"Save and Close", "Save and Close", true}, {"session end", nullptr, true}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        startBot();
+        const qsizetype notesBefore = botNotes();
+        if (row.button) {
+            window->close();
+            QCoreApplication::processEvents();
+            ASSERT_NE(window->closeAlert(), nullptr);
+            EXPECT_TRUE(window->isVisible());
+            alertButton(window->closeAlert(), QString::fromLatin1(row.button))->click();
+        } else {
+            window->endSession();
+            window->close();
+        }
+        EXPECT_TRUE(backend.waitForRequests(QStringLiteral("POST"), QStringLiteral("/api/v1/meeting/b1/leave"), 1));
+        ASSERT_TRUE(test::waitUntil([&] { return !window->isVisible(); }));
+        EXPECT_EQ(leaveRequests(), 1);
+        EXPECT_EQ(botNotes() - notesBefore, row.saved ? 1 : 0);
+    }
+}
+
+} // namespace
+} // namespace ombrin

@@ -1,0 +1,74 @@
+#include "support/demo_backend.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace ombrin::test {
+
+namespace {
+
+const QString transcript = QStringLiteral(
+    "Welcome to the demo. This transcript comes from the local stand-in of the backend. "
+    "We agreed to ship the new release on Friday, and Sam will write the release notes.");
+
+QJsonObject transcription()
+{
+    return {{QStringLiteral("transcript"), transcript},
+            {QStringLiteral("duration_seconds"), 12.0},
+            {QStringLiteral("segments"),
+             QJsonArray{QJsonObject{{QStringLiteral("start"), 0.0}, {QStringLiteral("end"), 5.0},
+                                    {QStringLiteral("text"), transcript.section(QLatin1Char('.'), 0, 1) + QLatin1Char('.')},
+                                    {QStringLiteral("speaker"), QStringLiteral("A")}},
+                        QJsonObject{{QStringLiteral("start"), 5.0}, {QStringLiteral("end"), 12.0},
+                                    {QStringLiteral("text"), transcript.section(QLatin1Char('.'), 2).trimmed()},
+                                    {QStringLiteral("speaker"), QStringLiteral("B")}}}}};
+}
+
+// The e-mail steps of the sign-in gate: every address is new, any code verifies, any password logs in.
+void acceptEmailSignIn(FakeBackend &backend)
+{
+    const auto account = [](const RecordedRequest &request) {
+        const QJsonObject body = request.json();
+        const QString email = body.value(QStringLiteral("email")).toString(QStringLiteral("demo@example.com"));
+        return ScriptedReply::json({{QStringLiteral("token"), QStringLiteral("demo-account-token")},
+                                    {QStringLiteral("user_id"), QStringLiteral("demo-account")},
+                                    {QStringLiteral("email"), email},
+                                    {QStringLiteral("first_name"), QStringLiteral("Demo")}});
+    };
+    const auto codeSent = [](const RecordedRequest &request) {
+        return ScriptedReply::json({{QStringLiteral("status"), QStringLiteral("sent")},
+                                    {QStringLiteral("email"), request.json().value(QStringLiteral("email"))}});
+    };
+    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/email/check"),
+                   [](const RecordedRequest &) { return ScriptedReply::json({{QStringLiteral("exists"), false}}); });
+    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/email/signup"), codeSent);
+    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/email/resend"), codeSent);
+    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/email/verify"), account);
+    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/email/login"), account);
+    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/google"), account);
+}
+
+} // namespace
+
+
+DemoBackend::DemoBackend()
+{
+    m_backend.acceptRegistrations();
+    m_backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/transcribe/"),
+                     [](const RecordedRequest &) { return ScriptedReply::json(transcription()); });
+    m_backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/ai/action"), [](const RecordedRequest &request) {
+        const QString action = request.json().value(QStringLiteral("action")).toString();
+        const QString result = action == QStringLiteral("summarize")
+            ? QStringLiteral("## Summary\n- The release ships on Friday.\n- Sam writes the release notes.")
+            : QStringLiteral("Demo result for \"%1\": the release ships on Friday.").arg(action);
+        return ScriptedReply::json({{QStringLiteral("result"), result}, {QStringLiteral("action"), action}});
+    });
+    m_backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/chat/"), [](const RecordedRequest &) {
+        return ScriptedReply::json({{QStringLiteral("reply"),
+                                     QStringLiteral("In the demo note, the team agreed to ship on Friday.")}});
+    });
+    acceptEmailSignIn(m_backend);
+    m_sync.install(m_backend);
+}
+
+} // namespace ombrin::test
