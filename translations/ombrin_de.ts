@@ -1868,5 +1868,17 @@ Das kann nicht rückgängig gemacht werden.</translation>
         <source></source>
         <translation>BEREIT</translation>
     </message>
+    <message id="End the meeting?">
+        <source></source>
+        <translation>Meeting beenden?</translation>
+    </message>
+    <message id="Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Wenn du Ombrin schließt, endet das laufende Meeting. Das Aufgenommene sichern oder verwerfen?</translation>
+    </message>
+    <message id="Save and Close">
+        <source></source>
+        <translation>Sichern und schließen</translation>
+    </message>
 </context>
 </TS>

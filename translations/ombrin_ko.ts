@@ -1866,5 +1866,17 @@
         <source></source>
         <translation>준비됨</translation>
     </message>
+    <message id="End the meeting?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Save and Close">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
