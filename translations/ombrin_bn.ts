@@ -1870,15 +1870,15 @@
     </message>
     <message id="End the meeting?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>মিটিং শেষ করবেন?</translation>
     </message>
     <message id="Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin বন্ধ করলে চলমান মিটিং শেষ হয়ে যাবে। যা রেকর্ড হয়েছে তা সেভ করবেন, নাকি বাদ দেবেন?</translation>
     </message>
     <message id="Save and Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>সেভ করে বন্ধ করুন</translation>
     </message>
 </context>
 </TS>

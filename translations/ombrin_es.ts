@@ -1870,15 +1870,15 @@ Esta acción no se puede deshacer.</translation>
     </message>
     <message id="End the meeting?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Terminar la reunión?</translation>
     </message>
     <message id="Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Al cerrar Ombrin termina la reunión en curso. ¿Guardar lo grabado o descartarlo?</translation>
     </message>
     <message id="Save and Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y cerrar</translation>
     </message>
 </context>
 </TS>

@@ -1870,15 +1870,15 @@ Cette action est irréversible.</translation>
     </message>
     <message id="End the meeting?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la réunion ?</translation>
     </message>
     <message id="Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer Ombrin met fin à la réunion en cours. Enregistrer ce qui a été capté, ou le supprimer ?</translation>
     </message>
     <message id="Save and Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et fermer</translation>
     </message>
 </context>
 </TS>

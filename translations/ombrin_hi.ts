@@ -1870,15 +1870,15 @@
     </message>
     <message id="End the meeting?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>मीटिंग खत्म करें?</translation>
     </message>
     <message id="Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin बंद करने से चल रही मीटिंग खत्म हो जाएगी। जो रिकॉर्ड हुआ उसे सेव करें या हटा दें?</translation>
     </message>
     <message id="Save and Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>सेव करें और बंद करें</translation>
     </message>
 </context>
 </TS>

@@ -1868,15 +1868,15 @@ Tindakan ini tidak dapat dibatalkan.</translation>
     </message>
     <message id="End the meeting?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Akhiri rapat?</translation>
     </message>
     <message id="Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Menutup Ombrin akan mengakhiri rapat yang sedang berlangsung. Simpan yang sudah direkam, atau buang?</translation>
     </message>
     <message id="Save and Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Simpan dan Tutup</translation>
     </message>
 </context>
 </TS>

@@ -1870,15 +1870,15 @@ Questa azione non può essere annullata.</translation>
     </message>
     <message id="End the meeting?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Terminare la riunione?</translation>
     </message>
     <message id="Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudendo Ombrin termina la riunione in corso. Salvare ciò che è stato registrato o eliminarlo?</translation>
     </message>
     <message id="Save and Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Salva e chiudi</translation>
     </message>
 </context>
 </TS>

@@ -1868,15 +1868,15 @@
     </message>
     <message id="End the meeting?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ミーティングを終了しますか？</translation>
     </message>
     <message id="Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin を閉じると進行中のミーティングが終了します。録音した内容を保存しますか、それとも破棄しますか？</translation>
     </message>
     <message id="Save and Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>保存して閉じる</translation>
     </message>
 </context>
 </TS>

@@ -1868,15 +1868,15 @@
     </message>
     <message id="End the meeting?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>회의를 종료할까요?</translation>
     </message>
     <message id="Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin을 닫으면 진행 중인 회의가 종료됩니다. 녹음한 내용을 저장할까요, 아니면 삭제할까요?</translation>
     </message>
     <message id="Save and Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>저장하고 닫기</translation>
     </message>
 </context>
 </TS>

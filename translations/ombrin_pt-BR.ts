@@ -1870,15 +1870,15 @@ Esta ação não pode ser desfeita.</translation>
     </message>
     <message id="End the meeting?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar a reunião?</translation>
     </message>
     <message id="Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar o Ombrin encerra a reunião em andamento. Salvar o que foi gravado ou descartar?</translation>
     </message>
     <message id="Save and Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar e fechar</translation>
     </message>
 </context>
 </TS>

@@ -1870,15 +1870,15 @@ Esta ação não pode ser anulada.</translation>
     </message>
     <message id="End the meeting?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar a reunião?</translation>
     </message>
     <message id="Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar o Ombrin termina a reunião em curso. Guardar o que foi gravado ou descartar?</translation>
     </message>
     <message id="Save and Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar e fechar</translation>
     </message>
 </context>
 </TS>

@@ -1872,15 +1872,15 @@
     </message>
     <message id="End the meeting?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить встречу?</translation>
     </message>
     <message id="Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Если закрыть Ombrin, текущая встреча завершится. Сохранить записанное или удалить?</translation>
     </message>
     <message id="Save and Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить и закрыть</translation>
     </message>
 </context>
 </TS>

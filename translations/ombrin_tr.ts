@@ -1868,15 +1868,15 @@ Bu işlem geri alınamaz.</translation>
     </message>
     <message id="End the meeting?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toplantı bitirilsin mi?</translation>
     </message>
     <message id="Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrin'i kapatmak süren toplantıyı bitirir. Kaydedilenler saklansın mı, yoksa silinsin mi?</translation>
     </message>
     <message id="Save and Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet ve Kapat</translation>
     </message>
 </context>
 </TS>

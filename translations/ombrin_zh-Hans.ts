@@ -1868,15 +1868,15 @@
     </message>
     <message id="End the meeting?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>结束会议？</translation>
     </message>
     <message id="Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 Ombrin 会结束正在进行的会议。保存已录制的内容，还是放弃？</translation>
     </message>
     <message id="Save and Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>保存并关闭</translation>
     </message>
 </context>
 </TS>

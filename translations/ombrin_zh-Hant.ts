@@ -1868,15 +1868,15 @@
     </message>
     <message id="End the meeting?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>結束會議？</translation>
     </message>
     <message id="Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 Ombrin 會結束進行中的會議。要儲存已錄製的內容，還是捨棄？</translation>
     </message>
     <message id="Save and Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>儲存並關閉</translation>
     </message>
 </context>
 </TS>
