@@ -3,6 +3,7 @@
 #include "ui/app_settings.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
+#include "ui/centred_column.h"
 #include "ui/language_manager.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
@@ -35,8 +36,11 @@ AIDisclosureView::AIDisclosureView(std::function<void()> onAcknowledge, std::fun
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    // The text keeps to a readable measure, centred on a wide window.
     auto *body = new QWidget;
     body->setAutoFillBackground(false);
+    body->setMaximumWidth(readableMeasure);
+    scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(28, 48, 28, 24);
     column->setSpacing(20);
@@ -80,7 +84,7 @@ AIDisclosureView::AIDisclosureView(std::function<void()> onAcknowledge, std::fun
     m_understand->setObjectName(QStringLiteral("understand"));
     m_understand->setFont(AppFonts::system(TextStyle::Headline));
     m_understand->setCursor(Qt::PointingHandCursor);
-    bottom->addWidget(m_understand);
+    bottom->addLayout(centredRow(m_understand, readableMeasure - 2 * 24));
     outer->addLayout(bottom);
 
     connect(m_privacy, &QPushButton::clicked, this, [this] { m_openLink(QUrl(AppSettings::privacyPolicyURL())); });

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
+#include "ui/centred_column.h"
 #include "ui/control_faces.h"
 #include "ui/frame_ticker.h"
 #include "ui/language_manager.h"
@@ -122,7 +123,8 @@ LiveMeetingView::~LiveMeetingView()
 
 void LiveMeetingView::build()
 {
-    auto *layout = new QVBoxLayout(this);
+    // On a wide window the content keeps to a readable measure, centred.
+    auto *layout = centredColumn(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_nav = new InlineNavBar(localized("Live meeting"), localized("Cancel"), this);

@@ -89,6 +89,9 @@ void liveMeetingShot(ScreenShots::Camera &camera)
         view.setPulseForPicture(0.5);
         view.setAttribute(Qt::WA_DontShowOnScreen);
         camera.capture(QString::fromLatin1(frame.name), view, coverSize);
+        // As a cover of a wide window: the content keeps its measure, centred.
+        if (qstrcmp(frame.name, "live_meeting_2_recording") == 0)
+            camera.capture(QString::fromLatin1(frame.name) + QStringLiteral("_wide"), view, QSize(1300, 800));
     }
 
     auto *vm = new LiveMeetingViewModel({}, {}, new LiveTranscribeClient(LiveTranscribeClient::Backend{}, nullptr));

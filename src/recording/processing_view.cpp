@@ -2,6 +2,7 @@
 
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
+#include "ui/centred_column.h"
 #include "ui/fade_in.h"
 #include "ui/language_manager.h"
 #include "ui/presentation.h"
@@ -71,7 +72,8 @@ ProcessingView::ProcessingView(ProcessingState &state, const QString &etaText, c
     , m_onLeave(std::move(onLeave))
 {
     setObjectName(QStringLiteral("processingView"));
-    auto *layout = new QVBoxLayout(this);
+    // On a wide window the content keeps to a readable measure, centred.
+    auto *layout = centredColumn(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 

@@ -2,6 +2,7 @@
 
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
+#include "ui/centred_column.h"
 #include "ui/control_faces.h"
 #include "ui/kit_widgets.h"
 #include "ui/live_waveform.h"
@@ -102,7 +103,8 @@ QString RecordView::statusWord() const { return m_statusWord->text(); }
 
 void RecordView::build()
 {
-    auto *root = new QVBoxLayout(this);
+    // On a wide window the content keeps to a readable measure, centred.
+    auto *root = centredColumn(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 

@@ -116,6 +116,9 @@ void themesShot(ScreenShots::Camera &camera)
     camera.capture(QStringLiteral("themes"), page, QSize(1100, 400));
 }
 
+// A full-window cover on a wide desktop window.
+const QSize wideCoverSize(1300, 800);
+
 void processingShot(ScreenShots::Camera &camera)
 {
     ShotClock clock;
@@ -151,6 +154,9 @@ void processingShot(ScreenShots::Camera &camera)
         view.show();
         (*clock).advance(std::chrono::milliseconds(500));
         camera.capture(QString::fromLatin1(frame.name), view, size);
+        // As a cover of a wide window: the content keeps its measure, centred.
+        if (frame.step == ProcessingStep::transcribing || frame.done)
+            camera.capture(QString::fromLatin1(frame.name) + QStringLiteral("_wide"), view, wideCoverSize);
     }
     // The same screen in another theme's accent.
     ProcessingState state;
@@ -247,6 +253,8 @@ void recordShot(ScreenShots::Camera &camera)
             static_cast<GeneratedAudioInput &>(model.recorder()->input()).raiseDeviceLost();
         (*clock).advance(std::chrono::milliseconds(1200));
         camera.capture(QString::fromLatin1(frame.name), view, size);
+        if (frame.mode == Mode::Recording && frame.seconds < 600)
+            camera.capture(QString::fromLatin1(frame.name) + QStringLiteral("_wide"), view, wideCoverSize);
         model.cancelRecording();
     }
     AudioInput::setFactory({});
