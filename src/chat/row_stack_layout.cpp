@@ -16,47 +16,21 @@ int rowHeight(const QLayoutItem *item, int width)
 } // namespace
 
 RowStackLayout::RowStackLayout(QWidget *parent)
-    : QLayout(parent)
+    : ItemListLayout(parent)
 {
     // The column's widget is sized by its owner from heightForWidth; no minimum is imposed on it.
     setSizeConstraint(QLayout::SetNoConstraint);
 }
 
-RowStackLayout::~RowStackLayout()
-{
-    qDeleteAll(m_items);
-}
-
 void RowStackLayout::insertWidget(int index, QWidget *widget)
 {
     addChildWidget(widget);
-    m_items.insert(std::clamp<qsizetype>(index, 0, m_items.size()), new QWidgetItemV2(widget));
-    invalidate();
-}
-
-void RowStackLayout::addItem(QLayoutItem *item)
-{
-    m_items.append(item);
-    invalidate();
-}
-
-QLayoutItem *RowStackLayout::takeAt(int index)
-{
-    if (index < 0 || index >= m_items.size())
-        return nullptr;
-    QLayoutItem *item = m_items.takeAt(index);
-    invalidate();
-    return item;
+    insertItem(index, new QWidgetItemV2(widget));
 }
 
 QSize RowStackLayout::sizeHint() const
 {
-    const QMargins margins = contentsMargins();
-    int width = 0;
-    for (const QLayoutItem *item : m_items)
-        if (!item->isEmpty())
-            width = std::max(width, item->sizeHint().width());
-    width += margins.left() + margins.right();
+    const int width = widestHint();
     return {width, heightForWidth(width)};
 }
 

@@ -7,13 +7,8 @@
 namespace ombrin {
 
 WrapLayout::WrapLayout(QWidget *parent, int minimumColumnWidth)
-    : QLayout(parent), m_minimumColumnWidth(minimumColumnWidth)
+    : ItemListLayout(parent), m_minimumColumnWidth(minimumColumnWidth)
 {
-}
-
-WrapLayout::~WrapLayout()
-{
-    qDeleteAll(m_items);
 }
 
 void WrapLayout::setMinimumColumnWidth(int width)
@@ -30,30 +25,10 @@ int WrapLayout::columnsAt(int width) const
     return std::max(1, (inner + gap) / (std::max(1, m_minimumColumnWidth) + gap));
 }
 
-void WrapLayout::addItem(QLayoutItem *item)
-{
-    m_items.append(item);
-    invalidate();
-}
-
-QLayoutItem *WrapLayout::takeAt(int index)
-{
-    if (index < 0 || index >= m_items.size())
-        return nullptr;
-    QLayoutItem *item = m_items.takeAt(index);
-    invalidate();
-    return item;
-}
-
 QSize WrapLayout::sizeHint() const
 {
     // Asks for one row's worth of its widest item; the real height comes from heightForWidth.
-    const QMargins margins = contentsMargins();
-    int width = m_minimumColumnWidth;
-    for (const QLayoutItem *item : m_items)
-        if (!item->isEmpty())
-            width = std::max(width, item->sizeHint().width());
-    width += margins.left() + margins.right();
+    const int width = widestHint(m_minimumColumnWidth);
     return {width, heightForWidth(width)};
 }
 
