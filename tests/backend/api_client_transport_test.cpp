@@ -98,8 +98,12 @@ TEST_F(APIClientTransportTest, ARequestLivesWhileItsBytesMoveUpToTheOverallCap)
     for (auto elapsed = 0ms; elapsed + step < cap; elapsed += step) {
         SCOPED_TRACE(testing::Message() << elapsed.count() << " ms");
         ASSERT_TRUE(waitUntil([&] { return server.readMore() > 0; }));
-        // The idle count starts again once the sender has moved more bytes.
-        ASSERT_TRUE(waitUntil([&] { return clock().msUntilNextTimer() > (APIClient::requestTimeout - step).count(); }));
+        // The idle count starts again once the sender has moved more bytes. The server goes on reading
+        // meanwhile: how soon the freed room reaches the sender depends on the kernel's socket buffers.
+        ASSERT_TRUE(waitUntil([&] {
+            server.readMore();
+            return clock().msUntilNextTimer() > (APIClient::requestTimeout - step).count();
+        }));
         clock().advance(step);
         QCoreApplication::processEvents();
         ASSERT_FALSE(task.isReady());
