@@ -2,10 +2,13 @@
 
 #include "platform/media_module.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QSemaphore>
 
 #include <mutex>
+#include <vector>
 
 namespace ombrin {
 
@@ -166,28 +169,112 @@ private:
     bool m_interrupted = false;
 };
 
+// Owns its worker and deletes it itself once its event loop has ended. A deferred delete would
+// need the application object, and an input can outlive it (a live meeting still ending in the
+// background is a child of the application at quit).
+class CaptureThread final : public QThread
+{
+public:
+    explicit CaptureThread(CaptureWorker *worker) : m_worker(worker)
+    {
+        setObjectName(QStringLiteral("audio-capture"));
+        worker->moveToThread(this);
+    }
+
+protected:
+    void run() override
+    {
+        exec();
+        delete m_worker;
+    }
+
+private:
+    CaptureWorker *m_worker;
+};
+
+namespace {
+
+// Capture threads dropped while stuck in their source. Each is deleted once it has ended, at the
+// next chance that needs no waiting: when an input is made or destroyed, or at exit.
+class DroppedThreads
+{
+public:
+    ~DroppedThreads() { reap(); }
+
+    void add(QThread *thread)
+    {
+        std::lock_guard lock(m_mutex);
+        m_threads.push_back(thread);
+    }
+
+    void reap()
+    {
+        std::vector<QThread *> ended;
+        {
+            std::lock_guard lock(m_mutex);
+            std::erase_if(m_threads, [&](QThread *thread) {
+                if (!thread->isFinished())
+                    return false;
+                ended.push_back(thread);
+                return true;
+            });
+        }
+        for (QThread *thread : ended) {
+            thread->wait();
+            delete thread;
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<QThread *> m_threads;
+};
+
+DroppedThreads &droppedThreads()
+{
+    static DroppedThreads threads;
+    return threads;
+}
+
+} // namespace
+
 SystemAudioInput::SystemAudioInput(QObject *parent, CaptureFactory factory)
     : AudioInput(parent)
     , m_factory(std::move(factory))
 {
+    droppedThreads().reap();
     makeCaptureThread();
 }
 
 SystemAudioInput::~SystemAudioInput()
 {
-    stop();
+    if (m_running) {
+        m_running = false;
+        // Without the application object no event reaches the capture thread, so it is not asked:
+        // the sink is closed and the source stops as the thread deletes it.
+        if (QCoreApplication::instance() && !runOnCaptureThread([worker = m_worker] { worker->end(); })) {
+            dropCaptureThread("closing, and the recording keeps what was written");
+            droppedThreads().reap();
+            return;
+        }
+    }
+    if (m_gate)
+        m_gate->close();
     m_thread->quit();
-    m_thread->wait();
-    delete m_thread;
+    if (m_thread->wait(QDeadlineTimer(responseWait))) {
+        delete m_thread;
+    } else {
+        qWarning().nospace() << "SystemAudioInput: the capture thread did not end within " << responseWait.count()
+                             << " ms while closing; it is dropped";
+        droppedThreads().add(m_thread);
+    }
+    droppedThreads().reap();
 }
 
 void SystemAudioInput::makeCaptureThread()
 {
-    m_thread = new QThread;
-    m_thread->setObjectName(QStringLiteral("audio-capture"));
     m_worker = new CaptureWorker(m_factory);
-    m_worker->moveToThread(m_thread);
-    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread = new CaptureThread(m_worker);
     // Emitted on the capture thread, delivered on the GUI thread.
     connect(m_worker, &CaptureWorker::interruptionBegan, this, &AudioInput::interruptionBegan);
     connect(m_worker, &CaptureWorker::interruptionEnded, this, &AudioInput::interruptionEnded);
@@ -205,17 +292,24 @@ bool SystemAudioInput::runOnCaptureThread(std::function<void()> work)
     return done->tryAcquire(1, int(responseWait.count()));
 }
 
-void SystemAudioInput::abandonCaptureThread(const char *during)
+void SystemAudioInput::dropCaptureThread(const char *during)
 {
     qWarning().nospace() << "SystemAudioInput: the audio source did not respond within " << responseWait.count()
                          << " ms while " << during << "; it is dropped";
     if (m_gate)
         m_gate->close();
+    m_gate.reset();
     disconnect(m_worker, nullptr, this, nullptr);
     // The thread ends once the source returns from its read; its worker and source go with it.
-    QThread *stuck = m_thread;
-    connect(stuck, &QThread::finished, stuck, &QObject::deleteLater);
-    stuck->quit();
+    m_thread->quit();
+    droppedThreads().add(m_thread);
+    m_thread = nullptr;
+    m_worker = nullptr;
+}
+
+void SystemAudioInput::abandonCaptureThread(const char *during)
+{
+    dropCaptureThread(during);
     makeCaptureThread();
 }
 

@@ -11,6 +11,7 @@ namespace ombrin {
 
 namespace media { class PcmCapture; }
 
+class CaptureThread;
 class CaptureWorker;
 class SinkGate;
 
@@ -41,11 +42,13 @@ private:
     void makeCaptureThread();
     // Runs work on the capture thread; false when it did not finish within responseWait.
     bool runOnCaptureThread(std::function<void()> work);
-    // Leaves a stuck capture thread to end by itself and makes a fresh one.
+    // Leaves a stuck capture thread to end by itself (it frees its worker and source then).
+    void dropCaptureThread(const char *during);
+    // Drops a stuck capture thread and makes a fresh one.
     void abandonCaptureThread(const char *during);
 
     CaptureFactory m_factory;
-    QThread *m_thread = nullptr;
+    CaptureThread *m_thread = nullptr;
     CaptureWorker *m_worker = nullptr;
     std::shared_ptr<SinkGate> m_gate;
     bool m_running = false;

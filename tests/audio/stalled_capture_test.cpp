@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -275,6 +276,62 @@ TEST_F(StalledCaptureTest, AStartTheSourceNeverAnswersFailsInsteadOfFreezing)
     const std::optional<LegacyNote> note = model.stopRecording();
     ASSERT_TRUE(note);
     EXPECT_GE(note->duration, 0.3);
+}
+
+// Every capture thread the input made, its worker and the worker's source are freed once the
+// input is gone and any stuck read has returned, whichever way the input ended; and the GUI thread
+// never waited much longer than the bound for it. The factory's copies live in the workers, so the
+// token they hold expires only when the last worker is gone.
+TEST_F(StalledCaptureTest, TheCaptureThreadAndItsWorkerAreFreedHoweverTheInputEnds)
+{
+    enum class Ending { stop, destroyWhileRunning, stallOnStop, destroyWhileStalled, neverStarted };
+    const struct
+    {
+        const char *name;
+        Ending ending;
+    } cases[] = {
+        {"stopped, then destroyed", Ending::stop},
+        {"destroyed while capturing", Ending::destroyWhileRunning},
+        {"a stalled source dropped at stop", Ending::stallOnStop},
+        {"destroyed while its source is stalled", Ending::destroyWhileStalled},
+        {"destroyed without a start", Ending::neverStarted},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto control = std::make_shared<SourceControl>();
+        auto token = std::make_shared<int>(0);
+        const std::weak_ptr<int> workersAlive = token;
+        auto input = std::make_unique<SystemAudioInput>(nullptr, [control, token] { return std::make_unique<StallingCapture>(control); });
+        token.reset();
+        std::atomic<int> calls = 0;
+        if (c.ending != Ending::neverStarted) {
+            ASSERT_TRUE(input->start([&](const qint16 *, qsizetype, qint64) { ++calls; }, 1024));
+            ASSERT_TRUE(control->waitFor([&] { return control->completedReads >= 3; }));
+        }
+        const bool stall = c.ending == Ending::stallOnStop || c.ending == Ending::destroyWhileStalled;
+        if (stall) {
+            {
+                std::lock_guard lock(control->mutex);
+                control->stall = true;
+            }
+            ASSERT_TRUE(control->waitFor([&] { return control->blockedReads == 1; }));
+        }
+        QElapsedTimer guiWait;
+        guiWait.start();
+        if (c.ending == Ending::stop || c.ending == Ending::stallOnStop)
+            input->stop();
+        input.reset();
+        EXPECT_LT(guiWait.elapsed(), SystemAudioInput::responseWait.count() + 1500) << "the GUI thread waited on the capture thread";
+
+        {
+            std::lock_guard lock(control->mutex);
+            control->stall = false;
+            control->released = true;
+            control->changed.notify_all();
+        }
+        EXPECT_TRUE(control->waitFor([&] { return control->liveSources == 0 && workersAlive.expired(); }))
+            << "a capture worker or its source was never freed";
+    }
 }
 
 } // namespace

@@ -1,0 +1,94 @@
+// An audio input that is still capturing, as a child of the application object, when that object
+// goes: a live meeting that is still ending in the background at quit is one. Prints "freed" and
+// exits 0 when the capture worker went with the input, "kept" and exits 1 when it did not.
+//   capture_after_app real        the default input (the test PulseAudio's fed pipe source)
+//   capture_after_app generated   a source that makes its own samples
+#include "platform/media_module.h"
+#include "platform/system_audio_input.h"
+
+#include "support/mic_feeder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+#include <QTimer>
+
+#include <atomic>
+
+using namespace ombrin;
+
+namespace {
+
+void say(const QString &line) { QTextStream(stdout) << line << Qt::endl; }
+
+// 10 ms of a ramp on every tick of a timer on the capture thread.
+class TickingCapture final : public media::PcmCapture
+{
+public:
+    QString start(int, std::function<void()> readyRead, std::function<void(State, int)>) override
+    {
+        m_timer = std::make_unique<QTimer>();
+        QObject::connect(m_timer.get(), &QTimer::timeout, std::move(readyRead));
+        m_timer->start(10);
+        return {};
+    }
+    QByteArray readAll() override
+    {
+        QByteArray pcm(441 * 2, Qt::Uninitialized);
+        auto *samples = reinterpret_cast<qint16 *>(pcm.data());
+        for (int i = 0; i < 441; ++i)
+            samples[i] = qint16(i * 20 - 4400);
+        return pcm;
+    }
+    bool isReading() const override { return bool(m_timer); }
+    void stop() override { m_timer.reset(); }
+
+private:
+    std::unique_ptr<QTimer> m_timer;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Every capture worker holds a copy of the factory, so this expires only when the last is gone.
+    auto token = std::make_shared<int>(0);
+    const std::weak_ptr<int> workers = token;
+    std::atomic<qint64> frames = 0;
+    std::unique_ptr<test::MicFeeder> feeder;
+    {
+        QCoreApplication app(argc, argv);
+        const QString mode = app.arguments().value(1);
+        SystemAudioInput::CaptureFactory factory;
+        if (mode == QLatin1String("real")) {
+            QString error;
+            const media::Api *api = media::api(&error);
+            if (!api) {
+                say(QStringLiteral("no audio module: ") + error);
+                return 2;
+            }
+            feeder = std::make_unique<test::MicFeeder>(440, -12);
+            factory = [token, api] { return api->makeCapture(); };
+        } else if (mode == QLatin1String("generated")) {
+            factory = [token] { return std::make_unique<TickingCapture>(); };
+        } else {
+            return 2;
+        }
+        auto *input = new SystemAudioInput(&app, std::move(factory));
+        token.reset();
+        if (!input->start([&](const qint16 *, qsizetype n, qint64) { frames += n; }, 1024)) {
+            say(QStringLiteral("no start: ") + input->errorString());
+            return 2;
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (frames < 8820 && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (frames < 8820) {
+            say(QStringLiteral("no audio"));
+            return 2;
+        }
+    }
+    say(workers.expired() ? QStringLiteral("freed") : QStringLiteral("kept"));
+    return workers.expired() ? 0 : 1;
+}
