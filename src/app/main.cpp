@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "platform/fonts.h"
 #include "platform/google_oauth_settings.h"
+#include "platform/http_exchange.h"
 #include "platform/preferences.h"
 #include "platform/secret_store.h"
 #include "platform/url_router.h"
@@ -82,6 +83,9 @@ int main(int argc, char *argv[])
         }
         qputenv("OMBRIN_HOME", QFile::encodeName(shotsHome->path()));
         SecretStore::setShared(&shotsSecrets);
+        // Nor do they reach any service: the device registration at start and any request a
+        // picture makes go only to local servers the pictures start themselves.
+        keepRequestsOnThisMachine(true);
     }
     // An answer's share action in the chat opens the AI result share sheet.
     AIHubView::registerResultSharing();

@@ -9,6 +9,7 @@
 
 #include <QCoro/QCoroNetworkReply>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 
@@ -187,9 +188,17 @@ bool isLoopbackHost(const QString &host)
     return address.setAddress(host) && address.isLoopback();
 }
 
+namespace {
+std::atomic<bool> requestsKeptOnThisMachine = false;
+} // namespace
+
+void keepRequestsOnThisMachine(bool on) { requestsKeptOnThisMachine = on; }
+
 bool isSecureOrLoopbackAddress(const QUrl &url, bool webSockets)
 {
     if (!url.isValid() || url.host().isEmpty())
+        return false;
+    if (requestsKeptOnThisMachine && !isLoopbackHost(url.host()))
         return false;
     const QString scheme = url.scheme();
     if (scheme == QLatin1String("https") || (webSockets && scheme == QLatin1String("wss")))

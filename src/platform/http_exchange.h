@@ -73,7 +73,13 @@ QCoro::Task<HttpOutcome> exchangeHttp(QNetworkAccessManager &network, QNetworkRe
 // True for localhost and any loopback address (127.0.0.0/8, ::1).
 bool isLoopbackHost(const QString &host);
 // True for https, or http to a loopback host: where a secret may be sent. With webSockets, wss and
-// ws to a loopback host are accepted as well.
+// ws to a loopback host are accepted as well. While requests are kept on this machine, only
+// loopback hosts pass.
 bool isSecureOrLoopbackAddress(const QUrl &url, bool webSockets = false);
+
+// Keeps every service request on this machine (the screen pictures run so): each service address
+// passes isSecureOrLoopbackAddress before it is used, so one to another host is refused before any
+// name lookup or connection, while the local servers the pictures start still answer.
+void keepRequestsOnThisMachine(bool on);
 
 } // namespace ombrin

@@ -1,6 +1,10 @@
 #include "backend_test.h"
 
+#include "backend/analytics_service.h"
 #include "backend/registration_in_flight.h"
+
+#include "platform/google_oauth_settings.h"
+#include "platform/http_exchange.h"
 
 using namespace ombrin;
 using namespace ombrin::test;
@@ -243,6 +247,50 @@ TEST(APIClientAddressTest, OnlyHttpsOrLoopbackHttp)
     };
     for (const auto &[text, allowed] : rows)
         EXPECT_EQ(APIClient::isAllowedAddress(QUrl(QString::fromLatin1(text), QUrl::StrictMode)), allowed) << text;
+}
+
+// The screen pictures keep every request on this machine: the service's own addresses (the default,
+// another https host) are refused before any lookup, for requests, the registration and the live
+// stream alike, as are the Google and analytics hosts; the fake backend on loopback still answers.
+TEST_F(APIClientCoreTest, RequestsKeptOnThisMachineNeverLeaveItButLocalServersStillAnswer)
+{
+    keepRequestsOnThisMachine(true);
+    struct Restore
+    {
+        ~Restore() { keepRequestsOnThisMachine(false); }
+    } restore;
+    backend.acceptRegistrations();
+    backend.on(GET, itemPath, ok());
+
+    for (const std::optional<QString> &base : {std::optional<QString>(), std::optional(QStringLiteral("https://api.example.org"))}) {
+        SCOPED_TRACE(base.value_or(QStringLiteral("the default address")).toStdString());
+        if (base)
+            prefs().setString(QStringLiteral("api_base_url"), *base);
+        else
+            prefs().remove(QStringLiteral("api_base_url"));
+        secrets().items.clear();
+        EXPECT_EQ(apiErrorOf(client.getData(itemPath))->kind(), APIError::Kind::InvalidURL) << "registration";
+        EXPECT_FALSE(storedToken());
+        storeToken(QStringLiteral("tok"));
+        EXPECT_EQ(apiErrorOf(client.getData(itemPath))->kind(), APIError::Kind::InvalidURL);
+        EXPECT_FALSE(APIClient::streamURL({})) << "the live stream";
+    }
+    const GoogleOAuthSettings google = GoogleOAuthSettings::current();
+    EXPECT_TRUE(google.tokenEndpoint().isEmpty());
+    EXPECT_TRUE(google.calendarEventsEndpoint().isEmpty());
+    EXPECT_FALSE(APIClient::isAllowedAddress(QUrl(AnalyticsService::ingestionHost() + QStringLiteral("/batch/"))));
+    EXPECT_TRUE(backend.requests().empty());
+
+    secrets().items.clear();
+    backend.useAsBackend();
+    await(client.getData(itemPath));
+    EXPECT_EQ(registrations(), 1);
+    EXPECT_EQ(backend.count(GET, itemPath), 1);
+    EXPECT_TRUE(APIClient::streamURL({}));
+
+    keepRequestsOnThisMachine(false);
+    prefs().remove(QStringLiteral("api_base_url"));
+    EXPECT_TRUE(APIClient::streamURL({})) << "the service's address is used again once the pictures are done";
 }
 
 TEST_F(APIClientCoreTest, DefaultBaseAddress)
