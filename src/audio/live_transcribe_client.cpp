@@ -7,6 +7,7 @@
 #include "platform/resampler.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -22,6 +23,9 @@ namespace ombrin {
 namespace {
 
 const QString permissionText = QStringLiteral("Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.");
+// What a person is shown when the connection fails; the socket's own wording goes to the log only.
+const QString notOpenedText = QStringLiteral("The live transcription connection could not be opened.");
+const QString closedText = QStringLiteral("The live transcription connection was closed.");
 
 QString describe(const std::exception &error)
 {
@@ -81,20 +85,25 @@ void LiveTranscribeClient::beginStreaming(const QUrl &address)
     });
     connect(socket, &QWebSocket::textMessageReceived, this, &LiveTranscribeClient::handleServerMessage);
     // Binary frames from the backend carry nothing for us and are dropped.
-    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, socket](QAbstractSocket::SocketError) {
-        handleConnectionLoss(socket->errorString());
+    // The socket's own wording, for the log; it stays connected after a loss, as the error may
+    // come after the disconnection.
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), socket, [socket](QAbstractSocket::SocketError) {
+        qWarning().noquote() << QStringLiteral("LiveTranscribeClient: the connection failed: ") + socket->errorString();
     });
-    connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+    // A refused connection may report its disconnection before its error: either is the loss.
+    const auto lost = [this, socket] {
         const QString reason = socket->closeReason();
-        handleConnectionLoss(reason.isEmpty() ? QStringLiteral("The live transcription connection was closed.") : reason);
-    });
+        handleConnectionLoss(!m_socketOpen ? notOpenedText : reason.isEmpty() ? closedText : reason);
+    };
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, lost);
+    connect(socket, &QWebSocket::disconnected, this, lost);
     socket->open(QNetworkRequest(address));
     // A handshake that never completes would let frames pile up without end: after the time-out
     // it counts as a dropped connection, so the local copy is uploaded instead.
     QPointer<QWebSocket> opening(socket);
     Clock::shared().singleShot(std::chrono::milliseconds(handshakeTimeoutMs), this, [this, opening] {
         if (opening && m_socket == opening && !m_socketOpen)
-            handleConnectionLoss(QStringLiteral("The live transcription connection could not be opened."));
+            handleConnectionLoss(notOpenedText);
     });
 
     const int rate = m_input->sampleRate();

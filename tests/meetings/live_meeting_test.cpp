@@ -12,6 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 using namespace ombrin;
 using namespace std::chrono_literals;
@@ -53,7 +55,7 @@ protected:
         backend.streamURL = [this, signedIn](QStringList languages) -> std::optional<QUrl> {
             if (!signedIn)
                 return std::nullopt;
-            return server->streamURL(languages);
+            return streamAddress ? *streamAddress : server->streamURL(languages);
         };
         backend.upload = [](QString, std::optional<QString>) -> QCoro::Task<TranscriptionReply> {
             throw std::runtime_error("upload failed");
@@ -93,6 +95,8 @@ protected:
     }
 
     std::unique_ptr<test::FakeLiveServer> server;
+    // Where the stream goes instead of the fake server, when set.
+    std::optional<QUrl> streamAddress;
     std::unique_ptr<LiveMeetingViewModel> vm;
     QList<SavedNote> saved;
     QList<QUuid> openedNotes;
@@ -280,6 +284,72 @@ TEST_F(LiveMeetingTest, AStreamThatEndsBeforeAnyAudioKeepsTheScreenWithTheReason
         EXPECT_EQ(dismissals, 1);
         EXPECT_TRUE(saved.isEmpty());
         EXPECT_TRUE(openedNotes.isEmpty());
+        vm.reset();
+    }
+}
+
+// A connection that fails before any audio shows the program's own sentence under the error block's
+// title, never the socket's wording (which goes to the log).
+TEST_F(LiveMeetingTest, AFailedConnectionShowsItsReasonInPlainWordsAndLogsTheSocketsOwn)
+{
+    // Answers the upgrade request as a web server that has no such page.
+    QTcpServer noStream;
+    ASSERT_TRUE(noStream.listen(QHostAddress::LocalHost));
+    QObject::connect(&noStream, &QTcpServer::newConnection, [&] {
+        QTcpSocket *socket = noStream.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
+        });
+    });
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 closedPort = closed.serverPort();
+    closed.close();
+
+    const QString notOpened = QStringLiteral("The live transcription connection could not be opened.");
+    const struct
+    {
+        const char *name;
+        std::optional<QUrl> address;
+        bool dropAfterOpening;
+        QString shown;
+        const char *logged;
+    } cases[] = {
+        {"the upgrade answered 404", QUrl(QStringLiteral("ws://127.0.0.1:%1/stream").arg(noStream.serverPort())), false, notOpened, "404"},
+        {"nothing listening", QUrl(QStringLiteral("ws://127.0.0.1:%1/stream").arg(closedPort)), false, notOpened, "refused"},
+        {"dropped once open", std::nullopt, true, QStringLiteral("The live transcription connection was closed."), "closed"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        streamAddress = c.address;
+        QStringList logged;
+        static QStringList *s_logged = nullptr;
+        s_logged = &logged;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg && s_logged)
+                s_logged->append(text);
+        });
+        if (c.dropAfterOpening) {
+            recording();
+            server->dropConnection();
+        } else {
+            make().startLive();
+        }
+        const bool answered = test::waitUntil([&] { return vm->errorText().has_value(); });
+        test::waitUntil([&] { return !logged.filter(QStringLiteral("LiveTranscribeClient")).isEmpty(); });
+        qInstallMessageHandler(previous);
+        s_logged = nullptr;
+        ASSERT_TRUE(answered);
+        ASSERT_FALSE(vm->transcriptRows().isEmpty());
+        EXPECT_EQ(vm->transcriptRows().first().kind, Kind::Error);
+        EXPECT_EQ(vm->transcriptRows().first().text.toStdString(), c.shown.toStdString());
+        const QStringList socketLines = logged.filter(QStringLiteral("LiveTranscribeClient"));
+        ASSERT_EQ(socketLines.size(), 1) << logged.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(socketLines.first().contains(QLatin1String(c.logged), Qt::CaseInsensitive)) << socketLines.first().toStdString();
+        EXPECT_FALSE(socketLines.first().contains(c.shown)) << "the log keeps the socket's own words";
+        vm->discardLive();
         vm.reset();
     }
 }
