@@ -22,8 +22,32 @@
 namespace ombrin {
 namespace {
 
+// The socket lives in the runtime folder: each test has a private one of its own, so the program passes
+// alone as well as beside the test services, and never meets another run's socket.
 class UrlRouterTest : public test::TempHomeTest
 {
+protected:
+    void SetUp() override
+    {
+        TempHomeTest::SetUp();
+        ASSERT_TRUE(m_runtime.isValid());
+        ASSERT_TRUE(QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+            m_previousRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    }
+    void TearDown() override
+    {
+        if (m_previousRuntime)
+            qputenv("XDG_RUNTIME_DIR", *m_previousRuntime);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        TempHomeTest::TearDown();
+    }
+
+private:
+    QTemporaryDir m_runtime;
+    std::optional<QByteArray> m_previousRuntime;
 };
 
 TEST_F(UrlRouterTest, FirstClaimIsPrimaryAndALaterOneHandsItsLinkOver)
