@@ -12,6 +12,7 @@
 #include "store/notes_view_model.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
+#include "ui/disc_widgets.h"
 #include "ui/growing_text_field.h"
 #include "ui/kit_widgets.h"
 #include "ui/language_manager.h"
@@ -138,34 +139,6 @@ protected:
 
 private:
     int m_count = 0;
-};
-
-// The round send button: an up arrow on a filled circle, accent while there is something to send.
-class SendButton : public QAbstractButton
-{
-public:
-    explicit SendButton(QWidget *parent) : QAbstractButton(parent)
-    {
-        setFixedSize(30, 30);
-        setCursor(Qt::PointingHandCursor);
-        setAccessibleName(localized("Send"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(isEnabled() ? AppAccent::of(this) : SystemColors::gray3());
-        painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
-        QPen pen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        painter.setPen(pen);
-        const QPointF c = QRectF(rect()).center();
-        painter.drawLine(QPointF(c.x(), c.y() + 7), QPointF(c.x(), c.y() - 7));
-        painter.drawLine(QPointF(c.x() - 6, c.y() - 1), QPointF(c.x(), c.y() - 7));
-        painter.drawLine(QPointF(c.x() + 6, c.y() - 1), QPointF(c.x(), c.y() - 7));
-    }
 };
 
 // The round accent button of the Custom tab's empty state.
@@ -453,7 +426,7 @@ QWidget *AIHubView::buildAskBar()
     m_askField->setPlaceholderText(localized("Ask anything about this transcript…"));
     capsuleRow->addWidget(m_askField);
     row->addWidget(capsule, 1, Qt::AlignVCenter);
-    m_sendButton = new SendButton(bar);
+    m_sendButton = new SendDisc(30, bar);
     m_sendButton->setObjectName(QStringLiteral("sendButton"));
     row->addWidget(m_sendButton, 0, Qt::AlignBottom);
     connect(m_sendButton, &QAbstractButton::clicked, m_model, &AIHubModel::sendInput);
@@ -526,10 +499,10 @@ QWidget *AIHubView::buildChatPage(const ConversationRoute &route)
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto *bar = new QWidget(page);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(inset - 6, m_embedded ? 6 : 12, inset, 6);
-    auto *back = new QToolButton(bar);
+    const auto *seed = std::get_if<SeedTurn>(&route);
+    m_chatView = new TranscriptChatView(*m_notesVM, m_note, seed ? std::optional<SeedTurn>(*seed) : std::nullopt, page);
+    // One bar: the way back beside the chat's title and clear button.
+    auto *back = new QToolButton(page);
     back->setObjectName(QStringLiteral("hubBack"));
     back->setAutoRaise(true);
     back->setCursor(Qt::PointingHandCursor);
@@ -542,15 +515,8 @@ QWidget *AIHubView::buildChatPage(const ConversationRoute &route)
     // Esc in the cover steps back to the tabs before it closes the cover.
     PresentedOverlay::setCloseButton(back);
     connect(back, &QToolButton::clicked, this, &AIHubView::goBack);
-    row->addWidget(back);
-    row->addStretch(1);
-    column->addWidget(bar);
-    QWidget *line = divider(page);
-    line->setFixedHeight(1);
-    column->addWidget(line);
-
-    const auto *seed = std::get_if<SeedTurn>(&route);
-    m_chatView = new TranscriptChatView(*m_notesVM, m_note, seed ? std::optional<SeedTurn>(*seed) : std::nullopt, page);
+    m_chatView->setBarLeadingItem(back);
+    m_chatView->titleBar()->layout()->setContentsMargins(inset - 6, m_embedded ? 6 : 12, inset - 4, 6);
     column->addWidget(m_chatView, 1);
     m_backButton = back;
     return page;

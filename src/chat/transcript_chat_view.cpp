@@ -4,12 +4,13 @@
 #include "chat/answer_length_row.h"
 #include "chat/chat_bubble_view.h"
 #include "chat/chat_session.h"
-#include "chat/row_stack_layout.h"
+#include "ui/row_stack_layout.h"
 #include "platform/clock.h"
 #include "platform/text_trim.h"
 #include "store/notes_view_model.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
+#include "ui/disc_widgets.h"
 #include "ui/growing_text_field.h"
 #include "ui/language_manager.h"
 #include "ui/presentation.h"
@@ -20,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -28,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QToolButton>
@@ -224,10 +227,13 @@ TranscriptChatView::TranscriptChatView(NotesViewModel &notesVM, const LegacyNote
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    // Title and the clear button, as a navigation bar would hold them.
+    // Title and the clear button, as a navigation bar would hold them; the title stays centred
+    // whatever the screen around puts at the leading end.
     auto *bar = new QWidget(this);
-    auto *barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(16, 6, 12, 6);
+    m_bar = bar;
+    m_barRow = new QGridLayout(bar);
+    m_barRow->setContentsMargins(16, 6, 12, 6);
+    m_barRow->setColumnStretch(1, 1);
     m_title = new QLabel(localized("Conversation"), bar);
     m_title->setFont(AppFonts::system(TextStyle::Headline));
     m_title->setAlignment(Qt::AlignCenter);
@@ -239,9 +245,8 @@ TranscriptChatView::TranscriptChatView(NotesViewModel &notesVM, const LegacyNote
     m_clear->setToolTip(localized("Clear conversation"));
     m_clear->setCursor(Qt::PointingHandCursor);
     connect(m_clear, &QToolButton::clicked, this, &TranscriptChatView::requestClear);
-    barRow->addSpacing(28);
-    barRow->addWidget(m_title, 1);
-    barRow->addWidget(m_clear);
+    m_barRow->addWidget(m_title, 0, 0, 1, 3, Qt::AlignCenter);
+    m_barRow->addWidget(m_clear, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
     column->addWidget(bar);
 
     // The message area.
@@ -308,12 +313,9 @@ TranscriptChatView::TranscriptChatView(NotesViewModel &notesVM, const LegacyNote
     m_input->setPlaceholderText(localized("Ask anything about this transcript…"));
     m_input->setFont(AppFonts::system(TextStyle::Body));
     frameRow->addWidget(m_input);
-    m_send = new QToolButton(m_inputBar);
-    m_send->setAutoRaise(true);
-    m_send->setIconSize(QSize(int(title2Points) + 4, int(title2Points) + 4));
-    m_send->setAccessibleName(localized("Send"));
-    m_send->setCursor(Qt::PointingHandCursor);
-    connect(m_send, &QToolButton::clicked, this, &TranscriptChatView::sendInput);
+    // The hub's send face at the size of a title-2 symbol.
+    m_send = new SendDisc(int(title2Points) + 4, m_inputBar);
+    connect(m_send, &QAbstractButton::clicked, this, &TranscriptChatView::sendInput);
     inputRow->addWidget(frame, 1);
     inputRow->addWidget(m_send, 0, Qt::AlignVCenter);
     column->addWidget(m_inputBar);
@@ -335,7 +337,33 @@ TranscriptChatView::TranscriptChatView(NotesViewModel &notesVM, const LegacyNote
     applyAccent();
 }
 
-TranscriptChatView::~TranscriptChatView() = default;
+TranscriptChatView::~TranscriptChatView()
+{
+    // The clear button may sit in the bar of the screen around; it goes with the chat.
+    delete m_clear.data();
+}
+
+void TranscriptChatView::setBarLeadingItem(QWidget *item)
+{
+    item->setParent(m_bar);
+    m_barRow->addWidget(item, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    // The leading item sits over the title's cell, so it must take clicks above it.
+    item->raise();
+}
+
+void TranscriptChatView::moveClearButtonTo(QBoxLayout *bar, int index)
+{
+    m_bar->hide();
+    bar->insertWidget(index, m_clear);
+    m_clear->setVisible(isVisible());
+}
+
+void TranscriptChatView::hideEvent(QHideEvent *event)
+{
+    Screen::hideEvent(event);
+    if (!event->spontaneous() && m_clear && m_clear->parentWidget() != m_bar)
+        m_clear->hide();
+}
 
 void TranscriptChatView::buildEmptyState()
 {
@@ -376,6 +404,8 @@ void TranscriptChatView::applyAccent()
 void TranscriptChatView::showEvent(QShowEvent *event)
 {
     Screen::showEvent(event);
+    if (m_clear && m_clear->parentWidget() != m_bar)
+        m_clear->show();
     if (!m_rowsMade) {
         m_rowsMade = true;
         rebuildRows();
@@ -612,9 +642,6 @@ void TranscriptChatView::refreshState()
     m_clear->setEnabled(!empty);
     const bool sendable = canSend();
     m_send->setEnabled(sendable);
-    const QColor accent = AppAccent::of(this);
-    m_send->setIcon(QIcon(SymbolImage::pixmap(QStringLiteral("arrow.up.circle.fill"), title2Points, FontWeight::Regular,
-                                              sendable ? accent : SystemColors::secondaryLabel())));
 }
 
 bool TranscriptChatView::eventFilter(QObject *watched, QEvent *event)

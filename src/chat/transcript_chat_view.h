@@ -10,16 +10,18 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
+#include <QToolButton>
 
 #include <chrono>
 #include <functional>
 #include <optional>
 
 class QAbstractButton;
+class QBoxLayout;
+class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
 class QScrollArea;
-class QToolButton;
 
 namespace ombrin {
 
@@ -53,6 +55,14 @@ public:
     double lengthSlider() const;
     bool canSend() const;
 
+    // For a screen that shows the chat under a navigation bar of its own. A control (a back
+    // button) at the leading end of the chat's bar, beside its title and clear button:
+    void setBarLeadingItem(QWidget *item);
+    // Or no bar of the chat's own: its clear button goes into the screen's bar, at index, and shows
+    // while the chat shows.
+    void moveClearButtonTo(QBoxLayout *bar, int index);
+    QWidget *titleBar() const { return m_bar; }
+
     // The first-appearance work: load the stored rows, apply the seed. Runs once.
     void initializeIfNeeded();
     void sendInput();
@@ -72,7 +82,7 @@ public:
     QWidget *loadingRow() const { return m_loading; }
     AnswerLengthRow *lengthRow() const { return m_lengthRow; }
     QPlainTextEdit *inputField() const { return m_input; }
-    QToolButton *sendButton() const { return m_send; }
+    QAbstractButton *sendButton() const { return m_send; }
     QToolButton *clearButton() const { return m_clear; }
     const QList<ChatBubbleView *> &bubbles() const { return m_bubbles; }
     QMessageBox *presentedAlert() const { return m_alert; }
@@ -83,6 +93,7 @@ Q_SIGNALS:
 protected:
     void applyAccent() override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -109,8 +120,10 @@ private:
     bool m_didInitialize = false;
     bool m_rowsMade = false;
 
+    QWidget *m_bar = nullptr;
+    QGridLayout *m_barRow = nullptr;
     QLabel *m_title = nullptr;
-    QToolButton *m_clear = nullptr;
+    QPointer<QToolButton> m_clear;
     QScrollArea *m_scroll = nullptr;
     QWidget *m_list = nullptr;
     RowStackLayout *m_rows = nullptr;
@@ -126,7 +139,7 @@ private:
     QWidget *m_inputBar = nullptr;
     QWidget *m_inputFrame = nullptr;
     QPlainTextEdit *m_input = nullptr;
-    QToolButton *m_send = nullptr;
+    QAbstractButton *m_send = nullptr;
     QPointer<QMessageBox> m_alert;
     // A growing answer's newest text waits here for the next frame.
     static constexpr std::chrono::milliseconds revealFrameInterval{80};

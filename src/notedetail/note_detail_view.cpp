@@ -180,6 +180,7 @@ NoteDetailView::NoteDetailView(NotesViewModel &notes, NotesPipeline *pipeline, c
 
     // The navigation bar's two trailing items.
     auto *toolbar = new QHBoxLayout;
+    m_toolbar = toolbar;
     toolbar->setContentsMargins(margin, 8, margin, 0);
     toolbar->setSpacing(14);
     toolbar->addStretch();
@@ -510,8 +511,12 @@ void NoteDetailView::refreshParts()
 QWidget *NoteDetailView::buildConversationBody()
 {
     if (m_model->detailTab() == NoteDetailTab::Chat) {
-        if (!m_chatView)
+        if (!m_chatView) {
             m_chatView = new TranscriptChatView(m_model->notesViewModel(), m_model->note(), std::nullopt, this);
+            // Under this screen's bar the chat shows no bar of its own: its clear button joins the
+            // share button and the menu.
+            m_chatView->moveClearButtonTo(m_toolbar, m_toolbar->indexOf(m_shareButton));
+        }
         return m_chatView;
     }
     QWidget *tools = buildToolsTab();

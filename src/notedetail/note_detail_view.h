@@ -110,6 +110,7 @@ private:
     QVBoxLayout *m_root;
     QVBoxLayout *m_bottom;
     QToolButton *m_shareButton;
+    QBoxLayout *m_toolbar = nullptr;
     QToolButton *m_menuButton;
     QPointer<QWidget> m_content;
     QString m_frameKey;

@@ -24,6 +24,18 @@ private:
     ColorRole m_glyph;
 };
 
+// The send button of the AI ask bars: a white up arrow on a disc of the accent while it can send,
+// of grey while it is disabled. The arrow scales with the disc.
+class SendDisc : public QAbstractButton
+{
+public:
+    SendDisc(int side, QWidget *parent);
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *) override;
+};
+
 // A symbol on a disc of its own colour at 15 % opacity: a success badge.
 class SymbolDisc : public QWidget
 {

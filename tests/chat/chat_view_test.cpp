@@ -1,7 +1,7 @@
 #include "chat/answer_length_row.h"
 #include "chat/chat_bubble_view.h"
 #include "chat/chat_session.h"
-#include "chat/row_stack_layout.h"
+#include "ui/row_stack_layout.h"
 #include "chat/transcript_chat_view.h"
 #include "chat/translate_language_picker.h"
 

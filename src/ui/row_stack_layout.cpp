@@ -1,4 +1,4 @@
-#include "chat/row_stack_layout.h"
+#include "ui/row_stack_layout.h"
 
 #include <QWidget>
 
