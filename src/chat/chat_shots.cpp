@@ -109,6 +109,9 @@ void chatShots(ScreenShots::Camera &camera)
 
 } // namespace
 
-void registerChatShots() { ScreenShots::shared().add(QStringLiteral("chat"), chatShots); }
+void registerChatShots()
+{
+    ScreenShots::shared().add(QStringLiteral("chat"), chatShots, ScreenShots::Appearances::LightAndDark);
+}
 
 } // namespace ombrin

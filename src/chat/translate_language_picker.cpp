@@ -5,13 +5,16 @@
 #include "ui/language_manager.h"
 #include "ui/presentation.h"
 #include "ui/screen.h"
+#include "ui/slim_scroll_bar.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -21,6 +24,60 @@ namespace ombrin {
 namespace {
 
 constexpr int choiceRole = Qt::UserRole + 1;
+constexpr int flagRole = Qt::UserRole + 2;
+
+// The rows as a sheet's list draws them: inset from the edge, the flag (at the title-2 size) or the
+// automatic row's symbol in a column of its own, then the name; section headers share the inset.
+class PickerRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static constexpr int inset = 16;
+    static constexpr int leadColumn = 28;
+    static constexpr int gap = 12;
+    static constexpr qreal flagPoints = 22;
+
+    static bool isHeader(const QModelIndex &index) { return !(index.flags() & Qt::ItemIsEnabled); }
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        return {320, isHeader(index) ? 34 : 44};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRect r = option.rect;
+        const QFont font = index.data(Qt::FontRole).value<QFont>();
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (isHeader(index)) {
+            painter->setFont(font);
+            painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+            painter->drawText(r.adjusted(inset, 0, -inset, -6), Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, text);
+            painter->restore();
+            return;
+        }
+        if (option.state & (QStyle::State_MouseOver | QStyle::State_Sunken))
+            painter->fillRect(r, SystemColors::withOpacity(SystemColors::gray(), 0.08));
+        const QRect lead(r.left() + inset, r.top(), leadColumn, r.height());
+        const QString flag = index.data(flagRole).toString();
+        if (!flag.isEmpty()) {
+            painter->setFont(AppFonts::system(flagPoints));
+            painter->setPen(SystemColors::label());
+            painter->drawText(lead, Qt::AlignCenter | Qt::TextSingleLine, flag);
+        } else {
+            index.data(Qt::DecorationRole).value<QIcon>().paint(painter, lead, Qt::AlignCenter);
+        }
+        painter->setFont(font);
+        painter->setPen(SystemColors::label());
+        const QRect name = r.adjusted(inset + leadColumn + gap, 0, -inset, 0);
+        painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          QFontMetrics(font).elidedText(text, Qt::ElideRight, name.width()));
+        painter->restore();
+    }
+};
 
 QStringList preferredCodes()
 {
@@ -86,9 +143,13 @@ TranslateLanguagePickerView::TranslateLanguagePickerView(OnSelect onSelect, cons
     m_list = new QListWidget(this);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setUniformItemSizes(false);
-    m_list->setIconSize(QSize(18, 18));
-    m_list->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"
-                                         "QListWidget::item { padding: 6px 8px; }"));
+    m_list->setItemDelegate(new PickerRowDelegate(m_list));
+    m_list->setMouseTracking(true);
+    m_list->viewport()->setAttribute(Qt::WA_Hover);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setFocusPolicy(Qt::NoFocus);
+    m_list->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"));
+    useSlimScrollBar(m_list);
     column->addWidget(m_list, 1);
 
     connect(m_list, &QListWidget::itemClicked, this, &TranslateLanguagePickerView::choose);
@@ -117,9 +178,9 @@ void TranslateLanguagePickerView::reload()
         item->setForeground(SystemColors::secondaryLabel());
     };
     const auto languageRow = [&](const SupportedLanguage &language) {
-        // The flag is set larger than the name, as the title-2 size.
-        auto *item = new QListWidgetItem(language.flag + QStringLiteral("  ") + language.name, m_list);
+        auto *item = new QListWidgetItem(language.name, m_list);
         item->setFont(rowFont);
+        item->setData(flagRole, language.flag);
         item->setData(choiceRole, language.name);
         item->setData(Qt::AccessibleTextRole, language.name);
         item->setData(Qt::UserRole, language.id);
