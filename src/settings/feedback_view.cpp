@@ -6,6 +6,7 @@
 #include "ui/kit_widgets.h"
 #include "ui/language_manager.h"
 #include "ui/presentation.h"
+#include "ui/slim_scroll_bar.h"
 #include "ui/step_icon.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ombrin {
@@ -178,6 +180,7 @@ FeedbackFormView::FeedbackFormView(FeedbackFormModel::Kind kind, QWidget *parent
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setPalette(palette);
+    useSlimScrollBar(m_scroll);
     auto *column = new QWidget(m_scroll);
     column->setAutoFillBackground(true);
     column->setPalette(palette);
@@ -234,10 +237,9 @@ FeedbackFormView::FeedbackFormView(FeedbackFormModel::Kind kind, QWidget *parent
     m_editor->setObjectName(QStringLiteral("detailsEditor"));
     m_editor->setFont(AppFonts::jakarta(14));
     m_editor->setFrameShape(QFrame::NoFrame);
-    m_editor->setMinimumHeight(180);
-    // With the document's own 4-point margin: 11 across, 7 down.
-    m_editor->setContentsMargins(7, 3, 7, 3);
-    m_editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    // With the document's own 4-point margin the typed text starts where the placeholder does,
+    // 15 across and 14 down.
+    m_editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; padding: 10px 11px 7px 11px; }"));
     m_placeholder = plainLabel(localized(texts.placeholder), AppFonts::jakarta(14), tertiaryLabel(), box);
     m_placeholder->setObjectName(QStringLiteral("placeholder"));
     m_placeholder->setWordWrap(true);
@@ -247,6 +249,9 @@ FeedbackFormView::FeedbackFormView(FeedbackFormModel::Kind kind, QWidget *parent
     stack->addWidget(m_editor);
     stack->addWidget(m_placeholder);
     m_placeholder->raise();
+    // The box keeps its height as text comes and goes (the hidden placeholder asks for none);
+    // longer text scrolls inside the editor.
+    box->setFixedHeight(180);
     form->addWidget(box);
     connect(m_editor, &QPlainTextEdit::textChanged, this, [this] { m_model->setDetails(m_editor->toPlainText()); });
 
@@ -320,6 +325,11 @@ void FeedbackFormView::refresh()
     m_placeholder->setVisible(m_model->details().isEmpty());
     m_error->setText(m_model->errorText().value_or(QString()));
     m_error->setVisible(m_model->errorText().has_value());
+    // A send that starts or fails keeps the button, and the error line above it, in view.
+    const std::pair<bool, bool> sendState{m_model->busy(), m_model->errorText().has_value()};
+    if (sendState != m_sendState && (sendState.first || sendState.second))
+        QTimer::singleShot(0, this, [this] { m_scroll->ensureWidgetVisible(m_send, 0, 8); });
+    m_sendState = sendState;
     auto *send = static_cast<SendCapsule *>(m_send);
     send->setBusy(m_model->busy());
     send->setEmphasis(m_model->canSend());

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 class QAbstractButton;
 class QLabel;
 class QPlainTextEdit;
@@ -49,6 +51,8 @@ private:
     QAbstractButton *m_close = nullptr;
     QAbstractButton *m_done = nullptr;
     QWidget *m_thanks = nullptr;
+    // Busy, and an error shown, as last drawn.
+    std::pair<bool, bool> m_sendState{false, false};
 };
 
 class FeedbackView : public FeedbackFormView

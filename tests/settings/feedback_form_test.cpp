@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTest>
+#include <QTextCursor>
 
 using namespace ombrin;
 using namespace ombrin::test;
@@ -132,6 +134,41 @@ TEST_F(FeedbackFormTest, RepliesThatCountAsSentOrFailed)
             EXPECT_EQ(model.selected(), QStringLiteral("Make something better"));
             EXPECT_EQ(model.details(), QStringLiteral("More colours"));
         }
+    }
+}
+
+TEST_F(FeedbackFormTest, TypedTextStartsWhereThePlaceholderDoesAndTheBoxKeepsItsHeight)
+{
+    for (const Kind kind : {Kind::Feedback, Kind::BugReport}) {
+        SCOPED_TRACE(int(kind));
+        FeedbackFormView form(kind);
+        form.resize(520, 1200);
+        form.show();
+        // Layouts inside the scroll area settle over a few passes.
+        const auto settle = [] {
+            for (int i = 0; i < 4; ++i)
+                QCoreApplication::processEvents();
+        };
+        settle();
+        QWidget *box = form.editor()->parentWidget();
+        const int boxHeight = box->height();
+        const int sendTop = form.sendButton()->mapTo(&form, QPoint(0, 0)).y();
+        const QPoint placeholder = form.placeholder()->mapTo(box, form.placeholder()->contentsRect().topLeft());
+
+        QTest::keyClicks(form.editor(), "W");
+        settle();
+        EXPECT_TRUE(form.placeholder()->isHidden());
+        EXPECT_EQ(box->height(), boxHeight);
+        EXPECT_EQ(form.sendButton()->mapTo(&form, QPoint(0, 0)).y(), sendTop);
+        const QRect first = form.editor()->cursorRect(QTextCursor(form.editor()->document()));
+        const QPoint typed = form.editor()->viewport()->mapTo(box, first.topLeft());
+        EXPECT_NEAR(typed.x(), placeholder.x(), 1);
+        EXPECT_NEAR(typed.y(), placeholder.y(), 1);
+
+        // Lines beyond the box scroll inside it.
+        form.editor()->setPlainText(QString("W\nmore").repeated(20));
+        settle();
+        EXPECT_EQ(box->height(), boxHeight);
     }
 }
 
