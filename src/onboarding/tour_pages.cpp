@@ -9,6 +9,7 @@
 #include "ui/language_manager.h"
 #include "ui/live_waveform.h"
 #include "ui/rounded_panel.h"
+#include "ui/row_stack_layout.h"
 #include "ui/screen.h"
 #include "ui/slim_scroll_bar.h"
 #include "ui/symbol_image.h"
@@ -129,7 +130,9 @@ RecordTourPage::RecordTourPage(const QColor &accent, std::function<void()> onNex
     auto *visual = new QWidget;
     auto *column = new QVBoxLayout(visual);
     column->setContentsMargins(0, 18, 0, 0);
-    column->setSpacing(10);
+    column->setSpacing(0);
+    // Between the waveform and the cards, and between the cards' faces.
+    constexpr int gap = 10;
     auto *wave = new LiveWaveform(accent, 22, 36);
     wave->setFixedHeight(40);
     auto *waveRow = new QHBoxLayout;
@@ -144,13 +147,20 @@ RecordTourPage::RecordTourPage(const QColor &accent, std::function<void()> onNex
     } rows[] = {{nameA, QStringLiteral("0:12"), accent, QT_TRID_NOOP("Quick sync — where are we on the launch?"), false},
                 {nameB, QStringLiteral("0:41"), QColor(15, 181, 166), QT_TRID_NOOP("Design's done. Shipping the build tonight."), true},
                 {nameC, QStringLiteral("1:07"), QColor(124, 107, 255), QT_TRID_NOOP("I'll take the release notes."), false}};
+    // The cards' shadows reach past their faces; the rows overlap there so that the faces stay
+    // the gap apart.
+    auto *bubbles = new QWidget;
+    auto *stack = new RowStackLayout(bubbles);
+    stack->setContentsMargins(0, 0, 0, 0);
     int bleed = 0;
+    QMargins shadow;
     for (const auto &r : rows) {
         // A bubble as wide as its text, with at least 40 points free on the other side.
         auto *line = new QHBoxLayout;
         line->setSpacing(0);
         auto *card = bubble(r.speaker, r.time, r.colour, localized(r.text));
-        bleed = card->shadowMargins().left();
+        shadow = card->shadowMargins();
+        bleed = shadow.left();
         auto *slot = new RevealSlot(card, QPointF(r.right ? 24 : -24, 0));
         if (r.right) {
             line->addSpacing(40);
@@ -161,9 +171,12 @@ RecordTourPage::RecordTourPage(const QColor &accent, std::function<void()> onNex
             line->addSpacing(40);
             line->addStretch(1);
         }
-        column->addLayout(line);
+        stack->addLayout(line);
         m_bubbles.append(slot);
     }
+    stack->setSpacing(gap - shadow.top() - shadow.bottom());
+    column->addSpacing(gap - shadow.top());
+    column->addWidget(bubbles);
     // The bubbles' faces line up with the headline, and so does the waveform.
     waveRow->setContentsMargins(bleed, 0, 0, 0);
     column->addStretch(1);

@@ -28,6 +28,18 @@ void RowStackLayout::insertWidget(int index, QWidget *widget)
     insertItem(index, new QWidgetItemV2(widget));
 }
 
+void RowStackLayout::addLayout(QLayout *layout)
+{
+    addChildLayout(layout);
+    addItem(layout);
+}
+
+void RowStackLayout::setSpacing(int spacing)
+{
+    m_spacing = spacing;
+    invalidate();
+}
+
 QSize RowStackLayout::sizeHint() const
 {
     const int width = widestHint();

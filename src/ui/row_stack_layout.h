@@ -14,12 +14,20 @@ public:
     explicit RowStackLayout(QWidget *parent = nullptr);
 
     void insertWidget(int index, QWidget *widget);
+    void addLayout(QLayout *layout);
+
+    // Unlike a box layout's, the spacing may be negative: rows that draw beyond their faces (a
+    // shadow) overlap there and keep their faces a set distance apart.
+    int spacing() const override { return m_spacing; }
+    void setSpacing(int spacing) override;
 
     QSize sizeHint() const override;
     QSize minimumSize() const override;
     int heightForWidth(int width) const override;
     void setGeometry(const QRect &rect) override;
 
+private:
+    int m_spacing = 0;
 };
 
 } // namespace ombrin

@@ -1,10 +1,13 @@
 #include "onboarding/onboarding_view.h"
 #include "onboarding/tour_parts.h"
 #include "onboarding/motion.h"
+#include "onboarding/tour_pages.h"
 
 #include "account/auth_gate_view.h"
 #include "account/capsule_button.h"
 #include "platform/preferences.h"
+#include "ui/live_waveform.h"
+#include "ui/rounded_panel.h"
 
 #include "support/temp_home.h"
 
@@ -178,6 +181,37 @@ TEST_F(OnboardingTest, PagesPaintTheirNestedMotionsAndLeaveNoEffectBehind)
             }
         }
         view->advance();
+    }
+}
+
+TEST_F(OnboardingTest, RecordPageBubbleFacesKeepTheirGapWithTheirShadows)
+{
+    // At the smallest window and a roomy one: the cards' shadows must not widen the gap between
+    // the waveform and the cards, nor between the cards.
+    prefs().setBool(QStringLiteral("hasSeenAuthGate"), true);
+    for (const QSize size : {QSize(1002, 640), QSize(1400, 900)}) {
+        SCOPED_TRACE(size.width());
+        auto view = make();
+        view->resize(size);
+        view->show();
+        QCoreApplication::processEvents();
+        clock().advance(std::chrono::seconds(3));
+        QCoreApplication::processEvents();
+        auto *tour = page<RecordTourPage>(*view);
+        ASSERT_TRUE(tour);
+        QList<QRect> faces;
+        for (RevealSlot *slot : tour->bubbles()) {
+            const auto *card = static_cast<const RoundedPanel *>(slot->content());
+            ASSERT_GT(card->shadowMargins().bottom(), 0) << "the cards keep their shadows";
+            const QRect face = card->cardRect().toRect();
+            faces << QRect(card->mapTo(view.get(), face.topLeft()), face.size());
+        }
+        ASSERT_EQ(faces.size(), 3);
+        const QWidget *wave = tour->findChild<LiveWaveform *>();
+        ASSERT_TRUE(wave);
+        EXPECT_EQ(faces[0].top() - (wave->mapTo(view.get(), QPoint(0, 0)).y() + wave->height()), 10);
+        EXPECT_EQ(faces[1].top() - (faces[0].bottom() + 1), 10);
+        EXPECT_EQ(faces[2].top() - (faces[1].bottom() + 1), 10);
     }
 }
 
