@@ -23,6 +23,7 @@
 #include "ui/language_manager.h"
 #include "ui/opaque_paint.h"
 #include "ui/presentation.h"
+#include "ui/slim_scroll_bar.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 
@@ -199,7 +200,7 @@ NotesListView::NotesListView(NotesViewModel &notes, Inputs inputs, QWidget *pare
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    useSlimScrollBar(m_list);
     m_list->setLayoutMode(QListView::Batched);
     m_list->setBatchSize(200);
     m_list->setContextMenuPolicy(Qt::DefaultContextMenu);

@@ -72,7 +72,7 @@ void registerOnboardingShots(QSize minimumWindow)
             camera.capture(QStringLiteral("onboarding_3_attribution_entering"), view, windowSize);
         }
         prefs.setBool(QLatin1String(OnboardingView::hasSeenAuthGateKey), seen);
-    });
+    }, ScreenShots::Appearances::LightAndDark);
     // The tour's first page in every interface language.
     ScreenShots::shared().add(QStringLiteral("languages_onboarding"), [](ScreenShots::Camera &camera) {
         Preferences &prefs = Preferences::standard();
