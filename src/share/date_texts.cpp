@@ -1,5 +1,7 @@
 #include "share/date_texts.h"
 
+#include "platform/date_format.h"
+
 #include <unicode/ucal.h>
 #include <unicode/udat.h>
 #include <unicode/udatpg.h>
@@ -106,7 +108,7 @@ QString currentZone()
 Formatters &formatters()
 {
     thread_local Formatters f;
-    const QByteArray locale(uloc_getDefault());
+    const QByteArray locale = DateFormat::localeId();
     const QString zone = currentZone();
     if (f.valid && f.locale == locale && f.zone == zone)
         return f;

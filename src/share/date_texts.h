@@ -6,8 +6,8 @@
 
 namespace ombrin {
 
-// Dates as the library screens write them, by ICU in the user's locale and time zone (the ICU
-// defaults, which tests pin with DateFormat::setDefaults).
+// Dates as the library screens write them, by ICU in DateFormat's locale (the chosen language's, else
+// the system's) and the user's time zone (ICU's default, which tests pin with DateFormat::setDefaults).
 class DateTexts
 {
 public:

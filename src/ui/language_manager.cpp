@@ -1,5 +1,6 @@
 #include "ui/language_manager.h"
 
+#include "platform/date_format.h"
 #include "platform/preferences.h"
 
 #include <QFile>
@@ -136,6 +137,8 @@ void LanguageManager::setLanguage(const QString &code)
 
 void LanguageManager::applyBundleOverride()
 {
+    // Dates and times are written in the chosen language too; following the system, in its locale.
+    DateFormat::setLanguage(m_code);
     if (!m_code.isEmpty()) {
         loadTable(m_code);
         return;

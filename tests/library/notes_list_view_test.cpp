@@ -8,6 +8,7 @@
 #include "library/notes_list_content.h"
 #include "platform/date_format.h"
 #include "ui/frame_ticker.h"
+#include "ui/language_manager.h"
 #include "share/option_row.h"
 #include "store/notes_schema.h"
 #include "store/notes_view_model.h"
@@ -732,6 +733,49 @@ TEST_F(NotesListViewTest, HeadingsTurnAtLocalMidnight)
     // The UTC day is still 1 Jan: nothing moves at its midnight either.
     clock().advance(12h);
     EXPECT_EQ(labels(), (QStringList{"# Yesterday", "Late note", "# Dec 31", "Earlier"}));
+    DateFormat::setDefaults(QStringLiteral("en_US"), QStringLiteral("UTC"));
+}
+
+// Dates are written in the language chosen in the program, not in the system's locale (English here), and
+// in the user's time zone: the day heading, an untitled note's title and the time on its row, in a list
+// built after the choice, as the window builds its screens again when the language changes.
+TEST_F(NotesListViewTest, DatesAreWrittenInTheChosenLanguageInTheUsersTimeZone)
+{
+    const struct
+    {
+        const char *language;
+        const char *zone;
+        const char *heading;
+        const char *title;
+        const char *time;
+    } cases[] = {
+        // ICU writes a narrow no-break space before the English day period.
+        {"", "UTC", "Jan 5", "Jan 5, 2026, 2:30\u202fPM", "2:30\u202fPM"},
+        {"de", "UTC", "5. Jan.", "05.01.2026, 14:30", "14:30"},
+        {"ja", "UTC", "1月5日", "2026/01/05 14:30", "14:30"},
+        {"de", "Asia/Tokyo", "5. Jan.", "05.01.2026, 23:30", "23:30"},
+        {"ja", "America/Los_Angeles", "1月5日", "2026/01/05 6:30", "6:30"},
+    };
+    clock().setNow(QDateTime(QDate(2026, 1, 20), QTime(12, 0), Qt::UTC));
+    const QDateTime created(QDate(2026, 1, 5), QTime(14, 30), Qt::UTC);
+    const LegacyNote note = addNote(QString(), created.secsTo(clock().now()));
+    LanguageManager &languages = LanguageManager::shared();
+    for (const auto &c : cases) {
+        const std::string trace = std::string(c.language) + " in " + c.zone;
+        DateFormat::setDefaults(QStringLiteral("en_US"), QString::fromLatin1(c.zone));
+        languages.setLanguage(QString::fromLatin1(c.language));
+        NotesListView::Inputs inputs;
+        list = std::make_unique<NotesListView>(*notes, inputs);
+        list->resize(420, 700);
+        list->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(labels(), (QStringList{"# " + QString::fromUtf8(c.heading), QString::fromUtf8(c.title)})) << trace;
+        const QRect row = rowRect(note.id);
+        ASSERT_TRUE(row.isValid()) << trace;
+        const auto painted = paintRow(*list, note.id, QRect(0, 0, row.width(), row.height()));
+        EXPECT_TRUE(painted->texts.join(QString()).contains(QString::fromUtf8(c.time))) << trace << ": " << painted->texts.join(" | ").toStdString();
+    }
+    languages.setLanguage(QString());
     DateFormat::setDefaults(QStringLiteral("en_US"), QStringLiteral("UTC"));
 }
 
