@@ -1880,5 +1880,17 @@
         <source></source>
         <translation>সেভ করে বন্ধ করুন</translation>
     </message>
+    <message id="Your note is ready.">
+        <source></source>
+        <translation>আপনার নোট প্রস্তুত।</translation>
+    </message>
+    <message id="“%1” is ready.">
+        <source></source>
+        <translation>“%1” প্রস্তুত।</translation>
+    </message>
+    <message id="Transcript ready">
+        <source></source>
+        <translation>ট্রান্সক্রিপ্ট প্রস্তুত</translation>
+    </message>
 </context>
 </TS>

@@ -1880,5 +1880,17 @@ Das kann nicht rückgängig gemacht werden.</translation>
         <source></source>
         <translation>Sichern und schließen</translation>
     </message>
+    <message id="Your note is ready.">
+        <source></source>
+        <translation>Deine Notiz ist fertig.</translation>
+    </message>
+    <message id="“%1” is ready.">
+        <source></source>
+        <translation>„%1“ ist fertig.</translation>
+    </message>
+    <message id="Transcript ready">
+        <source></source>
+        <translation>Transkript fertig</translation>
+    </message>
 </context>
 </TS>

@@ -1880,5 +1880,17 @@ Esta acción no se puede deshacer.</translation>
         <source></source>
         <translation>Guardar y cerrar</translation>
     </message>
+    <message id="Your note is ready.">
+        <source></source>
+        <translation>Tu nota está lista.</translation>
+    </message>
+    <message id="“%1” is ready.">
+        <source></source>
+        <translation>«%1» está lista.</translation>
+    </message>
+    <message id="Transcript ready">
+        <source></source>
+        <translation>Transcripción lista</translation>
+    </message>
 </context>
 </TS>

@@ -1880,5 +1880,17 @@ Cette action est irréversible.</translation>
         <source></source>
         <translation>Enregistrer et fermer</translation>
     </message>
+    <message id="Your note is ready.">
+        <source></source>
+        <translation>Votre note est prête.</translation>
+    </message>
+    <message id="“%1” is ready.">
+        <source></source>
+        <translation>« %1 » est prête.</translation>
+    </message>
+    <message id="Transcript ready">
+        <source></source>
+        <translation>Transcription prête</translation>
+    </message>
 </context>
 </TS>

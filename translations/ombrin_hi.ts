@@ -1880,5 +1880,17 @@
         <source></source>
         <translation>सेव करें और बंद करें</translation>
     </message>
+    <message id="Your note is ready.">
+        <source></source>
+        <translation>आपका नोट तैयार है।</translation>
+    </message>
+    <message id="“%1” is ready.">
+        <source></source>
+        <translation>“%1” तैयार है।</translation>
+    </message>
+    <message id="Transcript ready">
+        <source></source>
+        <translation>ट्रांसक्रिप्ट तैयार है</translation>
+    </message>
 </context>
 </TS>

@@ -1878,5 +1878,17 @@ Tindakan ini tidak dapat dibatalkan.</translation>
         <source></source>
         <translation>Simpan dan Tutup</translation>
     </message>
+    <message id="Your note is ready.">
+        <source></source>
+        <translation>Catatan Anda sudah siap.</translation>
+    </message>
+    <message id="“%1” is ready.">
+        <source></source>
+        <translation>“%1” sudah siap.</translation>
+    </message>
+    <message id="Transcript ready">
+        <source></source>
+        <translation>Transkrip siap</translation>
+    </message>
 </context>
 </TS>

@@ -1880,5 +1880,17 @@ Questa azione non può essere annullata.</translation>
         <source></source>
         <translation>Salva e chiudi</translation>
     </message>
+    <message id="Your note is ready.">
+        <source></source>
+        <translation>La tua nota è pronta.</translation>
+    </message>
+    <message id="“%1” is ready.">
+        <source></source>
+        <translation>«%1» è pronta.</translation>
+    </message>
+    <message id="Transcript ready">
+        <source></source>
+        <translation>Trascrizione pronta</translation>
+    </message>
 </context>
 </TS>

@@ -1878,5 +1878,17 @@
         <source></source>
         <translation>保存して閉じる</translation>
     </message>
+    <message id="Your note is ready.">
+        <source></source>
+        <translation>ノートの準備ができました。</translation>
+    </message>
+    <message id="“%1” is ready.">
+        <source></source>
+        <translation>「%1」の準備ができました。</translation>
+    </message>
+    <message id="Transcript ready">
+        <source></source>
+        <translation>文字起こしの準備ができました</translation>
+    </message>
 </context>
 </TS>

@@ -1878,5 +1878,17 @@
         <source></source>
         <translation>저장하고 닫기</translation>
     </message>
+    <message id="Your note is ready.">
+        <source></source>
+        <translation>노트가 준비되었습니다.</translation>
+    </message>
+    <message id="“%1” is ready.">
+        <source></source>
+        <translation>‘%1’ 노트가 준비되었습니다.</translation>
+    </message>
+    <message id="Transcript ready">
+        <source></source>
+        <translation>전사 준비 완료</translation>
+    </message>
 </context>
 </TS>

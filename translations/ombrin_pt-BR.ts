@@ -1880,5 +1880,17 @@ Esta ação não pode ser desfeita.</translation>
         <source></source>
         <translation>Salvar e fechar</translation>
     </message>
+    <message id="Your note is ready.">
+        <source></source>
+        <translation>Sua nota está pronta.</translation>
+    </message>
+    <message id="“%1” is ready.">
+        <source></source>
+        <translation>“%1” está pronta.</translation>
+    </message>
+    <message id="Transcript ready">
+        <source></source>
+        <translation>Transcrição pronta</translation>
+    </message>
 </context>
 </TS>

@@ -1882,5 +1882,17 @@
         <source></source>
         <translation>Сохранить и закрыть</translation>
     </message>
+    <message id="Your note is ready.">
+        <source></source>
+        <translation>Ваша заметка готова.</translation>
+    </message>
+    <message id="“%1” is ready.">
+        <source></source>
+        <translation>«%1» готова.</translation>
+    </message>
+    <message id="Transcript ready">
+        <source></source>
+        <translation>Расшифровка готова</translation>
+    </message>
 </context>
 </TS>

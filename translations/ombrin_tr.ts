@@ -1872,11 +1872,23 @@ Bu işlem geri alınamaz.</translation>
     </message>
     <message id="Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?">
         <source></source>
-        <translation>Ombrin'i kapatmak süren toplantıyı bitirir. Kaydedilenler saklansın mı, yoksa silinsin mi?</translation>
+        <translation>Ombrin&apos;i kapatmak süren toplantıyı bitirir. Kaydedilenler saklansın mı, yoksa silinsin mi?</translation>
     </message>
     <message id="Save and Close">
         <source></source>
         <translation>Kaydet ve Kapat</translation>
+    </message>
+    <message id="Your note is ready.">
+        <source></source>
+        <translation>Notunuz hazır.</translation>
+    </message>
+    <message id="“%1” is ready.">
+        <source></source>
+        <translation>“%1” hazır.</translation>
+    </message>
+    <message id="Transcript ready">
+        <source></source>
+        <translation>Döküm hazır</translation>
     </message>
 </context>
 </TS>

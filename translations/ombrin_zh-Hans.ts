@@ -1878,5 +1878,17 @@
         <source></source>
         <translation>保存并关闭</translation>
     </message>
+    <message id="Your note is ready.">
+        <source></source>
+        <translation>你的笔记已就绪。</translation>
+    </message>
+    <message id="“%1” is ready.">
+        <source></source>
+        <translation>“%1”已就绪。</translation>
+    </message>
+    <message id="Transcript ready">
+        <source></source>
+        <translation>转录内容已就绪</translation>
+    </message>
 </context>
 </TS>

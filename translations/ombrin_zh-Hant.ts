@@ -1878,5 +1878,17 @@
         <source></source>
         <translation>儲存並關閉</translation>
     </message>
+    <message id="Your note is ready.">
+        <source></source>
+        <translation>你的筆記已就緒。</translation>
+    </message>
+    <message id="“%1” is ready.">
+        <source></source>
+        <translation>「%1」已就緒。</translation>
+    </message>
+    <message id="Transcript ready">
+        <source></source>
+        <translation>轉錄內容已就緒</translation>
+    </message>
 </context>
 </TS>

@@ -126,7 +126,6 @@ int main(int argc, char *argv[])
         SettingsActions::finishUnfinishedReset();
     SyncPass::install();
     Fonts::load();
-    WebAuthSession::setTextLookup([](const QString &english) { return localized(english); });
     QApplication::setFont(Fonts::jakarta(13));
 
     AppStartup startup;

@@ -1,6 +1,7 @@
 #include "pipeline/ready_notification.h"
 
 #include "pipeline/processing_coordinator.h"
+#include "platform/shown_text.h"
 
 #include <QUuid>
 
@@ -10,15 +11,15 @@ QString readyNotificationBody(const QString &title)
 {
     const QString trimmed = title.trimmed();
     if (trimmed.isEmpty())
-        return QStringLiteral("Your note is ready.");
-    return QChar(0x201C) + trimmed + QChar(0x201D) + QStringLiteral(" is ready.");
+        return shownText(QT_TRID_NOOP("Your note is ready."));
+    return shownText(QT_TRID_NOOP("“%1” is ready.")).arg(trimmed);
 }
 
 LocalNotification makeReadyNotification(const QString &title)
 {
     LocalNotification n;
     n.identifier = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    n.title = QStringLiteral("Transcript ready");
+    n.title = shownText(QT_TRID_NOOP("Transcript ready"));
     n.body = readyNotificationBody(title);
     n.sound = true;
     return n;

@@ -1,5 +1,7 @@
 #include "platform/web_auth_session.h"
 
+#include "platform/shown_text.h"
+
 #include "platform/oauth_pkce.h"
 
 #include <QApplication>
@@ -29,17 +31,7 @@ WebAuthSession::BrowserOpener &browserOpener()
     return opener;
 }
 
-WebAuthSession::TextLookup &textLookup()
-{
-    static WebAuthSession::TextLookup lookup;
-    return lookup;
-}
-
-QString text(const char *english)
-{
-    const QString key = QString::fromUtf8(english);
-    return textLookup() ? textLookup()(key) : key;
-}
+QString text(const char *english) { return shownText(english); }
 
 QList<QPointer<WebAuthSession>> &runningSessions()
 {
@@ -242,11 +234,6 @@ void WebAuthSession::readLoopbackRequest()
 void WebAuthSession::setBrowserOpener(BrowserOpener opener)
 {
     browserOpener() = std::move(opener);
-}
-
-void WebAuthSession::setTextLookup(TextLookup lookup)
-{
-    textLookup() = std::move(lookup);
 }
 
 } // namespace ombrin

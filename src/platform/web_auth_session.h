@@ -53,7 +53,6 @@ class WebAuthSession : public QObject
 public:
     using Completion = std::function<void(const WebAuthResult &)>;
     using BrowserOpener = std::function<bool(const QUrl &)>;
-    using TextLookup = std::function<QString(const QString &)>;
 
     explicit WebAuthSession(QObject *parent = nullptr);
     // A running session is cancelled silently (its completion is not called).
@@ -92,8 +91,6 @@ public:
     // How the browser is opened (QDesktopServices::openUrl); tests install their own "browser".
     // An empty function restores the default.
     static void setBrowserOpener(BrowserOpener opener);
-    // Translation of the dialog's texts (English texts are the keys); identity by default.
-    static void setTextLookup(TextLookup lookup);
 
     // The dialog the session shows while it waits; public so screens can picture it.
     static QDialog *makeWaitingDialog(QWidget *parent);

@@ -2,6 +2,7 @@
 
 #include "platform/date_format.h"
 #include "platform/preferences.h"
+#include "platform/shown_text.h"
 
 #include <QFile>
 
@@ -104,6 +105,9 @@ LanguageManager::LanguageManager()
 {
     m_code = Preferences::standard().string(QString::fromLatin1(overrideKey)).value_or(QString());
     applyBundleOverride();
+    // The layers below the screens (the sign-in dialog, the transcript-ready notification) show their
+    // texts through this table too.
+    setShownTextLookup([](const QString &english) { return LanguageManager::shared().lookup(english); });
 }
 
 QLocale LanguageManager::locale() const
