@@ -61,7 +61,7 @@ void registerAccountShots()
         shootGate(camera, QStringLiteral("sign_in_gate_error"),
                   [](AuthFlowModel &m) { m.setErrorText(AuthGateView::googleFailureText); });
         shootGate(camera, QStringLiteral("sign_in_gate_narrow"), [](AuthFlowModel &) {}, QSize(900, 640));
-    });
+    }, ScreenShots::Appearances::LightAndDark);
     ScreenShots::shared().add(QStringLiteral("sign_in_steps"), [](ScreenShots::Camera &camera) {
         const struct
         {
@@ -94,7 +94,7 @@ void registerAccountShots()
                     m.setErrorText(QString::fromUtf8(s.error));
             });
         }
-    });
+    }, ScreenShots::Appearances::LightAndDark);
 }
 
 } // namespace ombrin

@@ -78,6 +78,11 @@ protected:
 
 } // namespace
 
+QColor AuthGateView::shownInk()
+{
+    return SystemColors::isDark() ? SystemColors::label() : ink;
+}
+
 int AuthGateView::heroWidth(int gateWidth)
 {
     return std::max(gateWidth / 2, 360);
@@ -108,7 +113,7 @@ AuthGateView::AuthGateView(std::function<void()> onDone, QWidget *parent)
     auto *word = new QLabel(localized("Ombrin"), brand);
     word->setTextFormat(Qt::PlainText);
     word->setFont(AppFonts::fraunces(30, FontWeight::Semibold));
-    setTextColor(word, ink);
+    setTextColor(word, shownInk());
     logoRow->addWidget(word);
     logoRow->addStretch(1);
     column->addLayout(logoRow);
@@ -238,7 +243,7 @@ void AuthGateView::modelChanged()
 
 void AuthGateView::openSheet()
 {
-    auto *content = new AuthStepView(*m_model, ink, [this] {
+    auto *content = new AuthStepView(*m_model, shownInk(), [this] {
         if (m_onDone)
             m_onDone();
     });

@@ -1,6 +1,7 @@
 #include "account/auth_step_view.h"
 
 #include "account/auth_fields.h"
+#include "account/auth_gate_view.h"
 #include "account/capsule_button.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
@@ -88,7 +89,8 @@ CapsuleButton *AuthStepView::primaryButton(const QColor &ink, QWidget *parent)
     auto *button = new CapsuleButton(parent);
     button->setFill(ink);
     button->setTitleFont(AppFonts::jakarta(16, FontWeight::Bold));
-    button->setTitleColor(Qt::white);
+    // White on the ink; on the light ink of the dark appearance, the ink itself.
+    button->setTitleColor(ink.lightnessF() > 0.5 ? AuthGateView::ink : QColor(Qt::white));
     return button;
 }
 

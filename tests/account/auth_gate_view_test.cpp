@@ -4,11 +4,13 @@
 
 #include "platform/preferences.h"
 #include "ui/presentation.h"
+#include "ui/system_colors.h"
 
 #include "support/async.h"
 #include "support/fake_backend.h"
 #include "support/temp_home.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -124,6 +126,46 @@ TEST_F(AuthGateViewTest, ARequestThatEndsAfterTheSheetClosedOpensItAgainOnItsSte
     backend.releaseStalls();
     ASSERT_TRUE(waitUntil([&] { return gate->model().step() == Step::signIn && sheetShown(); }));
     EXPECT_EQ(gate->stepView()->shownStep(), Step::signIn);
+}
+
+// How far the lightest or darkest pixel of the widget, as drawn in the gate, stands from the colour.
+float strongestContrast(QWidget *top, QWidget *widget, const QColor &against)
+{
+    const QImage image = top->grab(QRect(widget->mapTo(top, QPoint(0, 0)), widget->size())).toImage();
+    float strongest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            strongest = std::max(strongest, std::abs(QColor(image.pixel(x, y)).lightnessF() - against.lightnessF()));
+    }
+    return strongest;
+}
+
+TEST_F(AuthGateViewTest, TheProductWordAndThePrimaryButtonStandOutInBothAppearances)
+{
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        SystemColors::setDark(dark);
+        AuthGateView shown([] {});
+        shown.resize(900, 640);
+        shown.show();
+        QLabel *word = nullptr;
+        for (QLabel *label : shown.findChildren<QLabel *>()) {
+            if (label->text() == QStringLiteral("Ombrin"))
+                word = label;
+        }
+        ASSERT_NE(word, nullptr);
+        EXPECT_GT(strongestContrast(&shown, word, SystemColors::background()), 0.5);
+
+        // The e-mail step's Continue: its face stands out from the sheet, its title from its face.
+        shown.emailButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return shown.stepView() && shown.stepView()->primary()->isVisible(); }));
+        CapsuleButton *primary = shown.stepView()->primary();
+        const QImage face = primary->grab().toImage();
+        const QColor fill = face.pixelColor(face.width() / 2, 2);
+        EXPECT_GT(std::abs(fill.lightnessF() - SystemColors::background().lightnessF()), 0.5);
+        EXPECT_GT(strongestContrast(primary, primary, fill), 0.5);
+    }
+    SystemColors::setDark(false);
 }
 
 } // namespace
