@@ -1,0 +1,541 @@
+// Clicks everything. The main window against the demo's backend stand-in, with a store holding
+// notes in every status, folders, a conversation and custom tools: every visible, enabled control
+// of every screen, sheet, cover, alert and menu the window reaches is clicked once, each time in a
+// fresh program in a throw-away home (so a destructive action, confirmed, harms nothing). It fails
+// on a crash or a sanitizer report (the program ends; the road printed last names the click), on a
+// painter warning, and on a control that leads nowhere: after its click nothing on screen, in the
+// store, on the clipboard or among the links opened has changed.
+#include "aihub/ai_tool_store.h"
+#include "aihub/custom_tool.h"
+#include "app/app_startup.h"
+#include "app/main_window.h"
+#include "chat/chat_bubble.h"
+#include "chat/chat_history.h"
+#include "chat/chat_session.h"
+#include "pipeline/processing_coordinator.h"
+#include "pipeline/review_coordinator.h"
+#include "platform/clock.h"
+#include "platform/generated_audio_input.h"
+#include "platform/paths.h"
+#include "platform/preferences.h"
+#include "platform/secret_store.h"
+#include "store/legacy_folder.h"
+#include "store/legacy_note.h"
+#include "store/notes_view_model.h"
+#include "ui/language_manager.h"
+#include "ui/presentation.h"
+#include "ui/system_colors.h"
+
+#include "support/async.h"
+#include "support/demo_backend.h"
+#include "support/media_files.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <deque>
+#include <set>
+
+namespace ombrin {
+namespace {
+
+// Links the program asks the desktop to open are only written down.
+class LinkRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    int opened = 0;
+public Q_SLOTS:
+    void open(const QUrl &) { ++opened; }
+};
+
+// Painter warnings, whichever test message handler runs after this one.
+QStringList &painterWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+QtMessageHandler previousHandler = nullptr;
+void recordPainterWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("QPainter")) || message.contains(QLatin1String("Painter not active"))
+        || message.contains(QLatin1String("QWidgetEffectSource")))
+        painterWarnings().append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+// One clickable thing: a widget, or a row of a list, or an entry of a menu, at a point of a widget.
+struct Control
+{
+    QString key;
+    QPointer<QWidget> target;
+    QPoint at;
+    // Typing fields and sliders take a click without having to show anything for it.
+    bool mayRest = false;
+};
+
+// Clicks that may leave everything as it was, and why.
+const QStringList restingControls = {
+    // The row of the tab already shown.
+    QStringLiteral("homeRow"),
+};
+
+QString labelOf(const QWidget *widget)
+{
+    QString label = widget->accessibleName();
+    if (label.isEmpty()) {
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            label = button->text();
+    }
+    if (label.isEmpty())
+        label = widget->toolTip();
+    // Times and counts change between runs; the control stays the same.
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    return label.replace(digits, QStringLiteral("#")).simplified();
+}
+
+// The widget's place below the layer: named ancestors by name, others by class.
+QString pathOf(const QWidget *widget, const QWidget *layer)
+{
+    QStringList parts;
+    for (const QWidget *w = widget; w && w != layer; w = w->parentWidget())
+        parts.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    QString root = QString::fromLatin1(layer->metaObject()->className());
+    if (const auto *overlay = qobject_cast<const PresentedOverlay *>(layer); overlay && overlay->content())
+        root += QLatin1Char(':') + QString::fromLatin1(overlay->content()->metaObject()->className());
+    return root + QLatin1Char('/') + parts.join(QLatin1Char('/'));
+}
+
+bool isTyping(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget)
+        || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QAbstractSlider *>(widget);
+}
+
+bool looksClickable(const QWidget *widget)
+{
+    if (qobject_cast<const QAbstractButton *>(widget) || isTyping(widget))
+        return true;
+    return widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::PointingHandCursor;
+}
+
+// Shown, enabled and not covered by anything at its middle.
+bool reachableAt(QWidget *widget, QPoint at)
+{
+    if (!widget->isVisible() || !widget->isEnabled() || widget->visibleRegion().isEmpty())
+        return false;
+    if (!widget->visibleRegion().contains(at))
+        return false;
+    QWidget *top = widget->window();
+    QWidget *hit = top->childAt(widget->mapTo(top, at));
+    return hit == widget || widget->isAncestorOf(hit) || (!hit && widget == top);
+}
+
+class WalkerTest : public ::testing::Test
+{
+protected:
+    static constexpr int maxDepth = 4;
+    static constexpr std::chrono::milliseconds settleTime{250};
+    static constexpr std::chrono::milliseconds startTime{400};
+
+    static void SetUpTestSuite()
+    {
+        previousHandler = qInstallMessageHandler(recordPainterWarnings);
+    }
+    static void TearDownTestSuite()
+    {
+        qInstallMessageHandler(previousHandler);
+        previousHandler = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_shared.isValid());
+        m_audio = m_shared.filePath(QStringLiteral("stand-up.m4a"));
+        ASSERT_TRUE(test::MediaFiles::sine(m_audio, 3));
+        for (const char *scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_links, "open");
+        AudioInput::setFactory([] { return std::make_unique<GeneratedAudioInput>(); });
+        // A file dialog a click opens is closed at once, even one that waits in its own event loop
+        // (opening it counts as the click's effect).
+        QObject::connect(&m_dialogCloser, &QTimer::timeout, [this] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<QFileDialog *>(widget); dialog && dialog->isVisible()) {
+                    ++m_fileDialogs;
+                    dialog->reject();
+                }
+            }
+        });
+        m_dialogCloser.start(50);
+    }
+    void TearDown() override
+    {
+        closeWorld();
+        AudioInput::setFactory({});
+        for (const char *scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        qputenv("HOME", m_realHome);
+    }
+
+    // A program started afresh in a new home, its store seeded, its window shown.
+    void openWorld()
+    {
+        closeWorld();
+        m_home = std::make_unique<QTemporaryDir>();
+        // Even a file dialog opened by a click looks only inside the throw-away home.
+        qputenv("HOME", m_home->path().toUtf8());
+        qputenv("OMBRIN_HOME", m_home->path().toUtf8());
+        Preferences::resetShared();
+        LanguageManager::resetShared();
+        SystemColors::setDark(false);
+        m_secrets = std::make_unique<InMemorySecretStore>();
+        SecretStore::setShared(m_secrets.get());
+        m_demo.backend().useAsBackend();
+        for (const char *flag : {"hasCompletedOnboarding", "hasSeenAuthGate", "hasAcknowledgedAIDisclosure", "hasCreatedWelcomeNote"})
+            Preferences::standard().setBool(QString::fromLatin1(flag), true);
+        AIToolStore::resetShared();
+        AIToolStore::shared().add(CustomTool{QUuid::createUuid(), QStringLiteral("Action items"), QStringLiteral("Who does what"),
+                                             QStringLiteral("List the action items with their owners."), std::nullopt});
+        m_startup = std::make_unique<AppStartup>();
+        seed(m_startup->services().notes);
+        m_window = std::make_unique<MainWindow>(m_startup->services(), Preferences::standard());
+        m_window->setAttribute(Qt::WA_DontShowOnScreen);
+        m_window->resize(1300, 820);
+        m_window->show();
+        // The start's own work (the first sync pass, registration) is over before anything is clicked.
+        settle(startTime);
+    }
+
+    void closeWorld()
+    {
+        if (!m_window && !m_startup)
+            return;
+        // Whatever a click left open goes with its world.
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget != m_window.get() && widget->isVisible() && qobject_cast<QDialog *>(widget))
+                widget->close();
+        }
+        m_window.reset();
+        ReviewCoordinator::shared().setPresented(false);
+        ProcessingCoordinator::shared().dismiss();
+        ChatSessions::shared().reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_startup.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AIToolStore::resetShared();
+        SecretStore::setShared(nullptr);
+        m_secrets.reset();
+        Preferences::resetShared();
+        m_home.reset();
+    }
+
+    // Notes in every status, in and out of folders, one with its audio, a conversation and a summary.
+    void seed(NotesViewModel &notes)
+    {
+        const QDateTime now = Clock::shared().now();
+        LegacyFolder work{QUuid::createUuid(), QStringLiteral("Work"), QStringLiteral("briefcase"), QStringLiteral("blue"), now};
+        LegacyFolder ideas{QUuid::createUuid(), QStringLiteral("Idées"), QStringLiteral("lightbulb"), QStringLiteral("orange"), now};
+        notes.createFolder(work);
+        notes.createFolder(ideas);
+
+        LegacyNote done;
+        done.id = QUuid::createUuid();
+        done.title = QStringLiteral("Stand-up");
+        done.transcript = QStringLiteral("We agreed to ship on Friday. Sam writes the release notes.");
+        done.summary = QStringLiteral("## Summary\n- Ship on **Friday**.\n- Sam writes the notes.");
+        done.segments = QList<TranscriptSegment>{TranscriptSegment(0, 1.5, QStringLiteral("We agreed to ship on Friday."), QStringLiteral("A")),
+                                                 TranscriptSegment(1.5, 3, QStringLiteral("Sam writes the release notes."), QStringLiteral("B"))};
+        done.duration = 3;
+        done.folderID = work.id;
+        done.createdAt = done.updatedAt = now.addSecs(-600);
+        const QString audio = Paths::recordingsDir() + QStringLiteral("/stand-up.m4a");
+        if (QFile::copy(m_audio, audio))
+            done.audioFilePath = audio;
+        notes.addNote(done);
+        notes.saveChatMessages(done.id, ChatHistory::encode({ChatBubble{QUuid::createUuid(), QStringLiteral("user"), QStringLiteral("When do we ship?"), {}},
+                                                             ChatBubble{QUuid::createUuid(), QStringLiteral("assistant"), QStringLiteral("On **Friday**."), {}}}));
+
+        LegacyNote translated = done;
+        translated.id = QUuid::createUuid();
+        translated.title = QStringLiteral("Réunion d’équipe");
+        translated.audioFilePath.reset();
+        translated.folderID = ideas.id;
+        translated.translation = QStringLiteral("Nous livrons vendredi.");
+        translated.translationLanguage = QStringLiteral("fr");
+        translated.createdAt = translated.updatedAt = now.addDays(-1);
+        notes.addNote(translated);
+
+        LegacyNote processing;
+        processing.id = QUuid::createUuid();
+        processing.title = QStringLiteral("Still transcribing");
+        processing.transcriptionStatus = QStringLiteral("processing");
+        processing.transcriptionStartedAt = now.addSecs(-20);
+        processing.createdAt = processing.updatedAt = now.addSecs(-30);
+        notes.addNote(processing);
+
+        LegacyNote failed;
+        failed.id = QUuid::createUuid();
+        failed.title = QStringLiteral("Lost connection");
+        failed.transcriptionStatus = QStringLiteral("failed");
+        failed.lastTranscriptionError = QStringLiteral("The connection dropped.");
+        failed.createdAt = failed.updatedAt = now.addDays(-9);
+        notes.addNote(failed);
+
+        LegacyNote untitled;
+        untitled.id = QUuid::createUuid();
+        untitled.transcript = QStringLiteral("A quick thought without a title.");
+        untitled.createdAt = untitled.updatedAt = now.addDays(-40);
+        notes.addNote(untitled);
+    }
+
+    // Lets the program answer: its timers, the backend's replies, deferred deletions.
+    static void settle(std::chrono::milliseconds time = settleTime)
+    {
+        test::waitUntil([] { return false; }, time);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // What takes the clicks now: a menu, an alert, the topmost cover or sheet, or the window.
+    QWidget *layer() const
+    {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            return popup;
+        if (QWidget *modal = QApplication::activeModalWidget())
+            return modal;
+        if (PresentedOverlay *overlay = PresentedOverlay::topmostIn(m_window.get()))
+            return overlay;
+        return m_window->centralWidget();
+    }
+
+    QList<Control> controls() const
+    {
+        QList<Control> found;
+        QWidget *top = layer();
+        if (!top)
+            return found;
+        if (auto *menu = qobject_cast<QMenu *>(top)) {
+            for (QAction *action : menu->actions()) {
+                if (action->isVisible() && action->isEnabled() && !action->isSeparator())
+                    found.append({pathOf(menu, menu) + QStringLiteral("action:") + labelOfAction(action), menu,
+                                  menu->actionGeometry(action).center()});
+            }
+            return found;
+        }
+        for (QWidget *widget : top->findChildren<QWidget *>()) {
+            if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+                addRows(view, top, found);
+                continue;
+            }
+            if (!looksClickable(widget) || !reachableAt(widget, widget->rect().center()))
+                continue;
+            // Parts of a row widget that takes the click itself are not controls of their own.
+            found.append({pathOf(widget, top) + QLatin1Char('[') + labelOf(widget) + QLatin1Char(']'), widget,
+                          widget->rect().center(), isTyping(widget)});
+        }
+        // The same place and label twice: told apart by order.
+        QHash<QString, int> seen;
+        for (Control &control : found) {
+            const int n = seen[control.key]++;
+            if (n > 0)
+                control.key += QStringLiteral("#%1").arg(n);
+        }
+        return found;
+    }
+
+    static QString labelOfAction(const QAction *action)
+    {
+        static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+        return action->text().replace(digits, QStringLiteral("#")).remove(QLatin1Char('&')).simplified();
+    }
+
+    static void addRows(QAbstractItemView *view, QWidget *top, QList<Control> &found)
+    {
+        QAbstractItemModel *model = view->model();
+        if (!model || !view->isVisible() || !view->isEnabled())
+            return;
+        QWidget *viewport = view->viewport();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (!(model->flags(index) & Qt::ItemIsEnabled))
+                continue;
+            const QRect rect = view->visualRect(index);
+            if (rect.isEmpty() || !reachableAt(viewport, rect.center()))
+                continue;
+            QString label = index.data(Qt::AccessibleTextRole).toString();
+            if (label.isEmpty())
+                label = index.data(Qt::DisplayRole).toString();
+            if (label.isEmpty())
+                label = QString::number(row);
+            found.append({pathOf(view, top) + QStringLiteral("/row[") + label.simplified() + QLatin1Char(']'), viewport,
+                          rect.center()});
+        }
+    }
+
+    // What a person could notice: the widgets shown and their texts and states, the field typed in, the
+    // stored notes and folders, the clipboard, the links and file dialogs opened.
+    QString snapshot() const
+    {
+        QStringList parts;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            parts << QString::fromLatin1(top->metaObject()->className());
+            for (QWidget *widget : top->findChildren<QWidget *>()) {
+                if (!widget->isVisible())
+                    continue;
+                QString part = QString::fromLatin1(widget->metaObject()->className()) + widget->objectName();
+                if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                    part += button->text() + (button->isChecked() ? QStringLiteral("+") : QString());
+                else if (auto *label = qobject_cast<QLabel *>(widget))
+                    part += label->text();
+                else if (auto *field = qobject_cast<QLineEdit *>(widget))
+                    part += field->text();
+                else if (auto *view = qobject_cast<QAbstractItemView *>(widget))
+                    part += QString::number(view->model() ? view->model()->rowCount() : 0) + view->currentIndex().data().toString();
+                parts << part + (widget->isEnabled() ? QString() : QStringLiteral("-"));
+            }
+        }
+        // A button taking the focus as it is clicked is no effect; a field taking it for typing is.
+        if (QWidget *focus = QApplication::focusWidget(); focus && isTyping(focus))
+            parts << QStringLiteral("focus:") + pathOf(focus, focus->window());
+        if (m_startup) {
+            NotesViewModel &notes = m_startup->services().notes;
+            for (const LegacyNote &note : notes.notes())
+                parts << note.id.toString() + note.title + note.transcriptionStatus + (note.folderID ? note.folderID->toString() : QString())
+                        + note.summary.value_or(QString()) + note.translation.value_or(QString()) + notes.chatMessages(note.id);
+            for (const LegacyFolder &folder : notes.folders())
+                parts << folder.name + folder.icon + folder.color;
+        }
+        parts << QGuiApplication::clipboard()->text() << QString::number(m_links.opened) << QString::number(m_fileDialogs);
+        return parts.join(QLatin1Char('\n'));
+    }
+
+    // Clicks the control of that key in the present world; false when it is not there.
+    bool click(const QString &key)
+    {
+        const QList<Control> present = controls();
+        for (const Control &control : present) {
+            if (control.key != key)
+                continue;
+            std::fprintf(stderr, "walker: click %s\n", qPrintable(key));
+            if (!control.target)
+                return false;
+            QTest::mouseMove(control.target, control.at);
+            QTest::mouseClick(control.target, Qt::LeftButton, {}, control.at);
+            settle();
+            return true;
+        }
+        return false;
+    }
+
+    // A fresh world with the road clicked; false when a step could not be found.
+    bool reach(const QStringList &road)
+    {
+        openWorld();
+        for (const QString &key : road) {
+            if (!click(key))
+                return false;
+        }
+        return true;
+    }
+
+    test::DemoBackend m_demo;
+    QTemporaryDir m_shared;
+    QString m_audio;
+    QByteArray m_realHome = qgetenv("HOME");
+    LinkRecorder m_links;
+    QTimer m_dialogCloser;
+    int m_fileDialogs = 0;
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<InMemorySecretStore> m_secrets;
+    std::unique_ptr<AppStartup> m_startup;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+TEST_F(WalkerTest, EveryControlOfEveryScreenLeadsSomewhereWithoutCrashOrPainterWarning)
+{
+    struct State
+    {
+        QStringList road;
+        QStringList controls; // the controls first seen in this state, clicked from it
+    };
+    std::deque<State> states;
+    std::set<QString> known;
+    QStringList failures;
+    int clicks = 0;
+
+    ASSERT_TRUE(reach({}));
+    {
+        State first;
+        for (const Control &control : controls()) {
+            if (known.insert(control.key).second)
+                first.controls << control.key;
+        }
+        ASSERT_FALSE(first.controls.isEmpty());
+        states.push_back(first);
+    }
+    while (!states.empty()) {
+        const State state = states.front();
+        states.pop_front();
+        for (const QString &key : state.controls) {
+            const QString road = (state.road + QStringList{key}).join(QStringLiteral(" → "));
+            if (!reach(state.road)) {
+                failures << QStringLiteral("could not walk again to: %1").arg(state.road.join(QStringLiteral(" → ")));
+                break;
+            }
+            const QList<Control> present = controls();
+            const auto it = std::find_if(present.begin(), present.end(), [&](const Control &c) { return c.key == key; });
+            if (it == present.end()) {
+                failures << QStringLiteral("not there on a second visit: %1").arg(road);
+                continue;
+            }
+            const bool mayRest = it->mayRest || std::any_of(restingControls.begin(), restingControls.end(),
+                                                             [&](const QString &name) { return key.contains(name); });
+            const QString before = snapshot();
+            painterWarnings().clear();
+            ++clicks;
+            ASSERT_TRUE(click(key));
+            if (!painterWarnings().isEmpty())
+                failures << QStringLiteral("painter warning after %1: %2").arg(road, painterWarnings().first());
+            if (!mayRest && snapshot() == before)
+                failures << QStringLiteral("leads nowhere: %1").arg(road);
+            if (state.road.size() + 1 >= maxDepth || !m_window)
+                continue;
+            State next{state.road + QStringList{key}, {}};
+            for (const Control &control : controls()) {
+                if (known.insert(control.key).second)
+                    next.controls << control.key;
+            }
+            if (!next.controls.isEmpty())
+                states.push_back(next);
+        }
+    }
+    closeWorld();
+    std::fprintf(stderr, "walker: %d clicks, %zu controls\n", clicks, known.size());
+    EXPECT_TRUE(failures.isEmpty()) << qPrintable(failures.join(QLatin1Char('\n')));
+}
+
+} // namespace
+} // namespace ombrin
+
+#include "walker_test.moc"
