@@ -35,7 +35,10 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -121,6 +124,11 @@ QString pathOf(const QWidget *widget, const QWidget *layer)
     for (const QWidget *w = widget; w && w != layer; w = w->parentWidget())
         parts.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
     QString root = QString::fromLatin1(layer->metaObject()->className());
+    // An alert by its question: the same button of two alerts is two controls.
+    if (const auto *box = qobject_cast<const QMessageBox *>(layer)) {
+        static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+        root += QLatin1Char(':') + QString(box->text()).replace(digits, QStringLiteral("#")).simplified();
+    }
     if (const auto *overlay = qobject_cast<const PresentedOverlay *>(layer); overlay && overlay->content())
         root += QLatin1Char(':') + QString::fromLatin1(overlay->content()->metaObject()->className());
     return root + QLatin1Char('/') + parts.join(QLatin1Char('/'));
@@ -157,6 +165,8 @@ protected:
     static constexpr int maxDepth = 4;
     static constexpr std::chrono::milliseconds settleTime{250};
     static constexpr std::chrono::milliseconds startTime{400};
+    // A click the walk waits on longer than this fails the walk, named, instead of hanging it.
+    static constexpr std::chrono::milliseconds clickLimit{15000};
 
     static void SetUpTestSuite()
     {
@@ -176,17 +186,9 @@ protected:
         for (const char *scheme : {"http", "https", "mailto", "file"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_links, "open");
         AudioInput::setFactory([] { return std::make_unique<GeneratedAudioInput>(); });
-        // A file dialog a click opens is closed at once, even one that waits in its own event loop
-        // (opening it counts as the click's effect).
-        QObject::connect(&m_dialogCloser, &QTimer::timeout, [this] {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (auto *dialog = qobject_cast<QFileDialog *>(widget); dialog && dialog->isVisible()) {
-                    ++m_fileDialogs;
-                    dialog->reject();
-                }
-            }
-        });
-        m_dialogCloser.start(50);
+        // It walks the roads and keeps any menu or alert from holding the walk.
+        QObject::connect(&m_watchdog, &QTimer::timeout, [this] { tick(); });
+        m_watchdog.start(20);
     }
     void TearDown() override
     {
@@ -336,7 +338,7 @@ protected:
         if (auto *menu = qobject_cast<QMenu *>(top)) {
             for (QAction *action : menu->actions()) {
                 if (action->isVisible() && action->isEnabled() && !action->isSeparator())
-                    found.append({pathOf(menu, menu) + QStringLiteral("action:") + labelOfAction(action), menu,
+                    found.append({menuName(menu) + QStringLiteral("/action:") + labelOfAction(action), menu,
                                   menu->actionGeometry(action).center()});
             }
             return found;
@@ -360,6 +362,15 @@ protected:
                 control.key += QStringLiteral("#%1").arg(n);
         }
         return found;
+    }
+
+    // A menu by where it hangs: the same entry in two menus is two controls.
+    static QString menuName(const QMenu *menu)
+    {
+        QString name = QStringLiteral("QMenu:") + menu->title();
+        if (const QWidget *parent = menu->parentWidget())
+            name += QLatin1Char(':') + pathOf(parent, parent->window());
+        return name;
     }
 
     static QString labelOfAction(const QAction *action)
@@ -430,33 +441,117 @@ protected:
         return parts.join(QLatin1Char('\n'));
     }
 
-    // Clicks the control of that key in the present world; false when it is not there.
-    bool click(const QString &key)
+    // One road walked in a fresh world, step by step, by the watchdog: each step once the previous
+    // one has settled, from whatever layer takes the clicks then, even a menu or an alert waiting in
+    // its own event loop. After the last step it looks at the world, then closes every menu and
+    // alert, so a click that waits for an answer returns.
+    struct Walk
     {
-        const QList<Control> present = controls();
-        for (const Control &control : present) {
-            if (control.key != key)
-                continue;
-            std::fprintf(stderr, "walker: click %s\n", qPrintable(key));
-            if (!control.target)
-                return false;
-            QTest::mouseMove(control.target, control.at);
-            QTest::mouseClick(control.target, Qt::LeftButton, {}, control.at);
-            settle();
+        QStringList road;   // steps still to click
+        QString lost;       // a step that was not there
+        bool observed = false;
+        bool timedOut = false;
+        QString before, after;
+        QStringList warnings;
+        QList<Control> next;
+        QDeadlineTimer due;
+        QDeadlineTimer deadline;
+        bool mayRest = false;
+    };
+
+    // Whatever waits for an answer goes: menus, alerts, dialogs.
+    static bool closeWaiting()
+    {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            popup->close();
+            return true;
+        }
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
             return true;
         }
         return false;
     }
 
-    // A fresh world with the road clicked; false when a step could not be found.
-    bool reach(const QStringList &road)
+    void tick()
+    {
+        // A file dialog is never walked; opening it is the click's effect.
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(widget); dialog && dialog->isVisible()) {
+                ++m_fileDialogs;
+                dialog->reject();
+            }
+        }
+        if (!m_walk)
+            return;
+        Walk &walk = *m_walk;
+        if (walk.observed || !walk.lost.isEmpty() || walk.timedOut) {
+            closeWaiting();
+            return;
+        }
+        if (walk.deadline.hasExpired()) {
+            walk.timedOut = true;
+            closeWaiting();
+            return;
+        }
+        if (!walk.due.hasExpired())
+            return;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (walk.road.isEmpty()) {
+            walk.after = snapshot();
+            walk.warnings = painterWarnings();
+            walk.next = controls();
+            walk.observed = true;
+            closeWaiting();
+            return;
+        }
+        const QString key = walk.road.takeFirst();
+        const QList<Control> present = controls();
+        const auto it = std::find_if(present.begin(), present.end(), [&](const Control &c) { return c.key == key; });
+        if (it == present.end() || !it->target) {
+            walk.lost = key;
+            return;
+        }
+        if (walk.road.isEmpty()) {
+            walk.mayRest = it->mayRest;
+            walk.before = snapshot();
+            painterWarnings().clear();
+        }
+        std::fprintf(stderr, "walker: click %s\n", qPrintable(key));
+        walk.due.setRemainingTime(settleTime);
+        // Clicked from the event loop, not from here: a click that opens a menu or an alert waits
+        // in its loop, where the watchdog goes on ticking.
+        QTimer::singleShot(0, it->target.data(), [target = it->target, at = it->at] {
+            if (!target)
+                return;
+            // Pressed and released apart: a press that opens a menu returns only when it closes,
+            // and what was chosen in it may have taken the button away.
+            QTest::mouseMove(target, at);
+            if (target)
+                QTest::mousePress(target, Qt::LeftButton, {}, at);
+            if (target)
+                QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+        });
+    }
+
+    // Walks the road in a fresh world and waits for the watchdog to look at the end of it.
+    Walk walk(const QStringList &road)
     {
         openWorld();
-        for (const QString &key : road) {
-            if (!click(key))
-                return false;
-        }
-        return true;
+        m_walk = std::make_unique<Walk>();
+        m_walk->road = road;
+        m_walk->deadline.setRemainingTime(clickLimit * std::max<qsizetype>(1, road.size()));
+        test::waitUntil([this] { return m_walk->observed || !m_walk->lost.isEmpty() || m_walk->timedOut; },
+                        clickLimit * (road.size() + 1));
+        // A click still waiting for an answer returns here: the watchdog closes what it waits on.
+        test::waitUntil([] { return !QApplication::activePopupWidget() && !QApplication::activeModalWidget(); },
+                        std::chrono::milliseconds(2000));
+        Walk done = std::move(*m_walk);
+        m_walk.reset();
+        return done;
     }
 
     test::DemoBackend m_demo;
@@ -464,7 +559,8 @@ protected:
     QString m_audio;
     QByteArray m_realHome = qgetenv("HOME");
     LinkRecorder m_links;
-    QTimer m_dialogCloser;
+    QTimer m_watchdog;
+    std::unique_ptr<Walk> m_walk;
     int m_fileDialogs = 0;
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<InMemorySecretStore> m_secrets;
@@ -483,55 +579,59 @@ TEST_F(WalkerTest, EveryControlOfEveryScreenLeadsSomewhereWithoutCrashOrPainterW
     std::set<QString> known;
     QStringList failures;
     int clicks = 0;
+    QElapsedTimer elapsed;
+    elapsed.start();
 
-    ASSERT_TRUE(reach({}));
-    {
-        State first;
-        for (const Control &control : controls()) {
+    const auto fail = [&](const QString &failure) {
+        std::fprintf(stderr, "walker: FAILED %s\n", qPrintable(failure));
+        failures << failure;
+    };
+    const auto fresh = [&](const QStringList &road, const QList<Control> &present) {
+        // A language chosen shows the same screens with other words: they are not walked again.
+        if (!road.isEmpty() && road.last().contains(QLatin1String("/appLanguage/")))
+            return;
+        State next{road, {}};
+        for (const Control &control : present) {
             if (known.insert(control.key).second)
-                first.controls << control.key;
+                next.controls << control.key;
         }
-        ASSERT_FALSE(first.controls.isEmpty());
-        states.push_back(first);
+        if (!next.controls.isEmpty())
+            states.push_back(next);
+    };
+    {
+        const Walk start = walk({});
+        ASSERT_TRUE(start.observed);
+        ASSERT_FALSE(start.next.isEmpty());
+        fresh({}, start.next);
     }
     while (!states.empty()) {
         const State state = states.front();
         states.pop_front();
         for (const QString &key : state.controls) {
-            const QString road = (state.road + QStringList{key}).join(QStringLiteral(" → "));
-            if (!reach(state.road)) {
-                failures << QStringLiteral("could not walk again to: %1").arg(state.road.join(QStringLiteral(" → ")));
-                break;
-            }
-            const QList<Control> present = controls();
-            const auto it = std::find_if(present.begin(), present.end(), [&](const Control &c) { return c.key == key; });
-            if (it == present.end()) {
-                failures << QStringLiteral("not there on a second visit: %1").arg(road);
-                continue;
-            }
-            const bool mayRest = it->mayRest || std::any_of(restingControls.begin(), restingControls.end(),
-                                                             [&](const QString &name) { return key.contains(name); });
-            const QString before = snapshot();
-            painterWarnings().clear();
+            const QStringList road = state.road + QStringList{key};
+            const QString name = road.join(QStringLiteral(" → "));
             ++clicks;
-            ASSERT_TRUE(click(key));
-            if (!painterWarnings().isEmpty())
-                failures << QStringLiteral("painter warning after %1: %2").arg(road, painterWarnings().first());
-            if (!mayRest && snapshot() == before)
-                failures << QStringLiteral("leads nowhere: %1").arg(road);
-            if (state.road.size() + 1 >= maxDepth || !m_window)
+            const Walk done = walk(road);
+            if (done.timedOut) {
+                fail(QStringLiteral("took longer than %1 s: %2").arg(clickLimit.count() / 1000).arg(name));
                 continue;
-            State next{state.road + QStringList{key}, {}};
-            for (const Control &control : controls()) {
-                if (known.insert(control.key).second)
-                    next.controls << control.key;
             }
-            if (!next.controls.isEmpty())
-                states.push_back(next);
+            if (!done.lost.isEmpty()) {
+                fail(QStringLiteral("not there on a second visit: %1 (at %2)").arg(name, done.lost));
+                continue;
+            }
+            if (!done.warnings.isEmpty())
+                fail(QStringLiteral("painter warning after %1: %2").arg(name, done.warnings.first()));
+            const bool mayRest = done.mayRest || std::any_of(restingControls.begin(), restingControls.end(),
+                                                              [&](const QString &rest) { return key.contains(rest); });
+            if (!mayRest && done.after == done.before)
+                fail(QStringLiteral("leads nowhere: %1").arg(name));
+            if (road.size() < maxDepth)
+                fresh(road, done.next);
         }
     }
     closeWorld();
-    std::fprintf(stderr, "walker: %d clicks, %zu controls\n", clicks, known.size());
+    std::fprintf(stderr, "walker: %d clicks, %zu controls, %lld s\n", clicks, known.size(), elapsed.elapsed() / 1000);
     EXPECT_TRUE(failures.isEmpty()) << qPrintable(failures.join(QLatin1Char('\n')));
 }
 
