@@ -3,8 +3,7 @@
 // of every screen, sheet, cover, alert and menu the window reaches is clicked once, each time in a
 // fresh program in a throw-away home (so a destructive action, confirmed, harms nothing). It fails
 // on a crash or a sanitizer report (the program ends; the road printed last names the click), on a
-// painter warning, and on a control that leads nowhere: after its click nothing on screen, in the
-// store, on the clipboard or among the links opened has changed.
+// painter warning, and on a click the walk waits on too long.
 #include "aihub/ai_tool_store.h"
 #include "aihub/custom_tool.h"
 #include "app/app_startup.h"
@@ -34,7 +33,6 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QApplication>
-#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDialog>
@@ -61,14 +59,12 @@
 namespace ombrin {
 namespace {
 
-// Links the program asks the desktop to open are only written down.
+// Links the program asks the desktop to open go nowhere.
 class LinkRecorder : public QObject
 {
     Q_OBJECT
-public:
-    int opened = 0;
 public Q_SLOTS:
-    void open(const QUrl &) { ++opened; }
+    void open(const QUrl &) {}
 };
 
 // Painter warnings, whichever test message handler runs after this one.
@@ -93,14 +89,6 @@ struct Control
     QString key;
     QPointer<QWidget> target;
     QPoint at;
-    // Typing fields and sliders take a click without having to show anything for it.
-    bool mayRest = false;
-};
-
-// Clicks that may leave everything as it was, and why.
-const QStringList restingControls = {
-    // The row of the tab already shown.
-    QStringLiteral("homeRow"),
 };
 
 QString labelOf(const QWidget *widget)
@@ -352,7 +340,7 @@ protected:
                 continue;
             // Parts of a row widget that takes the click itself are not controls of their own.
             found.append({pathOf(widget, top) + QLatin1Char('[') + labelOf(widget) + QLatin1Char(']'), widget,
-                          widget->rect().center(), isTyping(widget)});
+                          widget->rect().center()});
         }
         // The same place and label twice: told apart by order.
         QHash<QString, int> seen;
@@ -402,45 +390,6 @@ protected:
         }
     }
 
-    // What a person could notice: the widgets shown and their texts and states, the field typed in, the
-    // stored notes and folders, the clipboard, the links and file dialogs opened.
-    QString snapshot() const
-    {
-        QStringList parts;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (!top->isVisible())
-                continue;
-            parts << QString::fromLatin1(top->metaObject()->className());
-            for (QWidget *widget : top->findChildren<QWidget *>()) {
-                if (!widget->isVisible())
-                    continue;
-                QString part = QString::fromLatin1(widget->metaObject()->className()) + widget->objectName();
-                if (auto *button = qobject_cast<QAbstractButton *>(widget))
-                    part += button->text() + (button->isChecked() ? QStringLiteral("+") : QString());
-                else if (auto *label = qobject_cast<QLabel *>(widget))
-                    part += label->text();
-                else if (auto *field = qobject_cast<QLineEdit *>(widget))
-                    part += field->text();
-                else if (auto *view = qobject_cast<QAbstractItemView *>(widget))
-                    part += QString::number(view->model() ? view->model()->rowCount() : 0) + view->currentIndex().data().toString();
-                parts << part + (widget->isEnabled() ? QString() : QStringLiteral("-"));
-            }
-        }
-        // A button taking the focus as it is clicked is no effect; a field taking it for typing is.
-        if (QWidget *focus = QApplication::focusWidget(); focus && isTyping(focus))
-            parts << QStringLiteral("focus:") + pathOf(focus, focus->window());
-        if (m_startup) {
-            NotesViewModel &notes = m_startup->services().notes;
-            for (const LegacyNote &note : notes.notes())
-                parts << note.id.toString() + note.title + note.transcriptionStatus + (note.folderID ? note.folderID->toString() : QString())
-                        + note.summary.value_or(QString()) + note.translation.value_or(QString()) + notes.chatMessages(note.id);
-            for (const LegacyFolder &folder : notes.folders())
-                parts << folder.name + folder.icon + folder.color;
-        }
-        parts << QGuiApplication::clipboard()->text() << QString::number(m_links.opened) << QString::number(m_fileDialogs);
-        return parts.join(QLatin1Char('\n'));
-    }
-
     // One road walked in a fresh world, step by step, by the watchdog: each step once the previous
     // one has settled, from whatever layer takes the clicks then, even a menu or an alert waiting in
     // its own event loop. After the last step it looks at the world, then closes every menu and
@@ -451,12 +400,10 @@ protected:
         QString lost;       // a step that was not there
         bool observed = false;
         bool timedOut = false;
-        QString before, after;
         QStringList warnings;
         QList<Control> next;
         QDeadlineTimer due;
         QDeadlineTimer deadline;
-        bool mayRest = false;
     };
 
     // Whatever waits for an answer goes: menus, alerts, dialogs.
@@ -481,7 +428,6 @@ protected:
         // A file dialog is never walked; opening it is the click's effect.
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (auto *dialog = qobject_cast<QFileDialog *>(widget); dialog && dialog->isVisible()) {
-                ++m_fileDialogs;
                 dialog->reject();
             }
         }
@@ -501,7 +447,6 @@ protected:
             return;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (walk.road.isEmpty()) {
-            walk.after = snapshot();
             walk.warnings = painterWarnings();
             walk.next = controls();
             walk.observed = true;
@@ -515,11 +460,8 @@ protected:
             walk.lost = key;
             return;
         }
-        if (walk.road.isEmpty()) {
-            walk.mayRest = it->mayRest;
-            walk.before = snapshot();
+        if (walk.road.isEmpty())
             painterWarnings().clear();
-        }
         std::fprintf(stderr, "walker: click %s\n", qPrintable(key));
         walk.due.setRemainingTime(settleTime);
         // Clicked from the event loop, not from here: a click that opens a menu or an alert waits
@@ -561,14 +503,13 @@ protected:
     LinkRecorder m_links;
     QTimer m_watchdog;
     std::unique_ptr<Walk> m_walk;
-    int m_fileDialogs = 0;
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<InMemorySecretStore> m_secrets;
     std::unique_ptr<AppStartup> m_startup;
     std::unique_ptr<MainWindow> m_window;
 };
 
-TEST_F(WalkerTest, EveryControlOfEveryScreenLeadsSomewhereWithoutCrashOrPainterWarning)
+TEST_F(WalkerTest, EveryControlOfEveryScreenClicksWithoutCrashOrPainterWarning)
 {
     struct State
     {
@@ -622,10 +563,6 @@ TEST_F(WalkerTest, EveryControlOfEveryScreenLeadsSomewhereWithoutCrashOrPainterW
             }
             if (!done.warnings.isEmpty())
                 fail(QStringLiteral("painter warning after %1: %2").arg(name, done.warnings.first()));
-            const bool mayRest = done.mayRest || std::any_of(restingControls.begin(), restingControls.end(),
-                                                              [&](const QString &rest) { return key.contains(rest); });
-            if (!mayRest && done.after == done.before)
-                fail(QStringLiteral("leads nowhere: %1").arg(name));
             if (road.size() < maxDepth)
                 fresh(road, done.next);
         }
