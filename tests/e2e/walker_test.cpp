@@ -385,6 +385,9 @@ protected:
                 label = index.data(Qt::DisplayRole).toString();
             if (label.isEmpty())
                 label = QString::number(row);
+            // A row named by its time (an untitled note) keeps its key as the minutes pass.
+            static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+            label.replace(digits, QStringLiteral("#"));
             found.append({pathOf(view, top) + QStringLiteral("/row[") + label.simplified() + QLatin1Char(']'), viewport,
                           rect.center()});
         }
