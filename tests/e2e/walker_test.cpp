@@ -204,7 +204,8 @@ protected:
         for (const char *flag : {"hasCompletedOnboarding", "hasSeenAuthGate", "hasAcknowledgedAIDisclosure", "hasCreatedWelcomeNote"})
             Preferences::standard().setBool(QString::fromLatin1(flag), true);
         AIToolStore::resetShared();
-        AIToolStore::shared().add(CustomTool{QUuid::createUuid(), QStringLiteral("Action items"), QStringLiteral("Who does what"),
+        // A fixed id: the tool's row is named by it, and each fresh world must name it alike.
+        AIToolStore::shared().add(CustomTool{QUuid(QStringLiteral("{6f1c2a8e-3b1d-4c55-9a7e-2d4b8e9f0a11}")), QStringLiteral("Action items"), QStringLiteral("Who does what"),
                                              QStringLiteral("List the action items with their owners."), std::nullopt});
         m_startup = std::make_unique<AppStartup>();
         seed(m_startup->services().notes);
