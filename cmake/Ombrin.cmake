@@ -48,12 +48,16 @@ function(ombrin_library folder)
   set(OMBRIN_LIBRARIES "${OMBRIN_LIBRARIES};${target}" CACHE INTERNAL "")
 endfunction()
 
-# ombrin_test(<folder> DEPS <targets...>)
-# One test program per tests/<folder>. Suites named Real* need real services (keyring, PulseAudio):
-# they are registered as a separate CTest test labelled "service" so they can be run alone.
+# ombrin_test(<folder> DEPS <targets...> [EXCLUDE <regex>])
+# One test program per tests/<folder>, from its sources except those matching EXCLUDE (a program of
+# their own). Suites named Real* need real services (keyring, PulseAudio): they are registered as a
+# separate CTest test labelled "service" so they can be run alone.
 function(ombrin_test folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  if(ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   set(target test_${folder})
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ombrin_test_support ${ARG_DEPS})

@@ -3,9 +3,14 @@
 // of every screen, sheet, cover, alert and menu the window reaches is clicked once, each time in a
 // fresh program in a throw-away home (so a destructive action, confirmed, harms nothing). It fails
 // on a crash or a sanitizer report (the program ends; the road printed last names the click), on a
-// painter warning, and on a click the walk waits on too long.
+// painter warning, on a click the walk waits on too long, and on a screen, sheet or cover that a
+// click opened and that closed again by itself, so the click seemed to do nothing.
+//
+// The walk is long; OMBRIN_WALKER_SHARD="k/n" makes this program walk only its share of it, so
+// several programs walk it side by side.
 #include "aihub/ai_tool_store.h"
 #include "aihub/custom_tool.h"
+#include "backend/api_client.h"
 #include "app/app_startup.h"
 #include "app/main_window.h"
 #include "chat/chat_bubble.h"
@@ -65,6 +70,127 @@ class LinkRecorder : public QObject
     Q_OBJECT
 public Q_SLOTS:
     void open(const QUrl &) {}
+};
+
+// The screens, sheets and covers shown since it was armed, named by what they present.
+class OverlayWatch : public QObject
+{
+public:
+    struct Shown
+    {
+        QPointer<PresentedOverlay> overlay;
+        QString name;
+    };
+
+    void arm()
+    {
+        m_shown.clear();
+        m_armed = true;
+    }
+    void disarm() { m_armed = false; }
+    // The first of them that is gone again, or an empty name.
+    QString closedAgain() const
+    {
+        for (const Shown &shown : m_shown) {
+            if (!shown.overlay || shown.overlay->isDismissed())
+                return shown.name;
+        }
+        return {};
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_armed && event->type() == QEvent::Show) {
+            if (auto *overlay = qobject_cast<PresentedOverlay *>(watched)) {
+                const QWidget *content = overlay->content();
+                m_shown.append({overlay, QString::fromLatin1(content ? content->metaObject()->className()
+                                                                     : overlay->metaObject()->className())});
+            }
+        }
+        return false;
+    }
+
+private:
+    bool m_armed = false;
+    QList<Shown> m_shown;
+};
+
+// The program's clock, keeping an eye on its timers: a click has not settled while the program
+// means to act again shortly (a screen handed to the next one once the first has gone, say).
+class WatchedClock : public Clock
+{
+    class Timer : public ClockTimer
+    {
+    public:
+        explicit Timer(QObject *parent)
+            : ClockTimer(parent)
+        {
+            m_timer.setTimerType(Qt::PreciseTimer);
+            connect(&m_timer, &QTimer::timeout, this, [this] {
+                m_fired = true;
+                Q_EMIT timeout();
+            });
+        }
+        void start(std::chrono::milliseconds interval) override
+        {
+            m_timer.setSingleShot(isSingleShot());
+            m_timer.start(interval);
+        }
+        void stop() override { m_timer.stop(); }
+        bool isActive() const override { return m_timer.isActive(); }
+        std::chrono::milliseconds remaining() const { return m_timer.remainingTimeAsDuration(); }
+        bool hasFired() const { return m_fired; }
+
+    private:
+        QTimer m_timer;
+        bool m_fired = false;
+    };
+
+public:
+    QDateTime now() const override { return m_system.now(); }
+    qint64 monotonicMs() const override { return m_system.monotonicMs(); }
+    ClockTimer *createTimer(QObject *parent) override
+    {
+        auto *timer = new Timer(parent);
+        m_timers.removeIf([](const QPointer<Timer> &t) { return t.isNull(); });
+        m_timers.append(timer);
+        return timer;
+    }
+
+    // A timer set to fire once is due within the horizon. One that fired before and was set again
+    // ticks (a clock shown on screen) and never ends, nor does a repeating one.
+    bool actsWithin(std::chrono::milliseconds horizon) const
+    {
+        return std::any_of(m_timers.begin(), m_timers.end(), [&](const QPointer<Timer> &timer) {
+            return timer && timer->isSingleShot() && timer->isActive() && !timer->hasFired() && timer->remaining() <= horizon;
+        });
+    }
+
+private:
+    SystemClock m_system;
+    QList<QPointer<Timer>> m_timers;
+};
+
+// The share of the walk this program takes: every program clicks the window's own controls, which
+// show where each leads; the roads one click further are then dealt out in turn, each program
+// walking everything beyond its own.
+struct Shard
+{
+    int index = 0;
+    int count = 1;
+
+    // From OMBRIN_WALKER_SHARD="k/n"; the whole walk without it.
+    static Shard fromEnvironment()
+    {
+        const QStringList parts = qEnvironmentVariable("OMBRIN_WALKER_SHARD").split(QLatin1Char('/'));
+        Shard shard;
+        if (parts.size() == 2) {
+            shard.index = parts[0].toInt();
+            shard.count = std::max(1, parts[1].toInt());
+        }
+        return shard;
+    }
 };
 
 // Painter warnings, whichever test message handler runs after this one.
@@ -151,8 +277,13 @@ class WalkerTest : public ::testing::Test
 {
 protected:
     static constexpr int maxDepth = 4;
-    static constexpr std::chrono::milliseconds settleTime{250};
-    static constexpr std::chrono::milliseconds startTime{400};
+    // A click has settled when its screen's controls have stayed the same this long: a reply from the
+    // backend stand-in comes well within it.
+    static constexpr std::chrono::milliseconds quietTime{150};
+    // Nor while the program has a timer of its own due within the horizon, up to the limit after the
+    // click (a chain of short timers would otherwise hold it for ever).
+    static constexpr std::chrono::milliseconds timerHorizon{500};
+    static constexpr std::chrono::milliseconds timerLimit{3000};
     // A click the walk waits on longer than this fails the walk, named, instead of hanging it.
     static constexpr std::chrono::milliseconds clickLimit{15000};
 
@@ -177,10 +308,14 @@ protected:
         // It walks the roads and keeps any menu or alert from holding the walk.
         QObject::connect(&m_watchdog, &QTimer::timeout, [this] { tick(); });
         m_watchdog.start(20);
+        qApp->installEventFilter(&m_overlays);
+        Clock::setShared(&m_clock);
     }
     void TearDown() override
     {
+        qApp->removeEventFilter(&m_overlays);
         closeWorld();
+        Clock::setShared(nullptr);
         AudioInput::setFactory({});
         for (const char *scheme : {"http", "https", "mailto", "file"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
@@ -200,7 +335,13 @@ protected:
         SystemColors::setDark(false);
         m_secrets = std::make_unique<InMemorySecretStore>();
         SecretStore::setShared(m_secrets.get());
-        m_demo.backend().useAsBackend();
+        // A stand-in of its own: nothing an earlier world sent it (synced notes) shows in this one.
+        m_demo = std::make_unique<test::DemoBackend>();
+        // The live transcription stream is refused, so the live meeting takes the road of a stream
+        // that ends before anything was heard, every time.
+        m_demo->backend().on(QStringLiteral("GET"), QStringLiteral("/api/v1/transcribe/stream"),
+                             test::ScriptedReply::detail(503, QStringLiteral("Live transcription is not available.")));
+        m_demo->backend().useAsBackend();
         for (const char *flag : {"hasCompletedOnboarding", "hasSeenAuthGate", "hasAcknowledgedAIDisclosure", "hasCreatedWelcomeNote"})
             Preferences::standard().setBool(QString::fromLatin1(flag), true);
         AIToolStore::resetShared();
@@ -209,12 +350,13 @@ protected:
                                              QStringLiteral("List the action items with their owners."), std::nullopt});
         m_startup = std::make_unique<AppStartup>();
         seed(m_startup->services().notes);
+        // Registered as a guest, as at the program's first request, so every world is signed in
+        // alike whatever was clicked first (live transcription needs it).
+        test::await(APIClient::shared().ensureRegistered());
         m_window = std::make_unique<MainWindow>(m_startup->services(), Preferences::standard());
         m_window->setAttribute(Qt::WA_DontShowOnScreen);
         m_window->resize(1300, 820);
         m_window->show();
-        // The start's own work (the first sync pass, registration) is over before anything is clicked.
-        settle(startTime);
     }
 
     void closeWorld()
@@ -237,6 +379,7 @@ protected:
         SecretStore::setShared(nullptr);
         m_secrets.reset();
         Preferences::resetShared();
+        m_demo.reset();
         m_home.reset();
     }
 
@@ -297,13 +440,6 @@ protected:
         untitled.transcript = QStringLiteral("A quick thought without a title.");
         untitled.createdAt = untitled.updatedAt = now.addDays(-40);
         notes.addNote(untitled);
-    }
-
-    // Lets the program answer: its timers, the backend's replies, deferred deletions.
-    static void settle(std::chrono::milliseconds time = settleTime)
-    {
-        test::waitUntil([] { return false; }, time);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // What takes the clicks now: a menu, an alert, the topmost cover or sheet, or the window.
@@ -394,21 +530,35 @@ protected:
         }
     }
 
-    // One road walked in a fresh world, step by step, by the watchdog: each step once the previous
-    // one has settled, from whatever layer takes the clicks then, even a menu or an alert waiting in
-    // its own event loop. After the last step it looks at the world, then closes every menu and
-    // alert, so a click that waits for an answer returns.
+    // One road walked in a fresh world, step by step, by the watchdog: each step from whatever layer
+    // takes the clicks then, even a menu or an alert waiting in its own event loop, as soon as the
+    // world shows what it showed when the road was found, or else once it has settled. After the
+    // last step it looks at the world, then closes every menu and alert, so a click that waits for
+    // an answer returns.
     struct Walk
     {
-        QStringList road;   // steps still to click
-        QString lost;       // a step that was not there
+        QStringList road;
+        QList<QStringList> views; // the controls shown before each step when the road was found
+        qsizetype step = 0;       // steps clicked
+        QString lost;             // a step that was not there
         bool observed = false;
         bool timedOut = false;
         QStringList warnings;
+        QString closedAgain; // a screen the last click opened that closed again by itself
         QList<Control> next;
-        QDeadlineTimer due;
+        QStringList shown; // the controls at the watchdog's last look
+        QElapsedTimer sinceChange;
+        QElapsedTimer sinceClick; // or since the world opened
         QDeadlineTimer deadline;
     };
+
+    static QStringList keysOf(const QList<Control> &controls)
+    {
+        QStringList keys;
+        for (const Control &control : controls)
+            keys << control.key;
+        return keys;
+    }
 
     // Whatever waits for an answer goes: menus, alerts, dialogs.
     static bool closeWaiting()
@@ -447,27 +597,40 @@ protected:
             closeWaiting();
             return;
         }
-        if (!walk.due.hasExpired())
-            return;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (walk.road.isEmpty()) {
+        const QList<Control> present = controls();
+        if (const QStringList shown = keysOf(present); shown != walk.shown) {
+            walk.shown = shown;
+            walk.sinceChange.start();
+        }
+        const bool asFound = walk.step < walk.views.size() && walk.shown == walk.views[walk.step];
+        const bool settled = walk.sinceChange.hasExpired(quietTime.count())
+            && (!m_clock.actsWithin(timerHorizon) || walk.sinceClick.hasExpired(timerLimit.count()));
+        if (!asFound && !settled)
+            return;
+        if (walk.step == walk.road.size()) {
             walk.warnings = painterWarnings();
-            walk.next = controls();
+            walk.closedAgain = m_overlays.closedAgain();
+            m_overlays.disarm();
+            walk.next = present;
             walk.observed = true;
             closeWaiting();
             return;
         }
-        const QString key = walk.road.takeFirst();
-        const QList<Control> present = controls();
+        const QString &key = walk.road[walk.step];
         const auto it = std::find_if(present.begin(), present.end(), [&](const Control &c) { return c.key == key; });
         if (it == present.end() || !it->target) {
             walk.lost = key;
             return;
         }
-        if (walk.road.isEmpty())
+        if (++walk.step == walk.road.size()) {
             painterWarnings().clear();
+            m_overlays.arm();
+        }
         std::fprintf(stderr, "walker: click %s\n", qPrintable(key));
-        walk.due.setRemainingTime(settleTime);
+        // The quiet time counts from the click, whether the click changes what shows or not.
+        walk.shown.clear();
+        walk.sinceClick.start();
         // Clicked from the event loop, not from here: a click that opens a menu or an alert waits
         // in its loop, where the watchdog goes on ticking.
         QTimer::singleShot(0, it->target.data(), [target = it->target, at = it->at] {
@@ -484,11 +647,14 @@ protected:
     }
 
     // Walks the road in a fresh world and waits for the watchdog to look at the end of it.
-    Walk walk(const QStringList &road)
+    Walk walk(const QStringList &road, const QList<QStringList> &views = {})
     {
         openWorld();
         m_walk = std::make_unique<Walk>();
         m_walk->road = road;
+        m_walk->views = views;
+        m_walk->sinceChange.start();
+        m_walk->sinceClick.start();
         m_walk->deadline.setRemainingTime(clickLimit * std::max<qsizetype>(1, road.size()));
         test::waitUntil([this] { return m_walk->observed || !m_walk->lost.isEmpty() || m_walk->timedOut; },
                         clickLimit * (road.size() + 1));
@@ -500,7 +666,9 @@ protected:
         return done;
     }
 
-    test::DemoBackend m_demo;
+    std::unique_ptr<test::DemoBackend> m_demo;
+    OverlayWatch m_overlays;
+    WatchedClock m_clock;
     QTemporaryDir m_shared;
     QString m_audio;
     QByteArray m_realHome = qgetenv("HOME");
@@ -515,15 +683,20 @@ protected:
 
 TEST_F(WalkerTest, EveryControlOfEveryScreenClicksWithoutCrashOrPainterWarning)
 {
+    const Shard shard = Shard::fromEnvironment();
+    ASSERT_TRUE(shard.index >= 0 && shard.index < shard.count) << "OMBRIN_WALKER_SHARD is k/n with 0 <= k < n";
     struct State
     {
         QStringList road;
-        QStringList controls; // the controls first seen in this state, clicked from it
+        QList<QStringList> views; // what showed before each step of the road, and at its end
+        QStringList controls;     // the controls first seen in this state, clicked from it
     };
     std::deque<State> states;
     std::set<QString> known;
     QStringList failures;
+    int roads = 0;
     int clicks = 0;
+    int dealt = 0;
     QElapsedTimer elapsed;
     elapsed.start();
 
@@ -531,11 +704,12 @@ TEST_F(WalkerTest, EveryControlOfEveryScreenClicksWithoutCrashOrPainterWarning)
         std::fprintf(stderr, "walker: FAILED %s\n", qPrintable(failure));
         failures << failure;
     };
-    const auto fresh = [&](const QStringList &road, const QList<Control> &present) {
+    const auto fresh = [&](const QStringList &road, QList<QStringList> views, const QList<Control> &present) {
         // A language chosen shows the same screens with other words: they are not walked again.
         if (!road.isEmpty() && road.last().contains(QLatin1String("/appLanguage/")))
             return;
-        State next{road, {}};
+        views << keysOf(present);
+        State next{road, views, {}};
         for (const Control &control : present) {
             if (known.insert(control.key).second)
                 next.controls << control.key;
@@ -547,16 +721,20 @@ TEST_F(WalkerTest, EveryControlOfEveryScreenClicksWithoutCrashOrPainterWarning)
         const Walk start = walk({});
         ASSERT_TRUE(start.observed);
         ASSERT_FALSE(start.next.isEmpty());
-        fresh({}, start.next);
+        fresh({}, {}, start.next);
     }
     while (!states.empty()) {
         const State state = states.front();
         states.pop_front();
         for (const QString &key : state.controls) {
+            // Every program clicks the window's own controls; the roads one click further are shared out.
+            if (state.road.size() == 1 && dealt++ % shard.count != shard.index)
+                continue;
             const QStringList road = state.road + QStringList{key};
             const QString name = road.join(QStringLiteral(" → "));
-            ++clicks;
-            const Walk done = walk(road);
+            ++roads;
+            clicks += road.size();
+            const Walk done = walk(road, state.views);
             if (done.timedOut) {
                 fail(QStringLiteral("took longer than %1 s: %2").arg(clickLimit.count() / 1000).arg(name));
                 continue;
@@ -567,12 +745,15 @@ TEST_F(WalkerTest, EveryControlOfEveryScreenClicksWithoutCrashOrPainterWarning)
             }
             if (!done.warnings.isEmpty())
                 fail(QStringLiteral("painter warning after %1: %2").arg(name, done.warnings.first()));
+            if (!done.closedAgain.isEmpty())
+                fail(QStringLiteral("%1 opened and closed again by itself: %2").arg(done.closedAgain, name));
             if (road.size() < maxDepth)
-                fresh(road, done.next);
+                fresh(road, state.views, done.next);
         }
     }
     closeWorld();
-    std::fprintf(stderr, "walker: %d clicks, %zu controls, %lld s\n", clicks, known.size(), elapsed.elapsed() / 1000);
+    std::fprintf(stderr, "walker: share %d of %d: %d roads, %d clicks, %zu controls, %lld s\n", shard.index, shard.count,
+                 roads, clicks, known.size(), elapsed.elapsed() / 1000);
     EXPECT_TRUE(failures.isEmpty()) << qPrintable(failures.join(QLatin1Char('\n')));
 }
 
