@@ -1892,5 +1892,26 @@
         <source></source>
         <translation>ট্রান্সক্রিপ্ট প্রস্তুত</translation>
     </message>
+    <message id="Quick Record">
+        <source></source>
+        <translation>দ্রুত রেকর্ড</translation>
+    </message>
+    <message id="Click to instantly start recording a voice note.">
+        <source></source>
+        <translation>এখনই ভয়েস নোট রেকর্ড করা শুরু করতে ক্লিক করুন।</translation>
+    </message>
+    <message id="Latest note">
+        <source></source>
+        <translation>সর্বশেষ নোট</translation>
+    </message>
+    <message id="No notes yet.&#xA;Tap record to start!">
+        <source></source>
+        <translation>এখনও কোনো নোট নেই।
+শুরু করতে রেকর্ডে ট্যাপ করুন!</translation>
+    </message>
+    <message id="Click to">
+        <source></source>
+        <translation>ক্লিক করে</translation>
+    </message>
 </context>
 </TS>

@@ -1892,5 +1892,26 @@ Das kann nicht rückgängig gemacht werden.</translation>
         <source></source>
         <translation>Transkript fertig</translation>
     </message>
+    <message id="Quick Record">
+        <source></source>
+        <translation>Schnellaufnahme</translation>
+    </message>
+    <message id="Click to instantly start recording a voice note.">
+        <source></source>
+        <translation>Klicken, um sofort eine Sprachnotiz aufzunehmen.</translation>
+    </message>
+    <message id="Latest note">
+        <source></source>
+        <translation>Neueste Notiz</translation>
+    </message>
+    <message id="No notes yet.&#xA;Tap record to start!">
+        <source></source>
+        <translation>Noch keine Notizen.
+Tippe auf Aufnehmen, um zu starten!</translation>
+    </message>
+    <message id="Click to">
+        <source></source>
+        <translation>Klicken zum</translation>
+    </message>
 </context>
 </TS>

@@ -1892,5 +1892,26 @@ Esta acción no se puede deshacer.</translation>
         <source></source>
         <translation>Transcripción lista</translation>
     </message>
+    <message id="Quick Record">
+        <source></source>
+        <translation>Grabación rápida</translation>
+    </message>
+    <message id="Click to instantly start recording a voice note.">
+        <source></source>
+        <translation>Haz clic para empezar a grabar una nota de voz al instante.</translation>
+    </message>
+    <message id="Latest note">
+        <source></source>
+        <translation>Última nota</translation>
+    </message>
+    <message id="No notes yet.&#xA;Tap record to start!">
+        <source></source>
+        <translation>Aún no hay notas.
+¡Toca grabar para empezar!</translation>
+    </message>
+    <message id="Click to">
+        <source></source>
+        <translation>Haz clic para</translation>
+    </message>
 </context>
 </TS>

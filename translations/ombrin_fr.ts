@@ -1892,5 +1892,26 @@ Cette action est irréversible.</translation>
         <source></source>
         <translation>Transcription prête</translation>
     </message>
+    <message id="Quick Record">
+        <source></source>
+        <translation>Enregistrement rapide</translation>
+    </message>
+    <message id="Click to instantly start recording a voice note.">
+        <source></source>
+        <translation>Cliquez pour enregistrer aussitôt une note vocale.</translation>
+    </message>
+    <message id="Latest note">
+        <source></source>
+        <translation>Dernière note</translation>
+    </message>
+    <message id="No notes yet.&#xA;Tap record to start!">
+        <source></source>
+        <translation>Pas encore de notes.
+Touchez Enregistrer pour commencer !</translation>
+    </message>
+    <message id="Click to">
+        <source></source>
+        <translation>Cliquez pour</translation>
+    </message>
 </context>
 </TS>

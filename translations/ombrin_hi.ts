@@ -1892,5 +1892,26 @@
         <source></source>
         <translation>ट्रांसक्रिप्ट तैयार है</translation>
     </message>
+    <message id="Quick Record">
+        <source></source>
+        <translation>झटपट रिकॉर्ड</translation>
+    </message>
+    <message id="Click to instantly start recording a voice note.">
+        <source></source>
+        <translation>वॉइस नोट तुरंत रिकॉर्ड करना शुरू करने के लिए क्लिक करें।</translation>
+    </message>
+    <message id="Latest note">
+        <source></source>
+        <translation>नवीनतम नोट</translation>
+    </message>
+    <message id="No notes yet.&#xA;Tap record to start!">
+        <source></source>
+        <translation>अभी कोई नोट नहीं है।
+शुरू करने के लिए रिकॉर्ड पर टैप करें!</translation>
+    </message>
+    <message id="Click to">
+        <source></source>
+        <translation>क्लिक करें और</translation>
+    </message>
 </context>
 </TS>

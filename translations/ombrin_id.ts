@@ -1890,5 +1890,26 @@ Tindakan ini tidak dapat dibatalkan.</translation>
         <source></source>
         <translation>Transkrip siap</translation>
     </message>
+    <message id="Quick Record">
+        <source></source>
+        <translation>Rekam Cepat</translation>
+    </message>
+    <message id="Click to instantly start recording a voice note.">
+        <source></source>
+        <translation>Klik untuk langsung mulai merekam catatan suara.</translation>
+    </message>
+    <message id="Latest note">
+        <source></source>
+        <translation>Catatan terbaru</translation>
+    </message>
+    <message id="No notes yet.&#xA;Tap record to start!">
+        <source></source>
+        <translation>Belum ada catatan.
+Ketuk rekam untuk mulai!</translation>
+    </message>
+    <message id="Click to">
+        <source></source>
+        <translation>Klik untuk</translation>
+    </message>
 </context>
 </TS>

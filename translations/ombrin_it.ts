@@ -1892,5 +1892,26 @@ Questa azione non può essere annullata.</translation>
         <source></source>
         <translation>Trascrizione pronta</translation>
     </message>
+    <message id="Quick Record">
+        <source></source>
+        <translation>Registrazione rapida</translation>
+    </message>
+    <message id="Click to instantly start recording a voice note.">
+        <source></source>
+        <translation>Fai clic per iniziare subito a registrare una nota vocale.</translation>
+    </message>
+    <message id="Latest note">
+        <source></source>
+        <translation>Ultima nota</translation>
+    </message>
+    <message id="No notes yet.&#xA;Tap record to start!">
+        <source></source>
+        <translation>Ancora nessuna nota.
+Tocca Registra per iniziare!</translation>
+    </message>
+    <message id="Click to">
+        <source></source>
+        <translation>Fai clic per</translation>
+    </message>
 </context>
 </TS>

@@ -1890,5 +1890,26 @@
         <source></source>
         <translation>文字起こしの準備ができました</translation>
     </message>
+    <message id="Quick Record">
+        <source></source>
+        <translation>クイック録音</translation>
+    </message>
+    <message id="Click to instantly start recording a voice note.">
+        <source></source>
+        <translation>クリックしてすぐにボイスメモの録音を開始します。</translation>
+    </message>
+    <message id="Latest note">
+        <source></source>
+        <translation>最新のノート</translation>
+    </message>
+    <message id="No notes yet.&#xA;Tap record to start!">
+        <source></source>
+        <translation>まだノートがありません。
+録音をタップして始めましょう！</translation>
+    </message>
+    <message id="Click to">
+        <source></source>
+        <translation>クリックして</translation>
+    </message>
 </context>
 </TS>

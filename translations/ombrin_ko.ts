@@ -1890,5 +1890,26 @@
         <source></source>
         <translation>전사 준비 완료</translation>
     </message>
+    <message id="Quick Record">
+        <source></source>
+        <translation>빠른 녹음</translation>
+    </message>
+    <message id="Click to instantly start recording a voice note.">
+        <source></source>
+        <translation>클릭하면 바로 음성 노트 녹음을 시작합니다.</translation>
+    </message>
+    <message id="Latest note">
+        <source></source>
+        <translation>최근 노트</translation>
+    </message>
+    <message id="No notes yet.&#xA;Tap record to start!">
+        <source></source>
+        <translation>아직 노트가 없습니다.
+녹음을 탭해 시작하세요!</translation>
+    </message>
+    <message id="Click to">
+        <source></source>
+        <translation>클릭하여</translation>
+    </message>
 </context>
 </TS>

@@ -1892,5 +1892,26 @@ Esta ação não pode ser anulada.</translation>
         <source></source>
         <translation>Transcrição pronta</translation>
     </message>
+    <message id="Quick Record">
+        <source></source>
+        <translation>Gravação rápida</translation>
+    </message>
+    <message id="Click to instantly start recording a voice note.">
+        <source></source>
+        <translation>Clique para começar de imediato a gravar uma nota de voz.</translation>
+    </message>
+    <message id="Latest note">
+        <source></source>
+        <translation>Nota mais recente</translation>
+    </message>
+    <message id="No notes yet.&#xA;Tap record to start!">
+        <source></source>
+        <translation>Ainda não há notas.
+Toque em gravar para começar!</translation>
+    </message>
+    <message id="Click to">
+        <source></source>
+        <translation>Clique para</translation>
+    </message>
 </context>
 </TS>

@@ -1894,5 +1894,26 @@
         <source></source>
         <translation>Расшифровка готова</translation>
     </message>
+    <message id="Quick Record">
+        <source></source>
+        <translation>Быстрая запись</translation>
+    </message>
+    <message id="Click to instantly start recording a voice note.">
+        <source></source>
+        <translation>Нажмите, чтобы сразу начать запись голосовой заметки.</translation>
+    </message>
+    <message id="Latest note">
+        <source></source>
+        <translation>Последняя заметка</translation>
+    </message>
+    <message id="No notes yet.&#xA;Tap record to start!">
+        <source></source>
+        <translation>Заметок пока нет.
+Нажмите «Запись», чтобы начать!</translation>
+    </message>
+    <message id="Click to">
+        <source></source>
+        <translation>Нажмите, чтобы</translation>
+    </message>
 </context>
 </TS>

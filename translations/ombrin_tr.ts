@@ -1890,5 +1890,26 @@ Bu işlem geri alınamaz.</translation>
         <source></source>
         <translation>Döküm hazır</translation>
     </message>
+    <message id="Quick Record">
+        <source></source>
+        <translation>Hızlı Kayıt</translation>
+    </message>
+    <message id="Click to instantly start recording a voice note.">
+        <source></source>
+        <translation>Hemen sesli not kaydetmeye başlamak için tıklayın.</translation>
+    </message>
+    <message id="Latest note">
+        <source></source>
+        <translation>Son not</translation>
+    </message>
+    <message id="No notes yet.&#xA;Tap record to start!">
+        <source></source>
+        <translation>Henüz not yok.
+Başlamak için kayda dokunun!</translation>
+    </message>
+    <message id="Click to">
+        <source></source>
+        <translation>Tıklayın:</translation>
+    </message>
 </context>
 </TS>

@@ -1890,5 +1890,26 @@
         <source></source>
         <translation>转录内容已就绪</translation>
     </message>
+    <message id="Quick Record">
+        <source></source>
+        <translation>快速录音</translation>
+    </message>
+    <message id="Click to instantly start recording a voice note.">
+        <source></source>
+        <translation>点击即可立即开始录制语音笔记。</translation>
+    </message>
+    <message id="Latest note">
+        <source></source>
+        <translation>最新笔记</translation>
+    </message>
+    <message id="No notes yet.&#xA;Tap record to start!">
+        <source></source>
+        <translation>还没有笔记。
+轻点录音开始吧！</translation>
+    </message>
+    <message id="Click to">
+        <source></source>
+        <translation>点击</translation>
+    </message>
 </context>
 </TS>

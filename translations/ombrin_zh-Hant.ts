@@ -1890,5 +1890,26 @@
         <source></source>
         <translation>轉錄內容已就緒</translation>
     </message>
+    <message id="Quick Record">
+        <source></source>
+        <translation>快速錄音</translation>
+    </message>
+    <message id="Click to instantly start recording a voice note.">
+        <source></source>
+        <translation>按一下即可立即開始錄製語音筆記。</translation>
+    </message>
+    <message id="Latest note">
+        <source></source>
+        <translation>最新筆記</translation>
+    </message>
+    <message id="No notes yet.&#xA;Tap record to start!">
+        <source></source>
+        <translation>還沒有筆記。
+點一下錄音開始吧！</translation>
+    </message>
+    <message id="Click to">
+        <source></source>
+        <translation>按一下</translation>
+    </message>
 </context>
 </TS>

@@ -190,9 +190,11 @@ Preferences &Preferences::standard()
 {
     QMutexLocker lock(&sharedMutex);
     if (!sharedStandard)
-        sharedStandard = std::make_unique<Preferences>(Paths::configDir() + QStringLiteral("/preferences.json"));
+        sharedStandard = std::make_unique<Preferences>(standardFilePath());
     return *sharedStandard;
 }
+
+QString Preferences::standardFilePath() { return Paths::configDir() + QStringLiteral("/preferences.json"); }
 
 Preferences &Preferences::suite(const QString &name)
 {

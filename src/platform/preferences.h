@@ -77,6 +77,8 @@ public:
 
     // The standard preferences ($XDG_CONFIG_HOME/Ombrin/preferences.json).
     static Preferences &standard();
+    // Their file, for another program that only reads them.
+    static QString standardFilePath();
     // A named suite in the app-group container (the widget reads "group.com.tessarine.app").
     static Preferences &suite(const QString &name);
     static constexpr const char *appGroupSuite = "group.com.tessarine.app";

@@ -1,6 +1,7 @@
 #include "ui/language_manager.h"
 
 #include "platform/date_format.h"
+#include "platform/interface_language.h"
 #include "platform/preferences.h"
 #include "platform/shown_text.h"
 
@@ -10,27 +11,16 @@ namespace ombrin {
 
 namespace {
 
-const char *const overrideKey = "app_language_override";
+const char *const overrideKey = InterfaceLanguages::overrideKey;
 const char *const preferredLanguagesKey = "AppleLanguages";
 
 LanguageManager *sharedManager = nullptr;
-
-// The compiled translations of a code, or nothing when the program ships none for it.
-std::unique_ptr<QTranslator> readTable(const QString &code)
-{
-    if (code.isEmpty() || code.contains(QLatin1Char('/')))
-        return nullptr;
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral(":/i18n/ombrin_%1.qm").arg(code)))
-        return nullptr;
-    return translator;
-}
 
 // English has translations of its own only for the texts that count ("%n note" beside "%n notes"); they
 // stand in wherever the chosen language has no finished translation.
 const QTranslator *englishTable()
 {
-    static const std::unique_ptr<QTranslator> english = readTable(QStringLiteral("en"));
+    static const std::unique_ptr<QTranslator> english = InterfaceLanguages::readTable(QStringLiteral("en"));
     return english.get();
 }
 
@@ -57,53 +47,13 @@ void LanguageManager::resetShared()
     sharedManager = nullptr;
 }
 
-const QList<AppLanguage> &LanguageManager::available()
-{
-    static const QList<AppLanguage> languages = {
-        {QStringLiteral("en"), QStringLiteral("English")},
-        {QStringLiteral("zh-Hans"), QStringLiteral("简体中文")},
-        {QStringLiteral("zh-Hant"), QStringLiteral("繁體中文")},
-        {QStringLiteral("ja"), QStringLiteral("日本語")},
-        {QStringLiteral("ko"), QStringLiteral("한국어")},
-        {QStringLiteral("es"), QStringLiteral("Español")},
-        {QStringLiteral("de"), QStringLiteral("Deutsch")},
-        {QStringLiteral("fr"), QStringLiteral("Français")},
-        {QStringLiteral("pt-BR"), QStringLiteral("Português (Brasil)")},
-        {QStringLiteral("pt-PT"), QStringLiteral("Português (Portugal)")},
-        {QStringLiteral("bn"), QStringLiteral("বাংলা")},
-        {QStringLiteral("hi"), QStringLiteral("हिन्दी")},
-        {QStringLiteral("ru"), QStringLiteral("Русский")},
-        {QStringLiteral("it"), QStringLiteral("Italiano")},
-        {QStringLiteral("id"), QStringLiteral("Bahasa Indonesia")},
-        {QStringLiteral("tr"), QStringLiteral("Türkçe")},
-    };
-    return languages;
-}
+const QList<AppLanguage> &LanguageManager::available() { return InterfaceLanguages::available(); }
 
-QString LanguageManager::codeForSystemLanguage(const QString &name)
-{
-    const QLocale locale(name);
-    QString code;
-    switch (locale.language()) {
-    case QLocale::Chinese:
-        code = locale.script() == QLocale::TraditionalHanScript ? QStringLiteral("zh-Hant") : QStringLiteral("zh-Hans");
-        break;
-    case QLocale::Portuguese:
-        code = locale.territory() == QLocale::Brazil ? QStringLiteral("pt-BR") : QStringLiteral("pt-PT");
-        break;
-    default:
-        code = QLocale::languageToCode(locale.language());
-    }
-    for (const AppLanguage &language : available()) {
-        if (language.code == code)
-            return code;
-    }
-    return QString();
-}
+QString LanguageManager::codeForSystemLanguage(const QString &name) { return InterfaceLanguages::codeForSystemLanguage(name); }
 
 LanguageManager::LanguageManager()
 {
-    m_code = Preferences::standard().string(QString::fromLatin1(overrideKey)).value_or(QString());
+    m_code = InterfaceLanguages::storedCode(Preferences::standard());
     applyBundleOverride();
     // The layers below the screens (the sign-in dialog, the transcript-ready notification) show their
     // texts through this table too.
@@ -143,24 +93,12 @@ void LanguageManager::applyBundleOverride()
 {
     // Dates and times are written in the chosen language too; following the system, in its locale.
     DateFormat::setLanguage(m_code);
-    if (!m_code.isEmpty()) {
-        loadTable(m_code);
-        return;
-    }
-    // Following the system: the first of its languages the program has translations for.
-    for (const QString &name : QLocale::system().uiLanguages()) {
-        const QString code = codeForSystemLanguage(name);
-        if (!code.isEmpty() && readTable(code)) {
-            loadTable(code);
-            return;
-        }
-    }
-    loadTable(QString());
+    loadTable(InterfaceLanguages::tableCode(m_code));
 }
 
 void LanguageManager::loadTable(const QString &code)
 {
-    m_translator = readTable(code);
+    m_translator = InterfaceLanguages::readTable(code);
     m_tableCode = m_translator ? code : QString();
 }
 

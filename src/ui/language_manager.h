@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/interface_language.h"
+
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -9,14 +11,6 @@
 #include <optional>
 
 namespace ombrin {
-
-// One choice of the interface language.
-struct AppLanguage
-{
-    QString code;
-    QString name;
-    bool operator==(const AppLanguage &) const = default;
-};
 
 // The in-app language override: the chosen code ("" follows the system), stored in the standard preferences,
 // and the translations every screen looks its literal texts up in. The English texts are the message ids of

@@ -18,8 +18,8 @@ struct TessarineWidgetEntryView
 struct TessarineWidget
 {
     static constexpr const char *kind = "TessarineWidget";
-    static constexpr const char *displayName = "Quick Record";
-    static constexpr const char *description = "Click to instantly start recording a voice note.";
+    static constexpr const char *displayName = QT_TRID_NOOP("Quick Record");
+    static constexpr const char *description = QT_TRID_NOOP("Click to instantly start recording a voice note.");
 
     static std::shared_ptr<const widgetkit::WidgetConfiguration> body();
 };

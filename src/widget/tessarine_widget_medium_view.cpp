@@ -93,7 +93,7 @@ TessarineWidgetMediumView::TessarineWidgetMediumView(const TessarineEntry &entry
     header->setSpacing(4);
     header->addWidget(new SymbolImage(QStringLiteral("waveform.circle.fill"), TextStyle::caption, white(0.8)), 0,
                       Qt::AlignVCenter);
-    auto *caption = new WidgetText(widgetstyle::localized("Ombrin"), TextStyle::caption, true, white(0.8));
+    auto *caption = new WidgetText(QStringLiteral("Ombrin"), TextStyle::caption, true, white(0.8));
     caption->setObjectName(QStringLiteral("caption"));
     header->addWidget(caption, 0, Qt::AlignVCenter);
     header->addStretch(1);
@@ -129,7 +129,7 @@ TessarineWidgetMediumView::TessarineWidgetMediumView(const TessarineEntry &entry
     capsuleRow->setSpacing(4);
     capsuleRow->addWidget(new SymbolImage(QStringLiteral("doc.text.fill"), TextStyle::caption2, white(0.7)), 0,
                           Qt::AlignVCenter);
-    auto *count = new WidgetText(widgetstyle::localizedCount("%lld notes", entry.noteCount), TextStyle::caption2, true,
+    auto *count = new WidgetText(widgetstyle::localized("%n notes", entry.noteCount), TextStyle::caption2, true,
                                  white(0.7));
     count->setObjectName(QStringLiteral("countText"));
     capsuleRow->addWidget(count, 0, Qt::AlignVCenter);

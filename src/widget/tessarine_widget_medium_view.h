@@ -15,7 +15,7 @@ public:
 
     static constexpr const char *recordLink = "tovra://record";
     static constexpr const char *notesLink = "tovra://notes";
-    static constexpr const char *emptyStateText = "No notes yet.\nTap record to start!";
+    static constexpr const char *emptyStateText = QT_TRID_NOOP("No notes yet.\nTap record to start!");
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -20,7 +20,7 @@ TessarineWidgetSmallView::TessarineWidgetSmallView(const TessarineEntry &entry, 
     auto *header = new QHBoxLayout;
     header->setSpacing(6);
     header->addWidget(new SymbolImage(QStringLiteral("waveform.circle.fill"), TextStyle::title3, white()), 0, Qt::AlignVCenter);
-    auto *caption = new WidgetText(widgetstyle::localized("Ombrin"), TextStyle::caption, true, white(0.9));
+    auto *caption = new WidgetText(QStringLiteral("Ombrin"), TextStyle::caption, true, white(0.9));
     caption->setObjectName(QStringLiteral("caption"));
     header->addWidget(caption, 0, Qt::AlignVCenter);
     header->addStretch(1);
@@ -41,7 +41,7 @@ TessarineWidgetSmallView::TessarineWidgetSmallView(const TessarineEntry &entry, 
     column->addLayout(record);
 
     if (entry.noteCount >= 1) {
-        auto *count = new WidgetText(widgetstyle::localizedCount("%lld notes", entry.noteCount), TextStyle::caption2,
+        auto *count = new WidgetText(widgetstyle::localized("%n notes", entry.noteCount), TextStyle::caption2,
                                      false, white(0.6));
         count->setObjectName(QStringLiteral("countLine"));
         column->addWidget(count);

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <limits>
+
 namespace ombrin {
 
 namespace widgetstyle {
@@ -32,16 +34,17 @@ QFont font(TextStyle style, bool bold)
     return f;
 }
 
-QString localized(const char *key)
-{
-    // No translations ship yet: the table is the program's own translator context, empty by default.
-    return QCoreApplication::translate("TessarineWidget", key);
-}
+// Looked up in the program's translations the host put in force for the language chosen in the
+// program; the English id itself where there is none.
+QString localized(const char *key) { return qtTrId(key); }
 
-QString localizedCount(const char *key, qint64 count)
+QString localized(const char *key, qint64 count)
 {
-    QString text = localized(key);
-    text.replace(QLatin1String("%lld"), QString::number(count));
+    if (count >= 0 && count <= std::numeric_limits<int>::max())
+        return qtTrId(key, int(count));
+    // Qt fills in only counts it can pick a plural form for; any other is written into the general form.
+    QString text = qtTrId(key);
+    text.replace(QLatin1String("%n"), QString::number(count));
     return text;
 }
 

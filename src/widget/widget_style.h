@@ -32,10 +32,11 @@ int pixelSize(TextStyle style);
 // The system font in its default design at the style's size.
 QFont font(TextStyle style, bool bold = false);
 
-// The widget's own string table: a key without an entry is shown as itself.
+// The program's translations, in force in the host for the language chosen in the program (the English
+// keys are their ids): a key without an entry is shown as itself.
 QString localized(const char *key);
-// A key with one "%lld" placeholder, filled with the decimal count.
-QString localizedCount(const char *key, qint64 count);
+// A key that counts, its "%n" filled with the count in the language's plural form.
+QString localized(const char *key, qint64 count);
 
 // Fills rect with a top-leading to bottom-trailing gradient of brand teal at the two opacities, in the
 // container's rounded outline.

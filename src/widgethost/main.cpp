@@ -4,6 +4,7 @@
 #include "widgethost/widget_host_shots.h"
 
 #include "platform/instance_lock.h"
+#include "platform/interface_language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -43,6 +44,9 @@ int main(int argc, char *argv[])
         shotsHome.emplace();
         qputenv("OMBRIN_HOME", QFile::encodeName(shotsHome->path()));
     }
+
+    // The widgets' texts in the language chosen in the program.
+    InterfaceLanguages::installStoredTable();
 
     // One host per home: a second would place every widget again on top of the first one's and both would
     // write the placements.

@@ -1,6 +1,11 @@
 #include "widget/tessarine_widget.h"
 #include "widget/widget_style.h"
 
+#include "platform/interface_language.h"
+#include "platform/preferences.h"
+
+#include "support/temp_home.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -197,6 +202,54 @@ TEST_P(WidgetViewTest, FamiliesOtherThanMediumDrawTheSmallLayout)
     const Rendered medium = render(entry, WidgetFamily::systemMedium);
     EXPECT_FALSE(widgetkit::widgetURL(medium.view.get()).isValid());
     EXPECT_TRUE(labelNamed(medium.view.get(), "noteTitle"));
+}
+
+// The host puts the program's translations in force for the language chosen in the program (stored in the
+// shared preferences), so both sizes and the gallery texts read in that language, counts in its plural forms;
+// with no choice, in the system's language (English here), as before.
+class WidgetLanguageTest : public test::TempHomeTest
+{
+protected:
+    void TearDown() override
+    {
+        Preferences::standard().remove(QString::fromLatin1(InterfaceLanguages::overrideKey));
+        InterfaceLanguages::installStoredTable();
+        TempHomeTest::TearDown();
+    }
+};
+
+TEST_F(WidgetLanguageTest, BothSizesReadInTheLanguageChosenInTheProgram)
+{
+    const struct
+    {
+        const char *language;
+        QStringList small;
+        QStringList medium;
+        QStringList mediumEmpty;
+        const char *galleryName;
+    } cases[] = {
+        {"de", {"Ombrin", "Klicken zum", "Aufnehmen", "1 Notiz"}, {"Aufnehmen", "Ombrin", "Neueste Notiz", "Q3 review", "25 Notizen"},
+         {"Aufnehmen", "Ombrin", "Noch keine Notizen.\nTippe auf Aufnehmen, um zu starten!", "0 Notizen"}, "Schnellaufnahme"},
+        {"ru", {"Ombrin", "Нажмите, чтобы", "Запись", "1 заметка"}, {"Запись", "Ombrin", "Последняя заметка", "Q3 review", "25 заметок"},
+         {"Запись", "Ombrin", "Заметок пока нет.\nНажмите «Запись», чтобы начать!", "0 заметок"}, "Быстрая запись"},
+        {"ja", {"Ombrin", "クリックして", "録音", "1件のノート"}, {"録音", "Ombrin", "最新のノート", "Q3 review", "25件のノート"},
+         {"録音", "Ombrin", "まだノートがありません。\n録音をタップして始めましょう！", "0件のノート"}, "クイック録音"},
+        {"", {"Ombrin", "Click to", "Record", "1 notes"}, {"Record", "Ombrin", "Latest note", "Q3 review", "25 notes"},
+         {"Record", "Ombrin", "No notes yet.\nTap record to start!", "0 notes"}, "Quick Record"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        if (*c.language)
+            Preferences::standard().setString(QString::fromLatin1(InterfaceLanguages::overrideKey), QString::fromUtf8(c.language));
+        else
+            Preferences::standard().remove(QString::fromLatin1(InterfaceLanguages::overrideKey));
+        InterfaceLanguages::installStoredTable();
+        const QDateTime now = QDateTime::currentDateTime();
+        EXPECT_EQ(texts(render({now, 1, std::nullopt}, WidgetFamily::systemSmall).view.get()), c.small);
+        EXPECT_EQ(texts(render({now, 25, QStringLiteral("Q3 review")}, WidgetFamily::systemMedium).view.get()), c.medium);
+        EXPECT_EQ(texts(render({now, 0, std::nullopt}, WidgetFamily::systemMedium).view.get()), c.mediumEmpty);
+        EXPECT_EQ(TessarineWidget::body()->displayName(), QString::fromUtf8(c.galleryName));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, WidgetViewTest, ::testing::Values(false, true),

@@ -1,0 +1,94 @@
+#include "platform/interface_language.h"
+
+#include "platform/preferences.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace ombrin {
+
+const QList<AppLanguage> &InterfaceLanguages::available()
+{
+    static const QList<AppLanguage> languages = {
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("zh-Hans"), QStringLiteral("简体中文")},
+        {QStringLiteral("zh-Hant"), QStringLiteral("繁體中文")},
+        {QStringLiteral("ja"), QStringLiteral("日本語")},
+        {QStringLiteral("ko"), QStringLiteral("한국어")},
+        {QStringLiteral("es"), QStringLiteral("Español")},
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("pt-BR"), QStringLiteral("Português (Brasil)")},
+        {QStringLiteral("pt-PT"), QStringLiteral("Português (Portugal)")},
+        {QStringLiteral("bn"), QStringLiteral("বাংলা")},
+        {QStringLiteral("hi"), QStringLiteral("हिन्दी")},
+        {QStringLiteral("ru"), QStringLiteral("Русский")},
+        {QStringLiteral("it"), QStringLiteral("Italiano")},
+        {QStringLiteral("id"), QStringLiteral("Bahasa Indonesia")},
+        {QStringLiteral("tr"), QStringLiteral("Türkçe")},
+    };
+    return languages;
+}
+
+QString InterfaceLanguages::codeForSystemLanguage(const QString &name)
+{
+    const QLocale locale(name);
+    QString code;
+    switch (locale.language()) {
+    case QLocale::Chinese:
+        code = locale.script() == QLocale::TraditionalHanScript ? QStringLiteral("zh-Hant") : QStringLiteral("zh-Hans");
+        break;
+    case QLocale::Portuguese:
+        code = locale.territory() == QLocale::Brazil ? QStringLiteral("pt-BR") : QStringLiteral("pt-PT");
+        break;
+    default:
+        code = QLocale::languageToCode(locale.language());
+    }
+    for (const AppLanguage &language : available()) {
+        if (language.code == code)
+            return code;
+    }
+    return QString();
+}
+
+QString InterfaceLanguages::storedCode(const Preferences &preferences)
+{
+    return preferences.string(QString::fromLatin1(overrideKey)).value_or(QString());
+}
+
+QString InterfaceLanguages::tableCode(const QString &chosen)
+{
+    if (!chosen.isEmpty())
+        return chosen;
+    for (const QString &name : QLocale::system().uiLanguages()) {
+        const QString code = codeForSystemLanguage(name);
+        if (!code.isEmpty() && readTable(code))
+            return code;
+    }
+    return QString();
+}
+
+std::unique_ptr<QTranslator> InterfaceLanguages::readTable(const QString &code)
+{
+    if (code.isEmpty() || code.contains(QLatin1Char('/')))
+        return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral(":/i18n/ombrin_%1.qm").arg(code)))
+        return nullptr;
+    return translator;
+}
+
+QString InterfaceLanguages::installStoredTable()
+{
+    static std::unique_ptr<QTranslator> installed;
+    if (installed)
+        QCoreApplication::removeTranslator(installed.get());
+    const QString code = tableCode(storedCode(Preferences(Preferences::standardFilePath(), Preferences::Access::ReadOnly)));
+    installed = readTable(code);
+    if (!installed)
+        return QString();
+    QCoreApplication::installTranslator(installed.get());
+    return code;
+}
+
+} // namespace ombrin

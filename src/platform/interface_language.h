@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTranslator>
+
+#include <memory>
+
+namespace ombrin {
+
+class Preferences;
+
+// One choice of the interface language.
+struct AppLanguage
+{
+    QString code;
+    QString name;
+    bool operator==(const AppLanguage &) const = default;
+};
+
+// The interface languages, their compiled translation tables (:/i18n/ombrin_<code>.qm) and the choice stored
+// in the standard preferences: shared by the program and the desktop widget's host.
+class InterfaceLanguages
+{
+public:
+    // The stored choice: a code of available(), absent while the language follows the system.
+    static constexpr const char *overrideKey = "app_language_override";
+
+    static const QList<AppLanguage> &available();
+    // The code of available() for one of the system's interface languages ("de-AT" is "de", "zh-TW" is
+    // "zh-Hant", "pt" is "pt-BR"), or "" when the program has no such language.
+    static QString codeForSystemLanguage(const QString &name);
+    // The choice stored in these preferences (the program's standard ones), "" when there is none.
+    static QString storedCode(const Preferences &preferences);
+    // The code whose table is in force for a choice: the chosen one, or, following the system ("" chosen),
+    // the first of the system's languages the program has translations for ("" when none).
+    static QString tableCode(const QString &chosen);
+    // The compiled translations of a code, or nothing when the program ships none for it.
+    static std::unique_ptr<QTranslator> readTable(const QString &code);
+
+    // For another program whose texts are looked up with qtTrId (the widget's host): puts the table of the
+    // choice stored in the program's preferences, which it only reads, in force in the application, in place
+    // of one installed before. Returns its code ("" when English is shown).
+    static QString installStoredTable();
+};
+
+} // namespace ombrin
