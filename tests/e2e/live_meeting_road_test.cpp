@@ -1,6 +1,8 @@
 // The live meeting screen opened through the window's own controls: the sidebar's card and the add
-// sheet's row, with the default microphone. The fake backend refuses the stream, as the demo's
-// stand-in does, so the screen must stay and say why rather than vanish.
+// sheet's row. The fake backend refuses the stream, as the demo's stand-in does, so the screen must
+// stay and say why rather than vanish. The microphone hears nothing: a live one may hand over audio
+// before the refusal arrives, and a stream refused after recorded audio is recovered by upload
+// instead, which is another road.
 #include "app/shell_state.h"
 #include "app/sidebar.h"
 #include "library/notes_list_view.h"
@@ -35,6 +37,7 @@ protected:
 
 TEST_F(RealLiveMeetingRoadTest, OpensFromTheSidebarCardAndTheAddSheetRowAndStaysWithTheReason)
 {
+    useGeneratedMicrophone();
     openWindow();
     ASSERT_NE(layout(), nullptr);
     ASSERT_TRUE(registerAsGuest());

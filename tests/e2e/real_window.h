@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "backend/api_client.h"
 #include "pipeline/processing_coordinator.h"
+#include "platform/generated_audio_input.h"
 #include "platform/preferences.h"
 
 #include "support/async.h"
@@ -54,6 +55,16 @@ protected:
         QCoreApplication::processEvents();
         return *window;
     }
+    // Every microphone the program opens from now on is a generated one that hears nothing.
+    static void useGeneratedMicrophone()
+    {
+        AudioInput::setFactory([] {
+            auto input = std::make_unique<GeneratedAudioInput>();
+            input->setPermission(AudioInput::Permission::Granted);
+            return input;
+        });
+    }
+
     // The device registered as a guest, as the program does at its first request to the backend.
     static bool registerAsGuest()
     {
