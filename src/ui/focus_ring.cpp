@@ -39,19 +39,26 @@ protected:
     {
         if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            // Qt also hands the focus on "by Tab" when the focused widget is hidden: after a click
+            // that hides it (another tab chosen), the next widget in the chain needs no ring.
+            if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && m_keyboardLast)
                 onKeyboardFocus(static_cast<QWidget *>(watched));
             else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 onPointer();
         } else if (event->type() == QEvent::MouseButtonPress) {
+            m_keyboardLast = false;
             onPointer();
         } else if (event->type() == QEvent::KeyPress) {
+            m_keyboardLast = true;
             return pressFocusedButton(watched, static_cast<QKeyEvent *>(event));
         }
         return false;
     }
 
 private:
+    // Whether the person's last press was a key rather than the pointer.
+    bool m_keyboardLast = true;
+
     static bool pressFocusedButton(QObject *watched, QKeyEvent *key)
     {
         if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
