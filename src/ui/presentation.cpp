@@ -323,7 +323,11 @@ void arrangeAlert(QMessageBox *box)
         if (auto *heading = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
             QFont font = heading->font();
             font.setBold(true);
-            font.setPointSizeF(font.pointSizeF() * 1.1);
+            // The program's fonts are sized in pixels, where the point size reads -1.
+            if (font.pixelSize() > 0)
+                font.setPixelSize(qRound(font.pixelSize() * 1.1));
+            else
+                font.setPointSizeF(font.pointSizeF() * 1.1);
             heading->setFont(font);
         }
         // The message is the caller's plain text, never markup.

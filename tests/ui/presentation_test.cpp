@@ -3,6 +3,7 @@
 #include "support/temp_home.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -220,6 +221,32 @@ TEST_F(PresentationTest, AlertShowsItsTitleInTheBodyAndEnterNeverTakesTheDestruc
             alive->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(PresentationTest, AlertHeadingIsLargerThanItsMessageWhateverUnitTheFontIsSizedIn)
+{
+    const QFont original = QApplication::font();
+    QFont inPixels = original;
+    inPixels.setPixelSize(13);
+    QFont inPoints = original;
+    inPoints.setPointSizeF(10);
+    const struct
+    {
+        const char *name;
+        QFont font;
+    } rows[] = {{"pixels", inPixels}, {"points", inPoints}};
+    for (const auto &row : rows) {
+        QApplication::setFont(row.font);
+        QMessageBox *box = presentAlert(window.get(), QStringLiteral("Error"), QStringLiteral("Microphone access is required."));
+        auto *heading = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        auto *body = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+        ASSERT_NE(heading, nullptr);
+        ASSERT_NE(body, nullptr);
+        EXPECT_GT(QFontInfo(heading->font()).pixelSize(), QFontInfo(body->font()).pixelSize()) << row.name;
+        box->buttons().first()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QApplication::setFont(original);
 }
 
 TEST_F(PresentationTest, EscapePressesTheTopmostOverlaysCloseButtonUnderItsRules)
