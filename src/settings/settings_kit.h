@@ -141,6 +141,7 @@ public:
     bool isCurrent() const { return m_current; }
     void setCurrent(bool current);
     void setAccent(const QColor &accent);
+    QColor accent() const { return m_accent; }
 
 private:
     void paintCheck();

@@ -429,6 +429,9 @@ void SettingsView::openPage(Page target)
     }
     auto *holder = new QWidget;
     holder->setObjectName(QStringLiteral("pushedPage"));
+    // In the stack before the page comes in: a page reads the window's accent from its ancestors
+    // as it is placed.
+    m_stack->addWidget(holder);
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -439,7 +442,6 @@ void SettingsView::openPage(Page target)
     content->setParent(holder);
     layout->addWidget(content, 1);
     m_pushed = holder;
-    m_stack->addWidget(holder);
     m_stack->setCurrentWidget(holder);
     Q_EMIT pageChanged(m_page);
 }

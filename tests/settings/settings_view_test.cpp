@@ -9,6 +9,8 @@
 #include "settings/theme_picker_view.h"
 #include "settings/transcription_language_view.h"
 
+#include "ui/app_accent.h"
+#include "ui/app_theme.h"
 #include "ui/presentation.h"
 
 #include "settings_fixture.h"
@@ -285,6 +287,29 @@ TEST_F(SettingsViewTest, ChoicesOnPagesReachTheListRows)
     EXPECT_FALSE(prefs().boolFor(QStringLiteral("hapticFeedback")));
     view->popPage();
     EXPECT_EQ(view->row(QStringLiteral("recordingRow"))->valueLabel()->text(), QStringLiteral("Ultra"));
+}
+
+TEST_F(SettingsViewTest, PagesMarkTheChoiceInTheWindowsAccent)
+{
+    // The window carries a theme other than the brand one; the pages are built inside it.
+    const QColor rose = AppTheme::all().at(3).accent();
+    ASSERT_NE(rose, AppAccent::defaultColor());
+    QWidget window;
+    AppAccent::set(&window, rose);
+    auto *view = new SettingsView(*notes, *themes, LanguageManager::shared(), &window);
+    window.resize(620, 1400);
+    window.show();
+    const std::pair<Page, const char *> pages[] = {{Page::Language, "Auto-detect"}, {Page::SummaryLanguage, "auto"}};
+    for (const auto &[page, current] : pages) {
+        view->openPage(page);
+        const QList<ChoiceRow *> rows = page == Page::Language
+                                            ? static_cast<TranscriptionLanguageView *>(view->currentPageWidget())->rows()
+                                            : static_cast<SummaryLanguageView *>(view->currentPageWidget())->rows();
+        ChoiceRow *row = rowFor(rows, QString::fromLatin1(current));
+        ASSERT_TRUE(row && row->isCurrent()) << current;
+        EXPECT_EQ(row->accent(), rose) << current;
+        view->popPage();
+    }
 }
 
 TEST_F(SettingsViewTest, UnknownStoredValuesMarkNoRow)
