@@ -195,8 +195,8 @@ NewAIToolSheet::NewAIToolSheet(std::optional<CustomTool> editing, OnSave onSave,
     templatesButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     templatesButton->setText(localized("Templates"));
     templatesButton->setFont(AppFonts::system(12, FontWeight::Bold));
-    templatesButton->setIcon(QIcon(SymbolImage::pixmap(QStringLiteral("text.badge.plus"), 14, FontWeight::Bold, AppAccent::of(this))));
-    Screen::setTextColor(templatesButton, AppAccent::of(this));
+    m_templatesButton = templatesButton;
+    tintTemplatesButton();
     m_templates = new QMenu(templatesButton);
     for (qsizetype i = 0; i < templates().size(); ++i) {
         // Template names are shown as they are.
@@ -312,8 +312,18 @@ void NewAIToolSheet::updateSaveButton()
                                     .arg(fill.name(QColor::HexArgb)));
 }
 
+void NewAIToolSheet::tintTemplatesButton()
+{
+    const QColor accent = AppAccent::of(this);
+    m_templatesButton->setIcon(QIcon(SymbolImage::pixmap(QStringLiteral("text.badge.plus"), 14, FontWeight::Bold, accent)));
+    Screen::setTextColor(m_templatesButton, accent);
+}
+
 void NewAIToolSheet::applyAccent()
 {
+    // The presenter sets its accent after the sheet is built.
+    if (m_templatesButton)
+        tintTemplatesButton();
     updateSaveButton();
     update();
 }

@@ -12,6 +12,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QLabel;
 class QMenu;
+class QToolButton;
 
 namespace ombrin {
 
@@ -56,6 +57,7 @@ public:
 
     QPushButton *saveButton() const { return m_saveButton; }
     QMenu *templatesMenu() const { return m_templates; }
+    QToolButton *templatesButton() const { return m_templatesButton; }
     QList<QWidget *> styleChips() const { return m_chips; }
 
     QSize sizeHint() const override { return QSize(520, 640); }
@@ -65,6 +67,7 @@ Q_SIGNALS:
 
 protected:
     void applyAccent() override;
+    void tintTemplatesButton();
 
 private:
     void updateSaveButton();
@@ -77,6 +80,7 @@ private:
     QPlainTextEdit *m_instructions = nullptr;
     QPushButton *m_saveButton = nullptr;
     QMenu *m_templates = nullptr;
+    QToolButton *m_templatesButton = nullptr;
     QList<QWidget *> m_chips;
 };
 

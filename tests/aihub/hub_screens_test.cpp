@@ -5,6 +5,8 @@
 #include "aihub/new_ai_tool_sheet.h"
 #include "chat/answer_length_row.h"
 #include "chat/chat_session.h"
+#include "ui/app_accent.h"
+#include "ui/app_theme.h"
 #include "ui/presentation.h"
 #include "ui/slim_slider.h"
 #include "hub_fixture.h"
@@ -318,6 +320,27 @@ TEST_F(HubScreenTest, ToolsAreMadeEditedAndDeleted)
     EXPECT_TRUE(AIToolStore::shared().tools().isEmpty());
     EXPECT_FALSE(favorites->contains(HubActions::toolKey(made.id)));
     EXPECT_NE(hub->emptyState(), nullptr);
+}
+
+TEST_F(HubScreenTest, ToolSheetWearsTheHubsAccent)
+{
+    makeHub();
+    const QColor rose = AppTheme::all().at(3).accent();
+    ASSERT_NE(rose, AppAccent::defaultColor());
+    AppAccent::set(window.get(), rose);
+    select(HubTab::Custom);
+    hub->emptyState()->findChild<QAbstractButton *>("newToolCircle")->click();
+    auto *sheet = window->findChild<NewAIToolSheet *>();
+    ASSERT_NE(sheet, nullptr);
+    // The templates menu's label is written in the accent, not in the brand blue it had while built.
+    EXPECT_EQ(sheet->templatesButton()->palette().color(QPalette::ButtonText), rose);
+    const QImage icon = sheet->templatesButton()->icon().pixmap(14).toImage();
+    int accentPixels = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            if (QColor c = icon.pixelColor(x, y); c.alpha() == 255 && c.rgb() == rose.rgb())
+                ++accentPixels;
+    EXPECT_GT(accentPixels, 0);
 }
 
 TEST_F(HubScreenTest, CoverHasAHeaderThatCloses)
