@@ -67,6 +67,9 @@ DemoBackend::DemoBackend()
         return ScriptedReply::json({{QStringLiteral("reply"),
                                      QStringLiteral("In the demo note, the team agreed to ship on Friday.")}});
     });
+    // Feedback and bug reports are taken, so the forms' thanks panels can be seen.
+    m_backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/feedback/bug"),
+                     [](const RecordedRequest &) { return ScriptedReply::json({{QStringLiteral("ok"), true}}); });
     acceptEmailSignIn(m_backend);
     m_sync.install(m_backend);
 }
