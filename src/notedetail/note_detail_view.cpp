@@ -18,6 +18,7 @@
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -301,12 +302,19 @@ void NoteDetailView::refresh()
 {
     if (!m_root)
         return;
+    // Content rebuilt under the focus (the tab or the Edit button just clicked) makes Qt hand the
+    // focus on as if by Tab, out of this screen onto the sidebar, where a Space would start a recording.
+    const QWidget *focused = QApplication::focusWidget();
+    const bool focusInside = focused && (focused == this || isAncestorOf(focused));
     const QString frame = frameKey();
     if (!m_content || frame != m_frameKey) {
         buildFrame();
         m_frameKey = frame;
     }
     refreshParts();
+    const QWidget *now = QApplication::focusWidget();
+    if (focusInside && (!now || (now != this && !isAncestorOf(now))))
+        setFocus(Qt::OtherFocusReason);
 }
 
 QString NoteDetailView::frameKey() const
@@ -807,7 +815,12 @@ QWidget *NoteDetailView::buildTranscriptHeader()
     FaceButton::Style editStyle = capsuleStyle(QString(), AppFonts::system(16), AppAccent::of(this), Qt::transparent, 0, 4, false);
     auto *edit = new FaceButton(m_model->isEditing() ? localized("Done") : localized("Edit"), editStyle, header);
     edit->setObjectName(QStringLiteral("editDone"));
-    connect(edit, &QAbstractButton::clicked, this, [this] { m_model->toggleTranscriptEditing(); });
+    connect(edit, &QAbstractButton::clicked, this, [this] {
+        m_model->toggleTranscriptEditing();
+        // Edit puts the cursor in the editor, ready for typing.
+        if (m_editor)
+            m_editor->setFocus(Qt::OtherFocusReason);
+    });
     row->addWidget(edit);
     return header;
 }

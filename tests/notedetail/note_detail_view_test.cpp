@@ -9,6 +9,10 @@
 #include "notedetail_fixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QPushButton>
+#include <QHBoxLayout>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -267,6 +271,53 @@ TEST_F(NoteDetailViewTest, TranscriptTabShowsAlignedRowsTheEditorOrPlainText)
     ASSERT_NE(named<QLabel>(*view, "plainTranscript"), nullptr);
     EXPECT_EQ(stored(note.id)->transcript, view->model().note().transcript);
     EXPECT_FALSE(stored(note.id)->segments);
+}
+
+// A click on a tab or on Edit rebuilds what was clicked. The keyboard stays in the note's screen:
+// a Space must not press a control beside it (the sidebar's Record card), and after Edit the typing
+// goes into the editor.
+TEST_F(NoteDetailViewTest, KeyboardStaysInTheScreenWhenAClickedControlIsRebuilt)
+{
+    const LegacyNote note = addNote("Café notes.");
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    auto *beside = new QPushButton(QStringLiteral("Record"), &window);
+    beside->setFocusPolicy(Qt::StrongFocus);
+    row->addWidget(beside);
+    auto *view = new NoteDetailView(*notes, pipeline, *stored(note.id), &window);
+    row->addWidget(view);
+    window.resize(700, 800);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy pressed(beside, &QAbstractButton::clicked);
+
+    const auto tabNamed = [&](const QString &title) -> QAbstractButton * {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QAbstractButton *button : view->findChildren<QAbstractButton *>())
+            if (button->isVisibleTo(view) && button->text() == title)
+                return button;
+        return nullptr;
+    };
+    for (const QString &title : {QStringLiteral("Transcript"), QStringLiteral("Summary"), QStringLiteral("Transcript")}) {
+        QAbstractButton *tab = tabNamed(title);
+        ASSERT_NE(tab, nullptr) << title.toStdString();
+        QTest::mouseClick(tab, Qt::LeftButton);
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << title.toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(pressed.count(), 0) << title.toStdString();
+    }
+
+    QTest::mouseClick(named<QAbstractButton>(*view, "editDone"), Qt::LeftButton);
+    ASSERT_NE(view->transcriptEditor(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), view->transcriptEditor());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), " Ende");
+    QTest::mouseClick(named<QAbstractButton>(*view, "editDone"), Qt::LeftButton);
+    EXPECT_EQ(stored(note.id)->transcript, QStringLiteral("Café notes. Ende"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(pressed.count(), 0);
 }
 
 // Reading text keeps its size and its extra line spacing: the plain transcript shows its text as
