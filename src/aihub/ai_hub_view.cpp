@@ -54,6 +54,8 @@ public:
     {
         setCheckable(true);
         setCursor(Qt::PointingHandCursor);
+        // Always at its ideal size: a narrow hub scrolls the strip instead of cutting captions.
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         setAccessibleName(localized(toString(tab)));
         setToolTip(tab == HubTab::Favorites ? accessibleName() : QString());
     }
@@ -350,7 +352,15 @@ QWidget *AIHubView::buildHeader()
 
 QWidget *AIHubView::buildTabStrip()
 {
-    auto *strip = new QWidget(this);
+    m_tabScroll = new QScrollArea(this);
+    m_tabScroll->setObjectName(QStringLiteral("tabStrip"));
+    m_tabScroll->setFrameShape(QFrame::NoFrame);
+    m_tabScroll->setWidgetResizable(true);
+    m_tabScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tabScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tabScroll->viewport()->setAutoFillBackground(false);
+    auto *strip = new QWidget;
+    strip->setAutoFillBackground(false);
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(inset, 10, inset, 0);
     row->setSpacing(24);
@@ -365,7 +375,9 @@ QWidget *AIHubView::buildTabStrip()
         row->addWidget(caption, 0, Qt::AlignBottom);
     }
     row->addStretch(1);
-    return strip;
+    m_tabScroll->setWidget(strip);
+    m_tabScroll->setFixedHeight(strip->sizeHint().height());
+    return m_tabScroll;
 }
 
 QAbstractButton *AIHubView::tabButton(HubTab tab) const
@@ -377,8 +389,11 @@ QAbstractButton *AIHubView::tabButton(HubTab tab) const
 void AIHubView::updateTabs()
 {
     const QList<HubTab> tabs = shownHubTabs();
-    for (qsizetype i = 0; i < tabs.size(); ++i)
+    for (qsizetype i = 0; i < tabs.size(); ++i) {
         m_tabButtons[i]->setChecked(tabs[i] == m_model->selectedTab());
+        if (tabs[i] == m_model->selectedTab())
+            m_tabScroll->ensureWidgetVisible(m_tabButtons[i], 24, 0);
+    }
 }
 
 QWidget *AIHubView::buildLengthRow()

@@ -118,6 +118,7 @@ private:
     QLabel *m_noticeText = nullptr;
     QPointer<QWidget> m_header;
     QScrollArea *m_scroll = nullptr;
+    QScrollArea *m_tabScroll = nullptr;
     QPointer<QWidget> m_content;
     QPointer<QWidget> m_emptyState;
     QList<QPointer<HubRow>> m_rows;

@@ -343,6 +343,26 @@ TEST_F(HubScreenTest, ToolSheetWearsTheHubsAccent)
     EXPECT_GT(accentPixels, 0);
 }
 
+TEST_F(HubScreenTest, ANarrowHubScrollsItsTabStripInsteadOfCuttingCaptions)
+{
+    makeHub();
+    window->resize(280, 760);
+    hub->resize(window->size());
+    QApplication::processEvents();
+    const QList<HubTab> tabs{HubTab::Favorites, HubTab::Summary, HubTab::Rewrite, HubTab::Translate, HubTab::Custom};
+    for (HubTab tab : tabs)
+        EXPECT_GE(hub->tabButton(tab)->width(), hub->tabButton(tab)->sizeHint().width()) << toString(tab).toStdString();
+    // The chosen tab is brought into view, whole.
+    for (HubTab tab : {HubTab::Custom, HubTab::Favorites}) {
+        select(tab);
+        QApplication::processEvents();
+        QAbstractButton *button = hub->tabButton(tab);
+        QWidget *viewport = button->parentWidget()->parentWidget();
+        const QRect shown(button->mapTo(viewport, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(viewport->rect().contains(shown)) << toString(tab).toStdString();
+    }
+}
+
 TEST_F(HubScreenTest, CoverHasAHeaderThatCloses)
 {
     makeHub(false);
