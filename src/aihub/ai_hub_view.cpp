@@ -17,6 +17,7 @@
 #include "ui/kit_widgets.h"
 #include "ui/language_manager.h"
 #include "ui/presentation.h"
+#include "ui/slim_scroll_bar.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 
@@ -251,9 +252,10 @@ AIHubView::AIHubView(const LegacyNote &note, bool embedded, NotesViewModel &note
     column->addWidget(line);
 
     m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("tabContent"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    useSlimScrollBar(m_scroll);
     m_scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(m_scroll, 1);
 

@@ -3,6 +3,7 @@
 #include "chat/answer_length_row.h"
 #include "platform/text_trim.h"
 #include "ui/app_accent.h"
+#include "ui/slim_scroll_bar.h"
 #include "ui/app_fonts.h"
 #include "ui/kit_widgets.h"
 #include "ui/language_manager.h"
@@ -158,9 +159,10 @@ NewAIToolSheet::NewAIToolSheet(std::optional<CustomTool> editing, OnSave onSave,
     column->addWidget(bar);
 
     auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("formScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    useSlimScrollBar(scroll);
     scroll->viewport()->setAutoFillBackground(false);
     auto *page = new QWidget;
     page->setAutoFillBackground(false);

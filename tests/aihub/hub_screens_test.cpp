@@ -20,6 +20,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -360,6 +362,23 @@ TEST_F(HubScreenTest, ANarrowHubScrollsItsTabStripInsteadOfCuttingCaptions)
         QWidget *viewport = button->parentWidget()->parentWidget();
         const QRect shown(button->mapTo(viewport, QPoint(0, 0)), button->size());
         EXPECT_TRUE(viewport->rect().contains(shown)) << toString(tab).toStdString();
+    }
+}
+
+TEST_F(HubScreenTest, HubAndToolSheetScrollWithTheSlimBar)
+{
+    makeHub();
+    select(HubTab::Custom);
+    hub->emptyState()->findChild<QAbstractButton *>("newToolCircle")->click();
+    auto *sheet = window->findChild<NewAIToolSheet *>();
+    ASSERT_NE(sheet, nullptr);
+    // The stock bar, with arrows and a light track, stood out in the dark appearance.
+    const std::pair<QWidget *, const char *> areas[] = {{hub, "tabContent"}, {sheet, "formScroll"}};
+    for (const auto &[owner, name] : areas) {
+        auto *area = owner->findChild<QScrollArea *>(QString::fromLatin1(name));
+        ASSERT_NE(area, nullptr) << name;
+        EXPECT_LE(area->verticalScrollBar()->sizeHint().width(), 10) << name;
+        EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << name;
     }
 }
 
