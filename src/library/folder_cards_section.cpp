@@ -238,13 +238,21 @@ void FolderCardsSection::contextMenuEvent(QContextMenuEvent *event)
     }
 }
 
-void FolderCardsSection::openMenu(const LegacyFolder &folder, const QPoint &globalPos)
+QMenu *FolderCardsSection::folderMenu(const LegacyFolder &folder)
 {
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(localized("Edit Folder"), this, [this, folder] { Q_EMIT editFolderRequested(folder); });
-    menu->addAction(localized("Delete Folder"), this, [this, folder] { Q_EMIT deleteFolderRequested(folder); });
-    menu->popup(globalPos);
+    // Drawn like the notes' own menus: a symbol per entry, the destructive one in red.
+    menu->addAction(SymbolImage::pixmap(QStringLiteral("pencil"), 14, FontWeight::Regular, SystemColors::label()),
+                    localized("Edit Folder"), this, [this, folder] { Q_EMIT editFolderRequested(folder); });
+    menu->addAction(SymbolImage::pixmap(QStringLiteral("trash"), 14, FontWeight::Regular, SystemColors::red()),
+                    localized("Delete Folder"), this, [this, folder] { Q_EMIT deleteFolderRequested(folder); });
+    return menu;
+}
+
+void FolderCardsSection::openMenu(const LegacyFolder &folder, const QPoint &globalPos)
+{
+    folderMenu(folder)->popup(globalPos);
 }
 
 void FolderCardsSection::wheelEvent(QWheelEvent *event)

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <optional>
 
+class QMenu;
+
 namespace ombrin {
 
 class NotesViewModel;
@@ -38,6 +40,8 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     QWidget *newFolderButton() const { return m_newFolder; }
+    // A folder card's context menu, deleted when it closes.
+    QMenu *folderMenu(const LegacyFolder &folder);
 
 Q_SIGNALS:
     void newFolderRequested();

@@ -11,6 +11,7 @@
 
 #include "support/temp_home.h"
 
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -246,4 +247,45 @@ TEST_F(LibrarySheetsTest, FolderCardsSelectAndAsk)
     strip.clickAt(strip.newFolderRect().center());
     EXPECT_EQ(newFolder.size(), 1);
     Q_UNUSED(odd);
+}
+
+// A folder card's menu offers Edit Folder and Delete Folder, each with its symbol, the destructive
+// one drawn in red as in the notes' menus; each entry asks for its own action on that folder.
+TEST_F(LibrarySheetsTest, FolderCardMenuShowsSymbolsAndAsksForItsAction)
+{
+    const LegacyFolder work = makeFolder("Work");
+    FolderCardsSection strip(*notes);
+    const auto redShare = [](const QIcon &icon) {
+        const QImage image = icon.pixmap(28).toImage().convertToFormat(QImage::Format_ARGB32);
+        int inked = 0;
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() < 128)
+                    continue;
+                ++inked;
+                if (c.red() > 180 && c.green() < 120 && c.blue() < 120)
+                    ++red;
+            }
+        return inked == 0 ? -1.0 : double(red) / inked;
+    };
+    QMenu *menu = strip.folderMenu(work);
+    const QList<QAction *> entries = menu->actions();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries.at(0)->text(), "Edit Folder");
+    EXPECT_EQ(entries.at(1)->text(), "Delete Folder");
+    EXPECT_GT(redShare(entries.at(0)->icon()), -1.0) << "the pencil is drawn";
+    EXPECT_LT(redShare(entries.at(0)->icon()), 0.5);
+    EXPECT_GT(redShare(entries.at(1)->icon()), 0.5) << "the trash is red";
+
+    QSignalSpy edit(&strip, &FolderCardsSection::editFolderRequested);
+    QSignalSpy remove(&strip, &FolderCardsSection::deleteFolderRequested);
+    entries.at(0)->trigger();
+    entries.at(1)->trigger();
+    ASSERT_EQ(edit.size(), 1);
+    ASSERT_EQ(remove.size(), 1);
+    EXPECT_EQ(edit.at(0).at(0).value<LegacyFolder>().id, work.id);
+    EXPECT_EQ(remove.at(0).at(0).value<LegacyFolder>().id, work.id);
+    delete menu;
 }
