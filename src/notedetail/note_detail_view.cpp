@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -303,8 +304,9 @@ void NoteDetailView::refresh()
     if (!m_root)
         return;
     // Content rebuilt under the focus (the tab or the Edit button just clicked) makes Qt hand the
-    // focus on as if by Tab, out of this screen onto the sidebar, where a Space would start a recording.
-    const QWidget *focused = QApplication::focusWidget();
+    // focus on as if by Tab, to the next button: the ask-AI bar or the sidebar's Record card, where
+    // a Space would open the AI hub or start a recording. The screen keeps the focus instead.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
     const bool focusInside = focused && (focused == this || isAncestorOf(focused));
     const QString frame = frameKey();
     if (!m_content || frame != m_frameKey) {
@@ -312,8 +314,7 @@ void NoteDetailView::refresh()
         m_frameKey = frame;
     }
     refreshParts();
-    const QWidget *now = QApplication::focusWidget();
-    if (focusInside && (!now || (now != this && !isAncestorOf(now))))
+    if (focusInside && QApplication::focusWidget() != focused.data())
         setFocus(Qt::OtherFocusReason);
 }
 

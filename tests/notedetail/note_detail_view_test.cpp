@@ -273,9 +273,9 @@ TEST_F(NoteDetailViewTest, TranscriptTabShowsAlignedRowsTheEditorOrPlainText)
     EXPECT_FALSE(stored(note.id)->segments);
 }
 
-// A click on a tab or on Edit rebuilds what was clicked. The keyboard stays in the note's screen:
-// a Space must not press a control beside it (the sidebar's Record card), and after Edit the typing
-// goes into the editor.
+// A click on a tab or on Edit rebuilds what was clicked. The keyboard stays where it was: a Space
+// must press neither a control beside the screen (the sidebar's Record card) nor the ask-AI bar,
+// and after Edit the typing goes into the editor.
 TEST_F(NoteDetailViewTest, KeyboardStaysInTheScreenWhenAClickedControlIsRebuilt)
 {
     const LegacyNote note = addNote("Café notes.");
@@ -291,6 +291,7 @@ TEST_F(NoteDetailViewTest, KeyboardStaysInTheScreenWhenAClickedControlIsRebuilt)
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QSignalSpy pressed(beside, &QAbstractButton::clicked);
+    QSignalSpy askedAI(view, &NoteDetailView::aiHubRequested);
 
     const auto tabNamed = [&](const QString &title) -> QAbstractButton * {
         QCoreApplication::processEvents();
@@ -307,6 +308,7 @@ TEST_F(NoteDetailViewTest, KeyboardStaysInTheScreenWhenAClickedControlIsRebuilt)
         ASSERT_NE(QApplication::focusWidget(), nullptr) << title.toStdString();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         EXPECT_EQ(pressed.count(), 0) << title.toStdString();
+        EXPECT_EQ(askedAI.count(), 0) << title.toStdString();
     }
 
     QTest::mouseClick(named<QAbstractButton>(*view, "editDone"), Qt::LeftButton);
@@ -318,6 +320,7 @@ TEST_F(NoteDetailViewTest, KeyboardStaysInTheScreenWhenAClickedControlIsRebuilt)
     EXPECT_EQ(stored(note.id)->transcript, QStringLiteral("Café notes. Ende"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(pressed.count(), 0);
+    EXPECT_EQ(askedAI.count(), 0);
 }
 
 // Reading text keeps its size and its extra line spacing: the plain transcript shows its text as
