@@ -20,6 +20,7 @@
 #include "ui/slim_scroll_bar.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
+#include "ui/tab_strip_scroll.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -354,15 +355,7 @@ QWidget *AIHubView::buildHeader()
 
 QWidget *AIHubView::buildTabStrip()
 {
-    m_tabScroll = new QScrollArea(this);
-    m_tabScroll->setObjectName(QStringLiteral("tabStrip"));
-    m_tabScroll->setFrameShape(QFrame::NoFrame);
-    m_tabScroll->setWidgetResizable(true);
-    m_tabScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_tabScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_tabScroll->viewport()->setAutoFillBackground(false);
     auto *strip = new QWidget;
-    strip->setAutoFillBackground(false);
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(inset, 10, inset, 0);
     row->setSpacing(24);
@@ -377,8 +370,8 @@ QWidget *AIHubView::buildTabStrip()
         row->addWidget(caption, 0, Qt::AlignBottom);
     }
     row->addStretch(1);
-    m_tabScroll->setWidget(strip);
-    m_tabScroll->setFixedHeight(strip->sizeHint().height());
+    m_tabScroll = new TabStripScroll(strip, this);
+    m_tabScroll->setObjectName(QStringLiteral("tabStrip"));
     return m_tabScroll;
 }
 
@@ -394,7 +387,7 @@ void AIHubView::updateTabs()
     for (qsizetype i = 0; i < tabs.size(); ++i) {
         m_tabButtons[i]->setChecked(tabs[i] == m_model->selectedTab());
         if (tabs[i] == m_model->selectedTab())
-            m_tabScroll->ensureWidgetVisible(m_tabButtons[i], 24, 0);
+            m_tabScroll->reveal(m_tabButtons[i], 24);
     }
 }
 

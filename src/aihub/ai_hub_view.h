@@ -19,6 +19,7 @@ class QVBoxLayout;
 namespace ombrin {
 
 class HubRow;
+class TabStripScroll;
 class AnswerLengthRow;
 class TranslateLanguagePickerView;
 
@@ -118,7 +119,7 @@ private:
     QLabel *m_noticeText = nullptr;
     QPointer<QWidget> m_header;
     QScrollArea *m_scroll = nullptr;
-    QScrollArea *m_tabScroll = nullptr;
+    TabStripScroll *m_tabScroll = nullptr;
     QPointer<QWidget> m_content;
     QPointer<QWidget> m_emptyState;
     QList<QPointer<HubRow>> m_rows;

@@ -17,6 +17,7 @@
 #include "ui/slim_slider.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
+#include "ui/tab_strip_scroll.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -620,7 +621,12 @@ QWidget *NoteDetailView::buildStatusSection()
 
 QWidget *NoteDetailView::buildTabRow()
 {
-    auto *row = new QWidget(this);
+    // The captions keep their full width: in a narrow pane (a long language at the smallest window)
+    // the row scrolls sideways instead of widening the screen past the window's edge.
+    auto *outer = new QWidget(this);
+    auto *outerLayout = new QHBoxLayout(outer);
+    outerLayout->setContentsMargins(0, 0, 0, 0);
+    auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(26);
@@ -629,14 +635,22 @@ QWidget *NoteDetailView::buildTabRow()
                                                            {NoteDetailTab::Transcript, QT_TRID_NOOP("Transcript")},
                                                            {NoteDetailTab::Chat, QT_TRID_NOOP("AI Chat")},
                                                            {NoteDetailTab::Tools, QT_TRID_NOOP("Tools")}};
+    QWidget *selected = nullptr;
     for (const auto &[tab, title] : tabs) {
         auto *button = new NoteTabButton(localized(title), row);
         button->setSelectedTab(m_model->detailTab() == tab, accent);
         connect(button, &QAbstractButton::clicked, this, [this, tab = tab] { m_model->selectTab(tab); });
         layout->addWidget(button, 0, Qt::AlignVCenter);
+        if (m_model->detailTab() == tab)
+            selected = button;
     }
     layout->addStretch();
-    return row;
+    auto *strip = new TabStripScroll(row, outer);
+    strip->setObjectName(QStringLiteral("noteTabStrip"));
+    outerLayout->addWidget(strip);
+    if (selected)
+        strip->reveal(selected, 26);
+    return outer;
 }
 
 void NoteDetailView::addSummaryTab(QVBoxLayout *column)

@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -121,6 +122,46 @@ TEST_F(NoteDetailViewTest, ChatAndToolsHideTheBottomBarsWhateverTheStatus)
         view->model().selectTab(NoteDetailTab::Summary);
         EXPECT_NE(view->askAIBar(), nullptr);
     }
+}
+
+TEST_F(NoteDetailViewTest, ANarrowPaneScrollsTheTabRowInsteadOfWideningTheScreen)
+{
+    auto view = show(addNote("Words", "success", QString("S")));
+    view->resize(300, 800);
+    QCoreApplication::processEvents();
+    for (NoteDetailTab tab : {NoteDetailTab::Tools, NoteDetailTab::Chat, NoteDetailTab::Summary}) {
+        view->model().selectTab(tab);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        // The row asks for no more room than a narrow pane has.
+        EXPECT_LE(view->minimumSizeHint().width(), 300);
+        EXPECT_EQ(view->width(), 300);
+        const QList<NoteTabButton *> buttons = view->findChildren<NoteTabButton *>();
+        ASSERT_EQ(buttons.size(), 4);
+        for (NoteTabButton *button : buttons) {
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+            if (!button->isSelectedTab())
+                continue;
+            // The chosen tab shows whole, inside the screen.
+            const QRect shown(button->mapTo(view.get(), QPoint(0, 0)), button->size());
+            QWidget *viewport = button->parentWidget()->parentWidget();
+            const QRect visible(viewport->mapTo(view.get(), QPoint(0, 0)), viewport->size());
+            EXPECT_TRUE(view->rect().contains(shown)) << button->text().toStdString();
+            EXPECT_TRUE(visible.contains(shown)) << button->text().toStdString();
+        }
+    }
+    // The wheel moves the row sideways while it overflows.
+    auto *strip = named<QAbstractScrollArea>(*view, "noteTabStrip");
+    ASSERT_NE(strip, nullptr);
+    QScrollBar *bar = strip->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const int before = bar->value();
+    const QPoint centre = strip->viewport()->rect().center();
+    QWheelEvent wheel(centre, strip->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(strip->viewport(), &wheel);
+    EXPECT_GT(bar->value(), before);
 }
 
 TEST_F(NoteDetailViewTest, MenuListsCopiesOnlyForValuesThatExist)
