@@ -14,6 +14,7 @@
 #include "ui/app_fonts.h"
 #include "ui/language_manager.h"
 #include "ui/markdown_text.h"
+#include "ui/slim_scroll_bar.h"
 #include "ui/slim_slider.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
@@ -415,9 +416,10 @@ void NoteDetailView::buildFrame()
         addHolder(outer, m_conversationPart, 1);
     } else {
         auto *scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("noteScroll"));
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        useSlimScrollBar(scroll);
         auto *inner = new QWidget(scroll);
         inner->setAutoFillBackground(false);
         scroll->viewport()->setAutoFillBackground(false);
@@ -851,6 +853,7 @@ QWidget *NoteDetailView::buildTranscriptBody()
         editor->setPlainText(m_model->editedTranscript());
         editor->setMinimumHeight(200);
         editor->setFrameShape(QFrame::NoFrame);
+        makeSlim(editor->verticalScrollBar());
         editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border-radius: 8px; padding: 8px; }")
                                   .arg(faded(SystemColors::secondaryLabel(), 0.05).name(QColor::HexArgb)));
         connect(editor, &QPlainTextEdit::textChanged, this,

@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -304,6 +305,11 @@ TEST_F(NoteDetailViewTest, TranscriptTabShowsAlignedRowsTheEditorOrPlainText)
     edit->click();
     ASSERT_NE(view->transcriptEditor(), nullptr);
     EXPECT_GE(view->transcriptEditor()->minimumHeight(), 200);
+    // The page and the editor scroll with the app's slim bar, not the stock one with arrows.
+    const QScrollBar *bars[] = {named<QScrollArea>(*view, "noteScroll")->verticalScrollBar(),
+                                view->transcriptEditor()->verticalScrollBar()};
+    for (const QScrollBar *bar : bars)
+        EXPECT_LE(bar->sizeHint().width(), 10);
     EXPECT_EQ(view->transcriptEditor()->toPlainText(), "First. Second.");
     EXPECT_EQ(named<QAbstractButton>(*view, "editDone")->text(), "Done");
     QTest::keyClicks(view->transcriptEditor(), "!");
