@@ -14,6 +14,7 @@
 #include "pipeline/notes_pipeline.h"
 #include "pipeline/processing_coordinator.h"
 #include "pipeline/review_coordinator.h"
+#include "platform/app_info.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "recording/processing_view.h"
@@ -64,8 +65,9 @@ MainWindow::MainWindow(AppServices &services, Preferences &preferences, QWidget 
     setMinimumSize(minimumWindowSize());
     if (const QScreen *display = screen())
         resize(initialSize(display->availableGeometry().size()));
-    // The title bar shows no title.
-    setWindowTitle(QStringLiteral(" "));
+    // The window draws no title of its own; the desktop's title bar and task switcher name it by
+    // the program (a blank title read "  — Ombrin" there).
+    setWindowTitle(AppInfo::displayName());
     auto *root = new QWidget(this);
     root->setObjectName(QStringLiteral("root"));
     auto *layout = new QVBoxLayout(root);

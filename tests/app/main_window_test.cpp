@@ -52,6 +52,12 @@ TEST_F(MainWindowTest, GateShowsTheFirstStageWhoseFlagIsMissing)
     }
 }
 
+TEST_F(MainWindowTest, TheDesktopNamesTheWindowByTheProgram)
+{
+    // Qt adds the program's name after any other title ("  — Ombrin" for a blank one).
+    EXPECT_EQ(open().windowTitle(), QStringLiteral("Ombrin"));
+}
+
 TEST_F(MainWindowTest, EachGateScreenSetsItsFlagAndTheWindowMovesOn)
 {
     open();
