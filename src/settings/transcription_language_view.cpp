@@ -46,6 +46,11 @@ TranscriptionLanguageView::TranscriptionLanguageView(QWidget *parent) : Screen(p
     m_search->setClearButtonEnabled(true);
     m_search->setFont(AppFonts::system(17));
     m_search->setMinimumHeight(36);
+    // A soft rounded field with the text inset, as the notes' search field; the stock frame put
+    // the text against its edge.
+    m_search->setFrame(false);
+    m_search->setTextMargins(14, 0, 6, 0);
+    m_search->setStyleSheet(QStringLiteral("QLineEdit { background: rgba(128,128,128,31); border-radius: 10px; }"));
     list->addWidget(m_search);
     layout->addWidget(list);
     // Typed as is: no trimming.

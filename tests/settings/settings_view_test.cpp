@@ -312,6 +312,19 @@ TEST_F(SettingsViewTest, PagesMarkTheChoiceInTheWindowsAccent)
     }
 }
 
+TEST_F(SettingsViewTest, LanguageSearchTextStandsClearOfTheFieldsEdge)
+{
+    auto view = makeView();
+    view->openPage(Page::Language);
+    QLineEdit *field = static_cast<TranscriptionLanguageView *>(view->currentPageWidget())->searchField();
+    settle();
+    // Where the placeholder and the first typed letter begin.
+    EXPECT_GE(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8);
+    field->setText(QStringLiteral("span"));
+    field->setCursorPosition(0);
+    EXPECT_GE(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8);
+}
+
 TEST_F(SettingsViewTest, UnknownStoredValuesMarkNoRow)
 {
     prefs().setString(QStringLiteral("summary_language_pref"), QStringLiteral("klingon"));
