@@ -10,6 +10,7 @@
 #include "ui/app_fonts.h"
 #include "ui/language_manager.h"
 #include "ui/rounded_panel.h"
+#include "ui/slim_scroll_bar.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 
@@ -124,9 +125,10 @@ MeetingJoinSheet::MeetingJoinSheet(GoogleCalendarService &calendar, std::functio
     QVBoxLayout *outer = sheetColumn(this, m_nav, SystemColors::background());
 
     auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("joinScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    useSlimScrollBar(scroll);
     auto *content = new QWidget(scroll);
     auto *stack = new QVBoxLayout(content);
     stack->setContentsMargins(20, 20, 20, 20);

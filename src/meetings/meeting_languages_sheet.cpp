@@ -5,6 +5,7 @@
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
 #include "ui/language_manager.h"
+#include "ui/slim_scroll_bar.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 #include "ui/wrap_layout.h"
@@ -108,9 +109,10 @@ MeetingLanguagesSheet::MeetingLanguagesSheet(const QString &ctaTitle, std::funct
     body->addWidget(captionLabel);
 
     auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("languageGrid"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    useSlimScrollBar(scroll);
     auto *grid = new QWidget(scroll);
     // As many columns of at least the chip's width as the sheet's width holds.
     auto *gridLayout = new WrapLayout(grid, LanguageChip::minimumWidth);

@@ -16,6 +16,8 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace ombrin;
 
@@ -80,6 +82,21 @@ TEST_F(MeetingScreensTest, LanguagesSheetSavesInTableOrderAndCancelKeepsThePrefe
     second.findChild<QPushButton *>()->click(); // the navigation bar's Cancel
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(Preferences::standard().stringList(QStringLiteral("meeting_languages")), QStringList({"en", "ja"}));
+}
+
+TEST_F(MeetingScreensTest, SheetsScrollWithTheSlimBar)
+{
+    GoogleCalendarService calendar;
+    MeetingLanguagesSheet languages(QStringLiteral("Save"), {});
+    MeetingJoinSheet join(calendar, {});
+    // At the smallest window the language grid scrolls; the stock bar showed arrows and a light track there.
+    const std::pair<QWidget *, const char *> areas[] = {{&languages, "languageGrid"}, {&join, "joinScroll"}};
+    for (const auto &[owner, name] : areas) {
+        auto *area = owner->findChild<QScrollArea *>(QString::fromLatin1(name));
+        ASSERT_NE(area, nullptr) << name;
+        EXPECT_LE(area->verticalScrollBar()->sizeHint().width(), 10) << name;
+        EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << name;
+    }
 }
 
 TEST_F(MeetingScreensTest, JoinSheetHandsOverTrimmedOrCalendarLinks)
