@@ -9,6 +9,7 @@
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
 #include "ui/language_manager.h"
+#include "ui/slim_scroll_bar.h"
 #include "ui/system_colors.h"
 
 #include <QHBoxLayout>
@@ -34,8 +35,10 @@ MoveToFolderView::MoveToFolderView(NotesViewModel &notes, QUuid noteID, std::opt
     connect(cancel, &QPushButton::clicked, this, &MoveToFolderView::dismissRequested);
 
     auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("folderList"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    useSlimScrollBar(scroll);
     auto *list = new QWidget(scroll);
     m_list = new QVBoxLayout(list);
     m_list->setContentsMargins(0, 0, 0, 0);

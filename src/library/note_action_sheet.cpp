@@ -8,6 +8,7 @@
 #include "ui/app_fonts.h"
 #include "ui/kit_widgets.h"
 #include "ui/language_manager.h"
+#include "ui/slim_scroll_bar.h"
 #include "ui/system_colors.h"
 
 #include <QFrame>
@@ -121,8 +122,10 @@ NoteActionSheet::NoteActionSheet(Note note, QList<LegacyFolder> folders, Actions
     folderColumn->addLayout(bar);
     connect(back, &QPushButton::clicked, this, [this] { setShowFolderPicker(false); });
     auto *scroll = new QScrollArea(folderPage);
+    scroll->setObjectName(QStringLiteral("folderList"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    useSlimScrollBar(scroll);
     auto *list = new QWidget(scroll);
     auto *listColumn = new QVBoxLayout(list);
     listColumn->setContentsMargins(4, 0, 4, 0);

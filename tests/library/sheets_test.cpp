@@ -12,6 +12,8 @@
 #include "support/temp_home.h"
 
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -251,6 +253,22 @@ TEST_F(LibrarySheetsTest, FolderCardsSelectAndAsk)
 
 // A folder card's menu offers Edit Folder and Delete Folder, each with its symbol, the destructive
 // one drawn in red as in the notes' menus; each entry asks for its own action on that folder.
+TEST_F(LibrarySheetsTest, FolderListsScrollWithTheSlimBar)
+{
+    for (int i = 0; i < 30; ++i)
+        makeFolder(QStringLiteral("Folder %1").arg(i));
+    const LegacyNote note = makeNote("Plan");
+    NoteActionSheet actions({"Plan", clock().now(), "0:05", std::nullopt}, notes->folders(), {});
+    MoveToFolderView move(*notes, note.id, note.folderID);
+    // Many folders at the smallest window overflow the list; the stock bar showed arrows and a light track.
+    for (QWidget *sheet : {static_cast<QWidget *>(&actions), static_cast<QWidget *>(&move)}) {
+        auto *area = sheet->findChild<QScrollArea *>(QStringLiteral("folderList"));
+        ASSERT_NE(area, nullptr) << sheet->metaObject()->className();
+        EXPECT_LE(area->verticalScrollBar()->sizeHint().width(), 10) << sheet->metaObject()->className();
+        EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << sheet->metaObject()->className();
+    }
+}
+
 TEST_F(LibrarySheetsTest, FolderCardMenuShowsSymbolsAndAsksForItsAction)
 {
     const LegacyFolder work = makeFolder("Work");
