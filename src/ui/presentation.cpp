@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPainterPath>
 #include <QPushButton>
 
@@ -240,6 +241,14 @@ void Sheet::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(SystemColors::background());
     painter.drawRoundedRect(panelRect(), m_options.cornerRadius, m_options.cornerRadius);
+    // In the dark appearance the panel is as black as the dimmed window behind it; a hairline
+    // just outside it, where the content does not paint, shows where the sheet ends.
+    if (SystemColors::isDark()) {
+        painter.setPen(QPen(SystemColors::separator(), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(panelRect()).adjusted(-0.5, -0.5, 0.5, 0.5), m_options.cornerRadius,
+                                m_options.cornerRadius);
+    }
 }
 
 void Sheet::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,7 @@
 #include "ui/presentation.h"
 
+#include "ui/system_colors.h"
+
 #include "support/temp_home.h"
 
 #include <QApplication>
@@ -92,6 +94,36 @@ TEST_F(PresentationTest, SheetHeightIsPointsOrAFractionAndNeverTallerThanTheWind
         EXPECT_EQ(sheet->content()->geometry(), sheet->panelRect());
         sheet->dismiss();
     }
+}
+
+TEST_F(PresentationTest, InTheDarkAppearanceTheSheetsEdgeStandsOutFromTheDimmedWindow)
+{
+    // A black window under a sheet whose content fills the panel in black.
+    window->setStyleSheet(QStringLiteral("background: black;"));
+    below->hide();
+    for (const bool dark : {true, false}) {
+        SCOPED_TRACE(dark);
+        SystemColors::setDark(dark);
+        SheetOptions options;
+        options.fadeInMs = 0;
+        auto *content = new QWidget;
+        content->setAttribute(Qt::WA_StyledBackground);
+        content->setStyleSheet(QStringLiteral("background: black;"));
+        Sheet *sheet = presentSheet(window.get(), content, options);
+        QCoreApplication::processEvents();
+        const QImage shot = window->grab().toImage();
+        const QRect panel = sheet->panelRect();
+        const QPoint edge(panel.left() - 1, panel.center().y());
+        const QColor backdrop = shot.pixelColor(edge - QPoint(8, 0));
+        const QColor ring = shot.pixelColor(edge);
+        if (dark)
+            EXPECT_GE(ring.lightness() - backdrop.lightness(), 20) << "the edge is visible";
+        else
+            EXPECT_EQ(ring, backdrop) << "the light sheet needs no edge line";
+        sheet->dismiss();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    SystemColors::setDark(false);
 }
 
 TEST_F(PresentationTest, EscapeAndBackdropClickCloseOnlyWhenTheSheetAllowsIt)
