@@ -992,15 +992,15 @@
     <message id="%n messages" numerus="yes">
         <source></source>
         <translation>
-            <numerusform>%nটি বার্তা</numerusform>
-            <numerusform>%nটি বার্তা</numerusform>
+            <numerusform>%Lnটি বার্তা</numerusform>
+            <numerusform>%Lnটি বার্তা</numerusform>
         </translation>
     </message>
     <message id="%n notes" numerus="yes">
         <source></source>
         <translation>
-            <numerusform>%nটি নোট</numerusform>
-            <numerusform>%nটি নোট</numerusform>
+            <numerusform>%Lnটি নোট</numerusform>
+            <numerusform>%Lnটি নোট</numerusform>
         </translation>
     </message>
     <message id="Favorites">

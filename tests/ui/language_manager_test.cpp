@@ -92,6 +92,8 @@ TEST_F(LanguageManagerTest, TextsThatCountTakeTheFormOfTheirNumber)
         {"ru", 1, "1 заметка"},   {"ru", 3, "3 заметки"},     {"ru", 5, "5 заметок"},  {"ru", 21, "21 заметка"},
         {"de", 1, "1 Notiz"},     {"de", 2, "2 Notizen"},     {"tr", 2, "2 not"},      {"ja", 2, "2件のノート"},
         {"pt-BR", 1, "1 nota"},   {"pt-BR", 2, "2 notas"},
+        // Bengali writes its counts in its own digits, as its dates and times are.
+        {"bn", 1, "১টি নোট"},     {"bn", 1204, "১,২০৪টি নোট"},
     };
     for (const Row &row : rows) {
         manager.setLanguage(QString::fromLatin1(row.code));
