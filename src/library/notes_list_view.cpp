@@ -858,7 +858,7 @@ std::optional<QUuid> NotesListView::noteAt(const QPoint &pos) const
 // The pointer on the rows. A click (press and release on one row without a sideways drag) selects
 // the note, unless it lands on a shown swipe button, which it runs; a press released on another
 // row is no click, and hovering shows nothing. A sideways drag or a touchpad's sideways scroll
-// opens the row's buttons on one edge; a drag across half the row runs that edge's first button.
+// opens the row's buttons on one edge.
 bool NotesListView::handlePointer(QEvent *event)
 {
     switch (event->type()) {
@@ -892,22 +892,8 @@ bool NotesListView::handlePointer(QEvent *event)
             return false;
         const Press press = *std::exchange(m_press, std::nullopt);
         const QPoint pos = mouse->position().toPoint();
-        // A drag across half the row or more is a full swipe: it runs the first button of the
-        // edge it uncovers (Move on the leading edge, Delete on the trailing one).
-        if (press.dragged) {
-            const int travel = pos.x() - press.pos.x();
-            const int row = m_content->rowOf(press.note);
-            if (row >= 0 && 2 * std::abs(travel) >= m_list->visualRect(m_content->index(row)).width()) {
-                setSwipedOpen(std::nullopt, SwipeEdge::None);
-                if (travel > 0)
-                    presentMove(press.note);
-                else
-                    deleteNote(press.note);
-            }
-            return true;
-        }
-        // A press released on another row is no click on either.
-        if (noteAt(pos) != press.note)
+        // A drag has done its work; a press released on another row is no click on either.
+        if (press.dragged || noteAt(pos) != press.note)
             return true;
         const int row = m_content->rowOf(press.note);
         const SwipeEdge edge = m_swipedNote == press.note ? m_swipedEdge : SwipeEdge::None;

@@ -578,35 +578,22 @@ TEST_F(NotesListViewTest, ADragOpensTheSwipeButtonsAndOnlyAClickOnOneRunsIt)
     EXPECT_FALSE(list->swipedNote());
 }
 
-TEST_F(NotesListViewTest, ADragAcrossHalfTheRowRunsTheFirstButtonOfItsEdge)
+TEST_F(NotesListViewTest, ADragAcrossTheWholeRowOnlyShowsTheButtons)
 {
     const LegacyNote first = addNote("First", 120);
     const LegacyNote second = addNote("Second", 60);
     showList();
-    const int half = rowRect(first.id).width() / 2;
+    const int width = rowRect(first.id).width();
 
-    // Just short of half the row only shows the buttons.
-    drag(second.id, -(half - 12));
+    // However far the drag goes, nothing runs until a shown button is clicked.
+    drag(second.id, -(width - 8));
     EXPECT_EQ(list->swipedEdge(), NotesListView::SwipeEdge::Trailing);
     EXPECT_EQ(notes->notes().size(), 2);
-    drag(second.id, half - 12);
-    drag(first.id, half - 12);
-    EXPECT_EQ(list->swipedEdge(), NotesListView::SwipeEdge::Leading);
     EXPECT_EQ(list->presented(), nullptr);
-
-    // Towards the right: the move sheet opens for that note.
-    drag(first.id, half);
-    ASSERT_NE(list->presented(), nullptr);
-    EXPECT_NE(list->presented()->findChild<MoveToFolderView *>(), nullptr);
-    EXPECT_FALSE(list->swipedNote());
+    drag(second.id, width - 8);
+    drag(first.id, width - 8);
+    EXPECT_EQ(list->swipedEdge(), NotesListView::SwipeEdge::Leading);
     EXPECT_EQ(notes->notes().size(), 2);
-    dismissSheet();
-
-    // Towards the left: that note is deleted at once, the other stays.
-    drag(second.id, -half);
-    ASSERT_EQ(notes->notes().size(), 1);
-    EXPECT_EQ(notes->notes().first().id, first.id);
-    EXPECT_FALSE(list->swipedNote());
     EXPECT_EQ(list->presented(), nullptr);
 }
 
