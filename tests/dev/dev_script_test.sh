@@ -87,8 +87,26 @@ SCRIPT
     || fail "desktop: % in a path is not doubled: $(desktop_exec_arg '/home/a/100%u b')"
 }
 
+# --- ./dev demo: the program and Qt's own settings live in the throw-away home -------------------------------
+demo_keeps_to_its_home() {
+  local root="$WORK/demo-root" build="$WORK/demo-build" seen="$WORK/demo-seen"
+  mkdir -p "$root/tests" "$build/test/tests"
+  printf '#!/usr/bin/env bash\nexec "$@"\n' > "$root/tests/with-services.sh"
+  printf '#!/usr/bin/env bash\necho http://127.0.0.1:1\nsleep 5\n' > "$build/test/tests/ombrin_demo_backend"
+  printf '#!/usr/bin/env bash\nprintf "%%s\\n" "$OMBRIN_HOME" "$XDG_CONFIG_HOME" > "%s"\n' "$seen" > "$build/test/Tessarine"
+  chmod +x "$root/tests/with-services.sh" "$build/test/tests/ombrin_demo_backend" "$build/test/Tessarine"
+  (build_test() { :; }; ROOT="$root"; BUILD="$build"; cmd_demo) >/dev/null 2>&1
+  local home config
+  home=$(sed -n 1p "$seen" 2>/dev/null)
+  config=$(sed -n 2p "$seen" 2>/dev/null)
+  [ -n "$home" ] && [ "$config" = "$home/config" ] \
+    || fail "demo: Qt's settings are not kept in the demo's home (OMBRIN_HOME=$home XDG_CONFIG_HOME=$config)"
+  [ -n "$home" ] && [ ! -e "$home" ] || fail "demo: the throw-away home is left behind: $home"
+}
+
 bench_runs_every_program
 desktop_entries_survive_odd_paths
+demo_keeps_to_its_home
 
 [ "$failures" -eq 0 ] && echo "dev script: all passed"
 exit $((failures > 0))
