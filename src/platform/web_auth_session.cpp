@@ -1,8 +1,7 @@
 #include "platform/web_auth_session.h"
 
-#include "platform/shown_text.h"
-
 #include "platform/oauth_pkce.h"
+#include "platform/shown_text.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -30,8 +29,6 @@ WebAuthSession::BrowserOpener &browserOpener()
     static WebAuthSession::BrowserOpener opener;
     return opener;
 }
-
-QString text(const char *english) { return shownText(english); }
 
 QList<QPointer<WebAuthSession>> &runningSessions()
 {
@@ -120,17 +117,17 @@ QDialog *WebAuthSession::makeWaitingDialog(QWidget *parent)
 {
     auto *dialog = new QDialog(parent);
     dialog->setObjectName(QStringLiteral("webAuthWaiting"));
-    dialog->setWindowTitle(text(QT_TRID_NOOP("Sign in")));
+    dialog->setWindowTitle(shownText(QT_TRID_NOOP("Sign in")));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(16);
-    auto *label = new QLabel(text(QT_TRID_NOOP("Waiting for the browser…")), dialog);
+    auto *label = new QLabel(shownText(QT_TRID_NOOP("Waiting for the browser…")), dialog);
     label->setTextFormat(Qt::PlainText);
     layout->addWidget(label);
     auto *row = new QHBoxLayout;
     row->addStretch(1);
-    auto *cancel = new QPushButton(text(QT_TRID_NOOP("Cancel")), dialog);
+    auto *cancel = new QPushButton(shownText(QT_TRID_NOOP("Cancel")), dialog);
     cancel->setObjectName(QStringLiteral("cancel"));
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     row->addWidget(cancel);
@@ -223,8 +220,8 @@ void WebAuthSession::readLoopbackRequest()
                 url.setQuery(target.query(QUrl::FullyEncoded), QUrl::StrictMode);
                 taken = self->handleRedirect(url);
             }
-            socket->write(taken ? httpReply(200, "OK", text(QT_TRID_NOOP("You're signed in. You can close this tab and return to Ombrin.")))
-                                : httpReply(400, "Bad Request", text(QT_TRID_NOOP("This sign-in link doesn't belong to a running sign-in."))));
+            socket->write(taken ? httpReply(200, "OK", shownText(QT_TRID_NOOP("You're signed in. You can close this tab and return to Ombrin.")))
+                                : httpReply(400, "Bad Request", shownText(QT_TRID_NOOP("This sign-in link doesn't belong to a running sign-in."))));
             socket->disconnectFromHost();
             buffer->clear();
         });
