@@ -5,6 +5,7 @@
 #include "support/media_files.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -62,7 +63,9 @@ TEST_F(AudioTranscoderTest, ReplacesAnEarlierOutput)
 // Recordings and converted imports are the person's own: mode 0600 whatever the umask allows.
 TEST_F(AudioTranscoderTest, WrittenAudioIsReadableByItsOwnerOnly)
 {
+    // Restored on every way out, a failed assertion included, so later tests keep the process's umask.
     const mode_t umaskBefore = ::umask(022);
+    const auto restoreUmask = qScopeGuard([umaskBefore] { ::umask(umaskBefore); });
     const auto mode = [](const QString &file) {
         struct stat st {};
         return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
@@ -81,7 +84,6 @@ TEST_F(AudioTranscoderTest, WrittenAudioIsReadableByItsOwnerOnly)
     // A rewrite in place keeps the file private.
     test::await(AudioTranscoder::remuxInPlace(path("recording_1.m4a")));
     EXPECT_EQ(mode(path("recording_1.m4a")), 0600);
-    ::umask(umaskBefore);
 }
 
 TEST_F(AudioTranscoderTest, TellsUnreadableFilesFromSilentVideos)
