@@ -22,15 +22,6 @@
 
 namespace ombrin {
 
-namespace {
-
-QWidget *insetDivider(QWidget *parent)
-{
-    return new SeparatorLine(parent, 52);
-}
-
-} // namespace
-
 NoteActionSheet::NoteActionSheet(Note note, QList<LegacyFolder> folders, Actions actions, QWidget *parent)
     : QWidget(parent), m_note(std::move(note)), m_folders(std::move(folders)), m_actions(std::move(actions))
 {
@@ -87,7 +78,7 @@ NoteActionSheet::NoteActionSheet(Note note, QList<LegacyFolder> folders, Actions
     };
     for (const Row &row : rows) {
         if (!m_actionRows.isEmpty())
-            actionColumn->addWidget(insetDivider(actionPage));
+            actionColumn->addWidget(new SeparatorLine(actionPage, 52)); // clear of the rows' symbols
         auto *button = new OptionRow(QLatin1String(row.symbol), localized(row.title), QString(), !row.destructive, actionPage);
         button->setObjectName(QLatin1String(row.title));
         const QColor colour = row.destructive ? SystemColors::red() : SystemColors::label();
