@@ -33,6 +33,7 @@
 #include "support/async.h"
 #include "support/demo_backend.h"
 #include "support/media_files.h"
+#include "support/paint_warnings.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -202,8 +203,7 @@ QStringList &painterWarnings()
 QtMessageHandler previousHandler = nullptr;
 void recordPainterWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.contains(QLatin1String("QPainter")) || message.contains(QLatin1String("Painter not active"))
-        || message.contains(QLatin1String("QWidgetEffectSource")))
+    if (test::isPaintWarning(type, message))
         painterWarnings().append(message);
     if (previousHandler)
         previousHandler(type, context, message);
