@@ -217,6 +217,13 @@ struct Control
     QPoint at;
 };
 
+// Times and counts change between runs; the control they label stays the same.
+QString withoutNumbers(QString text)
+{
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    return text.replace(digits, QStringLiteral("#")).simplified();
+}
+
 QString labelOf(const QWidget *widget)
 {
     QString label = widget->accessibleName();
@@ -226,9 +233,7 @@ QString labelOf(const QWidget *widget)
     }
     if (label.isEmpty())
         label = widget->toolTip();
-    // Times and counts change between runs; the control stays the same.
-    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
-    return label.replace(digits, QStringLiteral("#")).simplified();
+    return withoutNumbers(label);
 }
 
 // The widget's place below the layer: named ancestors by name, others by class.
@@ -239,10 +244,8 @@ QString pathOf(const QWidget *widget, const QWidget *layer)
         parts.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
     QString root = QString::fromLatin1(layer->metaObject()->className());
     // An alert by its question: the same button of two alerts is two controls.
-    if (const auto *box = qobject_cast<const QMessageBox *>(layer)) {
-        static const QRegularExpression digits(QStringLiteral("[0-9]+"));
-        root += QLatin1Char(':') + QString(box->text()).replace(digits, QStringLiteral("#")).simplified();
-    }
+    if (const auto *box = qobject_cast<const QMessageBox *>(layer))
+        root += QLatin1Char(':') + withoutNumbers(box->text());
     if (const auto *overlay = qobject_cast<const PresentedOverlay *>(layer); overlay && overlay->content())
         root += QLatin1Char(':') + QString::fromLatin1(overlay->content()->metaObject()->className());
     return root + QLatin1Char('/') + parts.join(QLatin1Char('/'));
@@ -500,8 +503,7 @@ protected:
 
     static QString labelOfAction(const QAction *action)
     {
-        static const QRegularExpression digits(QStringLiteral("[0-9]+"));
-        return action->text().replace(digits, QStringLiteral("#")).remove(QLatin1Char('&')).simplified();
+        return withoutNumbers(action->text().remove(QLatin1Char('&')));
     }
 
     static void addRows(QAbstractItemView *view, QWidget *top, QList<Control> &found)
@@ -523,9 +525,7 @@ protected:
             if (label.isEmpty())
                 label = QString::number(row);
             // A row named by its time (an untitled note) keeps its key as the minutes pass.
-            static const QRegularExpression digits(QStringLiteral("[0-9]+"));
-            label.replace(digits, QStringLiteral("#"));
-            found.append({pathOf(view, top) + QStringLiteral("/row[") + label.simplified() + QLatin1Char(']'), viewport,
+            found.append({pathOf(view, top) + QStringLiteral("/row[") + withoutNumbers(label) + QLatin1Char(']'), viewport,
                           rect.center()});
         }
     }
