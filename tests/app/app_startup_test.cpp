@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -205,6 +206,8 @@ int modeOf(const QString &path)
 TEST_F(AppStartupTest, AStartMakesTheStoreAndTheRecordingsTheOwnersAlone)
 {
     const mode_t umaskBefore = ::umask(022);
+    // Put back even when an assertion ends the test early, so later tests keep the process's umask.
+    const auto restoreUmask = qScopeGuard([umaskBefore] { ::umask(umaskBefore); });
     // What an earlier version left: folders and files with the umask's modes.
     {
         StoreOpening first = AppStartup::openStore(storePath());
@@ -249,7 +252,6 @@ TEST_F(AppStartupTest, AStartMakesTheStoreAndTheRecordingsTheOwnersAlone)
     StoreOpening fresh = AppStartup::openStore(storePath());
     EXPECT_EQ(modeOf(storePath()), 0600);
     EXPECT_EQ(modeOf(QFileInfo(storePath()).absolutePath()), 0700);
-    ::umask(umaskBefore);
 }
 
 // The program, started in this test's home, quits once its window has painted.
