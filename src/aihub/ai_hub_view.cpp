@@ -43,11 +43,6 @@ constexpr int translateDividerInset = 64;
 
 QFont captionFont(FontWeight weight = FontWeight::Regular) { return AppFonts::system(12, weight); }
 
-QWidget *divider(QWidget *parent)
-{
-    return new FilledArea([] { return SystemColors::separator(); }, parent);
-}
-
 // One caption of the tab strip with its selection bar 6 pt below.
 class TabCaption : public QAbstractButton
 {
@@ -248,9 +243,7 @@ AIHubView::AIHubView(const LegacyNote &note, bool embedded, NotesViewModel &note
     if (!m_embedded)
         column->addWidget(m_header = buildHeader());
     column->addWidget(buildTabStrip());
-    QWidget *line = divider(this);
-    line->setFixedHeight(1);
-    column->addWidget(line);
+    column->addWidget(new SeparatorLine(this));
 
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("tabContent"));
@@ -260,9 +253,7 @@ AIHubView::AIHubView(const LegacyNote &note, bool embedded, NotesViewModel &note
     m_scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(m_scroll, 1);
 
-    QWidget *lower = divider(this);
-    lower->setFixedHeight(1);
-    column->addWidget(lower);
+    column->addWidget(new SeparatorLine(this));
     column->addWidget(m_noticeBar = buildNoticeBar());
     column->addWidget(buildLengthRow());
     column->addWidget(m_conversationRow = buildConversationRow());
