@@ -56,10 +56,11 @@ GradientCTA::GradientCTA(const QColor &accent, const QString &title, const std::
 {
     setText(title);
     setCursor(Qt::PointingHandCursor);
-    setMinimumHeight(52);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // Room for the shadow below and around the capsule.
     setContentsMargins(shadowRadius, shadowRadius / 2, shadowRadius, shadowRadius + shadowDrop);
+    // The capsule keeps its 52 when a page runs short of room: the shadow's margins come on top.
+    setMinimumHeight(sizeHint().height());
 }
 
 void GradientCTA::setAccent(const QColor &accent)

@@ -184,6 +184,26 @@ TEST_F(OnboardingTest, PagesPaintTheirNestedMotionsAndLeaveNoEffectBehind)
     }
 }
 
+TEST_F(OnboardingTest, TheQuestionPagesContinueKeepsItsFullHeightAtTheSmallestWindow)
+{
+    // The options scroll; the button below them keeps its 52-point capsule whatever room is left.
+    prefs().setBool(QStringLiteral("hasSeenAuthGate"), true);
+    for (const QSize size : {QSize(1002, 640), QSize(1400, 900)}) {
+        SCOPED_TRACE(size.width());
+        auto view = make();
+        view->resize(size);
+        view->show();
+        while (view->tourPage() < 2)
+            view->advance();
+        QCoreApplication::processEvents();
+        auto *question = page<QuestionPage>(*view);
+        ASSERT_TRUE(question);
+        const QAbstractButton *cta = question->continueButton();
+        const QMargins shadow = cta->contentsMargins();
+        EXPECT_EQ(cta->height() - shadow.top() - shadow.bottom(), 52);
+    }
+}
+
 TEST_F(OnboardingTest, RecordPageBubbleFacesKeepTheirGapWithTheirShadows)
 {
     // At the smallest window and a roomy one: the cards' shadows must not widen the gap between
