@@ -41,46 +41,73 @@ bench_runs_every_program() {
   (ROOT="$root"; run_benchmarks -- "$dir/bench_c") >/dev/null 2>&1 || fail "bench: a passing run reports a failure"
 }
 
-# --- ./dev run: desktop entries keep a checkout path with shell and field-code characters intact -------------
+# --- ./dev run: desktop entries start the program from a checkout path with any characters ---------------------
 desktop_entries_survive_odd_paths() {
-  if ! command -v gio >/dev/null 2>&1; then
-    fail "desktop: gio (libglib2.0-bin) is needed to launch the entries"
-    return
-  fi
-  # Each of " ` $ \ and a space. (GLib looks the program up before it expands field codes, so it cannot
-  # start a program whose path holds %: that case is checked on the written text below.)
-  local checkout="$WORK/"'we"ird `x` $HOME \n'
-  local out="$WORK/launched"
-  mkdir -p "$checkout/build/release"
-  for name in Tessarine tessarine-widget-host; do
-    cat > "$checkout/build/release/$name" <<SCRIPT
+  local tool
+  for tool in gio desktop-file-validate; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      fail "desktop: $tool is needed to check the entries (./dev setup installs it)"
+      return
+    fi
+  done
+  # Each of " ` $ \ and a space; and % (GLib looks the program up by the Exec text before it expands field
+  # codes, so a path holding % is started through a link with a plain path).
+  local checkout out="$WORK/launched"
+  for checkout in "$WORK/"'we"ird `x` $HOME \n' "$WORK/100%u 50%% done"; do
+    rm -rf "$WORK/home"
+    mkdir -p "$checkout/build/release"
+    local name
+    for name in Tessarine tessarine-widget-host; do
+      cat > "$checkout/build/release/$name" <<SCRIPT
 #!/usr/bin/env bash
 [ "\${1:-}" = --url-schemes ] && { echo tovra; exit 0; }
-printf '%s\n' "\$0" "\$#" "\$@" > "$out"
+printf '%s\n' "\$(readlink -f "\$0")" "\$#" "\$@" > "$out"
 SCRIPT
-    chmod +x "$checkout/build/release/$name"
+      chmod +x "$checkout/build/release/$name"
+    done
+    (
+      export HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/.local/share" XDG_CONFIG_HOME="$WORK/home/.config"
+      BUILD="$checkout/build" ASSETS="$checkout/build/assets"
+      install_desktop_entry 2>/dev/null
+      install_widget_host_entry
+    )
+    local apps="$WORK/home/.local/share/applications" program host entry report
+    program=$(readlink -f "$checkout/build/release/Tessarine")
+    host=$(readlink -f "$checkout/build/release/tessarine-widget-host")
+
+    # What a desktop's menu checks: one main category (or the program may be listed twice), valid keys.
+    for entry in "$apps/tessarine.desktop" "$apps/tessarine-widget-host.desktop"; do
+      report=$(desktop-file-validate "$entry" 2>&1)
+      [ -z "$report" ] || fail "desktop: $(basename "$entry") from $checkout is not clean: $report"
+    done
+
+    rm -f "$out"
+    (cd "$WORK" && HOME="$WORK/home" gio launch "$apps/tessarine.desktop" 'tovra://record' >/dev/null 2>&1)
+    for _ in $(seq 1 50); do [ -s "$out" ] && break; sleep 0.1; done
+    [ "$(cat "$out" 2>/dev/null)" = "$program"$'\n1\ntovra://record' ] \
+      || fail "desktop: the tovra: handler from $checkout did not run the program with the link; got: $(cat "$out" 2>/dev/null)"
+
+    rm -f "$out"
+    (cd "$WORK" && HOME="$WORK/home" gio launch "$apps/tessarine-widget-host.desktop" >/dev/null 2>&1)
+    for _ in $(seq 1 50); do [ -s "$out" ] && break; sleep 0.1; done
+    [ "$(cat "$out" 2>/dev/null)" = "$host"$'\n0' ] \
+      || fail "desktop: the widget host entry from $checkout did not run the host; got: $(cat "$out" 2>/dev/null)"
   done
-  (
-    export HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/.local/share" XDG_CONFIG_HOME="$WORK/home/.config"
+
+  # Where even the link would hold %, no entry is written, and the person is told why.
+  local said
+  rm -rf "$WORK/home"
+  said=$(
+    export HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/100%/share" XDG_CONFIG_HOME="$WORK/home/.config"
     BUILD="$checkout/build" ASSETS="$checkout/build/assets"
-    install_desktop_entry 2>/dev/null
-    install_widget_host_entry
+    install_desktop_entry 2>&1
+    install_widget_host_entry 2>&1
   )
-  local apps="$WORK/home/.local/share/applications"
-  local program="$checkout/build/release/Tessarine" host="$checkout/build/release/tessarine-widget-host"
-
-  rm -f "$out"
-  (cd "$WORK" && HOME="$WORK/home" gio launch "$apps/tessarine.desktop" 'tovra://record' >/dev/null 2>&1)
-  for _ in $(seq 1 50); do [ -s "$out" ] && break; sleep 0.1; done
-  [ "$(cat "$out" 2>/dev/null)" = "$program"$'\n1\ntovra://record' ] \
-    || fail "desktop: the tovra: handler did not run the program with the link; got: $(cat "$out" 2>/dev/null)"
-
-  rm -f "$out"
-  (cd "$WORK" && HOME="$WORK/home" gio launch "$apps/tessarine-widget-host.desktop" >/dev/null 2>&1)
-  for _ in $(seq 1 50); do [ -s "$out" ] && break; sleep 0.1; done
-  [ "$(cat "$out" 2>/dev/null)" = "$host"$'\n0' ] \
-    || fail "desktop: the widget host entry did not run the host; got: $(cat "$out" 2>/dev/null)"
-
+  [ ! -e "$WORK/home/100%/share/applications/tessarine.desktop" ] \
+    && [ ! -e "$WORK/home/100%/share/applications/tessarine-widget-host.desktop" ] \
+    || fail "desktop: an entry was written that no desktop can start"
+  [ "$(grep -c 'desktops cannot start a program whose path holds %' <<<"$said")" = 2 ] \
+    || fail "desktop: refusing the entries is not explained for both programs: $said"
 
   # % is doubled, or a launcher would put the link where the path says %u.
   [ "$(desktop_exec_arg '/home/a/100%u b')" = '"/home/a/100%%u b"' ] \
