@@ -78,12 +78,26 @@ std::unique_ptr<QTranslator> InterfaceLanguages::readTable(const QString &code)
     return translator;
 }
 
+QLocale InterfaceLanguages::locale(const QString &chosen)
+{
+    return chosen.isEmpty() ? QLocale::system() : QLocale(chosen);
+}
+
 QString InterfaceLanguages::installStoredTable()
 {
+    // Qt looks in the table installed last first: English stays beneath whichever table is in force.
+    static const std::unique_ptr<QTranslator> english = [] {
+        std::unique_ptr<QTranslator> table = readTable(QStringLiteral("en"));
+        if (table)
+            QCoreApplication::installTranslator(table.get());
+        return table;
+    }();
     static std::unique_ptr<QTranslator> installed;
     if (installed)
         QCoreApplication::removeTranslator(installed.get());
-    const QString code = tableCode(storedCode(Preferences(Preferences::standardFilePath(), Preferences::Access::ReadOnly)));
+    const QString chosen = storedCode(Preferences(Preferences::standardFilePath(), Preferences::Access::ReadOnly));
+    QLocale::setDefault(locale(chosen));
+    const QString code = tableCode(chosen);
     installed = readTable(code);
     if (!installed)
         return QString();

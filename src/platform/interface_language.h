@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 
@@ -35,12 +36,16 @@ public:
     // The code whose table is in force for a choice: the chosen one, or, following the system ("" chosen),
     // the first of the system's languages the program has translations for ("" when none).
     static QString tableCode(const QString &chosen);
+    // The locale numbers and dates are written in for a choice: the chosen language's, else the system's.
+    static QLocale locale(const QString &chosen);
     // The compiled translations of a code, or nothing when the program ships none for it.
     static std::unique_ptr<QTranslator> readTable(const QString &code);
 
-    // For another program whose texts are looked up with qtTrId (the widget's host): puts the table of the
-    // choice stored in the program's preferences, which it only reads, in force in the application, in place
-    // of one installed before. Returns its code ("" when English is shown).
+    // For another program whose texts are looked up with qtTrId (the widget's host): puts the choice stored
+    // in the program's preferences, which it only reads, in force in the application, in place of one put
+    // in force before: its table over English's counting forms ("%n note" where no table has the text) and
+    // its locale as the default one (a count's %Ln in its digits). Returns the table's code ("" when English
+    // is shown).
     static QString installStoredTable();
 };
 

@@ -62,7 +62,7 @@ LanguageManager::LanguageManager()
 
 QLocale LanguageManager::locale() const
 {
-    return m_code.isEmpty() ? QLocale::system() : QLocale(m_code);
+    return InterfaceLanguages::locale(m_code);
 }
 
 std::optional<AppLanguage> LanguageManager::currentLanguage() const

@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cstdlib>
 #include <limits>
 
 namespace ombrin {
@@ -42,9 +44,12 @@ QString localized(const char *key, qint64 count)
 {
     if (count >= 0 && count <= std::numeric_limits<int>::max())
         return qtTrId(key, int(count));
-    // Qt fills in only counts it can pick a plural form for; any other is written into the general form.
-    QString text = qtTrId(key);
-    text.replace(QLatin1String("%n"), QString::number(count));
+    // Qt counts in int only: the form is the one of a count in the millions with the same last digits
+    // (the digits plural rules look at), and that count's number is replaced with this one's.
+    const int stand = 1000000 + int(std::abs(count % 1000000));
+    QString text = qtTrId(key, stand);
+    text.replace(QLocale().toString(stand), QLocale().toString(count));
+    text.replace(QString::number(stand), QString::number(count));
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "widgethost/hosted_widget_window.h"
 #include "widgethost/link_opener.h"
 
+#include "platform/interface_language.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
 #include "platform/widget_center.h"
@@ -26,6 +27,15 @@ const QString placementsKey = QStringLiteral("placedWidgets");
 constexpr int screenMargin = 24;
 constexpr int widgetGap = 16;
 
+// Tells a file's versions apart: the application replaces its files on every write.
+QString fileStamp(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return QStringLiteral("%1:%2:%3.%4").arg(st.st_ino).arg(st.st_size).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec);
+}
+
 } // namespace
 
 WidgetHost::WidgetHost(Options options, QObject *parent) : QObject(parent), m_options(std::move(options))
@@ -35,8 +45,8 @@ WidgetHost::WidgetHost(Options options, QObject *parent) : QObject(parent), m_op
     if (m_options.sharedFilePath.isEmpty())
         m_options.sharedFilePath = defaultSharedFilePath();
     m_preferences = std::make_unique<Preferences>(m_options.preferencesPath);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &WidgetHost::onSharedFileEvent);
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &WidgetHost::onSharedFileEvent);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &WidgetHost::onWatchedFileEvent);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &WidgetHost::onWatchedFileEvent);
 }
 
 WidgetHost::~WidgetHost()
@@ -115,6 +125,12 @@ std::shared_ptr<const widgetkit::WidgetConfiguration> WidgetHost::configuration(
 
 void WidgetHost::start()
 {
+    if (m_options.followLanguage) {
+        // The choice is read again whenever the application rewrites its preferences.
+        watchFile(Preferences::standardFilePath());
+        m_languageStamp = fileStamp(Preferences::standardFilePath());
+        applyLanguage();
+    }
     const QVariantMap placements = m_preferences->dictionary(placementsKey).value_or(QVariantMap());
     QStringList ids = placements.keys();
     std::sort(ids.begin(), ids.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
@@ -147,8 +163,10 @@ void WidgetHost::start()
                                               QLatin1String(WidgetCenter::interfaceName),
                                               QLatin1String(WidgetCenter::signalName), this, SLOT(onReloadSignal()));
     }
-    if (m_options.watchSharedFile)
-        watchSharedFile();
+    if (m_options.watchSharedFile) {
+        watchFile(m_options.sharedFilePath);
+        m_sharedStamp = fileStamp(m_options.sharedFilePath);
+    }
     reloadAllTimelines();
 }
 
@@ -245,40 +263,55 @@ void WidgetHost::onReloadSignal()
     reloadAllTimelines();
 }
 
-QString WidgetHost::sharedFileStamp() const
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(m_options.sharedFilePath).constData(), &st) != 0)
-        return {};
-    return QStringLiteral("%1:%2:%3.%4")
-        .arg(st.st_ino)
-        .arg(st.st_size)
-        .arg(st.st_mtim.tv_sec)
-        .arg(st.st_mtim.tv_nsec);
-}
-
-void WidgetHost::watchSharedFile()
+void WidgetHost::watchFile(const QString &path)
 {
     // The application replaces the file on every write, so the folder is watched too, and the file
     // again after each replacement.
-    const QString dir = QFileInfo(m_options.sharedFilePath).absolutePath();
+    const QString dir = QFileInfo(path).absolutePath();
     QDir().mkpath(dir);
     m_watcher.addPath(dir);
-    if (QFileInfo::exists(m_options.sharedFilePath))
-        m_watcher.addPath(m_options.sharedFilePath);
-    m_sharedStamp = sharedFileStamp();
+    if (QFileInfo::exists(path))
+        m_watcher.addPath(path);
 }
 
-void WidgetHost::onSharedFileEvent()
+void WidgetHost::onWatchedFileEvent()
 {
-    if (QFileInfo::exists(m_options.sharedFilePath) && !m_watcher.files().contains(m_options.sharedFilePath))
-        m_watcher.addPath(m_options.sharedFilePath);
-    // Other files in the folder (the store, temporary files of a write) change nothing here.
-    const QString stamp = sharedFileStamp();
-    if (stamp == m_sharedStamp)
-        return;
-    m_sharedStamp = stamp;
-    reloadAllTimelines();
+    QStringList watched;
+    if (m_options.watchSharedFile)
+        watched.append(m_options.sharedFilePath);
+    if (m_options.followLanguage)
+        watched.append(Preferences::standardFilePath());
+    for (const QString &path : std::as_const(watched))
+        if (QFileInfo::exists(path) && !m_watcher.files().contains(path))
+            m_watcher.addPath(path);
+
+    // Other files in the folders (the store, the host's own preferences, temporary files of a write)
+    // change nothing here.
+    bool reload = false;
+    if (m_options.watchSharedFile) {
+        const QString stamp = fileStamp(m_options.sharedFilePath);
+        reload = stamp != m_sharedStamp;
+        m_sharedStamp = stamp;
+    }
+    if (m_options.followLanguage) {
+        const QString stamp = fileStamp(Preferences::standardFilePath());
+        if (stamp != m_languageStamp) {
+            m_languageStamp = stamp;
+            reload = applyLanguage() || reload;
+        }
+    }
+    if (reload)
+        reloadAllTimelines();
+}
+
+bool WidgetHost::applyLanguage()
+{
+    const QString chosen = InterfaceLanguages::storedCode(Preferences(Preferences::standardFilePath(), Preferences::Access::ReadOnly));
+    if (m_language == chosen)
+        return false;
+    m_language = chosen;
+    InterfaceLanguages::installStoredTable();
+    return true;
 }
 
 } // namespace ombrin

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 namespace ombrin {
 
@@ -18,7 +19,8 @@ class Preferences;
 // Shows the widgets of a widget plug-in on the desktop. Loads the plug-in, places the widgets the user
 // kept (or a small and a medium one the first time), remembers their places and families in its own
 // preferences, and asks for new timelines at start, at each timeline's reload date, when the
-// application sends its reload signal and when the shared preferences file changes.
+// application sends its reload signal and when the shared preferences file changes. Its widgets speak the
+// interface language chosen in the application, and change with it while the host runs.
 class WidgetHost : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,8 @@ public:
         // The bus name whose reload signals count; empty for any sender (the application's name varies).
         QString reloadSignalSender;
         bool watchSharedFile = true;
+        // Puts the language chosen in the application in force at start and whenever the choice changes.
+        bool followLanguage = true;
         bool showWindows = true;
     };
 
@@ -81,9 +85,10 @@ private:
                                   widgetkit::WidgetFamily family, const QPoint &position);
     void requestTimeline(HostedWidgetWindow *window);
     void savePlacements();
-    void watchSharedFile();
-    void onSharedFileEvent();
-    QString sharedFileStamp() const;
+    void watchFile(const QString &path);
+    void onWatchedFileEvent();
+    // Puts the stored choice of language in force; true when it is another than before.
+    bool applyLanguage();
 
     Options m_options;
     QPluginLoader m_loader;
@@ -93,6 +98,8 @@ private:
     QList<QPointer<HostedWidgetWindow>> m_windows;
     QFileSystemWatcher m_watcher;
     QString m_sharedStamp;
+    QString m_languageStamp;
+    std::optional<QString> m_language;
     int m_timelineRequests = 0;
     int m_nextID = 1;
 };

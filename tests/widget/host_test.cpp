@@ -5,6 +5,7 @@
 #include "support/temp_home.h"
 
 #include "platform/instance_lock.h"
+#include "platform/interface_language.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
 #include "platform/url_router.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -239,6 +241,55 @@ TEST_F(WidgetHostTest, AsksAgainWhenTheSharedFileChanges)
         EXPECT_TRUE(test::waitUntil([&] { return shownTexts(medium).contains(QStringLiteral("Note %1").arg(round)); }))
             << "round " << round;
     }
+}
+
+// The program stores its choice of language in its own preferences; the running host follows each change:
+// the table, the plural forms (English's "1 note" where no table is in force: this test's system language
+// is none of the program's) and the digits of the chosen language.
+TEST_F(WidgetHostTest, FollowsALanguageChosenInTheProgramWhileItRuns)
+{
+    const auto choose = [](const QString &code) {
+        const QString key = QString::fromLatin1(InterfaceLanguages::overrideKey);
+        if (code.isEmpty())
+            Preferences::standard().remove(key);
+        else
+            Preferences::standard().setString(key, code);
+    };
+    const auto restore = qScopeGuard([&] {
+        choose(QString());
+        InterfaceLanguages::installStoredTable();
+    });
+    writeShared(1, QStringLiteral("Q3 review"));
+    auto host = makeHost();
+    host->start();
+    HostedWidgetWindow *small = windowOf(*host, WidgetFamily::systemSmall);
+    HostedWidgetWindow *medium = windowOf(*host, WidgetFamily::systemMedium);
+    ASSERT_TRUE(small && medium);
+    EXPECT_TRUE(shownTexts(small).contains(QStringLiteral("1 note"))) << shownTexts(small).join(u'|').toStdString();
+
+    const struct
+    {
+        const char *language;
+        const char *count;
+        const char *latest;
+    } cases[] = {
+        {"de", "1 Notiz", "Neueste Notiz"},
+        {"bn", "১টি নোট", "সর্বশেষ নোট"},
+        {"ja", "1件のノート", "最新のノート"},
+        {"", "1 note", "Latest note"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        choose(QString::fromUtf8(c.language));
+        EXPECT_TRUE(test::waitUntil([&] { return shownTexts(small).contains(QString::fromUtf8(c.count)); }))
+            << shownTexts(small).join(u'|').toStdString();
+        EXPECT_TRUE(shownTexts(medium).contains(QString::fromUtf8(c.latest))) << shownTexts(medium).join(u'|').toStdString();
+    }
+    // Another preference written by the program asks for nothing.
+    const int before = host->timelineRequests();
+    Preferences::standard().setBool(QStringLiteral("darkModeEnabled"), true);
+    test::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(host->timelineRequests(), before);
 }
 
 TEST_F(RealWidgetHostTest, AsksAgainOnTheApplicationsReloadSignal)

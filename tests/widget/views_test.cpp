@@ -88,7 +88,7 @@ TEST_P(WidgetViewTest, SmallShowsTheCaptionPromptAndCountAndOpensRecordEverywher
         {0, std::nullopt, std::nullopt},
         {0, QStringLiteral("Has title"), std::nullopt},
         {-3, std::nullopt, std::nullopt},
-        {1, std::nullopt, QStringLiteral("1 notes")},
+        {1, std::nullopt, QStringLiteral("1 note")},
         {25, QStringLiteral("Ignored here"), QStringLiteral("25 notes")},
     };
     for (const SmallCase &c : cases) {
@@ -131,6 +131,7 @@ TEST_P(WidgetViewTest, MediumShowsTitleOrInvitationAndHasThreeLinkAreas)
         {"emptyTitle", 4, QString(""), QStringLiteral("4 notes")},
         {"keyLikeTitle", 7, QStringLiteral("Record %d %lld notes"), QStringLiteral("7 notes")},
         {"negativeCount", -2, QStringLiteral("Neg"), QStringLiteral("-2 notes")},
+        {"beyondInt", 5000000001LL, QStringLiteral("Many"), QStringLiteral("5000000001 notes")},
     };
     for (const MediumCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,7 +207,8 @@ TEST_P(WidgetViewTest, FamiliesOtherThanMediumDrawTheSmallLayout)
 
 // The host puts the program's translations in force for the language chosen in the program (stored in the
 // shared preferences), so both sizes and the gallery texts read in that language, counts in its plural forms;
-// with no choice, in the system's language (English here), as before.
+// with no choice, in the system's language: none of the program's here, so English, with its own forms of
+// the texts that count.
 class WidgetLanguageTest : public test::TempHomeTest
 {
 protected:
@@ -234,7 +236,7 @@ TEST_F(WidgetLanguageTest, BothSizesReadInTheLanguageChosenInTheProgram)
          {"Запись", "Ombrin", "Заметок пока нет.\nНажмите «Запись», чтобы начать!", "0 заметок"}, "Быстрая запись"},
         {"ja", {"Ombrin", "クリックして", "録音", "1件のノート"}, {"録音", "Ombrin", "最新のノート", "Q3 review", "25件のノート"},
          {"録音", "Ombrin", "まだノートがありません。\n録音をタップして始めましょう！", "0件のノート"}, "クイック録音"},
-        {"", {"Ombrin", "Click to", "Record", "1 notes"}, {"Record", "Ombrin", "Latest note", "Q3 review", "25 notes"},
+        {"", {"Ombrin", "Click to", "Record", "1 note"}, {"Record", "Ombrin", "Latest note", "Q3 review", "25 notes"},
          {"Record", "Ombrin", "No notes yet.\nTap record to start!", "0 notes"}, "Quick Record"},
     };
     for (const auto &c : cases) {
