@@ -113,8 +113,15 @@ NotesViewModel::~NotesViewModel() = default;
 
 void NotesViewModel::setSelectedFolderID(const std::optional<QUuid> &id)
 {
-    m_selectedFolderID = id;
+    // A folder that is not there (deleted meanwhile, here or on another device) would hide every note
+    // behind an empty list with no "All" card left to go back: it means all notes.
+    m_selectedFolderID = id && hasFolder(*id) ? id : std::nullopt;
     Q_EMIT selectedFolderIDChanged();
+}
+
+bool NotesViewModel::hasFolder(const QUuid &id) const
+{
+    return std::any_of(m_folders.cbegin(), m_folders.cend(), [&](const LegacyFolder &f) { return f.id == id; });
 }
 
 void NotesViewModel::setIsProcessing(bool v)
@@ -267,7 +274,18 @@ void NotesViewModel::loadFolders()
             records.append(folder->legacyRecord());
         m_folders = std::move(records);
     }
+    foldersLoaded();
+}
+
+// Whichever road took the selected folder away, the list goes back to all notes.
+void NotesViewModel::foldersLoaded()
+{
+    const bool selectionGone = m_selectedFolderID && !hasFolder(*m_selectedFolderID);
+    if (selectionGone)
+        m_selectedFolderID.reset();
     Q_EMIT foldersChanged();
+    if (selectionGone)
+        Q_EMIT selectedFolderIDChanged();
 }
 
 void NotesViewModel::replaceRow(const Note &note)
@@ -442,7 +460,7 @@ bool NotesViewModel::deleteAllLocalData()
             AudioFiles::remove(documents, name);
         Preferences::standard().remove(QStringLiteral("savedFolders"));
         m_folders.clear();
-        Q_EMIT foldersChanged();
+        foldersLoaded();
     } else {
         m_context.rollback();
         qWarning().noquote() << "NotesViewModel.deleteAllLocalData: the store kept its notes:" << m_context.lastError();

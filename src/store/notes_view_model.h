@@ -54,6 +54,8 @@ public:
     // One note as stored now, with all its texts; nothing when it is not stored.
     std::optional<LegacyNote> note(const QUuid &id) const;
     const QList<LegacyFolder> &folders() const { return m_folders; }
+    // The folder whose notes the list shows; none: all notes. It always names a folder of folders():
+    // an unknown id selects all notes, and a reload that no longer holds the folder drops it.
     std::optional<QUuid> selectedFolderID() const { return m_selectedFolderID; }
     void setSelectedFolderID(const std::optional<QUuid> &id);
     bool isProcessing() const { return m_isProcessing; }
@@ -137,6 +139,8 @@ Q_SIGNALS:
     void searchTextChanged();
 
 private:
+    bool hasFolder(const QUuid &id) const;
+    void foldersLoaded();
     std::optional<QString> searchableText(const QUuid &id) const;
     static QString joinedText(const StoreRowReader &r, int title, int createdAt, int transcript, int summary,
                               int translation);

@@ -243,4 +243,65 @@ TEST_F(SyncRecordsTest, FoldersAreReplacedWithoutTimesAndTheirDeletionLeavesNote
     EXPECT_EQ(notesReloaded.count(), 1);
 }
 
+// A folder chosen here and deleted on another device: the pull must not leave the list showing a
+// folder that is gone (no "All" card is left to go back when it was the last one).
+TEST_F(SyncRecordsTest, APulledFolderDeletionNeverLeavesTheListInAFolderThatIsGone)
+{
+    struct Case
+    {
+        const char *name;
+        bool deleteSelected; // the pull deletes the chosen folder, else the other one
+        bool notesFollow;    // the notes' own updates (out of the folder) come in the same page
+        bool selectionKept;
+    } cases[] = {
+        {"the chosen folder, its notes still naming it", true, false, false},
+        {"the chosen folder with its notes moved out", true, true, false},
+        {"another folder", false, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const LegacyFolder &f : QList<LegacyFolder>(viewModel->folders()))
+            viewModel->deleteFolder(f.id);
+        for (const NoteRow &row : QList<NoteRow>(viewModel->listModel()->rows()))
+            viewModel->deleteNote(row.id);
+        const QUuid work = QUuid::createUuid(), home = QUuid::createUuid();
+        viewModel->createFolder({work, QStringLiteral("Work"), QStringLiteral("folder"), QStringLiteral("blue"), ms(1700000001000)});
+        viewModel->createFolder({home, QStringLiteral("Home"), QStringLiteral("folder"), QStringLiteral("red"), ms(1700000002000)});
+        const QUuid inWork = addStoredNote(1, QStringLiteral("Plan"));
+        const QUuid loose = addStoredNote(2, QStringLiteral("Loose"));
+        stored(inWork)->setFolderID(work);
+        context().save();
+        viewModel->loadNotes();
+        setIds(SyncService::dirtyFoldersKey, {});
+        setIds(SyncService::dirtyNotesKey, {});
+        viewModel->setSelectedFolderID(work);
+        ASSERT_EQ(viewModel->filteredRows().size(), 1);
+
+        QSignalSpy selectionChanged(viewModel.get(), &NotesViewModel::selectedFolderIDChanged);
+        const QUuid gone = c.deleteSelected ? work : home;
+        QList<SyncNotePayload> notes;
+        if (c.notesFollow) {
+            SyncNotePayload moved = remote(inWork, 1700000090000);
+            moved.title = QStringLiteral("Plan");
+            notes << moved;
+        }
+        ASSERT_TRUE(viewModel->applyRemoteChanges(
+            notes, {{uuidText(gone), QString(), QStringLiteral("folder.fill"), QStringLiteral("indigo"), 0, 1700000090000, true}}));
+
+        EXPECT_EQ(viewModel->folders().size(), 1);
+        if (c.selectionKept) {
+            EXPECT_EQ(viewModel->selectedFolderID(), work);
+            EXPECT_EQ(viewModel->filteredRows().size(), 1);
+            EXPECT_EQ(selectionChanged.count(), 0);
+            continue;
+        }
+        EXPECT_EQ(viewModel->selectedFolderID(), std::nullopt);
+        EXPECT_EQ(selectionChanged.count(), 1) << "the list hears that it shows all notes again";
+        QList<QUuid> shown;
+        for (const NoteRow &row : viewModel->filteredRows())
+            shown << row.id;
+        EXPECT_EQ(shown, (QList<QUuid>{loose, inWork})) << "every note is in view";
+    }
+}
+
 } // namespace

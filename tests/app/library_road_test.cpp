@@ -3,12 +3,15 @@
 #include "app/main_layout.h"
 #include "app/main_window.h"
 #include "app/shell_state.h"
+#include "backend/sync_wire.h"
+#include "library/folder_cards_section.h"
 #include "library/folder_editor_view.h"
 #include "library/move_to_folder_view.h"
 #include "library/notes_list_content.h"
 #include "library/notes_list_view.h"
 #include "notedetail/note_detail_view.h"
 #include "platform/date_format.h"
+#include "platform/uuid_text.h"
 #include "share/share_sheet_view.h"
 
 #include "app_fixture.h"
@@ -108,6 +111,35 @@ TEST_F(LibraryRoadTest, NoteScreenSharesAndMovesThroughTheListsSheets)
     move->moveNote(folder);
     EXPECT_EQ(notes->note(budget.id)->folderID, folder);
     EXPECT_EQ(notes->note(budget.id)->title, QStringLiteral("Budget"));
+}
+
+// Another device deletes the folder this window shows, its last one: the folder strip (and its "All"
+// card) goes away, so the list must show every note again instead of an empty folder.
+TEST_F(LibraryRoadTest, AFolderDeletedElsewhereGivesBackEveryNote)
+{
+    DateFormat::setDefaults(QStringLiteral("en_US"), QStringLiteral("UTC"));
+    passGate();
+    open();
+    auto *list = window->findChild<NotesListView *>();
+    ASSERT_NE(list, nullptr);
+    const QUuid work = QUuid::createUuid();
+    notes->createFolder({work, QStringLiteral("Work"), QStringLiteral("folder.fill"), QStringLiteral("blue"),
+                         Clock::shared().now()});
+    LegacyNote plan = note(QStringLiteral("Plan"), 120);
+    plan.folderID = work;
+    notes->addNote(plan);
+    notes->addNote(note(QStringLiteral("Groceries"), 60));
+    notes->setSelectedFolderID(work);
+    ASSERT_EQ(lines(*list), (QStringList{"# Today", "Plan"}));
+    ASSERT_TRUE(list->folderCards()->isVisibleTo(window.get()));
+
+    ASSERT_TRUE(notes->applyRemoteChanges(
+        {}, {{uuidText(work), QString(), QStringLiteral("folder.fill"), QStringLiteral("indigo"), 0,
+              Clock::shared().now().toMSecsSinceEpoch() + 1000, true}}));
+    EXPECT_TRUE(notes->folders().isEmpty());
+    EXPECT_FALSE(list->folderCards()->isVisibleTo(window.get())) << "no folder left, no strip";
+    EXPECT_FALSE(list->emptyStateShown());
+    EXPECT_EQ(lines(*list), (QStringList{"# Today", "Groceries", "Plan"}));
 }
 
 } // namespace

@@ -242,8 +242,10 @@ TEST_F(LibrarySheetsTest, FolderCardsSelectAndAsk)
     EXPECT_EQ(notes->selectedFolderID(), std::nullopt);
 
     notes->setSelectedFolderID(QUuid::createUuid());
-    for (const auto &card : strip.cards())
-        EXPECT_FALSE(card.selected) << "a selection naming no folder underlines nothing";
+    EXPECT_EQ(notes->selectedFolderID(), std::nullopt) << "a folder that is not there selects all notes";
+    cards = strip.cards();
+    EXPECT_TRUE(cards.at(0).selected);
+    EXPECT_FALSE(cards.at(1).selected);
 
     QSignalSpy newFolder(&strip, &FolderCardsSection::newFolderRequested);
     strip.clickAt(strip.newFolderRect().center());

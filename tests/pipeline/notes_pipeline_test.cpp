@@ -399,6 +399,7 @@ TEST_F(PipelineTest, VideoImportPointsTheNoteAtTheExportedAudio)
     backend->on("POST", transcribePath, ScriptedReply::json(transcribeReply("Talk transcript", 1.5)));
     backend->on("POST", summaryPath, ScriptedReply::json(summaryReply("Talk summary")));
     const QUuid folder = QUuid::createUuid();
+    notes->createFolder({folder, QStringLiteral("Talks"), QStringLiteral("folder.fill"), QStringLiteral("blue"), clock().now()});
     notes->setSelectedFolderID(folder);
     ProcessingCoordinator &coordinator = ProcessingCoordinator::shared();
 
@@ -750,6 +751,7 @@ TEST_F(PipelineTest, VideoLinkBecomesAFinishedNote)
     backend->on("POST", youTubePath,
                 ScriptedReply::json(QJsonObject{{"video_id", "v1"}, {"transcript", "Caption text"}, {"available_languages", QJsonArray{}}}));
     const QUuid folder = QUuid::createUuid();
+    notes->createFolder({folder, QStringLiteral("Talks"), QStringLiteral("folder.fill"), QStringLiteral("blue"), clock().now()});
     notes->setSelectedFolderID(folder);
     // Never jump to the 45 s limit while the reply is on its way.
     run(pipeline->importYouTube("https://video.example/v1", QString("de")), 1s);

@@ -64,6 +64,8 @@ protected:
 TEST_F(SearchTest, FilterByFolderAndCaseInsensitiveText)
 {
     const QUuid work = QUuid::createUuid(), empty = QUuid::createUuid();
+    for (const QUuid &folder : {work, empty})
+        vm->createFolder({folder, QStringLiteral("F"), QStringLiteral("folder.fill"), QStringLiteral("blue"), QDateTime::currentDateTimeUtc()});
     add(QStringLiteral("plan"), QStringLiteral("say hello to the team"), std::nullopt, work);
     add(QStringLiteral("two  blanks"), QStringLiteral("x"));
     add(QString(), QStringLiteral("untitled"));
