@@ -1913,5 +1913,9 @@
         <source></source>
         <translation>ক্লিক করে</translation>
     </message>
+    <message id="New Folder…">
+        <source></source>
+        <translation>নতুন ফোল্ডার…</translation>
+    </message>
 </context>
 </TS>

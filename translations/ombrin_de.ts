@@ -1913,5 +1913,9 @@ Tippe auf Aufnehmen, um zu starten!</translation>
         <source></source>
         <translation>Klicken zum</translation>
     </message>
+    <message id="New Folder…">
+        <source></source>
+        <translation>Neuer Ordner…</translation>
+    </message>
 </context>
 </TS>

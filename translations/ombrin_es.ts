@@ -1913,5 +1913,9 @@ Esta acción no se puede deshacer.</translation>
         <source></source>
         <translation>Haz clic para</translation>
     </message>
+    <message id="New Folder…">
+        <source></source>
+        <translation>Nueva carpeta…</translation>
+    </message>
 </context>
 </TS>

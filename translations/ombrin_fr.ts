@@ -1913,5 +1913,9 @@ Touchez Enregistrer pour commencer !</translation>
         <source></source>
         <translation>Cliquez pour</translation>
     </message>
+    <message id="New Folder…">
+        <source></source>
+        <translation>Nouveau dossier…</translation>
+    </message>
 </context>
 </TS>

@@ -1913,5 +1913,9 @@
         <source></source>
         <translation>क्लिक करें और</translation>
     </message>
+    <message id="New Folder…">
+        <source></source>
+        <translation>नया फ़ोल्डर…</translation>
+    </message>
 </context>
 </TS>

@@ -1911,5 +1911,9 @@ Ketuk rekam untuk mulai!</translation>
         <source></source>
         <translation>Klik untuk</translation>
     </message>
+    <message id="New Folder…">
+        <source></source>
+        <translation>Folder Baru…</translation>
+    </message>
 </context>
 </TS>

@@ -1913,5 +1913,9 @@ Tocca Registra per iniziare!</translation>
         <source></source>
         <translation>Fai clic per</translation>
     </message>
+    <message id="New Folder…">
+        <source></source>
+        <translation>Nuova cartella…</translation>
+    </message>
 </context>
 </TS>

@@ -1911,5 +1911,9 @@
         <source></source>
         <translation>クリックして</translation>
     </message>
+    <message id="New Folder…">
+        <source></source>
+        <translation>新規フォルダ…</translation>
+    </message>
 </context>
 </TS>

@@ -1911,5 +1911,9 @@
         <source></source>
         <translation>클릭하여</translation>
     </message>
+    <message id="New Folder…">
+        <source></source>
+        <translation>새 폴더…</translation>
+    </message>
 </context>
 </TS>

@@ -1913,5 +1913,9 @@ Toque em gravar para começar!</translation>
         <source></source>
         <translation>Clique para</translation>
     </message>
+    <message id="New Folder…">
+        <source></source>
+        <translation>Nova pasta…</translation>
+    </message>
 </context>
 </TS>

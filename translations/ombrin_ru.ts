@@ -1915,5 +1915,9 @@
         <source></source>
         <translation>Нажмите, чтобы</translation>
     </message>
+    <message id="New Folder…">
+        <source></source>
+        <translation>Новая папка…</translation>
+    </message>
 </context>
 </TS>

@@ -1911,5 +1911,9 @@ Başlamak için kayda dokunun!</translation>
         <source></source>
         <translation>Tıklayın:</translation>
     </message>
+    <message id="New Folder…">
+        <source></source>
+        <translation>Yeni Klasör…</translation>
+    </message>
 </context>
 </TS>

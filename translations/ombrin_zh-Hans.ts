@@ -1911,5 +1911,9 @@
         <source></source>
         <translation>点击</translation>
     </message>
+    <message id="New Folder…">
+        <source></source>
+        <translation>新建文件夹…</translation>
+    </message>
 </context>
 </TS>

@@ -1911,5 +1911,9 @@
         <source></source>
         <translation>按一下</translation>
     </message>
+    <message id="New Folder…">
+        <source></source>
+        <translation>新增資料夾…</translation>
+    </message>
 </context>
 </TS>

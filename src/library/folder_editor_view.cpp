@@ -1,6 +1,7 @@
 #include "library/folder_editor_view.h"
 
 #include "library/folder_style.h"
+#include "library/sheet_host.h"
 #include "share/sheet_bar.h"
 #include "platform/text_trim.h"
 #include "platform/clock.h"
@@ -166,6 +167,13 @@ FolderEditorView::FolderEditorView(NotesViewModel &notes, std::optional<LegacyFo
     nameGroup->addWidget(m_field);
     column->addLayout(nameGroup);
     connect(m_field, &QLineEdit::textEdited, this, &FolderEditorView::setName);
+    // Typing starts the name at once (the sheet gives the keyboard to its content's proxy), and
+    // Return saves as the Save button does.
+    setFocusProxy(m_field);
+    connect(m_field, &QLineEdit::returnPressed, this, [this] {
+        if (canSave())
+            save();
+    });
 
     auto *iconGroup = new QVBoxLayout;
     iconGroup->setSpacing(10);
@@ -198,6 +206,12 @@ FolderEditorView::FolderEditorView(NotesViewModel &notes, std::optional<LegacyFo
     column->addLayout(colourGroup);
     column->addStretch(1);
     refresh();
+}
+
+PresentedOverlay *FolderEditorView::present(QWidget *host, NotesViewModel &notes, std::optional<LegacyFolder> editingFolder)
+{
+    auto *editor = new FolderEditorView(notes, std::move(editingFolder));
+    return SheetHost::present(host, editor, editor->sizeHint());
 }
 
 QString FolderEditorView::title() const { return m_editingFolder ? localized("Edit Folder") : localized("New Folder"); }

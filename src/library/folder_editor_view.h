@@ -14,6 +14,7 @@ class QPushButton;
 namespace ombrin {
 
 class NotesViewModel;
+class PresentedOverlay;
 
 // Names a new folder or changes one: name, symbol and colour, with a live preview. Save writes
 // through the view model and closes; Cancel writes nothing.
@@ -22,6 +23,8 @@ class FolderEditorView : public QWidget
     Q_OBJECT
 public:
     FolderEditorView(NotesViewModel &notes, std::optional<LegacyFolder> editingFolder, QWidget *parent = nullptr);
+    // The editor as a sheet over the host's window (over any sheet shown there); it closes itself.
+    static PresentedOverlay *present(QWidget *host, NotesViewModel &notes, std::optional<LegacyFolder> editingFolder);
 
     QString name() const { return m_name; }
     void setName(const QString &name);

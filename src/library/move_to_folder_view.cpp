@@ -3,7 +3,6 @@
 
 #include "library/folder_editor_view.h"
 #include "library/folder_style.h"
-#include "library/sheet_host.h"
 #include "share/option_row.h"
 #include "store/notes_view_model.h"
 #include "ui/app_accent.h"
@@ -47,10 +46,7 @@ MoveToFolderView::MoveToFolderView(NotesViewModel &notes, QUuid noteID, std::opt
     column->addWidget(scroll, 1);
     rebuild();
     connect(&m_notes, &NotesViewModel::foldersChanged, this, &MoveToFolderView::rebuild);
-    connect(this, &MoveToFolderView::newFolderRequested, this, [this] {
-        auto *editor = new FolderEditorView(m_notes, std::nullopt);
-        SheetHost::present(this, editor, editor->sizeHint());
-    });
+    connect(this, &MoveToFolderView::newFolderRequested, this, [this] { FolderEditorView::present(this, m_notes, std::nullopt); });
 }
 
 void MoveToFolderView::rebuild()
@@ -74,14 +70,21 @@ void MoveToFolderView::rebuild()
     addRow(QStringLiteral("tray"), SystemColors::secondaryLabel(), localized("All Notes"), std::nullopt);
     for (const LegacyFolder &folder : m_notes.folders())
         addRow(FolderStyle::drawnSymbol(folder.icon), folderColor(folder.color), folder.name, folder.id);
-    auto *create = new OptionRow(QStringLiteral("plus"), localized("New Folder"), QString(), false, list);
-    create->setObjectName(QStringLiteral("newFolder"));
-    create->setSymbolColor(accent);
-    create->setTitleColor(accent);
+    OptionRow *create = newFolderRow(list);
     connect(create, &OptionRow::clicked, this, &MoveToFolderView::newFolderRequested);
     m_rows << create;
     m_list->addWidget(create);
     m_list->addStretch(1);
+}
+
+OptionRow *MoveToFolderView::newFolderRow(QWidget *list)
+{
+    auto *row = new OptionRow(QStringLiteral("plus"), localized("New Folder"), QString(), false, list);
+    row->setObjectName(QStringLiteral("newFolder"));
+    const QColor accent = AppAccent::of(list);
+    row->setSymbolColor(accent);
+    row->setTitleColor(accent);
+    return row;
 }
 
 void MoveToFolderView::moveNote(const std::optional<QUuid> &target)

@@ -22,6 +22,8 @@ public:
     MoveToFolderView(NotesViewModel &notes, QUuid noteID, std::optional<QUuid> currentFolderID, QWidget *parent = nullptr);
 
     void moveNote(const std::optional<QUuid> &target);
+    // The accent "New Folder" row that ends every list of places a note can move to.
+    static OptionRow *newFolderRow(QWidget *list);
     // "All Notes", one row per folder, "New Folder".
     QList<OptionRow *> rows() const { return m_rows; }
     QSize sizeHint() const override { return QSize(440, 480); }

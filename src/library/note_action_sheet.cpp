@@ -1,6 +1,7 @@
 #include "library/note_action_sheet.h"
 
 #include "library/folder_style.h"
+#include "library/move_to_folder_view.h"
 #include "platform/clock.h"
 #include "share/date_texts.h"
 #include "share/option_row.h"
@@ -118,9 +119,29 @@ NoteActionSheet::NoteActionSheet(Note note, QList<LegacyFolder> folders, Actions
     scroll->setFrameShape(QFrame::NoFrame);
     useSlimScrollBar(scroll);
     auto *list = new QWidget(scroll);
-    auto *listColumn = new QVBoxLayout(list);
-    listColumn->setContentsMargins(4, 0, 4, 0);
-    listColumn->setSpacing(0);
+    m_folderList = new QVBoxLayout(list);
+    m_folderList->setContentsMargins(4, 0, 4, 0);
+    m_folderList->setSpacing(0);
+    rebuildFolderRows();
+    scroll->setWidget(list);
+    folderColumn->addWidget(scroll, 1);
+    m_pages->addWidget(folderPage);
+}
+
+void NoteActionSheet::setFolders(QList<LegacyFolder> folders)
+{
+    m_folders = std::move(folders);
+    rebuildFolderRows();
+}
+
+void NoteActionSheet::rebuildFolderRows()
+{
+    while (QLayoutItem *item = m_folderList->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_folderRows.clear();
+    QWidget *list = m_folderList->parentWidget();
     const QColor accent = AppAccent::of(this);
     auto addFolderRow = [&](const QString &symbol, const QString &name, std::optional<QUuid> target) {
         const bool current = m_note.folderID == target;
@@ -133,15 +154,20 @@ NoteActionSheet::NoteActionSheet(Note note, QList<LegacyFolder> folders, Actions
                 m_actions.onMoveToFolder(target);
         });
         m_folderRows << button;
-        listColumn->addWidget(button);
+        m_folderList->addWidget(button);
     };
     addFolderRow(QStringLiteral("tray"), localized("All Notes"), std::nullopt);
     for (const LegacyFolder &folder : std::as_const(m_folders))
         addFolderRow(FolderStyle::drawnSymbol(folder.icon), folder.name, folder.id);
-    listColumn->addStretch(1);
-    scroll->setWidget(list);
-    folderColumn->addWidget(scroll, 1);
-    m_pages->addWidget(folderPage);
+    // The first folder can be made here too, not only after a sideways drag uncovers Move.
+    OptionRow *create = MoveToFolderView::newFolderRow(list);
+    connect(create, &OptionRow::clicked, this, [this] {
+        if (m_actions.onNewFolder)
+            m_actions.onNewFolder();
+    });
+    m_folderRows << create;
+    m_folderList->addWidget(create);
+    m_folderList->addStretch(1);
 }
 
 void NoteActionSheet::setShowFolderPicker(bool show)

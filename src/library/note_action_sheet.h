@@ -36,13 +36,17 @@ public:
         std::function<void()> onCopy;
         std::function<void(std::optional<QUuid>)> onMoveToFolder;
         std::function<void()> onDelete;
+        // The folder page's "New Folder" row: the presenter opens the folder editor over the sheet.
+        std::function<void()> onNewFolder;
     };
 
     NoteActionSheet(Note note, QList<LegacyFolder> folders, Actions actions, QWidget *parent = nullptr);
 
     bool showFolderPicker() const { return m_showFolderPicker; }
     void setShowFolderPicker(bool show);
-    // The five action rows, then (on the folder page) "All Notes" and one row per folder.
+    // A folder made while the sheet is open gets its row on the folder page.
+    void setFolders(QList<LegacyFolder> folders);
+    // The five action rows, then (on the folder page) "All Notes", one row per folder and "New Folder".
     QList<OptionRow *> actionRows() const { return m_actionRows; }
     QList<OptionRow *> folderRows() const { return m_folderRows; }
     QSize sizeHint() const override { return QSize(440, 500); }
@@ -51,11 +55,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void rebuildFolderRows();
+
     Note m_note;
     QList<LegacyFolder> m_folders;
     Actions m_actions;
     bool m_showFolderPicker = false;
     QStackedWidget *m_pages = nullptr;
+    QVBoxLayout *m_folderList = nullptr;
     QList<OptionRow *> m_actionRows;
     QList<OptionRow *> m_folderRows;
 };

@@ -717,11 +717,16 @@ PresentedOverlay *NotesListView::presentShareSheet(QWidget *host, NotesViewModel
     return note ? SheetHost::present(host, new ShareSheetView(*note), QSize(440, 560)) : nullptr;
 }
 
-PresentedOverlay *NotesListView::presentMoveSheet(QWidget *host, NotesViewModel &notes, const QUuid &id)
+PresentedOverlay *NotesListView::presentMoveSheet(QWidget *host, NotesViewModel &notes, const QUuid &id, bool newFolder)
 {
     const std::optional<LegacyNote> note = notes.note(id);
-    return note ? SheetHost::present(host, new MoveToFolderView(notes, note->id, note->folderID), QSize(440, 480))
-                : nullptr;
+    if (!note)
+        return nullptr;
+    auto *move = new MoveToFolderView(notes, note->id, note->folderID);
+    PresentedOverlay *sheet = SheetHost::present(host, move, QSize(440, 480));
+    if (newFolder)
+        Q_EMIT move->newFolderRequested();
+    return sheet;
 }
 
 void NotesListView::presentShare(const QUuid &id)
@@ -730,9 +735,9 @@ void NotesListView::presentShare(const QUuid &id)
         m_sheet = sheet;
 }
 
-void NotesListView::presentMove(const QUuid &id)
+void NotesListView::presentMove(const QUuid &id, bool newFolder)
 {
-    if (PresentedOverlay *sheet = presentMoveSheet(this, m_notes, id))
+    if (PresentedOverlay *sheet = presentMoveSheet(this, m_notes, id, newFolder))
         m_sheet = sheet;
 }
 
@@ -773,8 +778,11 @@ void NotesListView::presentActions(const QUuid &id)
         close();
         deleteNote(noteID);
     };
+    // The editor opens over this sheet, whose folder page then lists the new folder.
+    actions.onNewFolder = [this] { FolderEditorView::present(this, m_notes, std::nullopt); };
     auto *sheet = new NoteActionSheet({note->displayTitle(), note->createdAt, note->formattedDuration(), note->folderID},
                                       m_notes.folders(), actions);
+    connect(&m_notes, &NotesViewModel::foldersChanged, sheet, [this, sheet] { sheet->setFolders(m_notes.folders()); });
     presentContent(sheet, QSize(440, int(std::max(300.0, height() * 0.55))));
 }
 
@@ -810,8 +818,7 @@ void NotesListView::confirmDeleteNote(const QUuid &id)
 
 void NotesListView::presentFolderEditor(const std::optional<LegacyFolder> &folder)
 {
-    auto *editor = new FolderEditorView(m_notes, folder);
-    presentContent(editor, editor->sizeHint());
+    m_sheet = FolderEditorView::present(this, m_notes, folder);
 }
 
 void NotesListView::requestDeleteFolder(const LegacyFolder &folder)
@@ -972,6 +979,11 @@ QMenu *NotesListView::rowContextMenu(const QUuid &id)
                                          QString(), this, [this, id, folderID = folder.id] { moveNote(id, folderID); });
         entry->setText(QString(folder.name).replace(QLatin1Char('&'), QStringLiteral("&&")));
     }
+    // Also before any folder exists, when the list shows no folder strip.
+    move->addSeparator();
+    QAction *create = move->addAction(SymbolImage::pixmap(QStringLiteral("plus"), 14, FontWeight::Regular, AppAccent::of(this)),
+                                      localized("New Folder…"), this, [this, id] { presentMove(id, true); });
+    create->setObjectName(QStringLiteral("newFolder"));
     menu->addAction(SymbolImage::pixmap(QStringLiteral("doc.on.doc"), 14, FontWeight::Regular, ink), localized("Copy Transcript"),
                     this, [this, id] { copyTranscript(id); });
     menu->addSeparator();

@@ -278,7 +278,11 @@ Sheet *presentSheet(QWidget *host, QWidget *content, const SheetOptions &options
     auto *sheet = new Sheet(window, content, options);
     raiseOverlays(window);
     sheet->show();
-    sheet->setFocus(Qt::OtherFocusReason);
+    // Content that names where typing starts (a focus proxy, such as a name field) gets the keyboard.
+    if (content && content->focusProxy())
+        content->setFocus(Qt::OtherFocusReason);
+    else
+        sheet->setFocus(Qt::OtherFocusReason);
     fadeIn(sheet, options.fadeInMs);
     return sheet;
 }

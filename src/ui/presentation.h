@@ -148,7 +148,8 @@ private:
 
 // Presents content as a cover of host's window. The cover takes ownership of the content.
 Cover *presentCover(QWidget *host, QWidget *content);
-// Presents content as a sheet over host's window. The sheet takes ownership of the content.
+// Presents content as a sheet over host's window. The sheet takes ownership of the content; the
+// keyboard goes to the content's focus proxy when it has one, else to the sheet.
 Sheet *presentSheet(QWidget *host, QWidget *content, const SheetOptions &options = {});
 
 // One button of an alert. Texts are already looked up by the caller.

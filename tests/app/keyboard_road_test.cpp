@@ -1,6 +1,7 @@
 // One road through the main window with the keyboard alone: Tab reaches the notes in layout order,
 // the arrows choose a note and its screen opens, Delete asks and Enter keeps the note, the folder
-// strip chooses a folder with the arrows, Enter on "New folder" opens its editor and Esc closes it.
+// strip chooses a folder with the arrows, Enter on "New folder" opens its editor with the keyboard in
+// its name field and Esc closes it.
 #include "app/main_layout.h"
 #include "app/shell_state.h"
 #include "app/sidebar.h"
@@ -12,6 +13,7 @@
 #include "app_fixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QTest>
@@ -114,6 +116,8 @@ TEST_F(KeyboardRoadTest, NotesAreReachedChosenAndKeptAndAFolderIsChosenAndItsEdi
     PresentedOverlay *sheet = PresentedOverlay::topmostIn(window.get());
     ASSERT_NE(sheet, nullptr);
     ASSERT_NE(sheet->findChild<FolderEditorView *>(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), sheet->findChild<QLineEdit *>(QStringLiteral("name")))
+        << "typing names the folder at once";
     press(Qt::Key_Escape);
     EXPECT_EQ(PresentedOverlay::topmostIn(window.get()), nullptr);
     EXPECT_EQ(notes->folders().size(), 1);

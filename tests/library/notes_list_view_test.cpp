@@ -2,6 +2,7 @@
 
 #include "library/add_to_ombrin_sheet.h"
 #include "library/folder_cards_section.h"
+#include "library/folder_editor_view.h"
 #include "library/move_to_folder_view.h"
 #include "library/note_action_sheet.h"
 #include "library/note_row_delegate.h"
@@ -321,10 +322,22 @@ TEST_F(NotesListViewTest, ContextMenuEntriesAndDirectMove)
     EXPECT_EQ(texts, (QStringList{"Rename", "Share as", "Move to Folder", "Copy Transcript", "-", "Delete"}));
     QMenu *move = menu->actions().at(2)->menu();
     ASSERT_NE(move, nullptr);
-    ASSERT_EQ(move->actions().size(), 2);
+    ASSERT_EQ(move->actions().size(), 4);
     EXPECT_EQ(move->actions().at(1)->text(), "Work && Play");
+    EXPECT_TRUE(move->actions().at(2)->isSeparator());
+    EXPECT_EQ(move->actions().at(3)->text(), "New Folder…");
     move->actions().at(0)->trigger(); // All Notes
     EXPECT_EQ(stored(note.id).folderID, std::nullopt);
+
+    // "New Folder…": the editor over this note's move sheet, which lists the folder once made.
+    move->actions().at(3)->trigger();
+    ASSERT_NE(list->presented(), nullptr);
+    EXPECT_NE(list->presented()->findChild<MoveToFolderView *>(), nullptr);
+    PresentedOverlay *top = PresentedOverlay::topmostIn(list.get());
+    ASSERT_NE(top, nullptr);
+    EXPECT_NE(top->findChild<FolderEditorView *>(), nullptr);
+    top->dismiss();
+    dismissSheet();
 
     menu->actions().at(3)->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Plan transcript");

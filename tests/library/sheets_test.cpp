@@ -107,7 +107,7 @@ TEST_F(LibrarySheetsTest, ActionSheetCallbacksAndFolderPage)
     std::vector<std::optional<QUuid>> moves;
     NoteActionSheet::Actions actions{
         [&] { calls << "rename"; }, [&] { calls << "share"; }, [&] { calls << "copy"; },
-        [&](std::optional<QUuid> id) { moves.push_back(id); }, [&] { calls << "delete"; },
+        [&](std::optional<QUuid> id) { moves.push_back(id); }, [&] { calls << "delete"; }, [&] { calls << "new folder"; },
     };
     struct Case
     {
@@ -127,14 +127,28 @@ TEST_F(LibrarySheetsTest, ActionSheetCallbacksAndFolderPage)
         EXPECT_TRUE(sheet.showFolderPicker());
         EXPECT_EQ(calls.size(), 4) << "Move to Folder calls nothing";
 
-        const QList<OptionRow *> folderRows = sheet.folderRows();
-        ASSERT_EQ(folderRows.size(), 3);
-        for (int i = 0; i < 3; ++i)
+        QList<OptionRow *> folderRows = sheet.folderRows();
+        ASSERT_EQ(folderRows.size(), 4);
+        for (int i = 0; i < 4; ++i)
             EXPECT_EQ(!folderRows.at(i)->trailingSymbol().isEmpty(), i == c.markedRow) << i;
         moves.clear();
-        for (OptionRow *row : folderRows)
+        for (OptionRow *row : folderRows.mid(0, 3))
             row->click();
         EXPECT_EQ(moves, (std::vector<std::optional<QUuid>>{std::nullopt, work.id, home.id}));
+        calls.clear();
+        folderRows.last()->click();
+        EXPECT_EQ(calls, QStringList{"new folder"}) << "the last row makes a folder";
+        EXPECT_EQ(moves.size(), 3u) << "and moves nothing";
+
+        // A folder made meanwhile gets its row, before "New Folder".
+        clock().advance(std::chrono::seconds(1)); // made last, listed last
+        const LegacyFolder made = makeFolder("Made here");
+        sheet.setFolders(notes->folders());
+        folderRows = sheet.folderRows();
+        ASSERT_EQ(folderRows.size(), 5);
+        folderRows.at(3)->click();
+        EXPECT_EQ(moves.back(), made.id);
+        notes->deleteFolder(made.id);
         sheet.setShowFolderPicker(false);
         EXPECT_FALSE(sheet.showFolderPicker());
     }
