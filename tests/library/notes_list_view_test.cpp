@@ -591,6 +591,43 @@ TEST_F(NotesListViewTest, ADragOpensTheSwipeButtonsAndOnlyAClickOnOneRunsIt)
     EXPECT_FALSE(list->swipedNote());
 }
 
+// The buttons shown on one row belong to it: a click on another row where they would lie only closes
+// them and selects the clicked note, whichever edge is open and whichever button lies there.
+TEST_F(NotesListViewTest, AClickOnAnotherRowNeverRunsTheShownButtons)
+{
+    const LegacyNote first = addNote("First", 120);
+    const LegacyNote second = addNote("Second", 60);
+    showList();
+    struct Case
+    {
+        const char *name;
+        bool swipeFirst; // the row whose buttons are shown, else the second
+        int dx;          // the drag that shows them
+        int x;           // where the other row is clicked
+    } cases[] = {
+        {"Delete of the row below", false, -80, -20},
+        {"More of the row below", false, -80, -100},
+        {"Delete of the row above", true, -80, -20},
+        {"Move of the row above", true, 80, 20},
+        {"Move of the row below", false, 80, 20},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const LegacyNote &swiped = c.swipeFirst ? first : second;
+        const LegacyNote &clicked = c.swipeFirst ? second : first;
+        list->setSelectedNoteID(std::nullopt);
+        drag(swiped.id, c.dx);
+        ASSERT_EQ(list->swipedNote(), swiped.id);
+        click(rowPoint(clicked.id, c.x));
+        EXPECT_EQ(notes->notes().size(), 2) << "no note deleted";
+        EXPECT_EQ(list->presented(), nullptr) << "no move or action sheet";
+        EXPECT_FALSE(list->swipedNote()) << "the shown buttons close";
+        EXPECT_EQ(list->selectedNoteID(), clicked.id);
+        if (list->presented())
+            dismissSheet();
+    }
+}
+
 TEST_F(NotesListViewTest, ADragAcrossTheWholeRowOnlyShowsTheButtons)
 {
     const LegacyNote first = addNote("First", 120);
