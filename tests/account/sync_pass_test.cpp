@@ -214,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(Requests, SyncPassRefusedTokenTest,
 struct SignOutDuring
 {
     const char *name;
-    bool pull; // signed out while a page of changes is awaited, else while the first push is
+    bool pull;            // signed out while a page of changes is awaited, else while the first push is
+    bool anotherAccount;  // another account signs in instead: still signed in, but not as the pass began
 };
 
 class SyncPassSignOutTest : public SyncPassTest, public ::testing::WithParamInterface<SignOutDuring>
@@ -236,12 +237,18 @@ TEST_P(SyncPassSignOutTest, StopsWithoutSendingTheRestClearingMarksOrStoringTheC
     auto running = sync().performSync();
     ASSERT_TRUE(duringPull ? backend.waitForRequests(QStringLiteral("GET"), QStringLiteral("/api/v1/sync/changes"), 1)
                            : backend.waitForRequests(QStringLiteral("POST"), QStringLiteral("/api/v1/sync/push"), 1));
-    EXPECT_EQ(await(APIClient::shared().signOut()), QStringLiteral("user-1"));
+    if (GetParam().anotherAccount)
+        APIClient::saveAccountAuth({QStringLiteral("bob-token"), QStringLiteral("bob-account"),
+                                    QStringLiteral("bob@example.com"), std::nullopt});
+    else
+        EXPECT_EQ(await(APIClient::shared().signOut()), QStringLiteral("user-1"));
     backend.releaseStalls();
     ASSERT_TRUE(waitUntil([&] { return !sync().isSyncing(); }));
 
-    for (const RecordedRequest &r : backend.requests())
+    for (const RecordedRequest &r : backend.requests()) {
         EXPECT_NE(r.header(QStringLiteral("Authorization")), QByteArray("Bearer token-1")) << r.path.toStdString();
+        EXPECT_NE(r.header(QStringLiteral("Authorization")), QByteArray("Bearer bob-token")) << r.path.toStdString();
+    }
     EXPECT_EQ(pushes().size(), duringPull ? 3u : 1u);
     EXPECT_EQ(pulls().size(), duringPull ? 1u : 0u);
     // Marks go only once the account has everything they stand for.
@@ -266,7 +273,9 @@ TEST_P(SyncPassSignOutTest, StopsWithoutSendingTheRestClearingMarksOrStoringTheC
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, SyncPassSignOutTest,
-                         ::testing::Values(SignOutDuring{"Push", false}, SignOutDuring{"Pull", true}),
+                         ::testing::Values(SignOutDuring{"Push", false, false}, SignOutDuring{"Pull", true, false},
+                                           SignOutDuring{"AnotherAccountDuringPush", false, true},
+                                           SignOutDuring{"AnotherAccountDuringPull", true, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SyncPassTest, PullAppliesPagesAndAnUndecodablePageKeepsEarlierPagesAndTheCursor)
