@@ -10,6 +10,7 @@
 #include "notedetail/summary_text.h"
 #include "platform/clock.h"
 #include "recording/inline_processing_stages.h"
+#include "share/date_texts.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
 #include "ui/language_manager.h"
@@ -34,9 +35,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <unicode/reldatefmt.h>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 namespace ombrin {
 
@@ -112,47 +110,6 @@ private:
     QColor m_color;
 };
 
-// "3 hr. ago" and the like: ICU's short relative style, in the interface language.
-QString relativeDate(const QDateTime &when, const QDateTime &now)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale(LanguageManager::shared().locale().name().toLatin1().constData());
-    icu::RelativeDateTimeFormatter formatter(locale, nullptr, UDAT_STYLE_SHORT, UDISPCTX_CAPITALIZATION_NONE, status);
-    if (U_FAILURE(status))
-        return QLocale().toString(when, QLocale::ShortFormat);
-    const double seconds = when.secsTo(now);
-    const double magnitude = std::abs(seconds);
-    double value;
-    URelativeDateTimeUnit unit;
-    if (magnitude < 60) {
-        value = seconds;
-        unit = UDAT_REL_UNIT_SECOND;
-    } else if (magnitude < 3600) {
-        value = std::trunc(seconds / 60);
-        unit = UDAT_REL_UNIT_MINUTE;
-    } else if (magnitude < 86400) {
-        value = std::trunc(seconds / 3600);
-        unit = UDAT_REL_UNIT_HOUR;
-    } else if (magnitude < 7 * 86400) {
-        value = std::trunc(seconds / 86400);
-        unit = UDAT_REL_UNIT_DAY;
-    } else if (magnitude < 30 * 86400) {
-        value = std::trunc(seconds / (7 * 86400));
-        unit = UDAT_REL_UNIT_WEEK;
-    } else if (magnitude < 365 * 86400) {
-        value = std::trunc(seconds / (30 * 86400));
-        unit = UDAT_REL_UNIT_MONTH;
-    } else {
-        value = std::trunc(seconds / (365 * 86400));
-        unit = UDAT_REL_UNIT_YEAR;
-    }
-    icu::UnicodeString out;
-    formatter.formatNumeric(-value, unit, out, status);
-    if (U_FAILURE(status))
-        return QLocale().toString(when, QLocale::ShortFormat);
-    return QString(reinterpret_cast<const QChar *>(out.getBuffer()), out.length());
-}
-
 FaceButton::Style capsuleStyle(const QString &symbol, const QFont &font, const QColor &fg, const QColor &fill,
                                int padX, int padY, bool fullWidth, qreal radius = -1)
 {
@@ -208,6 +165,10 @@ NoteDetailView::NoteDetailView(NotesViewModel &notes, NotesPipeline *pipeline, c
     m_bottom = new QVBoxLayout;
     m_bottom->setContentsMargins(0, 0, 0, 0);
     m_bottom->setSpacing(0);
+
+    m_dateTimer = Clock::shared().createTimer(this);
+    m_dateTimer->setSingleShot(true);
+    connect(m_dateTimer, &ClockTimer::timeout, this, &NoteDetailView::showDate);
 
     syncTranscriptModel();
     connect(m_model, &NoteDetailModel::noteChanged, this, [this] {
@@ -459,8 +420,8 @@ void NoteDetailView::refreshParts()
     const QString accent = AppAccent::of(this).name(QColor::HexArgb);
     const bool conversation = m_model->layout() == NoteDetailModel::Layout::Conversation;
 
-    const QString headerKey = partKey({accent, note.displayTitle(), relativeDate(note.createdAt, Clock::shared().now()),
-                                       note.formattedDuration()});
+    // The date's text moves on by itself (see showDate); the header is built again for the rest.
+    const QString headerKey = partKey({accent, note.displayTitle(), note.createdAt.toString(Qt::ISODateWithMs), note.formattedDuration()});
     fill(m_headerPart, headerKey, [this, conversation] {
         QWidget *header = buildHeader();
         header->setContentsMargins(margin, conversation ? 10 : 0, margin, 0);
@@ -553,14 +514,31 @@ QWidget *NoteDetailView::buildHeader()
         auto *row = new QHBoxLayout;
         row->setSpacing(4);
         row->addWidget(symbolLabel(QString::fromLatin1(symbol), 14, secondary, header));
-        row->addWidget(textLabel(text, font, secondary, header, false));
+        QLabel *label = textLabel(text, font, secondary, header, false);
+        row->addWidget(label);
         meta->addLayout(row);
+        return label;
     };
-    item("calendar", relativeDate(note.createdAt, Clock::shared().now()));
+    m_dateLabel = item("calendar", QString());
+    m_dateLabel->setObjectName(QStringLiteral("noteDate"));
+    showDate();
     item("clock", note.formattedDuration());
     meta->addStretch();
     column->addLayout(meta);
     return header;
+}
+
+void NoteDetailView::showDate()
+{
+    // "5 sec. ago" is written again each time it moves on, as long as the screen shows it.
+    if (!m_dateLabel) {
+        m_dateTimer->stop();
+        return;
+    }
+    const QDateTime created = m_model->note().createdAt;
+    const QDateTime now = Clock::shared().now();
+    m_dateLabel->setText(DateTexts::relativeShort(created, now));
+    m_dateTimer->start(std::chrono::milliseconds(now.msecsTo(DateTexts::relativeShortChange(created, now))));
 }
 
 QWidget *NoteDetailView::buildStatusSection()

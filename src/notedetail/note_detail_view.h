@@ -15,6 +15,7 @@
 
 
 class QBoxLayout;
+class QLabel;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
@@ -22,6 +23,7 @@ class QVBoxLayout;
 namespace ombrin {
 
 class AlignedTranscriptModel;
+class ClockTimer;
 class AudioPlayerService;
 class PlaybackController;
 
@@ -95,6 +97,8 @@ private:
     QWidget *buildTranscriptHeader();
     QWidget *buildTranscriptBody();
     QWidget *buildHeader();
+    // Writes the header's relative date for now and waits for the moment it next reads otherwise.
+    void showDate();
     QWidget *buildStatusSection();
     QWidget *buildTabRow();
     void addSummaryTab(QVBoxLayout *column);
@@ -126,6 +130,8 @@ private:
     QPointer<PlaybackBar> m_playbackBar;
     QPointer<AlignedTranscriptView> m_alignedView;
     QPointer<QPlainTextEdit> m_editor;
+    QPointer<QLabel> m_dateLabel;
+    ClockTimer *m_dateTimer = nullptr;
     QPointer<QWidget> m_askBar;
     QPointer<QScrollArea> m_scroll;
     QPointer<TranscriptChatView> m_chatView;

@@ -131,18 +131,19 @@ QString format(UDateFormat *formatter, const QDateTime &when)
 
 } // namespace
 
-QString DateTexts::relativeShort(const QDateTime &when, const QDateTime &now)
+namespace {
+
+// The unit of a distance in seconds: the largest whose size it reaches, up to the next unit's limit.
+struct RelativeStep
 {
-    Formatters &f = formatters();
-    const double seconds = (when.toMSecsSinceEpoch() - now.toMSecsSinceEpoch()) / 1000.0;
-    const double distance = std::fabs(seconds);
-    struct Step
-    {
-        double limit;
-        double size;
-        URelativeDateTimeUnit unit;
-    };
-    static const Step steps[] = {
+    double limit;
+    double size;
+    URelativeDateTimeUnit unit;
+};
+
+const RelativeStep &relativeStep(double distance)
+{
+    static const RelativeStep steps[] = {
         {60, 1, UDAT_REL_UNIT_SECOND},
         {3600, 60, UDAT_REL_UNIT_MINUTE},
         {86400, 3600, UDAT_REL_UNIT_HOUR},
@@ -151,10 +152,20 @@ QString DateTexts::relativeShort(const QDateTime &when, const QDateTime &now)
         {365.2425 * 86400, 30.436875 * 86400, UDAT_REL_UNIT_MONTH},
         {INFINITY, 365.2425 * 86400, UDAT_REL_UNIT_YEAR},
     };
-    const Step *step = &steps[0];
+    const RelativeStep *step = &steps[0];
     while (distance >= step->limit)
         ++step;
-    double amount = std::floor(distance / step->size);
+    return *step;
+}
+
+} // namespace
+
+QString DateTexts::relativeShort(const QDateTime &when, const QDateTime &now)
+{
+    Formatters &f = formatters();
+    const double seconds = (when.toMSecsSinceEpoch() - now.toMSecsSinceEpoch()) / 1000.0;
+    const RelativeStep &step = relativeStep(std::fabs(seconds));
+    double amount = std::floor(std::fabs(seconds) / step.size);
     // "0 sec. ago" for now and the past, "in 3 min." for the future.
     const double offset = seconds > 0 ? amount : -amount;
     URelativeDateTimeFormatter *relative = f.relativeFormat();
@@ -162,8 +173,24 @@ QString DateTexts::relativeShort(const QDateTime &when, const QDateTime &now)
         return QString::number(offset);
     UChar buffer[128];
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = ureldatefmt_formatNumeric(relative, offset == 0 ? -0.0 : offset, step->unit, buffer, 128, &status);
+    const int32_t length = ureldatefmt_formatNumeric(relative, offset == 0 ? -0.0 : offset, step.unit, buffer, 128, &status);
     return U_FAILURE(status) ? QString::number(offset) : fromUChars(buffer, length);
+}
+
+QDateTime DateTexts::relativeShortChange(const QDateTime &when, const QDateTime &now)
+{
+    const qint64 ahead = now.msecsTo(when);
+    const double distance = std::abs(ahead) / 1000.0;
+    const RelativeStep &step = relativeStep(distance);
+    const double amount = std::floor(distance / step.size);
+    if (ahead > 0) {
+        // Coming nearer: the count drops just below its whole units; below a second it reads "0 sec. ago",
+        // as the moment itself does, until a second has passed.
+        return amount >= 1 ? when.addMSecs(qint64(std::floor(-amount * step.size * 1000)) + 1) : when.addSecs(1);
+    }
+    // Going away: the next whole unit, or the next unit's limit where that comes first.
+    const double seconds = std::min((amount + 1) * step.size, step.limit);
+    return when.addMSecs(qint64(std::ceil(seconds * 1000)));
 }
 
 QString DateTexts::monthDay(const QDateTime &when) { return format(formatters().monthDayFormat(), when); }

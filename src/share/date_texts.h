@@ -13,6 +13,9 @@ class DateTexts
 public:
     // "5 min. ago", "in 2 hr.": the largest whole unit of the distance, short unit names.
     static QString relativeShort(const QDateTime &when, const QDateTime &now);
+    // The first moment after now at which relativeShort(when, ...) reads otherwise, so a shown text can be
+    // written again exactly when it moves on.
+    static QDateTime relativeShortChange(const QDateTime &when, const QDateTime &now);
     // The abbreviated month and the day, no year ("Mar 5" in English).
     static QString monthDay(const QDateTime &when);
     // The time of day in the short style, no date ("9:41 AM" in English).

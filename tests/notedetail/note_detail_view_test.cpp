@@ -25,6 +25,7 @@
 #include <QWheelEvent>
 
 #include "aihub/hub_rows.h"
+#include "platform/date_format.h"
 #include "audio/audio_player_service.h"
 #include "ui/app_accent.h"
 #include "ui/app_theme.h"
@@ -163,6 +164,45 @@ TEST_F(NoteDetailViewTest, ANarrowPaneScrollsTheTabRowInsteadOfWideningTheScreen
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(strip->viewport(), &wheel);
     EXPECT_GT(bar->value(), before);
+}
+
+// The header's date reads as far from now as it is while the screen stays open, on the program's clock;
+// a note dated ahead (another device's clock) counts down to it.
+TEST_F(NoteDetailViewTest, TheHeadersRelativeDateMovesOnWhileTheScreenShows)
+{
+    DateFormat::setDefaults(QStringLiteral("en_US"), QStringLiteral("UTC"));
+    struct Step
+    {
+        std::chrono::milliseconds wait;
+        const char *shown;
+    };
+    const struct
+    {
+        std::chrono::seconds createdAhead;
+        std::vector<Step> steps;
+    } cases[] = {
+        {0s,
+         {{0ms, "0 sec. ago"}, {999ms, "0 sec. ago"}, {1ms, "1 sec. ago"}, {58s, "59 sec. ago"}, {1s, "1 min. ago"},
+          {2min + 5s, "3 min. ago"}, {57min, "1 hr. ago"}, {3 * 24h, "3 days ago"}, {4 * 24h, "1 wk. ago"}}},
+        {90s, {{0ms, "in 1 min."}, {30s, "in 1 min."}, {1ms, "in 59 sec."}, {59s + 999ms, "0 sec. ago"}, {1s, "1 sec. ago"}}},
+    };
+    for (const auto &c : cases) {
+        LegacyNote note;
+        note.id = QUuid::createUuid();
+        note.title = QStringLiteral("Stand-up");
+        note.transcript = QStringLiteral("Words");
+        note.transcriptionStatus = QStringLiteral("success");
+        note.createdAt = note.updatedAt = clock().now().addSecs(c.createdAhead.count());
+        notes->addNote(note);
+        auto view = show(*stored(note.id));
+        for (const Step &step : c.steps) {
+            clock().advance(step.wait);
+            const auto *date = named<QLabel>(*view, "noteDate");
+            ASSERT_NE(date, nullptr);
+            EXPECT_EQ(date->text(), QString::fromUtf8(step.shown)) << "ahead " << c.createdAhead.count() << " s, then "
+                                                                   << step.wait.count() << " ms more";
+        }
+    }
 }
 
 TEST_F(NoteDetailViewTest, MenuListsCopiesOnlyForValuesThatExist)
