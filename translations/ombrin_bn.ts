@@ -19,21 +19,9 @@
         <source></source>
         <translation>অতিথি হিসেবে চালিয়ে যান</translation>
     </message>
-    <message id="By continuing, you agree to our">
-        <source></source>
-        <translation>চালিয়ে গেলে আপনি আমাদের এগুলিতে সম্মত হচ্ছেন:</translation>
-    </message>
-    <message id="Terms of Use">
-        <source></source>
-        <translation>ব্যবহারের শর্তাবলি</translation>
-    </message>
     <message id="Privacy Policy">
         <source></source>
         <translation>গোপনীয়তা নীতি</translation>
-    </message>
-    <message id="and">
-        <source></source>
-        <translation>এবং</translation>
     </message>
     <message id="Change">
         <source></source>
@@ -740,14 +728,6 @@
         <source></source>
         <translation>চালিয়ে যান</translation>
     </message>
-    <message id="Ask AI: ">
-        <source></source>
-        <translation>AI-কে জিজ্ঞাসা: </translation>
-    </message>
-    <message id="What’s blocking the launch?">
-        <source></source>
-        <translation>লঞ্চ আটকে আছে কেন?</translation>
-    </message>
     <message id="Skip">
         <source></source>
         <translation>এড়িয়ে যান</translation>
@@ -1407,24 +1387,6 @@
         <source></source>
         <translation>বুলেট</translation>
     </message>
-    <message id="Where did you&#xA;">
-        <source></source>
-        <translation>Ombrin-এর কথা
-</translation>
-    </message>
-    <message id="hear about Ombrin?">
-        <source></source>
-        <translation>কোথায় শুনলেন?</translation>
-    </message>
-    <message id="What will you&#xA;">
-        <source></source>
-        <translation>Ombrin আপনি
-</translation>
-    </message>
-    <message id="use Ombrin for?">
-        <source></source>
-        <translation>কী কাজে ব্যবহার করবেন?</translation>
-    </message>
     <message id="Quick sync — where are we on the launch?">
         <source></source>
         <translation>ছোট্ট আপডেট — লঞ্চ কতদূর?</translation>
@@ -1436,15 +1398,6 @@
     <message id="I'll take the release notes.">
         <source></source>
         <translation>রিলিজ নোট আমি লিখব।</translation>
-    </message>
-    <message id="Hit record.&#xA;">
-        <source></source>
-        <translation>রেকর্ড চাপুন।
-</translation>
-    </message>
-    <message id="Every word, captured.">
-        <source></source>
-        <translation>প্রতিটি শব্দ ধরা থাকবে।</translation>
     </message>
     <message id="Launch Planning — Sprint 12">
         <source></source>
@@ -1469,15 +1422,6 @@
     <message id="share the pricing update with sales">
         <source></source>
         <translation>দামের হালনাগাদ বিক্রয় দলের সঙ্গে শেয়ার করুন</translation>
-    </message>
-    <message id="The meeting ends.&#xA;">
-        <source></source>
-        <translation>মিটিং শেষ।
-</translation>
-    </message>
-    <message id="The notes are done.">
-        <source></source>
-        <translation>নোটও তৈরি।</translation>
     </message>
     <message id="Summary, action items, and a chat-able transcript — from recordings, podcasts, files, or links. In 70+ languages.">
         <source></source>
@@ -1538,15 +1482,6 @@
     <message id="This helps us make Ombrin better for you.">
         <source></source>
         <translation>এতে আপনার জন্য Ombrin আরও ভালো করতে আমাদের সুবিধা হয়।</translation>
-    </message>
-    <message id="Know the moment&#xA;">
-        <source></source>
-        <translation>আপনার নোট প্রস্তুত হওয়ার
-</translation>
-    </message>
-    <message id="your notes are ready.">
-        <source></source>
-        <translation>মুহূর্তেই জানুন।</translation>
     </message>
     <message id="Transcription keeps working after you leave the app. One quiet ping when your note is done — no marketing, ever.">
         <source></source>
@@ -1916,6 +1851,39 @@
     <message id="New Folder…">
         <source></source>
         <translation>নতুন ফোল্ডার…</translation>
+    </message>
+    <message id="By continuing, you agree to our %1Terms of Use%2 and %3Privacy Policy%4.">
+        <source></source>
+        <translation>চালিয়ে গেলে আপনি আমাদের %1ব্যবহারের শর্তাবলি%2 ও %3গোপনীয়তা নীতিতে%4 সম্মত হচ্ছেন।</translation>
+    </message>
+    <message id="Where did you&#xA;hear about Ombrin?">
+        <source></source>
+        <translation>Ombrin-এর কথা
+কোথায় শুনলেন?</translation>
+    </message>
+    <message id="What will you&#xA;use Ombrin for?">
+        <source></source>
+        <translation>Ombrin আপনি
+কী কাজে ব্যবহার করবেন?</translation>
+    </message>
+    <message id="Hit record.&#xA;Every word, captured.">
+        <source></source>
+        <translation>রেকর্ড চাপুন।
+প্রতিটি শব্দ ধরা থাকবে।</translation>
+    </message>
+    <message id="The meeting ends.&#xA;The notes are done.">
+        <source></source>
+        <translation>মিটিং শেষ।
+নোটও তৈরি।</translation>
+    </message>
+    <message id="Know the moment&#xA;your notes are ready.">
+        <source></source>
+        <translation>আপনার নোট প্রস্তুত হওয়ার
+মুহূর্তেই জানুন।</translation>
+    </message>
+    <message id="Ask AI: “What’s blocking the launch?”">
+        <source></source>
+        <translation>AI-কে জিজ্ঞাসা: “লঞ্চ আটকে আছে কেন?”</translation>
     </message>
 </context>
 </TS>

@@ -19,21 +19,9 @@
         <source></source>
         <translation>Als Gast fortfahren</translation>
     </message>
-    <message id="By continuing, you agree to our">
-        <source></source>
-        <translation>Indem du fortfährst, stimmst du unseren</translation>
-    </message>
-    <message id="Terms of Use">
-        <source></source>
-        <translation>Nutzungsbedingungen</translation>
-    </message>
     <message id="Privacy Policy">
         <source></source>
         <translation>Datenschutzerklärung</translation>
-    </message>
-    <message id="and">
-        <source></source>
-        <translation>und</translation>
     </message>
     <message id="Change">
         <source></source>
@@ -740,14 +728,6 @@ dein Konto einrichten</translation>
         <source></source>
         <translation>Weiter</translation>
     </message>
-    <message id="Ask AI: ">
-        <source></source>
-        <translation>KI fragen: </translation>
-    </message>
-    <message id="What’s blocking the launch?">
-        <source></source>
-        <translation>Was blockiert den Launch?</translation>
-    </message>
     <message id="Skip">
         <source></source>
         <translation>Überspringen</translation>
@@ -1407,24 +1387,6 @@ Das kann nicht rückgängig gemacht werden.</translation>
         <source></source>
         <translation>Stichpunkte</translation>
     </message>
-    <message id="Where did you&#xA;">
-        <source></source>
-        <translation>Wie hast du
-</translation>
-    </message>
-    <message id="hear about Ombrin?">
-        <source></source>
-        <translation>von Ombrin erfahren?</translation>
-    </message>
-    <message id="What will you&#xA;">
-        <source></source>
-        <translation>Wofür wirst du
-</translation>
-    </message>
-    <message id="use Ombrin for?">
-        <source></source>
-        <translation>Ombrin nutzen?</translation>
-    </message>
     <message id="Quick sync — where are we on the launch?">
         <source></source>
         <translation>Kurzer Abgleich – wie weit sind wir mit dem Launch?</translation>
@@ -1436,15 +1398,6 @@ Das kann nicht rückgängig gemacht werden.</translation>
     <message id="I'll take the release notes.">
         <source></source>
         <translation>Ich übernehme die Release Notes.</translation>
-    </message>
-    <message id="Hit record.&#xA;">
-        <source></source>
-        <translation>Aufnahme starten.
-</translation>
-    </message>
-    <message id="Every word, captured.">
-        <source></source>
-        <translation>Jedes Wort festgehalten.</translation>
     </message>
     <message id="Launch Planning — Sprint 12">
         <source></source>
@@ -1469,15 +1422,6 @@ Das kann nicht rückgängig gemacht werden.</translation>
     <message id="share the pricing update with sales">
         <source></source>
         <translation>Preisänderung mit dem Vertrieb teilen</translation>
-    </message>
-    <message id="The meeting ends.&#xA;">
-        <source></source>
-        <translation>Das Meeting endet.
-</translation>
-    </message>
-    <message id="The notes are done.">
-        <source></source>
-        <translation>Die Notizen sind fertig.</translation>
     </message>
     <message id="Summary, action items, and a chat-able transcript — from recordings, podcasts, files, or links. In 70+ languages.">
         <source></source>
@@ -1538,15 +1482,6 @@ Das kann nicht rückgängig gemacht werden.</translation>
     <message id="This helps us make Ombrin better for you.">
         <source></source>
         <translation>Das hilft uns, Ombrin für dich besser zu machen.</translation>
-    </message>
-    <message id="Know the moment&#xA;">
-        <source></source>
-        <translation>Erfahre sofort, wenn
-</translation>
-    </message>
-    <message id="your notes are ready.">
-        <source></source>
-        <translation>deine Notizen fertig sind.</translation>
     </message>
     <message id="Transcription keeps working after you leave the app. One quiet ping when your note is done — no marketing, ever.">
         <source></source>
@@ -1916,6 +1851,39 @@ Tippe auf Aufnehmen, um zu starten!</translation>
     <message id="New Folder…">
         <source></source>
         <translation>Neuer Ordner…</translation>
+    </message>
+    <message id="By continuing, you agree to our %1Terms of Use%2 and %3Privacy Policy%4.">
+        <source></source>
+        <translation>Indem du fortfährst, stimmst du unseren %1Nutzungsbedingungen%2 und unserer %3Datenschutzerklärung%4 zu.</translation>
+    </message>
+    <message id="Where did you&#xA;hear about Ombrin?">
+        <source></source>
+        <translation>Wie hast du
+von Ombrin erfahren?</translation>
+    </message>
+    <message id="What will you&#xA;use Ombrin for?">
+        <source></source>
+        <translation>Wofür wirst du
+Ombrin nutzen?</translation>
+    </message>
+    <message id="Hit record.&#xA;Every word, captured.">
+        <source></source>
+        <translation>Aufnahme starten.
+Jedes Wort festgehalten.</translation>
+    </message>
+    <message id="The meeting ends.&#xA;The notes are done.">
+        <source></source>
+        <translation>Das Meeting endet.
+Die Notizen sind fertig.</translation>
+    </message>
+    <message id="Know the moment&#xA;your notes are ready.">
+        <source></source>
+        <translation>Erfahre sofort, wenn
+deine Notizen fertig sind.</translation>
+    </message>
+    <message id="Ask AI: “What’s blocking the launch?”">
+        <source></source>
+        <translation>KI fragen: „Was blockiert den Launch?“</translation>
     </message>
 </context>
 </TS>

@@ -19,21 +19,9 @@
         <source></source>
         <translation>Continuar como invitado</translation>
     </message>
-    <message id="By continuing, you agree to our">
-        <source></source>
-        <translation>Al continuar, aceptas nuestros</translation>
-    </message>
-    <message id="Terms of Use">
-        <source></source>
-        <translation>Términos de uso</translation>
-    </message>
     <message id="Privacy Policy">
         <source></source>
         <translation>Política de privacidad</translation>
-    </message>
-    <message id="and">
-        <source></source>
-        <translation>y</translation>
     </message>
     <message id="Change">
         <source></source>
@@ -740,14 +728,6 @@ tu cuenta</translation>
         <source></source>
         <translation>Continuar</translation>
     </message>
-    <message id="Ask AI: ">
-        <source></source>
-        <translation>Pregunta a la IA: </translation>
-    </message>
-    <message id="What’s blocking the launch?">
-        <source></source>
-        <translation>¿Qué está bloqueando el lanzamiento?</translation>
-    </message>
     <message id="Skip">
         <source></source>
         <translation>Omitir</translation>
@@ -1407,24 +1387,6 @@ Esta acción no se puede deshacer.</translation>
         <source></source>
         <translation>Viñetas</translation>
     </message>
-    <message id="Where did you&#xA;">
-        <source></source>
-        <translation>¿Dónde conociste
-</translation>
-    </message>
-    <message id="hear about Ombrin?">
-        <source></source>
-        <translation>Ombrin?</translation>
-    </message>
-    <message id="What will you&#xA;">
-        <source></source>
-        <translation>¿Para qué vas a
-</translation>
-    </message>
-    <message id="use Ombrin for?">
-        <source></source>
-        <translation>usar Ombrin?</translation>
-    </message>
     <message id="Quick sync — where are we on the launch?">
         <source></source>
         <translation>Repaso rápido: ¿cómo vamos con el lanzamiento?</translation>
@@ -1436,15 +1398,6 @@ Esta acción no se puede deshacer.</translation>
     <message id="I'll take the release notes.">
         <source></source>
         <translation>Yo me encargo de las notas de la versión.</translation>
-    </message>
-    <message id="Hit record.&#xA;">
-        <source></source>
-        <translation>Pulsa grabar.
-</translation>
-    </message>
-    <message id="Every word, captured.">
-        <source></source>
-        <translation>Cada palabra, capturada.</translation>
     </message>
     <message id="Launch Planning — Sprint 12">
         <source></source>
@@ -1469,15 +1422,6 @@ Esta acción no se puede deshacer.</translation>
     <message id="share the pricing update with sales">
         <source></source>
         <translation>compartir la actualización de precios con ventas</translation>
-    </message>
-    <message id="The meeting ends.&#xA;">
-        <source></source>
-        <translation>La reunión termina.
-</translation>
-    </message>
-    <message id="The notes are done.">
-        <source></source>
-        <translation>Las notas ya están listas.</translation>
     </message>
     <message id="Summary, action items, and a chat-able transcript — from recordings, podcasts, files, or links. In 70+ languages.">
         <source></source>
@@ -1538,15 +1482,6 @@ Esta acción no se puede deshacer.</translation>
     <message id="This helps us make Ombrin better for you.">
         <source></source>
         <translation>Esto nos ayuda a mejorar Ombrin para ti.</translation>
-    </message>
-    <message id="Know the moment&#xA;">
-        <source></source>
-        <translation>Entérate en cuanto
-</translation>
-    </message>
-    <message id="your notes are ready.">
-        <source></source>
-        <translation>tus notas estén listas.</translation>
     </message>
     <message id="Transcription keeps working after you leave the app. One quiet ping when your note is done — no marketing, ever.">
         <source></source>
@@ -1916,6 +1851,39 @@ Esta acción no se puede deshacer.</translation>
     <message id="New Folder…">
         <source></source>
         <translation>Nueva carpeta…</translation>
+    </message>
+    <message id="By continuing, you agree to our %1Terms of Use%2 and %3Privacy Policy%4.">
+        <source></source>
+        <translation>Al continuar, aceptas nuestros %1Términos de uso%2 y nuestra %3Política de privacidad%4.</translation>
+    </message>
+    <message id="Where did you&#xA;hear about Ombrin?">
+        <source></source>
+        <translation>¿Dónde conociste
+Ombrin?</translation>
+    </message>
+    <message id="What will you&#xA;use Ombrin for?">
+        <source></source>
+        <translation>¿Para qué vas a
+usar Ombrin?</translation>
+    </message>
+    <message id="Hit record.&#xA;Every word, captured.">
+        <source></source>
+        <translation>Pulsa grabar.
+Cada palabra, capturada.</translation>
+    </message>
+    <message id="The meeting ends.&#xA;The notes are done.">
+        <source></source>
+        <translation>La reunión termina.
+Las notas ya están listas.</translation>
+    </message>
+    <message id="Know the moment&#xA;your notes are ready.">
+        <source></source>
+        <translation>Entérate en cuanto
+tus notas estén listas.</translation>
+    </message>
+    <message id="Ask AI: “What’s blocking the launch?”">
+        <source></source>
+        <translation>Pregunta a la IA: «¿Qué está bloqueando el lanzamiento?»</translation>
     </message>
 </context>
 </TS>

@@ -19,21 +19,9 @@
         <source></source>
         <translation>Continuer en tant qu’invité</translation>
     </message>
-    <message id="By continuing, you agree to our">
-        <source></source>
-        <translation>En continuant, vous acceptez nos</translation>
-    </message>
-    <message id="Terms of Use">
-        <source></source>
-        <translation>Conditions d’utilisation</translation>
-    </message>
     <message id="Privacy Policy">
         <source></source>
         <translation>Politique de confidentialité</translation>
-    </message>
-    <message id="and">
-        <source></source>
-        <translation>et</translation>
     </message>
     <message id="Change">
         <source></source>
@@ -740,14 +728,6 @@ votre compte</translation>
         <source></source>
         <translation>Continuer</translation>
     </message>
-    <message id="Ask AI: ">
-        <source></source>
-        <translation>Demander à l’IA : </translation>
-    </message>
-    <message id="What’s blocking the launch?">
-        <source></source>
-        <translation>Qu’est-ce qui bloque le lancement ?</translation>
-    </message>
     <message id="Skip">
         <source></source>
         <translation>Passer</translation>
@@ -1407,24 +1387,6 @@ Cette action est irréversible.</translation>
         <source></source>
         <translation>Puces</translation>
     </message>
-    <message id="Where did you&#xA;">
-        <source></source>
-        <translation>Comment avez-vous
-</translation>
-    </message>
-    <message id="hear about Ombrin?">
-        <source></source>
-        <translation>connu Ombrin ?</translation>
-    </message>
-    <message id="What will you&#xA;">
-        <source></source>
-        <translation>À quoi va vous
-</translation>
-    </message>
-    <message id="use Ombrin for?">
-        <source></source>
-        <translation>servir Ombrin ?</translation>
-    </message>
     <message id="Quick sync — where are we on the launch?">
         <source></source>
         <translation>Point rapide — où en est le lancement ?</translation>
@@ -1436,15 +1398,6 @@ Cette action est irréversible.</translation>
     <message id="I'll take the release notes.">
         <source></source>
         <translation>Je m’occupe des notes de version.</translation>
-    </message>
-    <message id="Hit record.&#xA;">
-        <source></source>
-        <translation>Lancez l’enregistrement.
-</translation>
-    </message>
-    <message id="Every word, captured.">
-        <source></source>
-        <translation>Chaque mot est capturé.</translation>
     </message>
     <message id="Launch Planning — Sprint 12">
         <source></source>
@@ -1469,15 +1422,6 @@ Cette action est irréversible.</translation>
     <message id="share the pricing update with sales">
         <source></source>
         <translation>partager la mise à jour des tarifs avec les ventes</translation>
-    </message>
-    <message id="The meeting ends.&#xA;">
-        <source></source>
-        <translation>La réunion se termine.
-</translation>
-    </message>
-    <message id="The notes are done.">
-        <source></source>
-        <translation>Les notes sont prêtes.</translation>
     </message>
     <message id="Summary, action items, and a chat-able transcript — from recordings, podcasts, files, or links. In 70+ languages.">
         <source></source>
@@ -1538,15 +1482,6 @@ Cette action est irréversible.</translation>
     <message id="This helps us make Ombrin better for you.">
         <source></source>
         <translation>Cela nous aide à améliorer Ombrin pour vous.</translation>
-    </message>
-    <message id="Know the moment&#xA;">
-        <source></source>
-        <translation>Sachez dès que
-</translation>
-    </message>
-    <message id="your notes are ready.">
-        <source></source>
-        <translation>vos notes sont prêtes.</translation>
     </message>
     <message id="Transcription keeps working after you leave the app. One quiet ping when your note is done — no marketing, ever.">
         <source></source>
@@ -1916,6 +1851,39 @@ Touchez Enregistrer pour commencer !</translation>
     <message id="New Folder…">
         <source></source>
         <translation>Nouveau dossier…</translation>
+    </message>
+    <message id="By continuing, you agree to our %1Terms of Use%2 and %3Privacy Policy%4.">
+        <source></source>
+        <translation>En continuant, vous acceptez nos %1Conditions d’utilisation%2 et notre %3Politique de confidentialité%4.</translation>
+    </message>
+    <message id="Where did you&#xA;hear about Ombrin?">
+        <source></source>
+        <translation>Comment avez-vous
+connu Ombrin ?</translation>
+    </message>
+    <message id="What will you&#xA;use Ombrin for?">
+        <source></source>
+        <translation>À quoi va vous
+servir Ombrin ?</translation>
+    </message>
+    <message id="Hit record.&#xA;Every word, captured.">
+        <source></source>
+        <translation>Lancez l’enregistrement.
+Chaque mot est capturé.</translation>
+    </message>
+    <message id="The meeting ends.&#xA;The notes are done.">
+        <source></source>
+        <translation>La réunion se termine.
+Les notes sont prêtes.</translation>
+    </message>
+    <message id="Know the moment&#xA;your notes are ready.">
+        <source></source>
+        <translation>Sachez dès que
+vos notes sont prêtes.</translation>
+    </message>
+    <message id="Ask AI: “What’s blocking the launch?”">
+        <source></source>
+        <translation>Demander à l’IA : « Qu’est-ce qui bloque le lancement ? »</translation>
     </message>
 </context>
 </TS>

@@ -19,21 +19,9 @@
         <source></source>
         <translation>मेहमान के रूप में जारी रखें</translation>
     </message>
-    <message id="By continuing, you agree to our">
-        <source></source>
-        <translation>जारी रखकर, आप हमारी इन शर्तों से सहमत होते हैं:</translation>
-    </message>
-    <message id="Terms of Use">
-        <source></source>
-        <translation>उपयोग की शर्तें</translation>
-    </message>
     <message id="Privacy Policy">
         <source></source>
         <translation>गोपनीयता नीति</translation>
-    </message>
-    <message id="and">
-        <source></source>
-        <translation>और</translation>
     </message>
     <message id="Change">
         <source></source>
@@ -740,14 +728,6 @@
         <source></source>
         <translation>जारी रखें</translation>
     </message>
-    <message id="Ask AI: ">
-        <source></source>
-        <translation>AI से पूछें: </translation>
-    </message>
-    <message id="What’s blocking the launch?">
-        <source></source>
-        <translation>लॉन्च में क्या रुकावट है?</translation>
-    </message>
     <message id="Skip">
         <source></source>
         <translation>छोड़ें</translation>
@@ -1407,24 +1387,6 @@
         <source></source>
         <translation>बुलेट</translation>
     </message>
-    <message id="Where did you&#xA;">
-        <source></source>
-        <translation>आपने Ombrin के बारे में
-</translation>
-    </message>
-    <message id="hear about Ombrin?">
-        <source></source>
-        <translation>कहाँ सुना?</translation>
-    </message>
-    <message id="What will you&#xA;">
-        <source></source>
-        <translation>आप Ombrin का
-</translation>
-    </message>
-    <message id="use Ombrin for?">
-        <source></source>
-        <translation>इस्तेमाल किसलिए करेंगे?</translation>
-    </message>
     <message id="Quick sync — where are we on the launch?">
         <source></source>
         <translation>एक छोटी-सी बात — लॉन्च कहाँ तक पहुँचा?</translation>
@@ -1436,15 +1398,6 @@
     <message id="I'll take the release notes.">
         <source></source>
         <translation>रिलीज़ नोट मैं लिखूँगा।</translation>
-    </message>
-    <message id="Hit record.&#xA;">
-        <source></source>
-        <translation>रिकॉर्ड दबाइए।
-</translation>
-    </message>
-    <message id="Every word, captured.">
-        <source></source>
-        <translation>हर शब्द दर्ज।</translation>
     </message>
     <message id="Launch Planning — Sprint 12">
         <source></source>
@@ -1469,15 +1422,6 @@
     <message id="share the pricing update with sales">
         <source></source>
         <translation>कीमतों का अपडेट सेल्स टीम से साझा करें</translation>
-    </message>
-    <message id="The meeting ends.&#xA;">
-        <source></source>
-        <translation>मीटिंग खत्म होती है।
-</translation>
-    </message>
-    <message id="The notes are done.">
-        <source></source>
-        <translation>नोट तैयार हैं।</translation>
     </message>
     <message id="Summary, action items, and a chat-able transcript — from recordings, podcasts, files, or links. In 70+ languages.">
         <source></source>
@@ -1538,15 +1482,6 @@
     <message id="This helps us make Ombrin better for you.">
         <source></source>
         <translation>इससे हमें आपके लिए Ombrin को बेहतर बनाने में मदद मिलती है।</translation>
-    </message>
-    <message id="Know the moment&#xA;">
-        <source></source>
-        <translation>जैसे ही आपके नोट तैयार हों,
-</translation>
-    </message>
-    <message id="your notes are ready.">
-        <source></source>
-        <translation>आपको पता चल जाए।</translation>
     </message>
     <message id="Transcription keeps working after you leave the app. One quiet ping when your note is done — no marketing, ever.">
         <source></source>
@@ -1916,6 +1851,39 @@
     <message id="New Folder…">
         <source></source>
         <translation>नया फ़ोल्डर…</translation>
+    </message>
+    <message id="By continuing, you agree to our %1Terms of Use%2 and %3Privacy Policy%4.">
+        <source></source>
+        <translation>जारी रखकर, आप हमारी %1उपयोग की शर्तों%2 और %3गोपनीयता नीति%4 से सहमत होते हैं।</translation>
+    </message>
+    <message id="Where did you&#xA;hear about Ombrin?">
+        <source></source>
+        <translation>आपने Ombrin के बारे में
+कहाँ सुना?</translation>
+    </message>
+    <message id="What will you&#xA;use Ombrin for?">
+        <source></source>
+        <translation>आप Ombrin का
+इस्तेमाल किसलिए करेंगे?</translation>
+    </message>
+    <message id="Hit record.&#xA;Every word, captured.">
+        <source></source>
+        <translation>रिकॉर्ड दबाइए।
+हर शब्द दर्ज।</translation>
+    </message>
+    <message id="The meeting ends.&#xA;The notes are done.">
+        <source></source>
+        <translation>मीटिंग खत्म होती है।
+नोट तैयार हैं।</translation>
+    </message>
+    <message id="Know the moment&#xA;your notes are ready.">
+        <source></source>
+        <translation>जैसे ही आपके नोट तैयार हों,
+आपको पता चल जाए।</translation>
+    </message>
+    <message id="Ask AI: “What’s blocking the launch?”">
+        <source></source>
+        <translation>AI से पूछें: “लॉन्च में क्या रुकावट है?”</translation>
     </message>
 </context>
 </TS>

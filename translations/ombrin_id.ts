@@ -19,21 +19,9 @@
         <source></source>
         <translation>Lanjutkan sebagai tamu</translation>
     </message>
-    <message id="By continuing, you agree to our">
-        <source></source>
-        <translation>Dengan melanjutkan, Anda menyetujui</translation>
-    </message>
-    <message id="Terms of Use">
-        <source></source>
-        <translation>Ketentuan Penggunaan</translation>
-    </message>
     <message id="Privacy Policy">
         <source></source>
         <translation>Kebijakan Privasi</translation>
-    </message>
-    <message id="and">
-        <source></source>
-        <translation>dan</translation>
     </message>
     <message id="Change">
         <source></source>
@@ -740,14 +728,6 @@ akun Anda</translation>
         <source></source>
         <translation>Lanjutkan</translation>
     </message>
-    <message id="Ask AI: ">
-        <source></source>
-        <translation>Tanya AI: </translation>
-    </message>
-    <message id="What’s blocking the launch?">
-        <source></source>
-        <translation>Apa yang menghambat peluncuran?</translation>
-    </message>
     <message id="Skip">
         <source></source>
         <translation>Lewati</translation>
@@ -1405,24 +1385,6 @@ Tindakan ini tidak dapat dibatalkan.</translation>
         <source></source>
         <translation>Poin</translation>
     </message>
-    <message id="Where did you&#xA;">
-        <source></source>
-        <translation>Dari mana Anda
-</translation>
-    </message>
-    <message id="hear about Ombrin?">
-        <source></source>
-        <translation>tahu tentang Ombrin?</translation>
-    </message>
-    <message id="What will you&#xA;">
-        <source></source>
-        <translation>Untuk apa Anda akan
-</translation>
-    </message>
-    <message id="use Ombrin for?">
-        <source></source>
-        <translation>menggunakan Ombrin?</translation>
-    </message>
     <message id="Quick sync — where are we on the launch?">
         <source></source>
         <translation>Sinkronisasi singkat — sudah sampai mana peluncurannya?</translation>
@@ -1434,15 +1396,6 @@ Tindakan ini tidak dapat dibatalkan.</translation>
     <message id="I'll take the release notes.">
         <source></source>
         <translation>Catatan rilis saya yang urus.</translation>
-    </message>
-    <message id="Hit record.&#xA;">
-        <source></source>
-        <translation>Tekan rekam.
-</translation>
-    </message>
-    <message id="Every word, captured.">
-        <source></source>
-        <translation>Setiap kata tercatat.</translation>
     </message>
     <message id="Launch Planning — Sprint 12">
         <source></source>
@@ -1467,15 +1420,6 @@ Tindakan ini tidak dapat dibatalkan.</translation>
     <message id="share the pricing update with sales">
         <source></source>
         <translation>bagikan pembaruan harga ke tim penjualan</translation>
-    </message>
-    <message id="The meeting ends.&#xA;">
-        <source></source>
-        <translation>Rapat selesai.
-</translation>
-    </message>
-    <message id="The notes are done.">
-        <source></source>
-        <translation>Catatan pun selesai.</translation>
     </message>
     <message id="Summary, action items, and a chat-able transcript — from recordings, podcasts, files, or links. In 70+ languages.">
         <source></source>
@@ -1536,15 +1480,6 @@ Tindakan ini tidak dapat dibatalkan.</translation>
     <message id="This helps us make Ombrin better for you.">
         <source></source>
         <translation>Ini membantu kami membuat Ombrin lebih baik untuk Anda.</translation>
-    </message>
-    <message id="Know the moment&#xA;">
-        <source></source>
-        <translation>Ketahui saat
-</translation>
-    </message>
-    <message id="your notes are ready.">
-        <source></source>
-        <translation>catatan Anda siap.</translation>
     </message>
     <message id="Transcription keeps working after you leave the app. One quiet ping when your note is done — no marketing, ever.">
         <source></source>
@@ -1914,6 +1849,39 @@ Ketuk rekam untuk mulai!</translation>
     <message id="New Folder…">
         <source></source>
         <translation>Folder Baru…</translation>
+    </message>
+    <message id="By continuing, you agree to our %1Terms of Use%2 and %3Privacy Policy%4.">
+        <source></source>
+        <translation>Dengan melanjutkan, Anda menyetujui %1Ketentuan Penggunaan%2 dan %3Kebijakan Privasi%4 kami.</translation>
+    </message>
+    <message id="Where did you&#xA;hear about Ombrin?">
+        <source></source>
+        <translation>Dari mana Anda
+tahu tentang Ombrin?</translation>
+    </message>
+    <message id="What will you&#xA;use Ombrin for?">
+        <source></source>
+        <translation>Untuk apa Anda akan
+menggunakan Ombrin?</translation>
+    </message>
+    <message id="Hit record.&#xA;Every word, captured.">
+        <source></source>
+        <translation>Tekan rekam.
+Setiap kata tercatat.</translation>
+    </message>
+    <message id="The meeting ends.&#xA;The notes are done.">
+        <source></source>
+        <translation>Rapat selesai.
+Catatan pun selesai.</translation>
+    </message>
+    <message id="Know the moment&#xA;your notes are ready.">
+        <source></source>
+        <translation>Ketahui saat
+catatan Anda siap.</translation>
+    </message>
+    <message id="Ask AI: “What’s blocking the launch?”">
+        <source></source>
+        <translation>Tanya AI: “Apa yang menghambat peluncuran?”</translation>
     </message>
 </context>
 </TS>

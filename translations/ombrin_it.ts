@@ -19,21 +19,9 @@
         <source></source>
         <translation>Continua come ospite</translation>
     </message>
-    <message id="By continuing, you agree to our">
-        <source></source>
-        <translation>Continuando, accetti i nostri</translation>
-    </message>
-    <message id="Terms of Use">
-        <source></source>
-        <translation>Termini d’uso</translation>
-    </message>
     <message id="Privacy Policy">
         <source></source>
         <translation>Informativa sulla privacy</translation>
-    </message>
-    <message id="and">
-        <source></source>
-        <translation>e</translation>
     </message>
     <message id="Change">
         <source></source>
@@ -740,14 +728,6 @@ il tuo account</translation>
         <source></source>
         <translation>Continua</translation>
     </message>
-    <message id="Ask AI: ">
-        <source></source>
-        <translation>Chiedi all’IA: </translation>
-    </message>
-    <message id="What’s blocking the launch?">
-        <source></source>
-        <translation>Cosa sta bloccando il lancio?</translation>
-    </message>
     <message id="Skip">
         <source></source>
         <translation>Salta</translation>
@@ -1407,24 +1387,6 @@ Questa azione non può essere annullata.</translation>
         <source></source>
         <translation>Elenco</translation>
     </message>
-    <message id="Where did you&#xA;">
-        <source></source>
-        <translation>Dove hai
-</translation>
-    </message>
-    <message id="hear about Ombrin?">
-        <source></source>
-        <translation>conosciuto Ombrin?</translation>
-    </message>
-    <message id="What will you&#xA;">
-        <source></source>
-        <translation>Per cosa
-</translation>
-    </message>
-    <message id="use Ombrin for?">
-        <source></source>
-        <translation>userai Ombrin?</translation>
-    </message>
     <message id="Quick sync — where are we on the launch?">
         <source></source>
         <translation>Aggiornamento veloce — a che punto siamo con il lancio?</translation>
@@ -1436,15 +1398,6 @@ Questa azione non può essere annullata.</translation>
     <message id="I'll take the release notes.">
         <source></source>
         <translation>Mi occupo io delle note di rilascio.</translation>
-    </message>
-    <message id="Hit record.&#xA;">
-        <source></source>
-        <translation>Premi registra.
-</translation>
-    </message>
-    <message id="Every word, captured.">
-        <source></source>
-        <translation>Ogni parola, catturata.</translation>
     </message>
     <message id="Launch Planning — Sprint 12">
         <source></source>
@@ -1469,15 +1422,6 @@ Questa azione non può essere annullata.</translation>
     <message id="share the pricing update with sales">
         <source></source>
         <translation>condividere l’aggiornamento dei prezzi con le vendite</translation>
-    </message>
-    <message id="The meeting ends.&#xA;">
-        <source></source>
-        <translation>La riunione finisce.
-</translation>
-    </message>
-    <message id="The notes are done.">
-        <source></source>
-        <translation>Le note sono pronte.</translation>
     </message>
     <message id="Summary, action items, and a chat-able transcript — from recordings, podcasts, files, or links. In 70+ languages.">
         <source></source>
@@ -1538,15 +1482,6 @@ Questa azione non può essere annullata.</translation>
     <message id="This helps us make Ombrin better for you.">
         <source></source>
         <translation>Questo ci aiuta a migliorare Ombrin per te.</translation>
-    </message>
-    <message id="Know the moment&#xA;">
-        <source></source>
-        <translation>Sappi subito quando
-</translation>
-    </message>
-    <message id="your notes are ready.">
-        <source></source>
-        <translation>le tue note sono pronte.</translation>
     </message>
     <message id="Transcription keeps working after you leave the app. One quiet ping when your note is done — no marketing, ever.">
         <source></source>
@@ -1916,6 +1851,39 @@ Tocca Registra per iniziare!</translation>
     <message id="New Folder…">
         <source></source>
         <translation>Nuova cartella…</translation>
+    </message>
+    <message id="By continuing, you agree to our %1Terms of Use%2 and %3Privacy Policy%4.">
+        <source></source>
+        <translation>Continuando, accetti i nostri %1Termini d’uso%2 e la nostra %3Informativa sulla privacy%4.</translation>
+    </message>
+    <message id="Where did you&#xA;hear about Ombrin?">
+        <source></source>
+        <translation>Dove hai
+conosciuto Ombrin?</translation>
+    </message>
+    <message id="What will you&#xA;use Ombrin for?">
+        <source></source>
+        <translation>Per cosa
+userai Ombrin?</translation>
+    </message>
+    <message id="Hit record.&#xA;Every word, captured.">
+        <source></source>
+        <translation>Premi registra.
+Ogni parola, catturata.</translation>
+    </message>
+    <message id="The meeting ends.&#xA;The notes are done.">
+        <source></source>
+        <translation>La riunione finisce.
+Le note sono pronte.</translation>
+    </message>
+    <message id="Know the moment&#xA;your notes are ready.">
+        <source></source>
+        <translation>Sappi subito quando
+le tue note sono pronte.</translation>
+    </message>
+    <message id="Ask AI: “What’s blocking the launch?”">
+        <source></source>
+        <translation>Chiedi all’IA: «Cosa sta bloccando il lancio?»</translation>
     </message>
 </context>
 </TS>

@@ -19,21 +19,9 @@
         <source></source>
         <translation>ゲストとして続ける</translation>
     </message>
-    <message id="By continuing, you agree to our">
-        <source></source>
-        <translation>続行すると、次に同意したものとみなされます：</translation>
-    </message>
-    <message id="Terms of Use">
-        <source></source>
-        <translation>利用規約</translation>
-    </message>
     <message id="Privacy Policy">
         <source></source>
         <translation>プライバシーポリシー</translation>
-    </message>
-    <message id="and">
-        <source></source>
-        <translation>、</translation>
     </message>
     <message id="Change">
         <source></source>
@@ -740,14 +728,6 @@
         <source></source>
         <translation>続ける</translation>
     </message>
-    <message id="Ask AI: ">
-        <source></source>
-        <translation>AIに質問：</translation>
-    </message>
-    <message id="What’s blocking the launch?">
-        <source></source>
-        <translation>ローンチを妨げているものは？</translation>
-    </message>
     <message id="Skip">
         <source></source>
         <translation>スキップ</translation>
@@ -1405,24 +1385,6 @@
         <source></source>
         <translation>箇条書き</translation>
     </message>
-    <message id="Where did you&#xA;">
-        <source></source>
-        <translation>Ombrinを
-</translation>
-    </message>
-    <message id="hear about Ombrin?">
-        <source></source>
-        <translation>どこで知りましたか？</translation>
-    </message>
-    <message id="What will you&#xA;">
-        <source></source>
-        <translation>Ombrinを
-</translation>
-    </message>
-    <message id="use Ombrin for?">
-        <source></source>
-        <translation>何に使いますか？</translation>
-    </message>
     <message id="Quick sync — where are we on the launch?">
         <source></source>
         <translation>手短に確認 — ローンチはどこまで進んでる？</translation>
@@ -1434,15 +1396,6 @@
     <message id="I'll take the release notes.">
         <source></source>
         <translation>リリースノートは私が担当します。</translation>
-    </message>
-    <message id="Hit record.&#xA;">
-        <source></source>
-        <translation>録音を押すだけ。
-</translation>
-    </message>
-    <message id="Every word, captured.">
-        <source></source>
-        <translation>すべての言葉を記録。</translation>
     </message>
     <message id="Launch Planning — Sprint 12">
         <source></source>
@@ -1467,15 +1420,6 @@
     <message id="share the pricing update with sales">
         <source></source>
         <translation>価格改定を営業に共有する</translation>
-    </message>
-    <message id="The meeting ends.&#xA;">
-        <source></source>
-        <translation>会議が終わると、
-</translation>
-    </message>
-    <message id="The notes are done.">
-        <source></source>
-        <translation>ノートも完成。</translation>
     </message>
     <message id="Summary, action items, and a chat-able transcript — from recordings, podcasts, files, or links. In 70+ languages.">
         <source></source>
@@ -1536,15 +1480,6 @@
     <message id="This helps us make Ombrin better for you.">
         <source></source>
         <translation>Ombrinをより良くするために役立てます。</translation>
-    </message>
-    <message id="Know the moment&#xA;">
-        <source></source>
-        <translation>ノートができたら
-</translation>
-    </message>
-    <message id="your notes are ready.">
-        <source></source>
-        <translation>すぐにお知らせ。</translation>
     </message>
     <message id="Transcription keeps working after you leave the app. One quiet ping when your note is done — no marketing, ever.">
         <source></source>
@@ -1914,6 +1849,39 @@
     <message id="New Folder…">
         <source></source>
         <translation>新規フォルダ…</translation>
+    </message>
+    <message id="By continuing, you agree to our %1Terms of Use%2 and %3Privacy Policy%4.">
+        <source></source>
+        <translation>続行すると、%1利用規約%2および%3プライバシーポリシー%4に同意したものとみなされます。</translation>
+    </message>
+    <message id="Where did you&#xA;hear about Ombrin?">
+        <source></source>
+        <translation>Ombrinを
+どこで知りましたか？</translation>
+    </message>
+    <message id="What will you&#xA;use Ombrin for?">
+        <source></source>
+        <translation>Ombrinを
+何に使いますか？</translation>
+    </message>
+    <message id="Hit record.&#xA;Every word, captured.">
+        <source></source>
+        <translation>録音を押すだけ。
+すべての言葉を記録。</translation>
+    </message>
+    <message id="The meeting ends.&#xA;The notes are done.">
+        <source></source>
+        <translation>会議が終わると、
+ノートも完成。</translation>
+    </message>
+    <message id="Know the moment&#xA;your notes are ready.">
+        <source></source>
+        <translation>ノートができたら
+すぐにお知らせ。</translation>
+    </message>
+    <message id="Ask AI: “What’s blocking the launch?”">
+        <source></source>
+        <translation>AIに質問：「ローンチを妨げているものは？」</translation>
     </message>
 </context>
 </TS>

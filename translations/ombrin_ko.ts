@@ -19,21 +19,9 @@
         <source></source>
         <translation>게스트로 계속</translation>
     </message>
-    <message id="By continuing, you agree to our">
-        <source></source>
-        <translation>계속하면 다음에 동의하게 됩니다:</translation>
-    </message>
-    <message id="Terms of Use">
-        <source></source>
-        <translation>이용약관</translation>
-    </message>
     <message id="Privacy Policy">
         <source></source>
         <translation>개인정보 처리방침</translation>
-    </message>
-    <message id="and">
-        <source></source>
-        <translation>및</translation>
     </message>
     <message id="Change">
         <source></source>
@@ -740,14 +728,6 @@
         <source></source>
         <translation>계속</translation>
     </message>
-    <message id="Ask AI: ">
-        <source></source>
-        <translation>AI에게 묻기: </translation>
-    </message>
-    <message id="What’s blocking the launch?">
-        <source></source>
-        <translation>출시를 막고 있는 건 뭐죠?</translation>
-    </message>
     <message id="Skip">
         <source></source>
         <translation>건너뛰기</translation>
@@ -1405,24 +1385,6 @@
         <source></source>
         <translation>글머리 기호</translation>
     </message>
-    <message id="Where did you&#xA;">
-        <source></source>
-        <translation>Ombrin을
-</translation>
-    </message>
-    <message id="hear about Ombrin?">
-        <source></source>
-        <translation>어디서 알게 되셨나요?</translation>
-    </message>
-    <message id="What will you&#xA;">
-        <source></source>
-        <translation>Ombrin을 어디에
-</translation>
-    </message>
-    <message id="use Ombrin for?">
-        <source></source>
-        <translation>사용하실 건가요?</translation>
-    </message>
     <message id="Quick sync — where are we on the launch?">
         <source></source>
         <translation>잠깐 점검 — 출시 진행 상황은 어때요?</translation>
@@ -1434,15 +1396,6 @@
     <message id="I'll take the release notes.">
         <source></source>
         <translation>릴리스 노트는 제가 맡을게요.</translation>
-    </message>
-    <message id="Hit record.&#xA;">
-        <source></source>
-        <translation>녹음을 누르세요.
-</translation>
-    </message>
-    <message id="Every word, captured.">
-        <source></source>
-        <translation>모든 말이 기록됩니다.</translation>
     </message>
     <message id="Launch Planning — Sprint 12">
         <source></source>
@@ -1467,15 +1420,6 @@
     <message id="share the pricing update with sales">
         <source></source>
         <translation>영업팀에 가격 변경 사항 공유하기</translation>
-    </message>
-    <message id="The meeting ends.&#xA;">
-        <source></source>
-        <translation>회의가 끝나면
-</translation>
-    </message>
-    <message id="The notes are done.">
-        <source></source>
-        <translation>노트도 완성됩니다.</translation>
     </message>
     <message id="Summary, action items, and a chat-able transcript — from recordings, podcasts, files, or links. In 70+ languages.">
         <source></source>
@@ -1536,15 +1480,6 @@
     <message id="This helps us make Ombrin better for you.">
         <source></source>
         <translation>Ombrin을 더 좋게 만드는 데 도움이 됩니다.</translation>
-    </message>
-    <message id="Know the moment&#xA;">
-        <source></source>
-        <translation>노트가 준비되는
-</translation>
-    </message>
-    <message id="your notes are ready.">
-        <source></source>
-        <translation>순간 바로 알 수 있어요.</translation>
     </message>
     <message id="Transcription keeps working after you leave the app. One quiet ping when your note is done — no marketing, ever.">
         <source></source>
@@ -1914,6 +1849,39 @@
     <message id="New Folder…">
         <source></source>
         <translation>새 폴더…</translation>
+    </message>
+    <message id="By continuing, you agree to our %1Terms of Use%2 and %3Privacy Policy%4.">
+        <source></source>
+        <translation>계속하면 %1이용약관%2 및 %3개인정보 처리방침%4에 동의하게 됩니다.</translation>
+    </message>
+    <message id="Where did you&#xA;hear about Ombrin?">
+        <source></source>
+        <translation>Ombrin을
+어디서 알게 되셨나요?</translation>
+    </message>
+    <message id="What will you&#xA;use Ombrin for?">
+        <source></source>
+        <translation>Ombrin을 어디에
+사용하실 건가요?</translation>
+    </message>
+    <message id="Hit record.&#xA;Every word, captured.">
+        <source></source>
+        <translation>녹음을 누르세요.
+모든 말이 기록됩니다.</translation>
+    </message>
+    <message id="The meeting ends.&#xA;The notes are done.">
+        <source></source>
+        <translation>회의가 끝나면
+노트도 완성됩니다.</translation>
+    </message>
+    <message id="Know the moment&#xA;your notes are ready.">
+        <source></source>
+        <translation>노트가 준비되는
+순간 바로 알 수 있어요.</translation>
+    </message>
+    <message id="Ask AI: “What’s blocking the launch?”">
+        <source></source>
+        <translation>AI에게 묻기: “출시를 막고 있는 건 뭐죠?”</translation>
     </message>
 </context>
 </TS>

@@ -19,21 +19,9 @@
         <source></source>
         <translation>Continuar como convidado</translation>
     </message>
-    <message id="By continuing, you agree to our">
-        <source></source>
-        <translation>Ao continuar, aceita os nossos</translation>
-    </message>
-    <message id="Terms of Use">
-        <source></source>
-        <translation>Termos de Uso</translation>
-    </message>
     <message id="Privacy Policy">
         <source></source>
         <translation>Política de Privacidade</translation>
-    </message>
-    <message id="and">
-        <source></source>
-        <translation>e</translation>
     </message>
     <message id="Change">
         <source></source>
@@ -740,14 +728,6 @@ a sua conta</translation>
         <source></source>
         <translation>Continuar</translation>
     </message>
-    <message id="Ask AI: ">
-        <source></source>
-        <translation>Pergunte à IA: </translation>
-    </message>
-    <message id="What’s blocking the launch?">
-        <source></source>
-        <translation>O que está a bloquear o lançamento?</translation>
-    </message>
     <message id="Skip">
         <source></source>
         <translation>Ignorar</translation>
@@ -1407,24 +1387,6 @@ Esta ação não pode ser anulada.</translation>
         <source></source>
         <translation>Marcadores</translation>
     </message>
-    <message id="Where did you&#xA;">
-        <source></source>
-        <translation>Onde ouviu
-</translation>
-    </message>
-    <message id="hear about Ombrin?">
-        <source></source>
-        <translation>falar do Ombrin?</translation>
-    </message>
-    <message id="What will you&#xA;">
-        <source></source>
-        <translation>Para que vai
-</translation>
-    </message>
-    <message id="use Ombrin for?">
-        <source></source>
-        <translation>utilizar o Ombrin?</translation>
-    </message>
     <message id="Quick sync — where are we on the launch?">
         <source></source>
         <translation>Ponto de situação rápido — como está o lançamento?</translation>
@@ -1436,15 +1398,6 @@ Esta ação não pode ser anulada.</translation>
     <message id="I'll take the release notes.">
         <source></source>
         <translation>Eu trato das notas da versão.</translation>
-    </message>
-    <message id="Hit record.&#xA;">
-        <source></source>
-        <translation>Carregue em gravar.
-</translation>
-    </message>
-    <message id="Every word, captured.">
-        <source></source>
-        <translation>Cada palavra, registrada.</translation>
     </message>
     <message id="Launch Planning — Sprint 12">
         <source></source>
@@ -1469,15 +1422,6 @@ Esta ação não pode ser anulada.</translation>
     <message id="share the pricing update with sales">
         <source></source>
         <translation>partilhar a atualização de preços com as vendas</translation>
-    </message>
-    <message id="The meeting ends.&#xA;">
-        <source></source>
-        <translation>A reunião termina.
-</translation>
-    </message>
-    <message id="The notes are done.">
-        <source></source>
-        <translation>As notas estão prontas.</translation>
     </message>
     <message id="Summary, action items, and a chat-able transcript — from recordings, podcasts, files, or links. In 70+ languages.">
         <source></source>
@@ -1538,15 +1482,6 @@ Esta ação não pode ser anulada.</translation>
     <message id="This helps us make Ombrin better for you.">
         <source></source>
         <translation>Isto ajuda-nos a melhorar o Ombrin para si.</translation>
-    </message>
-    <message id="Know the moment&#xA;">
-        <source></source>
-        <translation>Saiba no momento em que
-</translation>
-    </message>
-    <message id="your notes are ready.">
-        <source></source>
-        <translation>as suas notas estão prontas.</translation>
     </message>
     <message id="Transcription keeps working after you leave the app. One quiet ping when your note is done — no marketing, ever.">
         <source></source>
@@ -1916,6 +1851,39 @@ Toque em gravar para começar!</translation>
     <message id="New Folder…">
         <source></source>
         <translation>Nova pasta…</translation>
+    </message>
+    <message id="By continuing, you agree to our %1Terms of Use%2 and %3Privacy Policy%4.">
+        <source></source>
+        <translation>Ao continuar, aceita os nossos %1Termos de Uso%2 e a nossa %3Política de Privacidade%4.</translation>
+    </message>
+    <message id="Where did you&#xA;hear about Ombrin?">
+        <source></source>
+        <translation>Onde ouviu
+falar do Ombrin?</translation>
+    </message>
+    <message id="What will you&#xA;use Ombrin for?">
+        <source></source>
+        <translation>Para que vai
+utilizar o Ombrin?</translation>
+    </message>
+    <message id="Hit record.&#xA;Every word, captured.">
+        <source></source>
+        <translation>Carregue em gravar.
+Cada palavra, registrada.</translation>
+    </message>
+    <message id="The meeting ends.&#xA;The notes are done.">
+        <source></source>
+        <translation>A reunião termina.
+As notas estão prontas.</translation>
+    </message>
+    <message id="Know the moment&#xA;your notes are ready.">
+        <source></source>
+        <translation>Saiba no momento em que
+as suas notas estão prontas.</translation>
+    </message>
+    <message id="Ask AI: “What’s blocking the launch?”">
+        <source></source>
+        <translation>Pergunte à IA: «O que está a bloquear o lançamento?»</translation>
     </message>
 </context>
 </TS>

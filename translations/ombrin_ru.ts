@@ -19,21 +19,9 @@
         <source></source>
         <translation>Продолжить как гость</translation>
     </message>
-    <message id="By continuing, you agree to our">
-        <source></source>
-        <translation>Продолжая, вы принимаете наши</translation>
-    </message>
-    <message id="Terms of Use">
-        <source></source>
-        <translation>Условия использования</translation>
-    </message>
     <message id="Privacy Policy">
         <source></source>
         <translation>Политику конфиденциальности</translation>
-    </message>
-    <message id="and">
-        <source></source>
-        <translation>и</translation>
     </message>
     <message id="Change">
         <source></source>
@@ -740,14 +728,6 @@
         <source></source>
         <translation>Продолжить</translation>
     </message>
-    <message id="Ask AI: ">
-        <source></source>
-        <translation>Вопрос ИИ: </translation>
-    </message>
-    <message id="What’s blocking the launch?">
-        <source></source>
-        <translation>Что мешает запуску?</translation>
-    </message>
     <message id="Skip">
         <source></source>
         <translation>Пропустить</translation>
@@ -1409,24 +1389,6 @@
         <source></source>
         <translation>Список</translation>
     </message>
-    <message id="Where did you&#xA;">
-        <source></source>
-        <translation>Где вы
-</translation>
-    </message>
-    <message id="hear about Ombrin?">
-        <source></source>
-        <translation>узнали об Ombrin?</translation>
-    </message>
-    <message id="What will you&#xA;">
-        <source></source>
-        <translation>Для чего вы будете
-</translation>
-    </message>
-    <message id="use Ombrin for?">
-        <source></source>
-        <translation>использовать Ombrin?</translation>
-    </message>
     <message id="Quick sync — where are we on the launch?">
         <source></source>
         <translation>Коротко: как дела с запуском?</translation>
@@ -1438,15 +1400,6 @@
     <message id="I'll take the release notes.">
         <source></source>
         <translation>Примечания к выпуску беру на себя.</translation>
-    </message>
-    <message id="Hit record.&#xA;">
-        <source></source>
-        <translation>Нажмите «Запись».
-</translation>
-    </message>
-    <message id="Every word, captured.">
-        <source></source>
-        <translation>Каждое слово сохранено.</translation>
     </message>
     <message id="Launch Planning — Sprint 12">
         <source></source>
@@ -1471,15 +1424,6 @@
     <message id="share the pricing update with sales">
         <source></source>
         <translation>передать обновление цен отделу продаж</translation>
-    </message>
-    <message id="The meeting ends.&#xA;">
-        <source></source>
-        <translation>Встреча заканчивается.
-</translation>
-    </message>
-    <message id="The notes are done.">
-        <source></source>
-        <translation>Заметки уже готовы.</translation>
     </message>
     <message id="Summary, action items, and a chat-able transcript — from recordings, podcasts, files, or links. In 70+ languages.">
         <source></source>
@@ -1540,15 +1484,6 @@
     <message id="This helps us make Ombrin better for you.">
         <source></source>
         <translation>Это поможет нам сделать Ombrin лучше для вас.</translation>
-    </message>
-    <message id="Know the moment&#xA;">
-        <source></source>
-        <translation>Узнавайте сразу,
-</translation>
-    </message>
-    <message id="your notes are ready.">
-        <source></source>
-        <translation>когда заметки готовы.</translation>
     </message>
     <message id="Transcription keeps working after you leave the app. One quiet ping when your note is done — no marketing, ever.">
         <source></source>
@@ -1918,6 +1853,39 @@
     <message id="New Folder…">
         <source></source>
         <translation>Новая папка…</translation>
+    </message>
+    <message id="By continuing, you agree to our %1Terms of Use%2 and %3Privacy Policy%4.">
+        <source></source>
+        <translation>Продолжая, вы принимаете наши %1Условия использования%2 и %3Политику конфиденциальности%4.</translation>
+    </message>
+    <message id="Where did you&#xA;hear about Ombrin?">
+        <source></source>
+        <translation>Где вы
+узнали об Ombrin?</translation>
+    </message>
+    <message id="What will you&#xA;use Ombrin for?">
+        <source></source>
+        <translation>Для чего вы будете
+использовать Ombrin?</translation>
+    </message>
+    <message id="Hit record.&#xA;Every word, captured.">
+        <source></source>
+        <translation>Нажмите «Запись».
+Каждое слово сохранено.</translation>
+    </message>
+    <message id="The meeting ends.&#xA;The notes are done.">
+        <source></source>
+        <translation>Встреча заканчивается.
+Заметки уже готовы.</translation>
+    </message>
+    <message id="Know the moment&#xA;your notes are ready.">
+        <source></source>
+        <translation>Узнавайте сразу,
+когда заметки готовы.</translation>
+    </message>
+    <message id="Ask AI: “What’s blocking the launch?”">
+        <source></source>
+        <translation>Вопрос ИИ: «Что мешает запуску?»</translation>
     </message>
 </context>
 </TS>

@@ -19,21 +19,9 @@
         <source></source>
         <translation>Misafir olarak devam et</translation>
     </message>
-    <message id="By continuing, you agree to our">
-        <source></source>
-        <translation>Devam ederek şunları kabul etmiş olursunuz:</translation>
-    </message>
-    <message id="Terms of Use">
-        <source></source>
-        <translation>Kullanım Koşulları</translation>
-    </message>
     <message id="Privacy Policy">
         <source></source>
         <translation>Gizlilik Politikası</translation>
-    </message>
-    <message id="and">
-        <source></source>
-        <translation>ve</translation>
     </message>
     <message id="Change">
         <source></source>
@@ -740,14 +728,6 @@ birlikte kuralım</translation>
         <source></source>
         <translation>Devam</translation>
     </message>
-    <message id="Ask AI: ">
-        <source></source>
-        <translation>YZ’ye sor: </translation>
-    </message>
-    <message id="What’s blocking the launch?">
-        <source></source>
-        <translation>Lansmanı ne engelliyor?</translation>
-    </message>
     <message id="Skip">
         <source></source>
         <translation>Atla</translation>
@@ -1405,24 +1385,6 @@ Bu işlem geri alınamaz.</translation>
         <source></source>
         <translation>Maddeler</translation>
     </message>
-    <message id="Where did you&#xA;">
-        <source></source>
-        <translation>Ombrin’i nereden
-</translation>
-    </message>
-    <message id="hear about Ombrin?">
-        <source></source>
-        <translation>duydunuz?</translation>
-    </message>
-    <message id="What will you&#xA;">
-        <source></source>
-        <translation>Ombrin’i ne için
-</translation>
-    </message>
-    <message id="use Ombrin for?">
-        <source></source>
-        <translation>kullanacaksınız?</translation>
-    </message>
     <message id="Quick sync — where are we on the launch?">
         <source></source>
         <translation>Kısa bir durum — lansmanda ne aşamadayız?</translation>
@@ -1434,15 +1396,6 @@ Bu işlem geri alınamaz.</translation>
     <message id="I'll take the release notes.">
         <source></source>
         <translation>Sürüm notlarını ben alırım.</translation>
-    </message>
-    <message id="Hit record.&#xA;">
-        <source></source>
-        <translation>Kayda basın.
-</translation>
-    </message>
-    <message id="Every word, captured.">
-        <source></source>
-        <translation>Her kelime kayıt altında.</translation>
     </message>
     <message id="Launch Planning — Sprint 12">
         <source></source>
@@ -1467,15 +1420,6 @@ Bu işlem geri alınamaz.</translation>
     <message id="share the pricing update with sales">
         <source></source>
         <translation>fiyat güncellemesini satış ekibiyle paylaş</translation>
-    </message>
-    <message id="The meeting ends.&#xA;">
-        <source></source>
-        <translation>Toplantı biter,
-</translation>
-    </message>
-    <message id="The notes are done.">
-        <source></source>
-        <translation>notlar hazırdır.</translation>
     </message>
     <message id="Summary, action items, and a chat-able transcript — from recordings, podcasts, files, or links. In 70+ languages.">
         <source></source>
@@ -1536,15 +1480,6 @@ Bu işlem geri alınamaz.</translation>
     <message id="This helps us make Ombrin better for you.">
         <source></source>
         <translation>Bu, Ombrin’i sizin için daha iyi hale getirmemize yardımcı olur.</translation>
-    </message>
-    <message id="Know the moment&#xA;">
-        <source></source>
-        <translation>Notlarınız hazır olduğu
-</translation>
-    </message>
-    <message id="your notes are ready.">
-        <source></source>
-        <translation>anda haberiniz olsun.</translation>
     </message>
     <message id="Transcription keeps working after you leave the app. One quiet ping when your note is done — no marketing, ever.">
         <source></source>
@@ -1914,6 +1849,39 @@ Başlamak için kayda dokunun!</translation>
     <message id="New Folder…">
         <source></source>
         <translation>Yeni Klasör…</translation>
+    </message>
+    <message id="By continuing, you agree to our %1Terms of Use%2 and %3Privacy Policy%4.">
+        <source></source>
+        <translation>Devam ederek %1Kullanım Koşullarımızı%2 ve %3Gizlilik Politikamızı%4 kabul etmiş olursunuz.</translation>
+    </message>
+    <message id="Where did you&#xA;hear about Ombrin?">
+        <source></source>
+        <translation>Ombrin’i nereden
+duydunuz?</translation>
+    </message>
+    <message id="What will you&#xA;use Ombrin for?">
+        <source></source>
+        <translation>Ombrin’i ne için
+kullanacaksınız?</translation>
+    </message>
+    <message id="Hit record.&#xA;Every word, captured.">
+        <source></source>
+        <translation>Kayda basın.
+Her kelime kayıt altında.</translation>
+    </message>
+    <message id="The meeting ends.&#xA;The notes are done.">
+        <source></source>
+        <translation>Toplantı biter,
+notlar hazırdır.</translation>
+    </message>
+    <message id="Know the moment&#xA;your notes are ready.">
+        <source></source>
+        <translation>Notlarınız hazır olduğu
+anda haberiniz olsun.</translation>
+    </message>
+    <message id="Ask AI: “What’s blocking the launch?”">
+        <source></source>
+        <translation>YZ’ye sor: “Lansmanı ne engelliyor?”</translation>
     </message>
 </context>
 </TS>

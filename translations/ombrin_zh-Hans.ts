@@ -19,21 +19,9 @@
         <source></source>
         <translation>以访客身份继续</translation>
     </message>
-    <message id="By continuing, you agree to our">
-        <source></source>
-        <translation>继续即表示你同意我们的</translation>
-    </message>
-    <message id="Terms of Use">
-        <source></source>
-        <translation>使用条款</translation>
-    </message>
     <message id="Privacy Policy">
         <source></source>
         <translation>隐私政策</translation>
-    </message>
-    <message id="and">
-        <source></source>
-        <translation>和</translation>
     </message>
     <message id="Change">
         <source></source>
@@ -740,14 +728,6 @@
         <source></source>
         <translation>继续</translation>
     </message>
-    <message id="Ask AI: ">
-        <source></source>
-        <translation>询问 AI：</translation>
-    </message>
-    <message id="What’s blocking the launch?">
-        <source></source>
-        <translation>是什么阻碍了发布？</translation>
-    </message>
     <message id="Skip">
         <source></source>
         <translation>跳过</translation>
@@ -1405,24 +1385,6 @@
         <source></source>
         <translation>要点</translation>
     </message>
-    <message id="Where did you&#xA;">
-        <source></source>
-        <translation>你是从哪里
-</translation>
-    </message>
-    <message id="hear about Ombrin?">
-        <source></source>
-        <translation>知道 Ombrin 的？</translation>
-    </message>
-    <message id="What will you&#xA;">
-        <source></source>
-        <translation>你打算用 Ombrin
-</translation>
-    </message>
-    <message id="use Ombrin for?">
-        <source></source>
-        <translation>做什么？</translation>
-    </message>
     <message id="Quick sync — where are we on the launch?">
         <source></source>
         <translation>快速同步一下——发布进展如何？</translation>
@@ -1434,15 +1396,6 @@
     <message id="I'll take the release notes.">
         <source></source>
         <translation>发布说明我来写。</translation>
-    </message>
-    <message id="Hit record.&#xA;">
-        <source></source>
-        <translation>按下录音。
-</translation>
-    </message>
-    <message id="Every word, captured.">
-        <source></source>
-        <translation>每个字都被记录。</translation>
     </message>
     <message id="Launch Planning — Sprint 12">
         <source></source>
@@ -1467,15 +1420,6 @@
     <message id="share the pricing update with sales">
         <source></source>
         <translation>与销售团队分享价格更新</translation>
-    </message>
-    <message id="The meeting ends.&#xA;">
-        <source></source>
-        <translation>会议结束，
-</translation>
-    </message>
-    <message id="The notes are done.">
-        <source></source>
-        <translation>笔记也完成了。</translation>
     </message>
     <message id="Summary, action items, and a chat-able transcript — from recordings, podcasts, files, or links. In 70+ languages.">
         <source></source>
@@ -1536,15 +1480,6 @@
     <message id="This helps us make Ombrin better for you.">
         <source></source>
         <translation>这能帮助我们为你改进 Ombrin。</translation>
-    </message>
-    <message id="Know the moment&#xA;">
-        <source></source>
-        <translation>笔记一就绪，
-</translation>
-    </message>
-    <message id="your notes are ready.">
-        <source></source>
-        <translation>你就会知道。</translation>
     </message>
     <message id="Transcription keeps working after you leave the app. One quiet ping when your note is done — no marketing, ever.">
         <source></source>
@@ -1914,6 +1849,39 @@
     <message id="New Folder…">
         <source></source>
         <translation>新建文件夹…</translation>
+    </message>
+    <message id="By continuing, you agree to our %1Terms of Use%2 and %3Privacy Policy%4.">
+        <source></source>
+        <translation>继续即表示你同意我们的%1使用条款%2和%3隐私政策%4。</translation>
+    </message>
+    <message id="Where did you&#xA;hear about Ombrin?">
+        <source></source>
+        <translation>你是从哪里
+知道 Ombrin 的？</translation>
+    </message>
+    <message id="What will you&#xA;use Ombrin for?">
+        <source></source>
+        <translation>你打算用 Ombrin
+做什么？</translation>
+    </message>
+    <message id="Hit record.&#xA;Every word, captured.">
+        <source></source>
+        <translation>按下录音。
+每个字都被记录。</translation>
+    </message>
+    <message id="The meeting ends.&#xA;The notes are done.">
+        <source></source>
+        <translation>会议结束，
+笔记也完成了。</translation>
+    </message>
+    <message id="Know the moment&#xA;your notes are ready.">
+        <source></source>
+        <translation>笔记一就绪，
+你就会知道。</translation>
+    </message>
+    <message id="Ask AI: “What’s blocking the launch?”">
+        <source></source>
+        <translation>询问 AI：“是什么阻碍了发布？”</translation>
     </message>
 </context>
 </TS>

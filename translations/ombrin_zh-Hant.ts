@@ -19,21 +19,9 @@
         <source></source>
         <translation>以訪客身份繼續</translation>
     </message>
-    <message id="By continuing, you agree to our">
-        <source></source>
-        <translation>繼續即表示你同意我們的</translation>
-    </message>
-    <message id="Terms of Use">
-        <source></source>
-        <translation>使用條款</translation>
-    </message>
     <message id="Privacy Policy">
         <source></source>
         <translation>隱私政策</translation>
-    </message>
-    <message id="and">
-        <source></source>
-        <translation>和</translation>
     </message>
     <message id="Change">
         <source></source>
@@ -740,14 +728,6 @@
         <source></source>
         <translation>繼續</translation>
     </message>
-    <message id="Ask AI: ">
-        <source></source>
-        <translation>詢問 AI：</translation>
-    </message>
-    <message id="What’s blocking the launch?">
-        <source></source>
-        <translation>是什麼阻礙了發布？</translation>
-    </message>
     <message id="Skip">
         <source></source>
         <translation>跳過</translation>
@@ -1405,24 +1385,6 @@
         <source></source>
         <translation>要點</translation>
     </message>
-    <message id="Where did you&#xA;">
-        <source></source>
-        <translation>你是從哪裡
-</translation>
-    </message>
-    <message id="hear about Ombrin?">
-        <source></source>
-        <translation>知道 Ombrin 的？</translation>
-    </message>
-    <message id="What will you&#xA;">
-        <source></source>
-        <translation>你打算用 Ombrin
-</translation>
-    </message>
-    <message id="use Ombrin for?">
-        <source></source>
-        <translation>做什麼？</translation>
-    </message>
     <message id="Quick sync — where are we on the launch?">
         <source></source>
         <translation>快速同步一下——發布進展如何？</translation>
@@ -1434,15 +1396,6 @@
     <message id="I'll take the release notes.">
         <source></source>
         <translation>發布說明我來寫。</translation>
-    </message>
-    <message id="Hit record.&#xA;">
-        <source></source>
-        <translation>按下錄音。
-</translation>
-    </message>
-    <message id="Every word, captured.">
-        <source></source>
-        <translation>每個字都被記錄。</translation>
     </message>
     <message id="Launch Planning — Sprint 12">
         <source></source>
@@ -1467,15 +1420,6 @@
     <message id="share the pricing update with sales">
         <source></source>
         <translation>與銷售團隊分享價格更新</translation>
-    </message>
-    <message id="The meeting ends.&#xA;">
-        <source></source>
-        <translation>會議結束，
-</translation>
-    </message>
-    <message id="The notes are done.">
-        <source></source>
-        <translation>筆記也完成了。</translation>
     </message>
     <message id="Summary, action items, and a chat-able transcript — from recordings, podcasts, files, or links. In 70+ languages.">
         <source></source>
@@ -1536,15 +1480,6 @@
     <message id="This helps us make Ombrin better for you.">
         <source></source>
         <translation>這能幫助我們為你改進 Ombrin。</translation>
-    </message>
-    <message id="Know the moment&#xA;">
-        <source></source>
-        <translation>筆記一就緒，
-</translation>
-    </message>
-    <message id="your notes are ready.">
-        <source></source>
-        <translation>你就會知道。</translation>
     </message>
     <message id="Transcription keeps working after you leave the app. One quiet ping when your note is done — no marketing, ever.">
         <source></source>
@@ -1914,6 +1849,39 @@
     <message id="New Folder…">
         <source></source>
         <translation>新增資料夾…</translation>
+    </message>
+    <message id="By continuing, you agree to our %1Terms of Use%2 and %3Privacy Policy%4.">
+        <source></source>
+        <translation>繼續即表示你同意我們的%1使用條款%2和%3隱私政策%4。</translation>
+    </message>
+    <message id="Where did you&#xA;hear about Ombrin?">
+        <source></source>
+        <translation>你是從哪裡
+知道 Ombrin 的？</translation>
+    </message>
+    <message id="What will you&#xA;use Ombrin for?">
+        <source></source>
+        <translation>你打算用 Ombrin
+做什麼？</translation>
+    </message>
+    <message id="Hit record.&#xA;Every word, captured.">
+        <source></source>
+        <translation>按下錄音。
+每個字都被記錄。</translation>
+    </message>
+    <message id="The meeting ends.&#xA;The notes are done.">
+        <source></source>
+        <translation>會議結束，
+筆記也完成了。</translation>
+    </message>
+    <message id="Know the moment&#xA;your notes are ready.">
+        <source></source>
+        <translation>筆記一就緒，
+你就會知道。</translation>
+    </message>
+    <message id="Ask AI: “What’s blocking the launch?”">
+        <source></source>
+        <translation>詢問 AI：「是什麼阻礙了發布？」</translation>
     </message>
 </context>
 </TS>

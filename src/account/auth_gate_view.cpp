@@ -51,31 +51,6 @@ CapsuleButton *outlinedButton(const QString &symbol, qreal symbolPoints, FontWei
     return button;
 }
 
-QLabel *linkLabel(const QString &text, const char *address)
-{
-    auto *link = new QLabel(text);
-    link->setTextFormat(Qt::PlainText);
-    link->setFont(AppFonts::system(TextStyle::Caption2, FontWeight::Semibold));
-    link->setCursor(Qt::PointingHandCursor);
-    link->setProperty("address", QString::fromLatin1(address));
-    return link;
-}
-
-// Opens its label's address when clicked.
-class LinkOpener : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease)
-            QDesktopServices::openUrl(QUrl(watched->property("address").toString()));
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 } // namespace
 
 QColor AuthGateView::shownInk()
@@ -158,30 +133,23 @@ AuthGateView::AuthGateView(std::function<void()> onDone, QWidget *parent)
     stack->addSpacing(6);
     auto *footer = new QVBoxLayout;
     footer->setSpacing(2);
-    auto *agree = new QLabel(localized("By continuing, you agree to our"), actions);
-    agree->setTextFormat(Qt::PlainText);
-    agree->setFont(AppFonts::system(TextStyle::Caption2));
-    agree->setAlignment(Qt::AlignHCenter);
-    setTextColor(agree, SystemColors::secondaryLabel());
-    footer->addWidget(agree);
-    auto *links = new QHBoxLayout;
-    links->setSpacing(4);
-    links->addStretch(1);
-    auto *opener = new LinkOpener(this);
-    for (QLabel *link : {linkLabel(localized("Terms of Use"), termsAddress), linkLabel(localized("Privacy Policy"), privacyAddress)}) {
-        if (links->count() > 1) {
-            auto *andLabel = new QLabel(localized("and"), actions);
-            andLabel->setFont(AppFonts::system(TextStyle::Caption2, FontWeight::Semibold));
-            setTextColor(andLabel, SystemColors::secondaryLabel());
-            links->addWidget(andLabel);
-        }
-        link->setParent(actions);
-        link->installEventFilter(opener);
-        setTextColor(link, AppAccent::of(this));
-        links->addWidget(link);
-    }
-    links->addStretch(1);
-    footer->addLayout(links);
+    m_agreement = new QLabel(actions);
+    m_agreement->setObjectName(QStringLiteral("agreement"));
+    m_agreement->setTextFormat(Qt::RichText);
+    m_agreement->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_agreement->setFont(AppFonts::system(TextStyle::Caption2));
+    m_agreement->setAlignment(Qt::AlignHCenter);
+    m_agreement->setWordWrap(true);
+    setTextColor(m_agreement, SystemColors::secondaryLabel());
+    connect(m_agreement, &QLabel::linkActivated, this, [this](const QString &link) {
+        const QUrl address(QString::fromLatin1(link == QLatin1String("terms") ? termsAddress : privacyAddress));
+        if (m_openLink)
+            m_openLink(address);
+        else
+            QDesktopServices::openUrl(address);
+    });
+    footer->addWidget(m_agreement);
+    showAgreement();
     stack->addLayout(footer);
 
     auto *centre = new QHBoxLayout;
@@ -215,9 +183,21 @@ void AuthGateView::resizeEvent(QResizeEvent *event)
 
 void AuthGateView::applyAccent()
 {
-    for (QLabel *label : findChildren<QLabel *>())
-        if (label->property("address").isValid())
-            setTextColor(label, AppAccent::of(this));
+    showAgreement();
+}
+
+QString AuthGateView::agreementHtml(const QColor &linkColour)
+{
+    // One sentence, so each language places the two links where its grammar wants them.
+    const QString sentence = localized("By continuing, you agree to our %1Terms of Use%2 and %3Privacy Policy%4.");
+    const QString open = QStringLiteral("<a href=\"%1\" style=\"color:%2; font-weight:600; text-decoration:none\">");
+    return sentence.toHtmlEscaped().arg(open.arg(QStringLiteral("terms"), linkColour.name()), QStringLiteral("</a>"),
+                                        open.arg(QStringLiteral("privacy"), linkColour.name()), QStringLiteral("</a>"));
+}
+
+void AuthGateView::showAgreement()
+{
+    m_agreement->setText(agreementHtml(AppAccent::of(this)));
 }
 
 void AuthGateView::googleTokenReceived(const QString &idToken)

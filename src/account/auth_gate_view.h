@@ -10,6 +10,7 @@
 #include <functional>
 
 class QLabel;
+class QUrl;
 
 namespace ombrin {
 
@@ -38,6 +39,11 @@ public:
     // The hero pane's width for a gate of that width: half of it, never under 360 points.
     static int heroWidth(int gateWidth);
 
+    // The terms sentence as rich text: its two links ("terms", "privacy") drawn in linkColour.
+    static QString agreementHtml(const QColor &linkColour);
+    // Where the terms sentence's links open (the desktop's browser unless set); tests put their own.
+    void setLinkOpener(std::function<void(const QUrl &)> open) { m_openLink = std::move(open); }
+
     // The Google button's two outcomes, as the button reports them.
     void googleTokenReceived(const QString &idToken);
     void googleFailed();
@@ -50,6 +56,7 @@ public:
     QWidget *googleButton() const { return m_googleButton; }
     Sheet *sheet() const { return m_sheet; }
     AuthStepView *stepView() const;
+    QLabel *agreementLabel() const { return m_agreement; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -58,6 +65,7 @@ protected:
 private:
     void modelChanged();
     void openSheet();
+    void showAgreement();
 
     std::function<void()> m_onDone;
     AuthFlowModel *m_model;
@@ -66,6 +74,8 @@ private:
     QWidget *m_googleButton = nullptr;
     CapsuleButton *m_emailButton;
     CapsuleButton *m_guestButton;
+    QLabel *m_agreement;
+    std::function<void(const QUrl &)> m_openLink;
     QPointer<Sheet> m_sheet;
 };
 

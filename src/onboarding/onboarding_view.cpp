@@ -103,12 +103,12 @@ void OnboardingView::buildPage()
         m_page = new NotesTourPage(accent, next);
         break;
     case 2:
-        m_page = new QuestionPage(accent, QStringLiteral(QT_TRID_NOOP("Where did you\n")), QStringLiteral(QT_TRID_NOOP("hear about Ombrin?")),
+        m_page = new QuestionPage(accent, QStringLiteral(QT_TRID_NOOP("Where did you\nhear about Ombrin?")),
                                   QStringLiteral("attribution_source"), QStringLiteral("source"),
                                   QuestionPage::attributionOptions(), next, m_report);
         break;
     case 3:
-        m_page = new QuestionPage(accent, QStringLiteral(QT_TRID_NOOP("What will you\n")), QStringLiteral(QT_TRID_NOOP("use Ombrin for?")),
+        m_page = new QuestionPage(accent, QStringLiteral(QT_TRID_NOOP("What will you\nuse Ombrin for?")),
                                   QStringLiteral("use_case"), QStringLiteral("use_case"), QuestionPage::useCaseOptions(),
                                   next, m_report);
         break;

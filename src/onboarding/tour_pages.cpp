@@ -180,7 +180,7 @@ RecordTourPage::RecordTourPage(const QColor &accent, std::function<void()> onNex
     // The bubbles' faces line up with the headline, and so does the waveform.
     waveRow->setContentsMargins(bleed, 0, 0, 0);
     column->addStretch(1);
-    auto *scaffold = new TourScaffold(QStringLiteral(QT_TRID_NOOP("Hit record.\n")), QStringLiteral(QT_TRID_NOOP("Every word, captured.")), accent,
+    auto *scaffold = new TourScaffold(QStringLiteral(QT_TRID_NOOP("Hit record.\nEvery word, captured.")), accent,
                                       std::nullopt, visual);
     scaffold->setVisualBleed(bleed);
     auto *page = pageColumn(this, scaffold);
@@ -267,7 +267,7 @@ NotesTourPage::NotesTourPage(const QColor &accent, std::function<void()> onNext,
     auto *sparkles = new QLabel;
     sparkles->setPixmap(SymbolImage::pixmap(QStringLiteral("sparkles"), 13, FontWeight::Regular, accent, devicePixelRatioF()));
     askRow->addWidget(sparkles);
-    askRow->addWidget(label(localized("Ask AI: ") + QStringLiteral("\"") + localized("What’s blocking the launch?") + QStringLiteral("\""),
+    askRow->addWidget(label(localized("Ask AI: “What’s blocking the launch?”"),
                             AppFonts::jakarta(14), SystemColors::secondaryLabel()), 1);
     column->addSpacing(14);
     auto *askSlot = new RevealSlot(ask, QPointF(0, 0));
@@ -283,7 +283,7 @@ NotesTourPage::NotesTourPage(const QColor &accent, std::function<void()> onNext,
     card->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     centre->addWidget(card, 0, Qt::AlignHCenter);
     centre->addStretch(1);
-    auto *scaffold = new TourScaffold(QStringLiteral(QT_TRID_NOOP("The meeting ends.\n")), QStringLiteral(QT_TRID_NOOP("The notes are done.")), accent,
+    auto *scaffold = new TourScaffold(QStringLiteral(QT_TRID_NOOP("The meeting ends.\nThe notes are done.")), accent,
                                       QStringLiteral(QT_TRID_NOOP("Summary, action items, and a chat-able transcript — from recordings, "
                                                                   "podcasts, files, or links. In 70+ languages.")),
                                       visual);
@@ -397,7 +397,7 @@ const QList<TourOption> &QuestionPage::useCaseOptions()
     return options;
 }
 
-QuestionPage::QuestionPage(const QColor &accent, const QString &headlineAccent, const QString &headlineInk,
+QuestionPage::QuestionPage(const QColor &accent, const QString &headline,
                            const QString &analyticsEvent, const QString &analyticsProp, const QList<TourOption> &options,
                            std::function<void()> onNext, TourReporter report, QWidget *parent)
     : QWidget(parent), m_options(options)
@@ -423,7 +423,7 @@ QuestionPage::QuestionPage(const QColor &accent, const QString &headlineAccent, 
     scroll->setWidget(list);
     scroll->viewport()->setAutoFillBackground(false);
     list->setAutoFillBackground(false);
-    m_scaffold = new TourScaffold(headlineAccent, headlineInk, accent, QStringLiteral(QT_TRID_NOOP("This helps us make Ombrin better for you.")), scroll);
+    m_scaffold = new TourScaffold(headline, accent, QStringLiteral(QT_TRID_NOOP("This helps us make Ombrin better for you.")), scroll);
     auto *page = pageColumn(this, m_scaffold);
     // The options end above the button (and its shadow), not beneath it.
     page->addSpacing(10);
@@ -552,7 +552,7 @@ NotificationsPage::NotificationsPage(const QColor &accent, std::function<void()>
                                      std::function<void()> requestAuthorization, QWidget *parent)
     : QWidget(parent)
 {
-    auto *scaffold = new TourScaffold(QStringLiteral(QT_TRID_NOOP("Know the moment\n")), QStringLiteral(QT_TRID_NOOP("your notes are ready.")), accent,
+    auto *scaffold = new TourScaffold(QStringLiteral(QT_TRID_NOOP("Know the moment\nyour notes are ready.")), accent,
                                       QStringLiteral(QT_TRID_NOOP("Transcription keeps working after you leave the app. One quiet ping "
                                                                   "when your note is done — no marketing, ever.")),
                                       new BellIllustration(accent));

@@ -77,7 +77,7 @@ public:
     static const QList<TourOption> &attributionOptions();
     static const QList<TourOption> &useCaseOptions();
 
-    QuestionPage(const QColor &accent, const QString &headlineAccent, const QString &headlineInk,
+    QuestionPage(const QColor &accent, const QString &headline,
                  const QString &analyticsEvent, const QString &analyticsProp, const QList<TourOption> &options,
                  std::function<void()> onNext, TourReporter report, QWidget *parent = nullptr);
 

@@ -127,15 +127,18 @@ SecondaryTextButton::SecondaryTextButton(const QString &text, QWidget *parent) :
                       .arg(SystemColors::secondaryLabel().name(QColor::HexArgb)));
 }
 
-QString TourScaffold::headlineHtml(const QString &accentPart, const QString &inkPart, const QColor &accent, const QColor &ink)
+QString TourScaffold::headlineHtml(const QString &headline, const QColor &accent, const QColor &ink)
 {
+    const qsizetype split = headline.indexOf(QLatin1Char('\n')) + 1;
+    const QString accentPart = headline.left(split);
+    const QString inkPart = headline.mid(split);
     auto escaped = [](const QString &text) { return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")); };
     return QStringLiteral("<span style=\"color:%1\">%2</span><span style=\"color:%3\">%4</span>")
         .arg(accent.name(), escaped(accentPart), ink.name(), escaped(inkPart));
 }
 
-TourScaffold::TourScaffold(const QString &headlineAccent, const QString &headlineInk, const QColor &accent,
-                           const std::optional<QString> &subtitle, QWidget *visual, QWidget *parent)
+TourScaffold::TourScaffold(const QString &headline, const QColor &accent, const std::optional<QString> &subtitle,
+                           QWidget *visual, QWidget *parent)
     : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
@@ -150,7 +153,7 @@ TourScaffold::TourScaffold(const QString &headlineAccent, const QString &headlin
         column->addLayout(row, stretch);
         return row;
     };
-    m_headline = new QLabel(headlineHtml(localized(headlineAccent), localized(headlineInk), accent, SystemColors::label()));
+    m_headline = new QLabel(headlineHtml(localized(headline), accent, SystemColors::label()));
     m_headline->setTextFormat(Qt::RichText);
     m_headline->setTextInteractionFlags(Qt::NoTextInteraction);
     m_headline->setFont(AppFonts::fraunces(30, FontWeight::Semibold));

@@ -52,8 +52,10 @@ class TourScaffold : public QWidget
 {
     Q_OBJECT
 public:
-    TourScaffold(const QString &headlineAccent, const QString &headlineInk, const QColor &accent,
-                 const std::optional<QString> &subtitle, QWidget *visual, QWidget *parent = nullptr);
+    // `headline` is one English text; its first line shows in the accent colour, the rest in ink, so each
+    // language breaks its sentence where its grammar allows.
+    TourScaffold(const QString &headline, const QColor &accent, const std::optional<QString> &subtitle, QWidget *visual,
+                 QWidget *parent = nullptr);
 
     static constexpr int sideMargin = 24;
 
@@ -65,8 +67,8 @@ public:
     // drawn with shadow margins of that size line up with the headline.
     void setVisualBleed(int points);
 
-    // The headline's rich text: both parts escaped, the accent part in the accent colour.
-    static QString headlineHtml(const QString &accentPart, const QString &inkPart, const QColor &accent, const QColor &ink);
+    // The headline's rich text: the shown headline escaped, its first line (with its break) in the accent colour.
+    static QString headlineHtml(const QString &headline, const QColor &accent, const QColor &ink);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -4,6 +4,7 @@
 
 #include "platform/preferences.h"
 #include "ui/presentation.h"
+#include "ui/screen_shots.h"
 #include "ui/system_colors.h"
 
 #include "support/async.h"
@@ -12,7 +13,12 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTextDocument>
+#include <QUrl>
 
 using namespace ombrin;
 using namespace ombrin::test;
@@ -138,6 +144,73 @@ float strongestContrast(QWidget *top, QWidget *widget, const QColor &against)
             strongest = std::max(strongest, std::abs(QColor(image.pixel(x, y)).lightnessF() - against.lightnessF()));
     }
     return strongest;
+}
+
+// Where each link of a rich-text label lies, found as a mouse finds it: the first point, in reading order, over
+// which the label reports the link hovered.
+QList<std::pair<QString, QPoint>> linksUnderTheMouse(QLabel *label)
+{
+    QList<std::pair<QString, QPoint>> found;
+    QString hovered;
+    const auto connection = QObject::connect(label, &QLabel::linkHovered, [&](const QString &link) { hovered = link; });
+    for (int y = 1; y < label->height(); y += 2) {
+        for (int x = 1; x < label->width(); x += 2) {
+            hovered.clear();
+            QMouseEvent move(QEvent::MouseMove, QPointF(x, y), label->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(label, &move);
+            const bool known = std::any_of(found.begin(), found.end(), [&](const auto &f) { return f.first == hovered; });
+            if (!hovered.isEmpty() && !known)
+                found.append({hovered, QPoint(x, y)});
+        }
+    }
+    QObject::disconnect(connection);
+    return found;
+}
+
+// The terms sentence is one text, so each language places both links (and, in German, the closing "zu")
+// where its grammar wants them; a click on each link opens its own page.
+TEST_F(AuthGateViewTest, TheTermsSentenceIsOneTextWhoseLinksOpenTheirPagesInEveryLanguage)
+{
+    const QString terms = QString::fromLatin1(AuthGateView::termsAddress);
+    const QString privacy = QString::fromLatin1(AuthGateView::privacyAddress);
+    const std::map<QString, QString> exact{
+        {QStringLiteral("en"), QStringLiteral("By continuing, you agree to our Terms of Use and Privacy Policy.")},
+        {QStringLiteral("de"), QStringLiteral("Indem du fortfährst, stimmst du unseren Nutzungsbedingungen und unserer "
+                                              "Datenschutzerklärung zu.")},
+        {QStringLiteral("ja"), QStringLiteral("続行すると、利用規約およびプライバシーポリシーに同意したものとみなされます。")},
+    };
+    ScreenShots::inEveryLanguage([&](const QString &code) {
+        SCOPED_TRACE(code.toStdString());
+        AuthGateView shown([] {});
+        QStringList opened;
+        shown.setLinkOpener([&](const QUrl &url) { opened << url.toString(); });
+        shown.resize(900, 640);
+        shown.show();
+        QLabel *sentence = shown.agreementLabel();
+        QTextDocument document;
+        document.setHtml(sentence->text());
+        const QString plain = document.toPlainText();
+        EXPECT_FALSE(plain.contains(QLatin1Char('%'))) << plain.toStdString();
+        if (exact.count(code)) {
+            EXPECT_EQ(plain.toStdString(), exact.at(code).toStdString());
+        }
+        // Nothing else on the gate carries a piece of the sentence.
+        for (QLabel *label : shown.findChildren<QLabel *>())
+            EXPECT_TRUE(label == sentence || !label->text().contains(QLatin1String("href"))) << label->text().toStdString();
+        // A click on each link, found where the mouse finds it, opens its page.
+        const QList<std::pair<QString, QPoint>> links = linksUnderTheMouse(sentence);
+        ASSERT_EQ(links.size(), 2) << plain.toStdString();
+        for (const auto &[link, point] : links)
+            QTest::mouseClick(sentence, Qt::LeftButton, Qt::NoModifier, point);
+        QStringList sorted = opened;
+        sorted.sort();
+        EXPECT_EQ(sorted.join(QLatin1Char(' ')).toStdString(), (privacy + QLatin1Char(' ') + terms).toStdString());
+        // English, German and Japanese all name the terms first.
+        if (exact.count(code)) {
+            EXPECT_EQ(opened.join(QLatin1Char(' ')).toStdString(), (terms + QLatin1Char(' ') + privacy).toStdString());
+        }
+    });
 }
 
 TEST_F(AuthGateViewTest, TheProductWordAndThePrimaryButtonStandOutInBothAppearances)

@@ -6,12 +6,15 @@
 #include "account/auth_gate_view.h"
 #include "account/capsule_button.h"
 #include "platform/preferences.h"
+#include "ui/screen_shots.h"
 #include "ui/live_waveform.h"
 #include "ui/rounded_panel.h"
 
 #include "support/temp_home.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace ombrin;
@@ -81,6 +84,48 @@ TEST_F(OnboardingTest, TheGateComesFirstOnceAndThenTheFivePagesInOrder)
     EXPECT_EQ(again->stage(), OnboardingView::Stage::tour);
     EXPECT_EQ(again->gate(), nullptr);
     EXPECT_TRUE(page<RecordTourPage>(*again));
+}
+
+// Each tour headline is one text per language: its first line shows in the accent colour, the rest in ink. A
+// translation that lost its line break, or a headline put together from two texts, leaves one part empty.
+TEST_F(OnboardingTest, EachTourHeadlineIsOneSentenceWithAnAccentLineInEveryLanguage)
+{
+    static const QRegularExpression parts(QStringLiteral("^<span style=\"color:#\\w+\">(.*)</span><span style=\"color:#\\w+\">(.*)</span>$"));
+    const auto headlineOf = [](QWidget *page) {
+        const QList<TourScaffold *> scaffolds = page->findChildren<TourScaffold *>();
+        return scaffolds.size() == 1 ? scaffolds.first()->headline()->text() : QString();
+    };
+    // What German shows on the two question pages, whose grammar wants the break elsewhere than English.
+    const QStringList germanQuestions{QStringLiteral("Wie hast du<br>|von Ombrin erfahren?"),
+                                      QStringLiteral("Wofür wirst du<br>|Ombrin nutzen?")};
+    ScreenShots::inEveryLanguage([&](const QString &code) {
+        SCOPED_TRACE(code.toStdString());
+        auto view = make();
+        if (auto *gate = qobject_cast<AuthGateView *>(view->gate())) // only the first start shows the gate
+            gate->guestButton()->click();
+        QStringList shown;
+        for (int i = 0; i < 5; ++i) {
+            QWidget *current = view->currentPage();
+            ASSERT_TRUE(current);
+            const QRegularExpressionMatch match = parts.match(headlineOf(current));
+            ASSERT_TRUE(match.hasMatch()) << headlineOf(current).toStdString();
+            EXPECT_TRUE(match.captured(1).endsWith(QLatin1String("<br>"))) << match.captured(1).toStdString();
+            EXPECT_GT(match.captured(1).size(), 4) << "no accent line";
+            EXPECT_FALSE(match.captured(2).isEmpty()) << "nothing after the accent line";
+            EXPECT_FALSE(match.captured(2).contains(QLatin1String("<br>"))) << match.captured(2).toStdString();
+            shown << match.captured(1) + QLatin1Char('|') + match.captured(2);
+            if (auto *record = page<RecordTourPage>(*view))
+                record->continueButton()->click();
+            else if (auto *notes = page<NotesTourPage>(*view))
+                notes->continueButton()->click();
+            else if (auto *question = page<QuestionPage>(*view))
+                question->skipButton()->click();
+        }
+        if (code == QLatin1String("de")) {
+            EXPECT_EQ(shown.mid(2, 2).join(QLatin1String(" / ")).toStdString(),
+                      germanQuestions.join(QLatin1String(" / ")).toStdString());
+        }
+    });
 }
 
 TEST_F(OnboardingTest, QuestionsReportTheChosenLabelOnlyOnContinue)
