@@ -48,6 +48,10 @@ function(ombrin_library folder)
   set(OMBRIN_LIBRARIES "${OMBRIN_LIBRARIES};${target}" CACHE INTERNAL "")
 endfunction()
 
+# The exit code of a test program whose run skipped cases and failed none (tests/support/test_main.cpp): its
+# CTest tests report it as skipped. (SKIP_REGULAR_EXPRESSION would not do: it wins over a failure.)
+set(OMBRIN_TEST_SKIP_CODE 77)
+
 # ombrin_test(<folder> DEPS <targets...> [EXCLUDE <regex>])
 # One test program per tests/<folder>, from its sources except those matching EXCLUDE (a program of
 # their own). Suites named Real* need real services (keyring, PulseAudio): they are registered as a
@@ -65,6 +69,8 @@ function(ombrin_test folder)
   target_precompile_headers(${target} REUSE_FROM ${pch})
   add_test(NAME ${folder} COMMAND ${target} --gtest_filter=-Real*)
   add_test(NAME ${folder}_real COMMAND ${target} --gtest_filter=Real*)
-  set_tests_properties(${folder} PROPERTIES LABELS "unit;${folder}" TIMEOUT 600)
-  set_tests_properties(${folder}_real PROPERTIES LABELS "service;${folder}" TIMEOUT 600)
+  set_tests_properties(${folder} PROPERTIES LABELS "unit;${folder}" TIMEOUT 600
+    SKIP_RETURN_CODE ${OMBRIN_TEST_SKIP_CODE})
+  set_tests_properties(${folder}_real PROPERTIES LABELS "service;${folder}" TIMEOUT 600
+    SKIP_RETURN_CODE ${OMBRIN_TEST_SKIP_CODE})
 endfunction()

@@ -7,6 +7,7 @@
 #include "store/notes_schema.h"
 #include "store/notes_view_model.h"
 
+#include "support/requirements.h"
 #include "support/temp_home.h"
 
 #include <QCryptographicHash>
@@ -271,7 +272,7 @@ void startProgramOnce()
 TEST_F(AppStartupTest, AStartFinishesTheDataResetThatAQuitInterrupted)
 {
 #ifndef OMBRIN_PROGRAM
-    GTEST_SKIP() << "the program is not built";
+    OMBRIN_REQUIRE(false, "the program (not built)");
 #endif
     Preferences &prefs = Preferences::standard();
     const QString marker = QString::fromLatin1(SettingsActions::pendingResetKey);

@@ -3,6 +3,8 @@
 #include "platform/preferences.h"
 #include "platform/secret_store.h"
 
+#include "support/requirements.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -37,10 +39,9 @@ std::map<std::string, std::string> snapshot(const QString &home)
 TEST(RealShotsTest, PicturesLeaveThePersonsTokensStoreAndPreferencesAlone)
 {
 #ifndef OMBRIN_PROGRAM
-    GTEST_SKIP() << "the program is not built";
+    OMBRIN_REQUIRE(false, "the program (not built)");
 #else
-    if (qEnvironmentVariableIsEmpty("OMBRIN_TEST_KEYRING"))
-        GTEST_SKIP() << "needs the keyring that ./dev test starts";
+    OMBRIN_REQUIRE(::ombrin::test::hasTestKeyring(), "the test keyring");
     // The person: their own home with preferences, and their tokens in the keyring under the program's service.
     QTemporaryDir person;
     ASSERT_TRUE(person.isValid());

@@ -1,8 +1,8 @@
 #include "platform/url_router.h"
 
-#include "support/temp_home.h"
-
 #include "support/async.h"
+#include "support/requirements.h"
+#include "support/temp_home.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,7 +80,7 @@ TEST_F(UrlRouterTest, FirstClaimIsPrimaryAndALaterOneHandsItsLinkOver)
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(links.count(), 1);
 #else
-    GTEST_SKIP() << "the program is not built";
+    OMBRIN_REQUIRE(false, "the program (not built)");
 #endif
 }
 
@@ -128,7 +128,7 @@ TEST_F(UrlRouterTest, ASecondStartWaitsForAPrimaryThatIsStillStarting)
     ASSERT_EQ(links.count(), 1);
     EXPECT_EQ(links.first().first().toUrl(), QUrl(QStringLiteral("tovra://notes")));
 #else
-    GTEST_SKIP() << "the program is not built";
+    OMBRIN_REQUIRE(false, "the program (not built)");
 #endif
 }
 
@@ -175,7 +175,7 @@ protected:
     {
         TempHomeTest::SetUp();
 #ifndef OMBRIN_SOCKET_PEER
-        GTEST_SKIP() << "the socket peer is not built";
+        OMBRIN_REQUIRE(false, "the socket peer (not built)");
 #else
         if (geteuid() != 0)
             GTEST_SKIP() << "acting as another user needs root";

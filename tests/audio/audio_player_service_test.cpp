@@ -7,6 +7,7 @@
 
 #include "audio_fixture.h"
 #include "support/async.h"
+#include "support/requirements.h"
 
 #include <QFile>
 #include "platform/audio_playback.h"
@@ -84,8 +85,7 @@ TEST_F(AudioPlayerServiceTest, UnreadableFilesAreRefusedAndChangeNothing)
 
 TEST_F(AudioPlayerServiceTest, APlaybackErrorIsPublishedAsAnErrorNotAsTheEnd)
 {
-    if (!qEnvironmentVariableIsSet("OMBRIN_TEST_PULSE"))
-        GTEST_SKIP() << "no test PulseAudio";
+    OMBRIN_REQUIRE(::ombrin::test::hasTestPulseAudio(), "the test PulseAudio");
     const QString file = writeTone(home() + QStringLiteral("/a.m4a"), 2.0);
     AudioPlayerService player;
     player.play(file);
@@ -119,8 +119,7 @@ protected:
 
 TEST_F(RealPlaybackTest, SeekThenSpeedChangeKeepsTimeAndPlaysToTheEnd)
 {
-    if (!qEnvironmentVariableIsSet("OMBRIN_TEST_PULSE"))
-        GTEST_SKIP() << "no test PulseAudio";
+    OMBRIN_REQUIRE(::ombrin::test::hasTestPulseAudio(), "the test PulseAudio");
     const QString file = writeTone(home() + QStringLiteral("/long.m4a"), 6.0);
     {
         AudioPlayerService player;
@@ -151,8 +150,7 @@ TEST_F(RealPlaybackTest, SeekThenSpeedChangeKeepsTimeAndPlaysToTheEnd)
 
 TEST_F(RealPlaybackTest, PauseSeekAndResumeGoOnFromTheNewPlace)
 {
-    if (!qEnvironmentVariableIsSet("OMBRIN_TEST_PULSE"))
-        GTEST_SKIP() << "no test PulseAudio";
+    OMBRIN_REQUIRE(::ombrin::test::hasTestPulseAudio(), "the test PulseAudio");
     const QString file = writeTone(home() + QStringLiteral("/memo.m4a"), 5.0);
     AudioPlayerService player;
     player.play(file);
@@ -176,8 +174,7 @@ TEST_F(RealPlaybackTest, PauseSeekAndResumeGoOnFromTheNewPlace)
 
 TEST_F(RealPlaybackTest, PlaysToTheEndWithPositionUpdates)
 {
-    if (!qEnvironmentVariableIsSet("OMBRIN_TEST_PULSE"))
-        GTEST_SKIP() << "no test PulseAudio";
+    OMBRIN_REQUIRE(::ombrin::test::hasTestPulseAudio(), "the test PulseAudio");
     const QString first = writeTone(home() + QStringLiteral("/first.m4a"), 3.0);
     const QString second = writeTone(home() + QStringLiteral("/second.m4a"), 1.2);
     AudioPlayerService player;

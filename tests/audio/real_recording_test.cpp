@@ -3,6 +3,7 @@
 #include "support/async.h"
 #include "support/ffprobe.h"
 #include "support/mic_feeder.h"
+#include "support/requirements.h"
 #include "support/temp_home.h"
 
 #include <QElapsedTimer>
@@ -17,8 +18,7 @@ class RealRecordingTest : public test::TempHomeTest
 
 TEST_F(RealRecordingTest, RecordsThreeSecondsOfThePulseAudioMicrophone)
 {
-    if (!test::MicFeeder::available())
-        GTEST_SKIP() << "no test PulseAudio";
+    OMBRIN_REQUIRE(::ombrin::test::MicFeeder::available(), "the test PulseAudio");
     // The same tone as every other test that feeds the shared microphone, since they may run at once.
     test::MicFeeder feeder(440, -12);
     ASSERT_TRUE(feeder.isOpen());
@@ -50,8 +50,7 @@ namespace {
 
 TEST_F(RealRecordingTest, StreamsThePulseAudioMicrophoneLive)
 {
-    if (!test::MicFeeder::available())
-        GTEST_SKIP() << "no test PulseAudio";
+    OMBRIN_REQUIRE(::ombrin::test::MicFeeder::available(), "the test PulseAudio");
     test::MicFeeder feeder(440, -12);
     ASSERT_TRUE(feeder.isOpen());
     test::FakeLiveServer server;

@@ -2,6 +2,8 @@
 
 #include "backend/keychain_store.h"
 
+#include "support/requirements.h"
+
 #include <QRegularExpression>
 #include <QUuid>
 
@@ -131,8 +133,7 @@ class RealKeyringSessionTest : public BackendTest
 
 TEST_F(RealKeyringSessionTest, SignInAndSignOutKeepTheTokenInTheKeyring)
 {
-    if (qEnvironmentVariableIsEmpty("OMBRIN_TEST_KEYRING"))
-        GTEST_SKIP() << "needs the keyring that ./dev test starts";
+    OMBRIN_REQUIRE(::ombrin::test::hasTestKeyring(), "the test keyring");
     const QString service = QStringLiteral("com.tessarine.test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     KeychainSecretStore keyring(service);
     SecretStore::setShared(&keyring);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Tests of the dev script's own functions: the benchmark loop and the desktop entries it writes.
+# Tests of the dev script's own functions: the benchmark loop, the desktop entries it writes, the demo's home and
+# what the tests are told.
 set -uo pipefail
 
 DEV="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/dev"
@@ -131,9 +132,25 @@ demo_keeps_to_its_home() {
   [ -n "$home" ] && [ ! -e "$home" ] || fail "demo: the throw-away home is left behind: $home"
 }
 
+# --- ./dev test: a case that finds the program or a service missing fails instead of skipping ----------------
+test_requires_everything() {
+  local root="$WORK/test-root" seen="$WORK/test-seen"
+  mkdir -p "$root/tests"
+  printf '#!/usr/bin/env bash\nprintf "%%s\\n" "${OMBRIN_TEST_REQUIRE_ALL:-unset}" "$*" > "%s"\n' "$seen" \
+    > "$root/tests/with-services.sh"
+  chmod +x "$root/tests/with-services.sh"
+  # Run by ./dev test itself, this script inherits the variable: the function must set it on its own.
+  (unset OMBRIN_TEST_REQUIRE_ALL; build_test() { :; }; ROOT="$root"; BUILD="$WORK/test-build"; TMPDIR="$WORK"; cmd_test -R app) \
+    >/dev/null 2>&1
+  [ "$(sed -n 1p "$seen" 2>/dev/null)" = 1 ] \
+    || fail "test: the tests are not told that ./dev test provides everything (OMBRIN_TEST_REQUIRE_ALL=$(sed -n 1p "$seen" 2>/dev/null))"
+  grep -q -- '^ctest .*-R app$' "$seen" 2>/dev/null || fail "test: ctest does not run with the arguments: $(sed -n 2p "$seen" 2>/dev/null)"
+}
+
 bench_runs_every_program
 desktop_entries_survive_odd_paths
 demo_keeps_to_its_home
+test_requires_everything
 
 [ "$failures" -eq 0 ] && echo "dev script: all passed"
 exit $((failures > 0))

@@ -16,6 +16,7 @@
 #include "support/async.h"
 #include "support/fake_backend.h"
 #include "support/mic_feeder.h"
+#include "support/requirements.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
@@ -52,8 +53,7 @@ protected:
 
 TEST_F(RealEndToEndTest, RecordTwoSecondsFindTheNoteSelectedThenImportItsAudioThroughTheProcessingCover)
 {
-    if (!test::MicFeeder::available())
-        GTEST_SKIP() << "no test PulseAudio";
+    OMBRIN_REQUIRE(::ombrin::test::MicFeeder::available(), "the test PulseAudio");
     test::MicFeeder feeder(440, -12);
     ASSERT_TRUE(feeder.isOpen());
 

@@ -10,6 +10,7 @@
 #include "support/fake_backend.h"
 #include "support/fake_live_server.h"
 #include "support/mic_feeder.h"
+#include "support/requirements.h"
 #include "support/temp_home.h"
 
 #include <QFile>
@@ -26,8 +27,7 @@ class RealLiveMeetingTest : public test::TempHomeTest
 // pipeline, to the saved note with its recording.
 TEST_F(RealLiveMeetingTest, MeetingFromThePulseAudioMicrophoneBecomesANote)
 {
-    if (!test::MicFeeder::available())
-        GTEST_SKIP() << "no test PulseAudio";
+    OMBRIN_REQUIRE(::ombrin::test::MicFeeder::available(), "the test PulseAudio");
     test::MicFeeder feeder(440, -12);
     ASSERT_TRUE(feeder.isOpen());
     test::FakeBackend backend;

@@ -6,6 +6,7 @@
 #include "notedetail_fixture.h"
 #include "platform/generated_audio_input.h"
 #include "support/async.h"
+#include "support/requirements.h"
 #include "support/temp_home.h"
 
 #include <QLocale>
@@ -154,8 +155,7 @@ class RealPlaybackControllerTest : public test::TempHomeTest
 
 TEST_F(RealPlaybackControllerTest, SeekBeforeLoadingStartsThereAtTheChosenSpeed)
 {
-    if (!qEnvironmentVariableIsSet("OMBRIN_TEST_PULSE"))
-        GTEST_SKIP() << "no test PulseAudio";
+    OMBRIN_REQUIRE(::ombrin::test::hasTestPulseAudio(), "the test PulseAudio");
     const QString file = test::writeTone(home() + "/note.m4a", 4.0);
     AudioPlayerService player;
     PlaybackController controller(player);

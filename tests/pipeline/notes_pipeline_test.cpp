@@ -16,11 +16,12 @@
 #include "store/notes_view_model.h"
 
 #include "support/async.h"
-#include "support/virtual_time_loop.h"
 #include "support/backend_notes.h"
 #include "support/fake_notification_server.h"
 #include "support/media_files.h"
+#include "support/requirements.h"
 #include "support/temp_home.h"
+#include "support/virtual_time_loop.h"
 
 #include <QDir>
 #include <QFile>
@@ -896,8 +897,7 @@ protected:
     void SetUp() override
     {
         PipelineTest::SetUp();
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "no session bus";
+        OMBRIN_REQUIRE(QDBusConnection::sessionBus().isConnected(), "a session bus");
         server = std::make_unique<test::FakeNotificationServer>();
         ASSERT_TRUE(server->isRegistered());
         Notifier::shared().setServiceName(server->serviceName());

@@ -3,6 +3,7 @@
 
 #include "support/async.h"
 #include "support/fake_notification_server.h"
+#include "support/requirements.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -46,8 +47,7 @@ TEST(ReadyNotificationTest, DelegateLooksOnlyAtTheScreenFlag)
 
 TEST(RealReadyNotificationTest, HiddenWhileTheScreenShowsThenShownAfterLeaving)
 {
-    if (!QDBusConnection::sessionBus().isConnected())
-        GTEST_SKIP() << "no session bus";
+    OMBRIN_REQUIRE(QDBusConnection::sessionBus().isConnected(), "a session bus");
     test::FakeNotificationServer server;
     ASSERT_TRUE(server.isRegistered());
     Notifier &notifier = Notifier::shared();

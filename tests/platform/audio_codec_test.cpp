@@ -198,13 +198,13 @@ TEST(GeneratedAudioInput, DeliversRequestedBuffersWithASampleClock)
 #include "platform/system_audio_input.h"
 #include "support/async.h"
 #include "support/mic_feeder.h"
+#include "support/requirements.h"
 
 namespace {
 
 TEST(RealAudioInput, CapturesThePulseAudioMicrophoneOnItsOwnThread)
 {
-    if (!ombrin::test::MicFeeder::available())
-        GTEST_SKIP() << "no test PulseAudio";
+    OMBRIN_REQUIRE(::ombrin::test::MicFeeder::available(), "the test PulseAudio");
     ombrin::test::MicFeeder feeder(440, -12);
     ASSERT_TRUE(feeder.isOpen());
     SystemAudioInput input;

@@ -2,6 +2,7 @@
 
 #include "support/async.h"
 #include "support/fake_notification_server.h"
+#include "support/requirements.h"
 
 #include <QSignalSpy>
 
@@ -41,8 +42,7 @@ class RealNotifierTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "no session bus";
+        OMBRIN_REQUIRE(QDBusConnection::sessionBus().isConnected(), "a session bus");
     }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/secret_store.h"
 
+#include "support/requirements.h"
 #include "support/temp_home.h"
 
 #include <QTemporaryDir>
@@ -35,8 +36,7 @@ TEST(SecretStoreTest, InMemoryDoubleKeepsTheContract)
 
 TEST(RealKeyringTest, KeychainStoreKeepsTheContractAgainstGnomeKeyring)
 {
-    if (qEnvironmentVariableIsEmpty("OMBRIN_TEST_KEYRING"))
-        GTEST_SKIP() << "needs the keyring that ./dev test starts";
+    OMBRIN_REQUIRE(::ombrin::test::hasTestKeyring(), "the test keyring");
     const QString account = QStringLiteral("test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     KeychainSecretStore store;
     exerciseStore(store, account);
@@ -52,8 +52,7 @@ TEST(RealKeyringTest, KeychainStoreKeepsTheContractAgainstGnomeKeyring)
 // neither finds the person's token nor replaces it, and two such homes are apart from each other too.
 TEST(RealKeyringTest, ARunInItsOwnHomeNeverReadsOrReplacesThePersonsToken)
 {
-    if (qEnvironmentVariableIsEmpty("OMBRIN_TEST_KEYRING"))
-        GTEST_SKIP() << "needs the keyring that ./dev test starts";
+    OMBRIN_REQUIRE(::ombrin::test::hasTestKeyring(), "the test keyring");
     const QByteArray testHome = qgetenv("OMBRIN_HOME");
     const QString account = QStringLiteral("token-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 

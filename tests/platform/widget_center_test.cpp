@@ -1,6 +1,7 @@
 #include "platform/widget_center.h"
 
 #include "support/async.h"
+#include "support/requirements.h"
 
 #include <QDBusConnection>
 #include <QSignalSpy>
@@ -31,8 +32,7 @@ TEST(WidgetCenterTest, EveryRequestIsAnnouncedInProcess)
 TEST(RealWidgetCenterTest, TheHostHearsTheRequestOnTheSessionBus)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        GTEST_SKIP() << "no session bus";
+    OMBRIN_REQUIRE(bus.isConnected(), "a session bus");
     Listener listener;
     // Other test programs share this bus and send the same signal: listen to this process only.
     ASSERT_TRUE(bus.connect(bus.baseService(), QLatin1String(WidgetCenter::objectPath), QLatin1String(WidgetCenter::interfaceName),

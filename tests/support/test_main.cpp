@@ -1,6 +1,7 @@
 // The main() of every test program: a QApplication on the offscreen platform, a private home,
 // an in-memory secret store unless a test installs another, and a failure on any Qt painting
-// warning.
+// warning. A run in which cases were skipped and none failed ends with OMBRIN_TEST_SKIP_CODE, which
+// CTest reports as skipped: counted as passed, a case that could not run would look like one that did.
 #include "platform/preferences.h"
 #include "platform/secret_store.h"
 #include "support/paint_warnings.h"
@@ -27,5 +28,7 @@ int main(int argc, char **argv)
     const int rc = RUN_ALL_TESTS();
     ombrin::SecretStore::setShared(nullptr);
     ombrin::Preferences::resetShared();
+    if (rc == 0 && ::testing::UnitTest::GetInstance()->skipped_test_count() > 0)
+        return OMBRIN_TEST_SKIP_CODE;
     return rc;
 }

@@ -2,6 +2,7 @@
 #include "widgethost/widget_host.h"
 
 #include "support/async.h"
+#include "support/requirements.h"
 #include "support/temp_home.h"
 
 #include "platform/instance_lock.h"
@@ -294,8 +295,7 @@ TEST_F(WidgetHostTest, FollowsALanguageChosenInTheProgramWhileItRuns)
 
 TEST_F(RealWidgetHostTest, AsksAgainOnTheApplicationsReloadSignal)
 {
-    if (!QDBusConnection::sessionBus().isConnected())
-        GTEST_SKIP() << "no session bus";
+    OMBRIN_REQUIRE(QDBusConnection::sessionBus().isConnected(), "a session bus");
     writeShared(1, QStringLiteral("Before"));
     auto host = makeHost(true, false);
     host->start();
@@ -309,9 +309,9 @@ TEST_F(RealWidgetHostTest, AsksAgainOnTheApplicationsReloadSignal)
 
 TEST_F(RealWidgetHostTest, AClickOnTheRecordLinkReachesTheRunningProgram)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()
-        && QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty())
-        GTEST_SKIP() << "no desktop link opener";
+    OMBRIN_REQUIRE(!QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()
+                       || !QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty(),
+                   "a desktop link opener (gio or xdg-open)");
 
     // The running program, in this test's home.
     QProcess running;
