@@ -181,8 +181,8 @@ int main(int argc, char *argv[])
         });
     }
     startup.watchActivation();
-    if (link.isValid() && !link.isEmpty())
-        UrlRouter::shared().deliver(link);
+    // The window takes the links kept since the claim: its own command line's first, then those handed over.
+    UrlRouter::shared().startDelivering();
     if (parser.isSet(quitOption))
         QTimer::singleShot(parser.value(quitOption).toInt(), &app, &QApplication::quit);
     return app.exec();

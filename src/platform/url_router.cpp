@@ -86,8 +86,10 @@ UrlRouter::Claim UrlRouter::claim(const QUrl &link, int waitMs)
                 if (!listen())
                     qWarning("UrlRouter: running without the link hand-over");
             }
+            deliver(link);
             return Claim::Primary;
         case InstanceLock::State::Unavailable:
+            deliver(link);
             return Claim::Failed;
         case InstanceLock::State::HeldElsewhere:
             break;
@@ -164,28 +166,61 @@ void UrlRouter::onNewConnection()
             continue;
         }
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            // One line of at most maximumLinkBytes and its newline. A longer one is refused whole: a link cut
+            // short would open something else than the sender asked for.
             if (!socket->canReadLine()) {
                 if (socket->bytesAvailable() > maximumLinkBytes + 1)
                     socket->abort();
                 return;
             }
-            const QByteArray line = socket->readLine(maximumLinkBytes + 2).trimmed();
+            const QByteArray line = socket->readLine(maximumLinkBytes + 2);
+            if (!line.endsWith('\n')) {
+                socket->abort();
+                return;
+            }
+            // Kept until the window takes it, so the answer can be given now.
+            Arrival arrival{true, {}};
+            if (const QByteArray encoded = line.trimmed(); !encoded.isEmpty()) {
+                const QUrl link = QUrl::fromEncoded(encoded, QUrl::StrictMode);
+                if (link.isValid())
+                    arrival.link = link;
+            }
             socket->write("ok\n");
             socket->flush();
             socket->disconnectFromServer();
-            Q_EMIT activationRequested();
-            if (!line.isEmpty()) {
-                const QUrl link = QUrl::fromEncoded(line, QUrl::StrictMode);
-                if (link.isValid())
-                    deliver(link);
-            }
+            arrive(arrival);
         });
     }
 }
 
 void UrlRouter::deliver(const QUrl &link)
 {
-    Q_EMIT urlReceived(link);
+    if (link.isValid() && !link.isEmpty())
+        arrive({false, link});
+}
+
+void UrlRouter::startDelivering()
+{
+    m_delivering = true;
+    // A receiver may run an event loop that lets more arrive: those queue behind the ones taken here.
+    while (!m_kept.isEmpty())
+        emitArrival(m_kept.takeFirst());
+}
+
+void UrlRouter::arrive(const Arrival &arrival)
+{
+    if (m_delivering && m_kept.isEmpty())
+        emitArrival(arrival);
+    else
+        m_kept.append(arrival);
+}
+
+void UrlRouter::emitArrival(const Arrival &arrival)
+{
+    if (arrival.activation)
+        Q_EMIT activationRequested();
+    if (!arrival.link.isEmpty())
+        Q_EMIT urlReceived(arrival.link);
 }
 
 } // namespace ombrin

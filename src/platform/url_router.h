@@ -2,6 +2,7 @@
 
 #include "platform/instance_lock.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -17,7 +18,8 @@ namespace ombrin {
 // redirect) to it and exits, waiting while the holder is still starting. Both ends make sure the other is
 // the same user. Every link that reaches the running instance, from its own command line or from a later
 // start, comes out of urlReceived. Links are passed on as they are: each listener checks the scheme and host
-// it answers.
+// it answers. Nothing comes out before startDelivering(): a later start is answered as soon as the socket
+// listens, which is long before the window connects, and a nested event loop in between must not lose its link.
 //
 // A browser sign-in waiting for its redirect connects to urlReceived of UrlRouter::shared().
 class UrlRouter : public QObject
@@ -47,15 +49,18 @@ public:
     // The instance lock beside the store of the current home.
     static QString defaultLockPath();
 
-    // Becomes the running instance, or hands link (possibly empty) to the one that runs, waiting up to
-    // waitMs for it to answer.
+    // Becomes the running instance (keeping link as the first to deliver), or hands link (possibly empty) to
+    // the one that runs, waiting up to waitMs for it to answer. Without a lock the link is kept all the same.
     Claim claim(const QUrl &link = {}, int waitMs = 60000);
     bool isPrimary() const { return m_lock.isOurs(); }
     bool isListening() const { return m_server != nullptr; }
     QString serverName() const { return m_serverName; }
 
-    // Delivers a link inside this instance (its own command line, tests).
+    // Delivers a link inside this instance: kept until startDelivering(), like one that was handed over.
     void deliver(const QUrl &link);
+    // Emits what arrived so far, in the order it came, and from now on each arrival at once. Called once the
+    // receivers are connected.
+    void startDelivering();
 
 Q_SIGNALS:
     // A link to handle.
@@ -65,13 +70,24 @@ Q_SIGNALS:
 
 private:
     enum class HandOver { Taken, NoAnswer, Refused };
+    // One arrival: a later start's request to come forward with its link (possibly empty), or a link alone.
+    struct Arrival
+    {
+        bool activation = false;
+        QUrl link;
+    };
+
     HandOver handOver(const QUrl &link, qint64 deadlineMs);
     bool listen();
     void onNewConnection();
+    void arrive(const Arrival &arrival);
+    void emitArrival(const Arrival &arrival);
 
     QString m_serverName;
     InstanceLock m_lock;
     QPointer<QLocalServer> m_server;
+    bool m_delivering = false;
+    QList<Arrival> m_kept;
 };
 
 } // namespace ombrin

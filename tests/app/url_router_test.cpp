@@ -1,8 +1,12 @@
 #include "platform/url_router.h"
 
+#include "platform/paths.h"
+#include "platform/preferences.h"
+
 #include "support/async.h"
 #include "support/requirements.h"
 #include "support/temp_home.h"
+#include "support/requirements.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +54,20 @@ private:
     std::optional<QByteArray> m_previousRuntime;
 };
 
+// What a later start's end of the socket gets for the bytes it sends: the answer ("ok\n"), or nothing when the
+// running instance closes the connection without one.
+QByteArray handOverBytes(const QString &serverName, const QByteArray &bytes)
+{
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    if (!socket.waitForConnected(5000))
+        return "<not connected>";
+    socket.write(bytes);
+    socket.flush();
+    test::waitUntil([&socket] { return socket.canReadLine() || socket.state() == QLocalSocket::UnconnectedState; });
+    return socket.readAll();
+}
+
 TEST_F(UrlRouterTest, FirstClaimIsPrimaryAndALaterOneHandsItsLinkOver)
 {
     UrlRouter first;
@@ -57,6 +75,7 @@ TEST_F(UrlRouterTest, FirstClaimIsPrimaryAndALaterOneHandsItsLinkOver)
     EXPECT_TRUE(first.isPrimary());
     QSignalSpy links(&first, &UrlRouter::urlReceived);
     QSignalSpy activations(&first, &UrlRouter::activationRequested);
+    first.startDelivering();
 
     // The program started a second time in the same home finds this one and exits.
     QProcess program;
@@ -84,7 +103,7 @@ TEST_F(UrlRouterTest, FirstClaimIsPrimaryAndALaterOneHandsItsLinkOver)
 #endif
 }
 
-TEST_F(UrlRouterTest, StaleSocketFileIsTakenOverAndOversizedLinesAreDropped)
+TEST_F(UrlRouterTest, StaleSocketFileIsTakenOverAndOversizedLinesAreRefusedWhole)
 {
     const QString name = UrlRouter::defaultServerName();
     {
@@ -94,17 +113,93 @@ TEST_F(UrlRouterTest, StaleSocketFileIsTakenOverAndOversizedLinesAreDropped)
     UrlRouter router(name);
     EXPECT_EQ(router.claim(), UrlRouter::Claim::Primary);
     EXPECT_TRUE(router.isPrimary());
+    router.startDelivering();
 
     QSignalSpy links(&router, &UrlRouter::urlReceived);
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    ASSERT_TRUE(socket.waitForConnected(5000));
-    socket.write(QByteArray(UrlRouter::maximumLinkBytes + 100, 'a'));
-    socket.flush();
-    for (int i = 0; i < 100 && socket.state() != QLocalSocket::UnconnectedState; ++i)
-        QTest::qWait(50);
-    EXPECT_EQ(socket.state(), QLocalSocket::UnconnectedState);
-    EXPECT_EQ(links.count(), 0);
+    QSignalSpy activations(&router, &UrlRouter::activationRequested);
+    const QByteArray prefix = "tovra://notes?q=";
+    const auto linkOf = [&prefix](int bytes) { return prefix + QByteArray(bytes - prefix.size(), 'a'); };
+    struct Row
+    {
+        const char *what;
+        QByteArray sent;
+        bool taken;
+    };
+    const Row rows[] = {
+        {"the longest link", linkOf(UrlRouter::maximumLinkBytes) + '\n', true},
+        {"one byte longer, with its newline", linkOf(UrlRouter::maximumLinkBytes + 1) + '\n', false},
+        {"far longer, with its newline", linkOf(UrlRouter::maximumLinkBytes + 100) + '\n', false},
+        {"far longer, without a newline", linkOf(UrlRouter::maximumLinkBytes + 100), false},
+    };
+    for (const Row &row : rows) {
+        links.clear();
+        activations.clear();
+        const QByteArray answer = handOverBytes(name, row.sent);
+        // Anything a refused line could still set off would come now.
+        QTest::qWait(100);
+        if (row.taken) {
+            EXPECT_EQ(answer, "ok\n") << row.what;
+            ASSERT_EQ(links.count(), 1) << row.what;
+            EXPECT_EQ(links.first().first().toUrl(), QUrl::fromEncoded(row.sent.trimmed())) << row.what;
+            EXPECT_EQ(activations.count(), 1) << row.what;
+        } else {
+            // Never told "ok": a start that sent it does not exit as if its link had been opened.
+            EXPECT_EQ(answer, QByteArray()) << row.what;
+            EXPECT_EQ(links.count(), 0) << row.what;
+            EXPECT_EQ(activations.count(), 0) << row.what;
+        }
+    }
+}
+
+// The running instance answers a later start as soon as it listens, long before its window connects, and a
+// start may run an event loop in between (an alert): what arrives then waits for the window.
+TEST_F(UrlRouterTest, LinksAndActivationsWaitUntilTheWindowTakesThem)
+{
+    UrlRouter router;
+    ASSERT_EQ(router.claim(QUrl(QStringLiteral("tovra://notes"))), UrlRouter::Claim::Primary);
+    EXPECT_EQ(handOverBytes(router.serverName(), "tovra://record\n"), "ok\n");
+    EXPECT_EQ(handOverBytes(router.serverName(), "\n"), "ok\n");
+    QTest::qWait(100);
+
+    QStringList seen;
+    QObject::connect(&router, &UrlRouter::urlReceived, [&seen](const QUrl &link) { seen << link.toString(); });
+    QObject::connect(&router, &UrlRouter::activationRequested, [&seen] { seen << QStringLiteral("activation"); });
+    router.startDelivering();
+    // The start's own link first, then each later start's request in the order they came.
+    EXPECT_EQ(seen.join(QStringLiteral(", ")).toStdString(), "tovra://notes, activation, tovra://record, activation");
+
+    // Once taken, each arrives at once.
+    seen.clear();
+    EXPECT_EQ(handOverBytes(router.serverName(), "tovra://record\n"), "ok\n");
+    EXPECT_EQ(seen.join(QStringLiteral(", ")).toStdString(), "activation, tovra://record");
+}
+
+// The running program's window takes the link that a later start hands over.
+TEST_F(UrlRouterTest, TheRunningProgramOpensTheLinksOfLaterStarts)
+{
+#ifdef OMBRIN_PROGRAM
+    // A tovra link leaves the first-run gates behind: the sign that the window took it.
+    const QString standardFile = Paths::configDir() + QStringLiteral("/preferences.json");
+    const auto tookALink = [&standardFile] { return Preferences(standardFile).boolFor(QStringLiteral("hasSeenAuthGate")); };
+    QProcess running;
+    running.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    running.start(QStringLiteral(OMBRIN_PROGRAM), {});
+    ASSERT_TRUE(running.waitForStarted(10000));
+    ASSERT_TRUE(test::waitUntil([] { return QFile::exists(UrlRouter::defaultServerName()); }, std::chrono::seconds(60)));
+    EXPECT_FALSE(tookALink());
+
+    QProcess second;
+    second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    second.start(QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("tovra://notes")});
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(test::waitUntil(tookALink, std::chrono::seconds(60)));
+    EXPECT_EQ(running.state(), QProcess::Running);
+    running.kill();
+    running.waitForFinished();
+#else
+    OMBRIN_REQUIRE(false, "the program (not built)");
+#endif
 }
 
 // A start that finds the running instance still busy starting (its socket takes connections, its event loop
@@ -115,6 +210,7 @@ TEST_F(UrlRouterTest, ASecondStartWaitsForAPrimaryThatIsStillStarting)
     UrlRouter first;
     ASSERT_EQ(first.claim(), UrlRouter::Claim::Primary);
     QSignalSpy links(&first, &UrlRouter::urlReceived);
+    first.startDelivering();
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after"), QStringLiteral("60000"),

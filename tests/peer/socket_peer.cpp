@@ -56,6 +56,7 @@ int main(int argc, char **argv)
         QObject::connect(&router, &UrlRouter::activationRequested, [] { say(QStringLiteral("activation")); });
         if (router.claim() != UrlRouter::Claim::Primary || !router.isListening())
             return 5;
+        router.startDelivering();
         say(QStringLiteral("ready"));
         return app.exec();
     }
