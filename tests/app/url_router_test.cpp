@@ -1,7 +1,9 @@
 #include "platform/url_router.h"
 
+#include "app/app_startup.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
+#include "platform/store_container.h"
 
 #include "support/async.h"
 #include "support/requirements.h"
@@ -9,7 +11,9 @@
 #include "support/requirements.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -20,8 +24,11 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
 
 namespace ombrin {
 namespace {
@@ -67,6 +74,74 @@ QByteArray handOverBytes(const QString &serverName, const QByteArray &bytes)
     test::waitUntil([&socket] { return socket.canReadLine() || socket.state() == QLocalSocket::UnconnectedState; });
     return socket.readAll();
 }
+
+// Every open, change, creation, removal or renaming of a file below a folder, and every folder made there, as
+// "<events> <path>", except those of the instance lock (which a second start has to read).
+class FileActivity
+{
+public:
+    explicit FileActivity(const QString &root) : m_root(root), m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        watch(root);
+        QDirIterator folders(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (folders.hasNext())
+            watch(folders.next());
+    }
+    ~FileActivity()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isWatching() const { return m_fd >= 0 && m_complete; }
+
+    QStringList seen()
+    {
+        QStringList events;
+        alignas(struct inotify_event) char buffer[16384];
+        ssize_t length;
+        while ((length = ::read(m_fd, buffer, sizeof(buffer))) > 0) {
+            for (char *at = buffer; at < buffer + length;) {
+                const auto *event = reinterpret_cast<const struct inotify_event *>(at);
+                at += sizeof(struct inotify_event) + event->len;
+                // Events of a watched folder itself, and folders opened or tightened, are not the person's data.
+                if (event->len == 0 || ((event->mask & IN_ISDIR) && !(event->mask & IN_CREATE)))
+                    continue;
+                const QString name = QFile::decodeName(event->name);
+                if (name.startsWith(QStringLiteral("default.store.lock")))
+                    continue;
+                static constexpr std::pair<uint32_t, const char *> kindNames[] = {
+                    {IN_OPEN, "open"},     {IN_MODIFY, "modify"},         {IN_ATTRIB, "attrib"},
+                    {IN_CLOSE_WRITE, "close-write"}, {IN_CREATE, "create"}, {IN_DELETE, "delete"},
+                    {IN_MOVED_FROM, "moved-from"},   {IN_MOVED_TO, "moved-to"}};
+                QStringList kinds;
+                for (const auto &[bit, kind] : kindNames) {
+                    if (event->mask & bit)
+                        kinds << QString::fromLatin1(kind);
+                }
+                events << kinds.join(QLatin1Char('+')) + QLatin1Char(' ')
+                        + QDir(m_root).relativeFilePath(m_folders.value(event->wd) + QLatin1Char('/') + name);
+            }
+        }
+        return events;
+    }
+
+private:
+    void watch(const QString &folder)
+    {
+        const int wd = ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
+                                           IN_OPEN | IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE
+                                               | IN_MOVED_FROM | IN_MOVED_TO);
+        if (wd < 0)
+            m_complete = false;
+        else
+            m_folders.insert(wd, folder);
+    }
+
+    QString m_root;
+    int m_fd;
+    bool m_complete = true;
+    QHash<int, QString> m_folders;
+};
 
 TEST_F(UrlRouterTest, FirstClaimIsPrimaryAndALaterOneHandsItsLinkOver)
 {
@@ -172,6 +247,49 @@ TEST_F(UrlRouterTest, LinksAndActivationsWaitUntilTheWindowTakesThem)
     seen.clear();
     EXPECT_EQ(handOverBytes(router.serverName(), "tovra://record\n"), "ok\n");
     EXPECT_EQ(seen.join(QStringLiteral(", ")).toStdString(), "activation, tovra://record");
+}
+
+// A second start, while the first runs in the same home, hands its link over and exits: it never makes, opens or
+// changes the store, the preferences or the recordings, which the first one holds.
+TEST_F(UrlRouterTest, ASecondStartLeavesThePersonsDataAlone)
+{
+#ifdef OMBRIN_PROGRAM
+    struct Row
+    {
+        const char *what;
+        bool withData;
+    };
+    for (const Row row : {Row{"a new home", false}, Row{"a home with notes", true}}) {
+        SCOPED_TRACE(row.what);
+        QDir(home()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(home()));
+        if (row.withData) {
+            ASSERT_TRUE(AppStartup::openStore(StoreContainer::defaultStorePath()).container);
+            Preferences(Paths::configDir() + QStringLiteral("/preferences.json"))
+                .setString(QStringLiteral("account_email"), QStringLiteral("person@example.org"));
+            QFile recording(Paths::recordingsDir() + QStringLiteral("/recording_1700000000.m4a"));
+            ASSERT_TRUE(recording.open(QIODevice::WriteOnly));
+        }
+        UrlRouter first;
+        ASSERT_EQ(first.claim(), UrlRouter::Claim::Primary);
+        QSignalSpy links(&first, &UrlRouter::urlReceived);
+        first.startDelivering();
+        FileActivity activity(home());
+        ASSERT_TRUE(activity.isWatching());
+
+        QProcess second;
+        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        second.start(QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("tovra://record")});
+        ASSERT_TRUE(second.waitForStarted());
+        ASSERT_TRUE(links.wait(30000));
+        ASSERT_TRUE(second.waitForFinished(30000));
+        EXPECT_EQ(second.exitCode(), 0);
+        const QStringList touched = activity.seen();
+        EXPECT_TRUE(touched.isEmpty()) << touched.join(QLatin1Char('\n')).toStdString();
+    }
+#else
+    OMBRIN_REQUIRE(false, "the program (not built)");
+#endif
 }
 
 // The running program's window takes the link that a later start hands over.
