@@ -16,15 +16,24 @@ namespace ombrin {
 
 namespace {
 
+// The XDG rule: a relative value is ignored.
 QString envPath(const char *name)
 {
     const QString value = qEnvironmentVariable(name);
     return QDir::isAbsolutePath(value) ? value : QString();
 }
 
+// A relative $OMBRIN_HOME is taken from the current folder (the program never changes it): ignoring
+// it would run a throw-away session in the person's own home.
+QString isolatedRoot()
+{
+    const QString value = qEnvironmentVariable("OMBRIN_HOME");
+    return value.isEmpty() ? QString() : QDir::cleanPath(QDir::current().absoluteFilePath(value));
+}
+
 QString home()
 {
-    const QString root = envPath("OMBRIN_HOME");
+    const QString root = isolatedRoot();
     return root.isEmpty() ? QDir::homePath() : root;
 }
 
@@ -45,7 +54,7 @@ bool setMode(const QByteArray &path, mode_t type, mode_t mode)
 
 QString Paths::dataHome()
 {
-    if (!envPath("OMBRIN_HOME").isEmpty())
+    if (!isolatedRoot().isEmpty())
         return home() + QStringLiteral("/.local/share");
     const QString xdg = envPath("XDG_DATA_HOME");
     return xdg.isEmpty() ? home() + QStringLiteral("/.local/share") : xdg;
@@ -53,13 +62,13 @@ QString Paths::dataHome()
 
 QString Paths::configHome()
 {
-    if (!envPath("OMBRIN_HOME").isEmpty())
+    if (!isolatedRoot().isEmpty())
         return home() + QStringLiteral("/.config");
     const QString xdg = envPath("XDG_CONFIG_HOME");
     return xdg.isEmpty() ? home() + QStringLiteral("/.config") : xdg;
 }
 
-QString Paths::isolatedHome() { return envPath("OMBRIN_HOME"); }
+QString Paths::isolatedHome() { return isolatedRoot(); }
 
 QString Paths::homeTag()
 {
@@ -118,7 +127,7 @@ QString Paths::configDir() { return ensureDir(configHome() + QStringLiteral("/Om
 
 QString Paths::temporaryExportDir()
 {
-    if (!envPath("OMBRIN_HOME").isEmpty())
+    if (!isolatedRoot().isEmpty())
         return ensureDir(home() + QStringLiteral("/tmp/exports"), true);
     if (!envPath("XDG_RUNTIME_DIR").isEmpty())
         return ensureDir(envPath("XDG_RUNTIME_DIR") + QStringLiteral("/ombrin-exports"), true);

@@ -37,7 +37,8 @@ public:
 
     static QString dataHome();
     static QString configHome();
-    // $OMBRIN_HOME when it is set to an absolute path, else empty.
+    // $OMBRIN_HOME as an absolute path (a relative one is taken from the current folder), or empty
+    // when it is not set. The XDG variables keep their rule: a relative value is ignored.
     static QString isolatedHome();
     // A short stable tag of the current home: names what belongs to one home (its socket, its secrets).
     static QString homeTag();

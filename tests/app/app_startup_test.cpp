@@ -329,5 +329,35 @@ TEST_F(AppStartupTest, FirstPaintHookRunsOnceAtThePaintAndNeverForAGoneContext)
     EXPECT_EQ(orphanCalls, 0);
 }
 
+TEST_F(AppStartupTest, AStartWithARelativeHomeKeepsEverythingBelowTheCurrentFolder)
+{
+#ifndef OMBRIN_PROGRAM
+    GTEST_SKIP() << "the program is not built";
+#else
+    // Where a home that was not taken would put everything instead.
+    const QString person = home() + QStringLiteral("/person");
+    ASSERT_TRUE(QDir().mkpath(person));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OMBRIN_HOME"), QStringLiteral("home1"));
+    environment.insert(QStringLiteral("HOME"), person);
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(home());
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after-first-paint")});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(program.waitForFinished(120000));
+    EXPECT_EQ(program.exitCode(), 0);
+
+    const QString own = home() + QStringLiteral("/home1");
+    EXPECT_TRUE(QFile::exists(own + QStringLiteral("/.local/share/group.com.tessarine.app/Library/Application Support/default.store")));
+    EXPECT_TRUE(QFile::exists(own + QStringLiteral("/.config/Ombrin/preferences.json")));
+    EXPECT_FALSE(QFileInfo::exists(person + QStringLiteral("/.local/share/group.com.tessarine.app")));
+    EXPECT_FALSE(QFileInfo::exists(person + QStringLiteral("/.config/Ombrin")));
+#endif
+}
+
 } // namespace
 } // namespace ombrin
