@@ -4,7 +4,6 @@
 #include "platform/preferences.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace ombrin {
 
@@ -54,10 +53,7 @@ void AIToolStore::load()
     // The next add, edit or delete would replace the stored list: what could not be read is kept
     // in a file beside the preferences first, and the list starts empty.
     const QString aside = Paths::unreadableAsideName(Paths::appGroupDir() + QLatin1Char('/') + QLatin1String(storageKey));
-    QSaveFile file(aside);
-    if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
-        && file.write(*stored) == stored->size()
-        && file.commit()) {
+    if (Paths::writePrivateFile(aside, *stored)) {
         qWarning("AIToolStore: the stored tools could not be read; kept as %s, starting with none", qPrintable(aside));
         m_defaults.remove(QString::fromLatin1(storageKey));
     } else {

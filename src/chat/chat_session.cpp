@@ -14,7 +14,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <chrono>
@@ -48,13 +47,11 @@ void ChatSession::keepAside(const QString &stored) const
 {
     // The next save replaces the stored text; keep what could not be read next to the store.
     const QString directory = Paths::applicationSupportDir();
-    QDir().mkpath(directory);
     const QString path = QDir(directory).filePath(
         QStringLiteral("chat-%1-%2.json")
             .arg(m_noteID.toString(QUuid::WithoutBraces).toUpper())
             .arg(QDateTime::currentSecsSinceEpoch()));
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(stored.toUtf8()) >= 0 && file.commit())
+    if (Paths::writePrivateFile(path, stored.toUtf8()))
         qWarning("ChatSession: unreadable chat history of a note kept aside in %s", qPrintable(path));
     else
         qWarning("ChatSession: unreadable chat history of a note could not be kept aside");

@@ -51,7 +51,7 @@ FileImportService::FileImportService(std::optional<QString> importDirectory)
     : m_importDirectory(std::move(importDirectory))
 {
     if (m_importDirectory)
-        QDir().mkpath(*m_importDirectory);
+        Paths::makePrivateDir(*m_importDirectory);
 }
 
 FileImportService &FileImportService::shared()

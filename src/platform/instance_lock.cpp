@@ -1,6 +1,7 @@
 #include "platform/instance_lock.h"
 
-#include <QDir>
+#include "platform/paths.h"
+
 #include <QFileInfo>
 
 namespace ombrin {
@@ -14,9 +15,12 @@ InstanceLock::State InstanceLock::tryClaim()
 {
     if (m_file.isLocked())
         return State::Ours;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    if (m_file.tryLock(0))
+    Paths::makePrivateDir(QFileInfo(m_path).absolutePath());
+    if (m_file.tryLock(0)) {
+        // It names the program, the host and the session; QLockFile makes it with the umask's mode.
+        Paths::makePrivateFile(m_path);
         return State::Ours;
+    }
     if (m_file.error() == QLockFile::LockFailedError)
         return State::HeldElsewhere;
     qWarning("InstanceLock: cannot make %s", qPrintable(m_path));

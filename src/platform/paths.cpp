@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -50,6 +53,13 @@ bool setMode(const QByteArray &path, mode_t type, mode_t mode)
     return (st.st_mode & 07777) == mode || ::chmod(path.constData(), mode) == 0;
 }
 
+// Makes one folder 0700 whatever the umask (mkdir's mode passes through it).
+void makeFolder(const QByteArray &path)
+{
+    if (::mkdir(path.constData(), privateDirMode) == 0)
+        ::chmod(path.constData(), privateDirMode);
+}
+
 } // namespace
 
 QString Paths::dataHome()
@@ -76,23 +86,53 @@ QString Paths::homeTag()
     return QString::fromLatin1(QCryptographicHash::hash(home, QCryptographicHash::Sha256).toHex().left(16));
 }
 
-QString Paths::documentsDir() { return ensureDir(dataHome() + QStringLiteral("/Ombrin/Documents")); }
-QString Paths::recordingsDir() { return ensureDir(documentsDir() + QStringLiteral("/Recordings"), true); }
-QString Paths::importsDir() { return ensureDir(documentsDir() + QStringLiteral("/Imports"), true); }
+QString Paths::documentsDir() { return makePrivateDir(dataHome() + QStringLiteral("/Ombrin/Documents"), 2); }
+QString Paths::recordingsDir() { return makePrivateDir(documentsDir() + QStringLiteral("/Recordings")); }
+QString Paths::importsDir() { return makePrivateDir(documentsDir() + QStringLiteral("/Imports")); }
 
 QString Paths::appGroupDir()
 {
-    return ensureDir(dataHome() + QLatin1Char('/') + QLatin1String(appGroupIdentifier), true);
+    return makePrivateDir(dataHome() + QLatin1Char('/') + QLatin1String(appGroupIdentifier));
 }
 
 QString Paths::applicationSupportDir()
 {
-    return ensureDir(appGroupDir() + QStringLiteral("/Library/Application Support"), true);
+    return makePrivateDir(appGroupDir() + QStringLiteral("/Library/Application Support"), 2);
+}
+
+QString Paths::makePrivateDir(const QString &path, int ownLevels)
+{
+    const QStringList parts =
+        QDir::cleanPath(QDir::current().absoluteFilePath(path)).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const auto folder = [&parts](qsizetype depth) {
+        return QFile::encodeName(QLatin1Char('/') + parts.mid(0, depth).join(QLatin1Char('/')));
+    };
+    // Up to the deepest folder that is there, then the missing ones downwards.
+    struct stat st {};
+    qsizetype present = parts.size();
+    while (present > 0 && ::stat(folder(present).constData(), &st) != 0)
+        --present;
+    for (qsizetype depth = present + 1; depth <= parts.size(); ++depth)
+        makeFolder(folder(depth));
+    for (qsizetype depth = std::max<qsizetype>(parts.size() - ownLevels + 1, 1); depth <= present; ++depth)
+        setMode(folder(depth), S_IFDIR, privateDirMode);
+    return path;
 }
 
 bool Paths::makePrivateFile(const QString &path)
 {
     return setMode(QFile::encodeName(path), S_IFREG, privateFileMode);
+}
+
+bool Paths::writePrivateFile(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    // The temporary file is made with the umask's mode: narrowed before anything is written to it.
+    const bool ok = file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
+        && file.write(bytes) == bytes.size() && file.commit();
+    if (!ok && error)
+        *error = file.errorString();
+    return ok;
 }
 
 QString Paths::unreadableAsideName(const QString &path)
@@ -123,14 +163,14 @@ void Paths::protectPrivateData()
     }
 }
 
-QString Paths::configDir() { return ensureDir(configHome() + QStringLiteral("/Ombrin")); }
+QString Paths::configDir() { return makePrivateDir(configHome() + QStringLiteral("/Ombrin")); }
 
 QString Paths::temporaryExportDir()
 {
     if (!isolatedRoot().isEmpty())
-        return ensureDir(home() + QStringLiteral("/tmp/exports"), true);
+        return makePrivateDir(home() + QStringLiteral("/tmp/exports"), 2);
     if (!envPath("XDG_RUNTIME_DIR").isEmpty())
-        return ensureDir(envPath("XDG_RUNTIME_DIR") + QStringLiteral("/ombrin-exports"), true);
+        return makePrivateDir(envPath("XDG_RUNTIME_DIR") + QStringLiteral("/ombrin-exports"));
     // The shared temp dir is world-writable: never a predictable name there, one mkdtemp folder per run.
     static const QString unique = [] {
         QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/ombrin-exports-XXXXXX"));
@@ -138,14 +178,6 @@ QString Paths::temporaryExportDir()
         return made ? QFile::decodeName(made) : QString();
     }();
     return unique;
-}
-
-QString Paths::ensureDir(const QString &path, bool privateMode)
-{
-    QDir().mkpath(path);
-    if (privateMode)
-        setMode(QFile::encodeName(path), S_IFDIR, privateDirMode);
-    return path;
 }
 
 } // namespace ombrin

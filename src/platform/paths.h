@@ -11,19 +11,26 @@ class Paths
 public:
     static constexpr const char *appGroupIdentifier = "group.com.tessarine.app";
 
-    // $XDG_DATA_HOME/Ombrin/Documents, created on demand.
+    // The program's folders hold the person's notes, recordings and settings: they are made (or
+    // tightened to) 0700 whenever they are asked for, so other users of the machine cannot read them.
+    // $XDG_DATA_HOME/Ombrin/Documents.
     static QString documentsDir();
-    // The folders below hold the person's notes and recordings: they are made (or tightened to)
-    // 0700 whenever they are asked for, so other users of the machine cannot read them.
     static QString recordingsDir();   // Documents/Recordings
     static QString importsDir();      // Documents/Imports
     // $XDG_DATA_HOME/group.com.tessarine.app: the store and the shared preferences.
     static QString appGroupDir();
     // The store's folder inside the app-group container.
     static QString applicationSupportDir();
+    // Makes path a folder of the person's data and returns it. Every folder made on the way is 0700
+    // whatever the umask; of those already there, the last ownLevels of path (the program's own)
+    // are tightened to 0700 and the ones above (the person's ~/.config, say) are left as they are.
+    static QString makePrivateDir(const QString &path, int ownLevels = 1);
     // Makes a regular file that holds the person's data readable and writable by its owner only
     // (0600). False when there is no such file or its mode cannot be changed.
     static bool makePrivateFile(const QString &path);
+    // Writes a whole file of the person's data, 0600 from the start: the old file (if any) is
+    // replaced only once the new one is complete. On failure, the reason goes to error when given.
+    static bool writePrivateFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
     // A free name beside path under which a file that could not be read is kept for recovery:
     // path + ".unreadable-" + the seconds since 1970 (and "-2", "-3"... when taken).
     static QString unreadableAsideName(const QString &path);
@@ -42,9 +49,6 @@ public:
     static QString isolatedHome();
     // A short stable tag of the current home: names what belongs to one home (its socket, its secrets).
     static QString homeTag();
-
-private:
-    static QString ensureDir(const QString &path, bool privateMode = false);
 };
 
 } // namespace ombrin

@@ -10,7 +10,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 
@@ -134,15 +133,6 @@ bool isLarge(const PreferenceValue &v)
 QByteArray sideFileBytes(const PreferenceValue &v)
 {
     return v.kind == PreferenceValue::Kind::Data ? std::get<QByteArray>(v.value) : std::get<QString>(v.value).toUtf8();
-}
-
-bool writeWholeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    return file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace
@@ -316,8 +306,8 @@ bool Preferences::writeLocked()
         }
         stale.remove(it.key());
         if (!m_sideFiles.contains(it.key()) || m_outdatedSideFiles.contains(it.key())) {
-            QDir().mkpath(QFileInfo(sideFilePath(it.key())).path());
-            if (!writeWholeFile(sideFilePath(it.key()), sideFileBytes(it.value()))) {
+            Paths::makePrivateDir(QFileInfo(sideFilePath(it.key())).path());
+            if (!Paths::writePrivateFile(sideFilePath(it.key()), sideFileBytes(it.value()))) {
                 ok = false;
                 continue;
             }
@@ -328,7 +318,7 @@ bool Preferences::writeLocked()
         entry.insert(QStringLiteral("inSideFile"), true);
         root.insert(it.key(), entry);
     }
-    ok = ok && writeWholeFile(m_path, QJsonDocument(root).toJson(QJsonDocument::Indented));
+    ok = ok && Paths::writePrivateFile(m_path, QJsonDocument(root).toJson(QJsonDocument::Indented));
     if (ok) {
         m_outdatedSideFiles.clear();
         for (const QString &key : std::as_const(stale)) {

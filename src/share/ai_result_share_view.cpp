@@ -52,6 +52,7 @@ void AIResultShareView::exportText()
         setExportError(QStringLiteral("Couldn’t create the text file."));
         return;
     }
+    Paths::makePrivateFile(path);
     handOff(path);
 }
 

@@ -1,6 +1,7 @@
 #include "share/share_documents.h"
 
 #include "platform/grapheme_text.h"
+#include "platform/paths.h"
 #include "share/date_texts.h"
 
 #include <QDir>
@@ -159,6 +160,7 @@ bool ShareDocuments::writePdf(const QString &path, const QString &displayTitle, 
             *error = QStringLiteral("Could not write ") + QFileInfo(path).fileName();
         return false;
     }
+    Paths::makePrivateFile(path);
     return true;
 }
 
@@ -174,6 +176,7 @@ ShareFileResult ShareDocuments::makeShareFile(const LegacyNote &note, ShareFileK
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(exportText(note, now).toUtf8()) < 0 || !file.commit())
             return {std::nullopt, file.errorString()};
+        Paths::makePrivateFile(path);
         return {path, {}};
     }
     case ShareFileKind::Pdf: {
@@ -188,6 +191,7 @@ ShareFileResult ShareDocuments::makeShareFile(const LegacyNote &note, ShareFileK
         QFile source(*note.audioFilePath);
         if (!source.copy(path))
             return {std::nullopt, fileError(source, *note.audioFilePath)};
+        Paths::makePrivateFile(path);
         return {path, {}};
     }
     }
@@ -206,6 +210,7 @@ ShareFileResult ShareDocuments::writeBytes(const QString &folder, const QString 
         return {std::nullopt, error};
     }
     file.close();
+    Paths::makePrivateFile(path);
     return {path, {}};
 }
 

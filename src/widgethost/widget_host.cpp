@@ -268,7 +268,7 @@ void WidgetHost::watchFile(const QString &path)
     // The application replaces the file on every write, so the folder is watched too, and the file
     // again after each replacement.
     const QString dir = QFileInfo(path).absolutePath();
-    QDir().mkpath(dir);
+    Paths::makePrivateDir(dir);
     m_watcher.addPath(dir);
     if (QFileInfo::exists(path))
         m_watcher.addPath(path);

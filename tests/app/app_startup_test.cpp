@@ -1,5 +1,11 @@
 #include "app/app_startup.h"
 
+#include "app/main_window.h"
+#include "platform/instance_lock.h"
+#include "platform/url_router.h"
+#include "store/notes_list_model.h"
+#include "ui/language_manager.h"
+
 #include "platform/paths.h"
 #include "platform/preferences.h"
 #include "settings/settings_actions.h"
@@ -12,6 +18,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QMessageBox>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -327,6 +335,89 @@ TEST_F(AppStartupTest, FirstPaintHookRunsOnceAtThePaintAndNeverForAGoneContext)
     window.grab();
     EXPECT_EQ(calls, 1) << "only the first paint counts";
     EXPECT_EQ(orphanCalls, 0);
+}
+
+// One start of the program as main() makes it, its window shown; the next one reads everything anew.
+struct Start
+{
+    Start()
+    {
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+    ~Start()
+    {
+        if (window.storageAlert())
+            window.storageAlert()->close();
+    }
+    static void quit()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Preferences::resetShared();
+        LanguageManager::resetShared();
+    }
+    int noteCount() { return startup.services().notes.listModel()->rowCount(); }
+
+    AppStartup startup;
+    MainWindow window{startup.services(), Preferences::standard()};
+};
+
+TEST_F(AppStartupTest, EveryFolderAndFileAStartMakesIsTheOwnersAloneWhateverTheUmask)
+{
+    const QByteArray testHome = qgetenv("OMBRIN_HOME");
+    const mode_t umaskBefore = ::umask(022);
+    const auto restore = qScopeGuard([&] {
+        ::umask(umaskBefore);
+        qputenv("OMBRIN_HOME", testHome);
+        Start::quit();
+    });
+    // What every start leaves below the home, whatever else appears there.
+    const QStringList expected{
+        QStringLiteral(".config"),
+        QStringLiteral(".config/Ombrin/preferences.json"),
+        QStringLiteral(".config/Ombrin/preferences.json.values"),
+        QStringLiteral(".local/share/Ombrin/Documents/Recordings"),
+        QStringLiteral(".local/share/Ombrin/Documents/Imports"),
+        QStringLiteral(".local/share/group.com.tessarine.app/group.com.tessarine.app.preferences.json"),
+        QStringLiteral(".local/share/group.com.tessarine.app/Library/Application Support/default.store"),
+        QStringLiteral(".local/share/group.com.tessarine.app/Library/Application Support/default.store.lock"),
+        QStringLiteral("tmp/exports"),
+    };
+    for (const mode_t mask : {0000, 0022, 0077, 0277}) {
+        SCOPED_TRACE(QStringLiteral("umask %1").arg(mask, 4, 8, QLatin1Char('0')).toStdString());
+        // The person's ~/.local is not there yet; their ~/.config is, with a mode of their choosing.
+        const QString root = home() + QStringLiteral("/umask-") + QString::number(mask, 8);
+        const QString personsConfig = root + QStringLiteral("/.config");
+        ASSERT_TRUE(QDir().mkpath(personsConfig));
+        ASSERT_EQ(::chmod(QFile::encodeName(personsConfig).constData(), 0751), 0);
+        qputenv("OMBRIN_HOME", QFile::encodeName(root));
+        Start::quit();
+        ::umask(mask);
+
+        InstanceLock instance(UrlRouter::defaultLockPath());
+        ASSERT_EQ(instance.tryClaim(), InstanceLock::State::Ours);
+        Start start;
+        Preferences::standard().setString(QStringLiteral("long"), QString(40000, QChar(u'ü'))); // a side file
+        Paths::recordingsDir();
+        Paths::importsDir();
+        Paths::temporaryExportDir();
+
+        QStringList seen;
+        QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString name = QDir(root).relativeFilePath(path);
+            seen.append(name);
+            if (path == personsConfig)
+                EXPECT_EQ(modeOf(path), 0751) << "the person's own folder is left as it is";
+            else
+                EXPECT_EQ(modeOf(path), it.fileInfo().isDir() ? 0700 : 0600) << name.toStdString();
+        }
+        for (const QString &name : expected)
+            EXPECT_TRUE(seen.contains(name)) << name.toStdString();
+    }
 }
 
 TEST_F(AppStartupTest, AStartWithARelativeHomeKeepsEverythingBelowTheCurrentFolder)

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace ombrin;
 using widgetkit::WidgetFamily;
 
@@ -146,6 +148,35 @@ TEST_F(WidgetHostTest, ASecondHostInTheSameHomeLeavesAtOnce)
     ASSERT_TRUE(second.waitForFinished(30000)) << "a second host runs beside the first";
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_FALSE(QFile::exists(WidgetHost::defaultPreferencesPath()));
+}
+
+// The lock names the program, the machine and the session: it and the folders made for it are the
+// owner's alone, whatever the umask.
+TEST_F(WidgetHostTest, TheHostsLockIsTheOwnersAloneWhateverTheUmask)
+{
+    const QByteArray testHome = qgetenv("OMBRIN_HOME");
+    const mode_t umaskBefore = ::umask(022);
+    const auto restore = qScopeGuard([&] {
+        ::umask(umaskBefore);
+        qputenv("OMBRIN_HOME", testHome);
+    });
+    const auto modeOf = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    for (const mode_t mask : {0000, 0022, 0077, 0277}) {
+        SCOPED_TRACE(mask);
+        // A home with nothing in it yet.
+        const QString root = home() + QStringLiteral("/umask-") + QString::number(mask, 8);
+        qputenv("OMBRIN_HOME", QFile::encodeName(root));
+        ::umask(mask);
+        InstanceLock lock(WidgetHost::defaultLockPath());
+        ASSERT_EQ(lock.tryClaim(), InstanceLock::State::Ours);
+        ASSERT_EQ(WidgetHost::defaultLockPath(), root + QStringLiteral("/.config/Ombrin/widget-host.lock"));
+        for (const QString &folder : {root, root + QStringLiteral("/.config"), root + QStringLiteral("/.config/Ombrin")})
+            EXPECT_EQ(modeOf(folder), 0700) << folder.toStdString();
+        EXPECT_EQ(modeOf(WidgetHost::defaultLockPath()), 0600);
+    }
 }
 
 TEST_F(WidgetHostTest, AMissingPlugInIsReported)
