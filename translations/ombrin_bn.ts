@@ -1885,5 +1885,9 @@
         <source></source>
         <translation>AI-কে জিজ্ঞাসা: “লঞ্চ আটকে আছে কেন?”</translation>
     </message>
+    <message id="Your settings couldn’t be read and were reset. The old file was kept beside it as “%1”.">
+        <source></source>
+        <translation>আপনার সেটিংস পড়া যায়নি, তাই সেগুলো রিসেট করা হয়েছে। পুরোনো ফাইলটি পাশেই “%1” নামে রাখা আছে।</translation>
+    </message>
 </context>
 </TS>

@@ -1885,5 +1885,9 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>KI fragen: „Was blockiert den Launch?“</translation>
     </message>
+    <message id="Your settings couldn’t be read and were reset. The old file was kept beside it as “%1”.">
+        <source></source>
+        <translation>Deine Einstellungen konnten nicht gelesen werden und wurden zurückgesetzt. Die alte Datei wurde daneben als „%1“ aufbewahrt.</translation>
+    </message>
 </context>
 </TS>

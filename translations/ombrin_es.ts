@@ -1885,5 +1885,9 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>Pregunta a la IA: «¿Qué está bloqueando el lanzamiento?»</translation>
     </message>
+    <message id="Your settings couldn’t be read and were reset. The old file was kept beside it as “%1”.">
+        <source></source>
+        <translation>No se han podido leer tus ajustes y se han restablecido. El archivo anterior se ha guardado al lado como «%1».</translation>
+    </message>
 </context>
 </TS>

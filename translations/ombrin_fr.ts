@@ -1885,5 +1885,9 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>Demander à l’IA : « Qu’est-ce qui bloque le lancement ? »</translation>
     </message>
+    <message id="Your settings couldn’t be read and were reset. The old file was kept beside it as “%1”.">
+        <source></source>
+        <translation>Vos réglages n’ont pas pu être lus et ont été réinitialisés. L’ancien fichier a été conservé à côté sous le nom « %1 ».</translation>
+    </message>
 </context>
 </TS>

@@ -1885,5 +1885,9 @@
         <source></source>
         <translation>AI से पूछें: “लॉन्च में क्या रुकावट है?”</translation>
     </message>
+    <message id="Your settings couldn’t be read and were reset. The old file was kept beside it as “%1”.">
+        <source></source>
+        <translation>आपकी सेटिंग्स पढ़ी नहीं जा सकीं, इसलिए उन्हें रीसेट कर दिया गया। पुरानी फ़ाइल उसी जगह “%1” नाम से रखी गई है।</translation>
+    </message>
 </context>
 </TS>

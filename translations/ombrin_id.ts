@@ -1883,5 +1883,9 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Tanya AI: “Apa yang menghambat peluncuran?”</translation>
     </message>
+    <message id="Your settings couldn’t be read and were reset. The old file was kept beside it as “%1”.">
+        <source></source>
+        <translation>Pengaturan Anda tidak dapat dibaca dan telah diatur ulang. File lama disimpan di sebelahnya sebagai “%1”.</translation>
+    </message>
 </context>
 </TS>

@@ -1885,5 +1885,9 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>Chiedi all’IA: «Cosa sta bloccando il lancio?»</translation>
     </message>
+    <message id="Your settings couldn’t be read and were reset. The old file was kept beside it as “%1”.">
+        <source></source>
+        <translation>Non è stato possibile leggere le tue impostazioni, che sono state ripristinate. Il vecchio file è stato conservato accanto come «%1».</translation>
+    </message>
 </context>
 </TS>

@@ -1883,5 +1883,9 @@
         <source></source>
         <translation>AIに質問：「ローンチを妨げているものは？」</translation>
     </message>
+    <message id="Your settings couldn’t be read and were reset. The old file was kept beside it as “%1”.">
+        <source></source>
+        <translation>設定を読み込めなかったため、リセットしました。以前のファイルは同じ場所に「%1」として残してあります。</translation>
+    </message>
 </context>
 </TS>

@@ -1883,5 +1883,9 @@
         <source></source>
         <translation>AI에게 묻기: “출시를 막고 있는 건 뭐죠?”</translation>
     </message>
+    <message id="Your settings couldn’t be read and were reset. The old file was kept beside it as “%1”.">
+        <source></source>
+        <translation>설정을 읽을 수 없어 초기화했습니다. 이전 파일은 같은 위치에 ‘%1’ 이름으로 보관되어 있습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -1885,5 +1885,9 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>Pergunte à IA: “O que está travando o lançamento?”</translation>
     </message>
+    <message id="Your settings couldn’t be read and were reset. The old file was kept beside it as “%1”.">
+        <source></source>
+        <translation>Não foi possível ler suas configurações, e elas foram redefinidas. O arquivo antigo foi mantido ao lado como “%1”.</translation>
+    </message>
 </context>
 </TS>

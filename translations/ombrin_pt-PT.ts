@@ -1885,5 +1885,9 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>Pergunte à IA: «O que está a bloquear o lançamento?»</translation>
     </message>
+    <message id="Your settings couldn’t be read and were reset. The old file was kept beside it as “%1”.">
+        <source></source>
+        <translation>Não foi possível ler as suas definições, que foram repostas. O ficheiro antigo foi guardado ao lado como «%1».</translation>
+    </message>
 </context>
 </TS>

@@ -1887,5 +1887,9 @@
         <source></source>
         <translation>Вопрос ИИ: «Что мешает запуску?»</translation>
     </message>
+    <message id="Your settings couldn’t be read and were reset. The old file was kept beside it as “%1”.">
+        <source></source>
+        <translation>Не удалось прочитать ваши настройки, поэтому они сброшены. Старый файл сохранён рядом под именем «%1».</translation>
+    </message>
 </context>
 </TS>

@@ -1883,5 +1883,9 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>YZ’ye sor: “Lansmanı ne engelliyor?”</translation>
     </message>
+    <message id="Your settings couldn’t be read and were reset. The old file was kept beside it as “%1”.">
+        <source></source>
+        <translation>Ayarlarınız okunamadı ve sıfırlandı. Eski dosya yanında “%1” adıyla saklandı.</translation>
+    </message>
 </context>
 </TS>

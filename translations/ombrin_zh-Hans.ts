@@ -1883,5 +1883,9 @@
         <source></source>
         <translation>询问 AI：“是什么阻碍了发布？”</translation>
     </message>
+    <message id="Your settings couldn’t be read and were reset. The old file was kept beside it as “%1”.">
+        <source></source>
+        <translation>无法读取你的设置，已将其重置。旧文件保留在同一位置，名为“%1”。</translation>
+    </message>
 </context>
 </TS>

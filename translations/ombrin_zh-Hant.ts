@@ -1883,5 +1883,9 @@
         <source></source>
         <translation>詢問 AI：「是什麼阻礙了發布？」</translation>
     </message>
+    <message id="Your settings couldn’t be read and were reset. The old file was kept beside it as “%1”.">
+        <source></source>
+        <translation>無法讀取你的設定，已將其重設。舊檔案保留在同一位置，名稱為「%1」。</translation>
+    </message>
 </context>
 </TS>

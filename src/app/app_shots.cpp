@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
@@ -117,6 +119,28 @@ void registerAppShots(AppServices &services)
         if (box) {
             box->setAttribute(Qt::WA_DontShowOnScreen);
             camera.capture(QStringLiteral("storage_alert"), *box, box->sizeHint());
+            box->close();
+        }
+    });
+    shots.add(QStringLiteral("settings_reset_alert"), [shared](ScreenShots::Camera &camera) {
+        ShotPreferences shot(true, true, true, false);
+        // A preferences file cut short, found at the start of this run.
+        const QString damagedPath = shot.dir.filePath(QStringLiteral("earlier/preferences.json"));
+        QDir().mkpath(QFileInfo(damagedPath).path());
+        {
+            QFile damaged(damagedPath);
+            if (damaged.open(QIODevice::WriteOnly))
+                damaged.write(R"({"hasCompletedOnboarding": {"type": "bo)");
+        }
+        const Preferences readAtStart(damagedPath);
+        MainWindow window(*shared, *shot.preferences);
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.resize(windowSize);
+        window.show();
+        QMessageBox *box = window.storageAlert();
+        if (box) {
+            box->setAttribute(Qt::WA_DontShowOnScreen);
+            camera.capture(QStringLiteral("settings_reset_alert"), *box, box->sizeHint());
             box->close();
         }
     });

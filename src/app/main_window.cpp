@@ -19,6 +19,7 @@
 #include "platform/preferences.h"
 #include "recording/processing_view.h"
 #include "recording/record_view.h"
+#include "store/notes_list_model.h"
 #include "store/notes_view_model.h"
 #include "store/welcome_note.h"
 #include "ui/app_accent.h"
@@ -32,6 +33,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QSessionManager>
 #include <QMessageBox>
 #include <QPalette>
@@ -263,7 +265,10 @@ void MainWindow::refreshWidgetData()
 void MainWindow::createWelcomeNoteIfNeeded()
 {
     if (!m_preferences.boolFor(key(hasCreatedWelcomeNoteKey))) {
-        m_services.notes.addNote(welcomeNote());
+        // Notes in the store mean this is no first run, whatever the preferences say (they may have
+        // been lost): the sample note is not put before the person's own notes again.
+        if (m_services.notes.listModel()->rowCount() == 0)
+            m_services.notes.addNote(welcomeNote());
         m_preferences.setBool(key(hasCreatedWelcomeNoteKey), true);
     }
     refreshWidgetData();
@@ -338,6 +343,16 @@ void MainWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (event->spontaneous())
         return;
+    // Preferences found damaged (at start, as a rule) were moved aside: the person learns it once,
+    // since settings, the sign-in and the first-run screens start over.
+    if (const QStringList setAside = Preferences::takeFilesSetAside(); !setAside.isEmpty()) {
+        QStringList names;
+        for (const QString &path : setAside)
+            names.append(QFileInfo(path).fileName());
+        showStorageWarning(localized("Your settings couldn’t be read and were reset. The old file was kept beside it "
+                                     "as “%1”.")
+                               .arg(names.join(QStringLiteral(", "))));
+    }
     // A new welcome note belongs in the first paint; the desktop widget's figures can wait until after it.
     if (!m_preferences.boolFor(key(hasCreatedWelcomeNoteKey))) {
         createWelcomeNoteIfNeeded();

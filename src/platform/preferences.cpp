@@ -13,8 +13,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace ombrin {
@@ -25,6 +29,10 @@ QMutex sharedMutex;
 std::unique_ptr<Preferences> sharedStandard;
 std::map<QString, std::unique_ptr<Preferences>> sharedSuites;
 
+QMutex setAsideMutex;
+QStringList setAsideFiles;
+
+// size is -1 when there is no file, -2 when it could not be looked at.
 struct FileStamp
 {
     qint64 size = -1;
@@ -36,7 +44,7 @@ FileStamp stampOf(const QString &path)
 {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return {};
+        return {errno == ENOENT || errno == ENOTDIR ? -1 : -2};
     return {static_cast<qint64>(st.st_size), static_cast<qint64>(st.st_ino),
             static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
@@ -115,14 +123,52 @@ PreferenceValue decode(const QJsonObject &o)
     return {};
 }
 
+bool canLiveInSideFile(const PreferenceValue &v)
+{
+    switch (v.kind) {
+    case PreferenceValue::Kind::Text:
+    case PreferenceValue::Kind::TextList:
+    case PreferenceValue::Kind::Dictionary:
+    case PreferenceValue::Kind::Data: return true;
+    default: return false;
+    }
+}
+
+// A side file holds data as they are, text as UTF-8, lists and dictionaries as JSON.
+QByteArray sideFileBytes(const PreferenceValue &v)
+{
+    switch (v.kind) {
+    case PreferenceValue::Kind::Data: return std::get<QByteArray>(v.value);
+    case PreferenceValue::Kind::Text: return std::get<QString>(v.value).toUtf8();
+    case PreferenceValue::Kind::TextList:
+        return QJsonDocument(QJsonArray::fromStringList(std::get<QStringList>(v.value))).toJson(QJsonDocument::Compact);
+    case PreferenceValue::Kind::Dictionary:
+        return QJsonDocument(QJsonObject::fromVariantMap(std::get<QVariantMap>(v.value))).toJson(QJsonDocument::Compact);
+    default: return {};
+    }
+}
+
+// The payload of a side file's bytes, as the main file would hold it.
+QJsonValue sidePayload(const QString &type, const QByteArray &bytes)
+{
+    if (type == QLatin1String("data"))
+        return QString::fromLatin1(bytes.toBase64());
+    if (type == QLatin1String("text"))
+        return QString::fromUtf8(bytes);
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+    return doc.isArray() ? QJsonValue(doc.array()) : doc.isObject() ? QJsonValue(doc.object()) : QJsonValue();
+}
+
 // The bytes a value takes, as far as deciding whether it is large goes.
 qsizetype sizeOf(const PreferenceValue &v)
 {
-    if (v.kind == PreferenceValue::Kind::Data)
-        return std::get<QByteArray>(v.value).size();
-    if (v.kind == PreferenceValue::Kind::Text)
-        return std::get<QString>(v.value).size() * 2;
-    return 0;
+    switch (v.kind) {
+    case PreferenceValue::Kind::Data: return std::get<QByteArray>(v.value).size();
+    case PreferenceValue::Kind::Text: return std::get<QString>(v.value).size() * 2;
+    case PreferenceValue::Kind::TextList:
+    case PreferenceValue::Kind::Dictionary: return sideFileBytes(v).size();
+    default: return 0;
+    }
 }
 
 bool isLarge(const PreferenceValue &v)
@@ -130,9 +176,17 @@ bool isLarge(const PreferenceValue &v)
     return sizeOf(v) >= Preferences::largeValueBytes;
 }
 
-QByteArray sideFileBytes(const PreferenceValue &v)
+QJsonObject sideFileEntry(const PreferenceValue &v)
 {
-    return v.kind == PreferenceValue::Kind::Data ? std::get<QByteArray>(v.value) : std::get<QString>(v.value).toUtf8();
+    QJsonObject entry;
+    entry.insert(QStringLiteral("type"), QLatin1String(kindName(v.kind)));
+    entry.insert(QStringLiteral("inSideFile"), true);
+    return entry;
+}
+
+QByteArray mainFileBytes(const QJsonObject &root)
+{
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
 } // namespace
@@ -197,8 +251,18 @@ Preferences &Preferences::suite(const QString &name)
     return *slot;
 }
 
+QStringList Preferences::takeFilesSetAside()
+{
+    QMutexLocker lock(&setAsideMutex);
+    return std::exchange(setAsideFiles, {});
+}
+
 void Preferences::resetShared()
 {
+    {
+        QMutexLocker asideLock(&setAsideMutex);
+        setAsideFiles.clear();
+    }
     QMutexLocker lock(&sharedMutex);
     // Worker threads (the analytics queue) may still hold a reference to the old objects, so they
     // are retired rather than destroyed. Only tests reset; each retired object costs a few hundred bytes.
@@ -213,57 +277,93 @@ void Preferences::resetShared()
 void Preferences::loadLocked() const
 {
     const FileStamp stamp = stampOf(m_path);
-    m_values.clear();
-    m_sideFiles.clear();
-    m_outdatedSideFiles.clear();
     m_loadedSize = stamp.size;
     m_loadedInode = stamp.inode;
     m_loadedMtimeNs = stamp.mtimeNs;
-    if (stamp.size < 0)
-        return; // no file yet
-    QFile file(m_path);
-    if (stamp.size > maximumFileBytes)
+    if (stamp.size == -2)
+        return keepUnreadLocked(QStringLiteral("it cannot be looked at"));
+    if (stamp.size == -1) {
+        m_unread = false;
+        m_values.clear(); // no file yet
+        m_sideFiles.clear();
+        m_outdatedSideFiles.clear();
+        return;
+    }
+    if (stamp.size > maximumFileBytes) {
+        m_unread = false;
         return setAsideLocked(QStringLiteral("larger than %1 bytes").arg(maximumFileBytes));
+    }
+    // Only bytes that were read and make no preferences show damage; an open or a read that fails
+    // (no descriptor left, no permission, an I/O error) says nothing about the file.
+    QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
-        return setAsideLocked(file.errorString());
+        return keepUnreadLocked(file.errorString());
     // Read no further than the cap, also when the file grew since it was measured.
     const QByteArray bytes = file.read(maximumFileBytes + 1);
-    if (bytes.size() > maximumFileBytes)
+    if (file.error() != QFileDevice::NoError)
+        return keepUnreadLocked(file.errorString());
+    if (bytes.size() > maximumFileBytes) {
+        m_unread = false;
         return setAsideLocked(QStringLiteral("larger than %1 bytes").arg(maximumFileBytes));
+    }
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (!doc.isObject())
+    if (!doc.isObject()) {
+        m_unread = false;
         return setAsideLocked(doc.isNull() ? error.errorString() : QStringLiteral("not an object"));
+    }
+    QHash<QString, PreferenceValue> values;
+    QSet<QString> sideFiles;
     const QJsonObject root = doc.object();
     for (auto it = root.begin(); it != root.end(); ++it) {
         QJsonObject entry = it.value().toObject();
         const bool inSideFile = entry.value(QStringLiteral("inSideFile")).toBool();
         if (inSideFile) {
             QFile side(sideFilePath(it.key()));
-            if (!side.open(QIODevice::ReadOnly))
+            if (!side.open(QIODevice::ReadOnly)) {
+                // One that is there but cannot be opened now would drop its value from the next write.
+                if (side.exists())
+                    return keepUnreadLocked(side.errorString());
                 continue;
+            }
             const QByteArray bytes = side.read(maximumSideFileBytes + 1);
+            if (side.error() != QFileDevice::NoError)
+                return keepUnreadLocked(side.errorString());
             if (bytes.size() > maximumSideFileBytes) {
                 // Not read, and never removed: its file stays where it is.
                 qWarning("Preferences: the value of %s in %s is larger than %lld bytes; left unread",
                          qPrintable(it.key()), qPrintable(m_path), maximumSideFileBytes);
                 continue;
             }
-            entry.insert(QStringLiteral("value"), entry.value(QStringLiteral("type")).toString() == QLatin1String("data")
-                                                      ? QJsonValue(QString::fromLatin1(bytes.toBase64()))
-                                                      : QJsonValue(QString::fromUtf8(bytes)));
+            entry.insert(QStringLiteral("value"), sidePayload(entry.value(QStringLiteral("type")).toString(), bytes));
         }
         const PreferenceValue v = decode(entry);
         if (v.isAbsent())
             continue;
-        m_values.insert(it.key(), v);
-        if (inSideFile && isLarge(v))
-            m_sideFiles.insert(it.key());
+        values.insert(it.key(), v);
+        if (inSideFile)
+            sideFiles.insert(it.key());
     }
+    m_unread = false;
+    m_values = values;
+    m_sideFiles = sideFiles;
+    m_outdatedSideFiles.clear();
+}
+
+void Preferences::keepUnreadLocked(const QString &why) const
+{
+    // The values stay as they were (empty at first) and nothing is written over the file until it
+    // has been read: the next access tries again.
+    if (!m_unread)
+        qWarning("Preferences: %s could not be read (%s); it is left as it is", qPrintable(m_path), qPrintable(why));
+    m_unread = true;
 }
 
 void Preferences::setAsideLocked(const QString &why) const
 {
+    m_values.clear();
+    m_sideFiles.clear();
+    m_outdatedSideFiles.clear();
     if (m_access == Access::ReadOnly) {
         qWarning("Preferences: %s cannot be read (%s); reading it as empty", qPrintable(m_path), qPrintable(why));
         return;
@@ -272,6 +372,10 @@ void Preferences::setAsideLocked(const QString &why) const
     if (QFile::rename(m_path, aside)) {
         qWarning("Preferences: %s cannot be read (%s); kept as %s, starting empty", qPrintable(m_path), qPrintable(why),
                  qPrintable(aside));
+        {
+            QMutexLocker lock(&setAsideMutex);
+            setAsideFiles.append(aside);
+        }
         const FileStamp stamp = stampOf(m_path);
         m_loadedSize = stamp.size;
         m_loadedInode = stamp.inode;
@@ -288,46 +392,73 @@ void Preferences::refreshIfChangedLocked() const
     if (m_writeHeldBack)
         return;
     const FileStamp stamp = stampOf(m_path);
-    if (stamp.size != m_loadedSize || stamp.inode != m_loadedInode || stamp.mtimeNs != m_loadedMtimeNs)
+    if (m_unread || stamp.size != m_loadedSize || stamp.inode != m_loadedInode || stamp.mtimeNs != m_loadedMtimeNs)
         loadLocked();
 }
 
 bool Preferences::writeLocked()
 {
     ++m_writeCount;
-    // Large values go to their side files first, so the main file never names a missing one.
-    bool ok = true;
-    QJsonObject root;
-    QSet<QString> stale = m_sideFiles;
-    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
-        if (!isLarge(it.value())) {
-            root.insert(it.key(), encode(it.value()));
-            continue;
-        }
-        stale.remove(it.key());
-        if (!m_sideFiles.contains(it.key()) || m_outdatedSideFiles.contains(it.key())) {
-            Paths::makePrivateDir(QFileInfo(sideFilePath(it.key())).path());
-            if (!Paths::writePrivateFile(sideFilePath(it.key()), sideFileBytes(it.value()))) {
-                ok = false;
-                continue;
-            }
-            m_sideFiles.insert(it.key());
-        }
-        QJsonObject entry;
-        entry.insert(QStringLiteral("type"), QLatin1String(kindName(it.value().kind)));
-        entry.insert(QStringLiteral("inSideFile"), true);
-        root.insert(it.key(), entry);
+    if (m_unread) {
+        // What the person had may be in it: never replaced unread.
+        qWarning("Preferences: %s was not written: it could not be read", qPrintable(m_path));
+        m_lastWriteOk = false;
+        return false;
     }
-    ok = ok && Paths::writePrivateFile(m_path, QJsonDocument(root).toJson(QJsonDocument::Indented));
+    // Large values live in side files; when the small ones still add up past what a read takes, the
+    // largest of them join them, so the file written is never one the next read refuses.
+    QSet<QString> inSideFiles;
+    QJsonObject root;
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+        const bool large = isLarge(it.value());
+        root.insert(it.key(), large ? sideFileEntry(it.value()) : encode(it.value()));
+        if (large)
+            inSideFiles.insert(it.key());
+    }
+    QByteArray bytes = mainFileBytes(root);
+    if (bytes.size() > maximumFileBytes) {
+        std::vector<std::pair<qsizetype, QString>> inlineSizes;
+        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+            if (!inSideFiles.contains(it.key()) && canLiveInSideFile(it.value()))
+                inlineSizes.emplace_back(mainFileBytes(QJsonObject{{it.key(), encode(it.value())}}).size(), it.key());
+        }
+        std::sort(inlineSizes.begin(), inlineSizes.end(), std::greater<>());
+        qint64 excess = bytes.size() - maximumFileBytes;
+        for (const auto &[size, key] : inlineSizes) {
+            if (excess <= 0)
+                break;
+            root.insert(key, sideFileEntry(m_values.value(key)));
+            inSideFiles.insert(key);
+            excess -= size;
+        }
+        bytes = mainFileBytes(root);
+    }
+    bool ok = bytes.size() <= maximumFileBytes;
+    if (!ok)
+        qWarning("Preferences: %s would be larger than %lld bytes; not written", qPrintable(m_path), maximumFileBytes);
+    // Side files are written first, so the main file never names a missing one.
+    if (ok && !inSideFiles.isEmpty())
+        Paths::makePrivateDir(QFileInfo(sideFilePath(QString())).path());
+    for (const QString &key : std::as_const(inSideFiles)) {
+        if (!ok)
+            break;
+        if (!m_sideFiles.contains(key) || m_outdatedSideFiles.contains(key)) {
+            ok = Paths::writePrivateFile(sideFilePath(key), sideFileBytes(m_values.value(key)));
+            if (ok)
+                m_sideFiles.insert(key);
+        }
+    }
+    ok = ok && Paths::writePrivateFile(m_path, bytes);
     if (ok) {
         m_outdatedSideFiles.clear();
-        for (const QString &key : std::as_const(stale)) {
+        const QSet<QString> stale = QSet<QString>(m_sideFiles).subtract(inSideFiles);
+        for (const QString &key : stale) {
             QFile::remove(sideFilePath(key));
             m_sideFiles.remove(key);
         }
-    }
-    if (!ok)
+    } else {
         qWarning("Preferences: could not write %s", qPrintable(m_path));
+    }
     m_lastWriteOk = ok;
     const FileStamp stamp = stampOf(m_path);
     m_loadedSize = stamp.size;
@@ -444,6 +575,13 @@ void Preferences::setValue(const QString &key, const PreferenceValue &v)
                 return;
             m_values.remove(key);
         } else {
+            if (isLarge(v) && sideFileBytes(v).size() > maximumSideFileBytes) {
+                // Its side file would be one the next read leaves unread.
+                qWarning("Preferences: the value of %s is larger than %lld bytes; not kept", qPrintable(key),
+                         maximumSideFileBytes);
+                m_lastWriteOk = false;
+                return;
+            }
             // A value set again as it is changes nothing on disk: no write (each one syncs the
             // file), unless the last write failed and this one may put it right.
             const auto found = m_values.constFind(key);

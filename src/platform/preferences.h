@@ -38,8 +38,9 @@ struct PreferenceValue
 };
 
 // A preference domain stored as one JSON file, written atomically with mode 0600. Values of
-// largeValueBytes or more (old data blobs) live in a file of their own beside it, written when they
-// change, so the small file rewritten on every change stays small.
+// largeValueBytes or more (old data blobs, long lists) live in a file of their own beside it, written
+// when they change, so the small file rewritten on every change stays small. Nothing written is
+// larger than a read takes: a value too large for its side file is not kept.
 // Safe to call from any thread. Another process's writes are picked up on the next read.
 class Preferences : public QObject
 {
@@ -68,9 +69,10 @@ public:
     // A reader of another program's preferences changes nothing on disk, not even an unreadable file.
     enum class Access { ReadWrite, ReadOnly };
 
-    // A file that cannot be read (not JSON, too large, not permitted) is moved aside under
-    // Paths::unreadableAsideName and logged, and the domain starts empty: the next write must not
-    // replace what the person had.
+    // A file that was read and holds no preferences (cut short, not JSON, too large) is moved aside
+    // under Paths::unreadableAsideName and logged, and the domain starts empty: the next write must
+    // not replace what the person had. A file that cannot be opened or read now is left where it
+    // is, never written over, and read again at the next access.
     explicit Preferences(const QString &filePath, QObject *parent = nullptr);
     Preferences(const QString &filePath, Access access, QObject *parent = nullptr);
     ~Preferences() override;
@@ -84,6 +86,9 @@ public:
     static constexpr const char *appGroupSuite = "group.com.tessarine.app";
     // Drops the shared instances so the next call re-reads from the current $OMBRIN_HOME (tests).
     static void resetShared();
+    // The names under which this process has moved damaged preferences files aside since the last
+    // call, for telling the person once.
+    static QStringList takeFilesSetAside();
 
     QString filePath() const { return m_path; }
 
@@ -141,6 +146,7 @@ private:
     void changedLocked();
     QString sideFilePath(const QString &key) const;
     void setAsideLocked(const QString &why) const;
+    void keepUnreadLocked(const QString &why) const;
 
     QString m_path;
     Access m_access = Access::ReadWrite;
@@ -149,6 +155,8 @@ private:
     mutable qint64 m_loadedSize = -1;
     mutable qint64 m_loadedInode = 0;
     mutable qint64 m_loadedMtimeNs = 0;
+    // The file is there but could not be read: nothing is written over it.
+    mutable bool m_unread = false;
     bool m_lastWriteOk = true;
     int m_batchDepth = 0;
     bool m_writeHeldBack = false;

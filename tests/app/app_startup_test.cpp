@@ -337,6 +337,12 @@ TEST_F(AppStartupTest, FirstPaintHookRunsOnceAtThePaintAndNeverForAGoneContext)
     EXPECT_EQ(orphanCalls, 0);
 }
 
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // One start of the program as main() makes it, its window shown; the next one reads everything anew.
 struct Start
 {
@@ -362,6 +368,40 @@ struct Start
     AppStartup startup;
     MainWindow window{startup.services(), Preferences::standard()};
 };
+
+TEST_F(AppStartupTest, DamagedPreferencesAreToldOnceAndBringNoSecondWelcomeNote)
+{
+    {
+        Start first;
+        EXPECT_EQ(first.noteCount(), 1) << "a new home starts with the welcome note";
+        EXPECT_FALSE(first.window.storageAlert());
+        Preferences::standard().setBool(QStringLiteral("hasCompletedOnboarding"), true);
+    }
+    Start::quit();
+    // Cut short, as a crash during a write by another program or a full disk leaves it.
+    const QString path = Preferences::standardFilePath();
+    const QByteArray cut = contentsOf(path).left(contentsOf(path).size() / 2);
+    ASSERT_TRUE(QFile::resize(path, cut.size()));
+    {
+        Start second;
+        QMessageBox *alert = second.window.storageAlert();
+        ASSERT_TRUE(alert) << "the person is told that their settings were reset";
+        const QStringList aside =
+            QDir(Paths::configDir()).entryList({QStringLiteral("preferences.json.unreadable-*")}, QDir::Files);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(contentsOf(Paths::configDir() + QLatin1Char('/') + aside.first()), cut);
+        EXPECT_EQ(alert->text(), QStringLiteral("Storage Problem"));
+        EXPECT_TRUE(alert->informativeText().contains(aside.first())) << alert->informativeText().toStdString();
+        EXPECT_EQ(second.noteCount(), 1) << "the store holds the person's notes: no second welcome note";
+    }
+    Start::quit();
+    {
+        Start third;
+        EXPECT_FALSE(third.window.storageAlert()) << "told once";
+        EXPECT_EQ(third.noteCount(), 1);
+    }
+    Start::quit();
+}
 
 TEST_F(AppStartupTest, EveryFolderAndFileAStartMakesIsTheOwnersAloneWhateverTheUmask)
 {

@@ -9,6 +9,12 @@
 #include <QSignalSpy>
 
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sys/resource.h>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -265,6 +271,167 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsKeptAsideAndTheDomainStartsEmpty)
         QFile kept(dir + QLatin1Char('/') + aside.first());
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_TRUE(kept.readAll() == c.bytes);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Holds every file descriptor the process may still open, until released.
+class DescriptorsUsedUp
+{
+public:
+    DescriptorsUsedUp()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_limit);
+        // A low ceiling, so using it up is quick.
+        rlimit lowered = m_limit;
+        lowered.rlim_cur = std::min<rlim_t>(m_limit.rlim_cur, 512);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            m_held.push_back(fd);
+    }
+    ~DescriptorsUsedUp()
+    {
+        for (int fd : m_held)
+            ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &m_limit);
+    }
+    DescriptorsUsedUp(const DescriptorsUsedUp &) = delete;
+    DescriptorsUsedUp &operator=(const DescriptorsUsedUp &) = delete;
+
+private:
+    rlimit m_limit{};
+    std::vector<int> m_held;
+};
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Only bytes that were read and hold no preferences show damage: a file that cannot be opened now is
+// left where it is, never written over, and read when it can be.
+TEST_F(PreferencesTest, AFileThatCannotBeOpenedNowIsLeftWhereItIsAndReadLater)
+{
+    enum class Cause { NoDescriptorLeft, NotPermitted };
+    const struct
+    {
+        const char *name;
+        Cause cause;
+    } cases[] = {{"EMFILE", Cause::NoDescriptorLeft}, {"EACCES", Cause::NotPermitted}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The owner may be permitted whatever the mode: only a user without that privilege sees EACCES.
+        if (c.cause == Cause::NotPermitted && ::geteuid() == 0)
+            continue;
+        const QString dir = home() + QLatin1Char('/') + QLatin1String(c.name);
+        QDir().mkpath(dir);
+        const QString path = dir + QStringLiteral("/preferences.json");
+        {
+            Preferences person(path);
+            person.setBool(QStringLiteral("hasCompletedOnboarding"), true);
+            person.setString(QStringLiteral("device_id"), QStringLiteral("Gerät-7"));
+        }
+        const QByteArray stored = contentsOf(path);
+
+        // Nothing but the preferences runs while the file cannot be opened: the sanitizers need
+        // descriptors of their own for some of their checks.
+        std::optional<DescriptorsUsedUp> used;
+        if (c.cause == Cause::NoDescriptorLeft)
+            used.emplace();
+        else
+            ::chmod(QFile::encodeName(path).constData(), 0200);
+        Preferences prefs(path);
+        const bool readWhileUnreadable = prefs.boolFor(QStringLiteral("hasCompletedOnboarding"));
+        prefs.setString(QStringLiteral("summary_style_pref"), QStringLiteral("bullets"));
+        const bool writtenWhileUnreadable = prefs.lastWriteSucceeded();
+        used.reset();
+        ::chmod(QFile::encodeName(path).constData(), 0600);
+
+        EXPECT_FALSE(readWhileUnreadable);
+        EXPECT_FALSE(writtenWhileUnreadable);
+        EXPECT_EQ(contentsOf(path), stored);
+        EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("preferences.json")});
+        EXPECT_TRUE(Preferences::takeFilesSetAside().isEmpty());
+        // Read at the next access once it can be, and changed from there.
+        EXPECT_TRUE(prefs.boolFor(QStringLiteral("hasCompletedOnboarding")));
+        prefs.setString(QStringLiteral("summary_style_pref"), QStringLiteral("paragraphs"));
+        Preferences reader(path);
+        EXPECT_EQ(reader.stringFor(QStringLiteral("device_id")), QStringLiteral("Gerät-7"));
+        EXPECT_EQ(reader.stringFor(QStringLiteral("summary_style_pref")), QStringLiteral("paragraphs"));
+    }
+}
+
+// Whatever is set, the file written is one the next read takes: long lists and dictionaries live in
+// side files like long texts, and many values that add up past the cap are spread over side files.
+TEST_F(PreferencesTest, WhatIsWrittenIsAlwaysReadBack)
+{
+    const qsizetype overCap = Preferences::maximumFileBytes + 1024 * 1024;
+    // Two bytes of UTF-8 a character.
+    const auto listOf = [](qsizetype bytes) {
+        QStringList list;
+        for (qsizetype size = 0; size < bytes; size += 20000)
+            list.append(QString(10000, QChar(u'ö')).append(QString::number(size)));
+        return list;
+    };
+    const QStringList longList = listOf(overCap), megabyteList = listOf(1024 * 1024);
+    QVariantMap largeDictionary;
+    for (int i = 0; largeDictionary.size() * 20000 < overCap; ++i)
+        largeDictionary.insert(QStringLiteral("Eintrag %1").arg(i), QString(10000, QChar(u'ß')));
+    // Each too short for a side file of its own (2 bytes a character counted), 2 bytes of UTF-8 written.
+    QMap<QString, QString> mediumTexts;
+    for (int i = 0; mediumTexts.size() * 64000 < overCap; ++i)
+        mediumTexts.insert(QStringLiteral("text %1").arg(i), QString(32000, QChar(u'é')).append(QString::number(i)));
+
+    struct Case
+    {
+        const char *name;
+        std::function<void(Preferences &)> set;
+        std::function<void(const Preferences &)> check;
+        qsizetype mainFileAtMost;
+    };
+    const Case cases[] = {
+        {"a long list", [&](Preferences &p) { p.setStringList(QStringLiteral("recentSearches"), longList); },
+         [&](const Preferences &p) { EXPECT_EQ(p.stringList(QStringLiteral("recentSearches")), longList); },
+         Preferences::largeValueBytes},
+        {"a large dictionary", [&](Preferences &p) { p.setDictionary(QStringLiteral("placedWidgets"), largeDictionary); },
+         [&](const Preferences &p) { EXPECT_EQ(p.dictionary(QStringLiteral("placedWidgets")), largeDictionary); },
+         Preferences::largeValueBytes},
+        // Well below the cap, but rewritten on every change if it stayed in the main file.
+        {"a list of a megabyte", [&](Preferences &p) { p.setStringList(QStringLiteral("recentSearches"), megabyteList); },
+         [&](const Preferences &p) { EXPECT_EQ(p.stringList(QStringLiteral("recentSearches")), megabyteList); },
+         Preferences::largeValueBytes},
+        {"many medium texts",
+         [&](Preferences &p) {
+             Preferences::Batch batch(p);
+             for (auto it = mediumTexts.cbegin(); it != mediumTexts.cend(); ++it)
+                 p.setString(it.key(), it.value());
+         },
+         [&](const Preferences &p) {
+             for (auto it = mediumTexts.cbegin(); it != mediumTexts.cend(); ++it)
+                 ASSERT_EQ(p.string(it.key()), it.value()) << it.key().toStdString();
+         },
+         Preferences::maximumFileBytes},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = home() + QLatin1Char('/') + QLatin1String(c.name);
+        QDir().mkpath(dir);
+        const QString path = dir + QStringLiteral("/preferences.json");
+        Preferences prefs(path);
+        prefs.setBool(QStringLiteral("hasCompletedOnboarding"), true);
+        c.set(prefs);
+        EXPECT_TRUE(prefs.lastWriteSucceeded());
+        EXPECT_LE(QFileInfo(path).size(), c.mainFileAtMost);
+
+        const Preferences reader(path);
+        EXPECT_TRUE(reader.boolFor(QStringLiteral("hasCompletedOnboarding")));
+        c.check(reader);
+        EXPECT_TRUE(Preferences::takeFilesSetAside().isEmpty());
+        EXPECT_TRUE(QDir(dir).entryList({QStringLiteral("*.unreadable-*")}, QDir::Files).isEmpty());
     }
 }
 
