@@ -1889,5 +1889,13 @@
         <source></source>
         <translation>আপনার সেটিংস পড়া যায়নি, তাই সেগুলো রিসেট করা হয়েছে। পুরোনো ফাইলটি পাশেই “%1” নামে রাখা আছে।</translation>
     </message>
+    <message id="More tabs">
+        <source></source>
+        <translation>আরও ট্যাব</translation>
+    </message>
+    <message id="Previous tabs">
+        <source></source>
+        <translation>আগের ট্যাব</translation>
+    </message>
 </context>
 </TS>

@@ -1889,5 +1889,13 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>Deine Einstellungen konnten nicht gelesen werden und wurden zurückgesetzt. Die alte Datei wurde daneben als „%1“ aufbewahrt.</translation>
     </message>
+    <message id="More tabs">
+        <source></source>
+        <translation>Weitere Tabs</translation>
+    </message>
+    <message id="Previous tabs">
+        <source></source>
+        <translation>Vorherige Tabs</translation>
+    </message>
 </context>
 </TS>

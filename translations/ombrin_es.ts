@@ -1889,5 +1889,13 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>No se han podido leer tus ajustes y se han restablecido. El archivo anterior se ha guardado al lado como «%1».</translation>
     </message>
+    <message id="More tabs">
+        <source></source>
+        <translation>Más pestañas</translation>
+    </message>
+    <message id="Previous tabs">
+        <source></source>
+        <translation>Pestañas anteriores</translation>
+    </message>
 </context>
 </TS>

@@ -1889,5 +1889,13 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>Vos réglages n’ont pas pu être lus et ont été réinitialisés. L’ancien fichier a été conservé à côté sous le nom « %1 ».</translation>
     </message>
+    <message id="More tabs">
+        <source></source>
+        <translation>Plus d’onglets</translation>
+    </message>
+    <message id="Previous tabs">
+        <source></source>
+        <translation>Onglets précédents</translation>
+    </message>
 </context>
 </TS>

@@ -1889,5 +1889,13 @@
         <source></source>
         <translation>आपकी सेटिंग्स पढ़ी नहीं जा सकीं, इसलिए उन्हें रीसेट कर दिया गया। पुरानी फ़ाइल उसी जगह “%1” नाम से रखी गई है।</translation>
     </message>
+    <message id="More tabs">
+        <source></source>
+        <translation>और टैब</translation>
+    </message>
+    <message id="Previous tabs">
+        <source></source>
+        <translation>पिछले टैब</translation>
+    </message>
 </context>
 </TS>

@@ -1887,5 +1887,13 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Pengaturan Anda tidak dapat dibaca dan telah diatur ulang. File lama disimpan di sebelahnya sebagai “%1”.</translation>
     </message>
+    <message id="More tabs">
+        <source></source>
+        <translation>Tab lainnya</translation>
+    </message>
+    <message id="Previous tabs">
+        <source></source>
+        <translation>Tab sebelumnya</translation>
+    </message>
 </context>
 </TS>

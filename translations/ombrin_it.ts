@@ -1889,5 +1889,13 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>Non è stato possibile leggere le tue impostazioni, che sono state ripristinate. Il vecchio file è stato conservato accanto come «%1».</translation>
     </message>
+    <message id="More tabs">
+        <source></source>
+        <translation>Altre schede</translation>
+    </message>
+    <message id="Previous tabs">
+        <source></source>
+        <translation>Schede precedenti</translation>
+    </message>
 </context>
 </TS>

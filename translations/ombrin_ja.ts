@@ -1887,5 +1887,13 @@
         <source></source>
         <translation>設定を読み込めなかったため、リセットしました。以前のファイルは同じ場所に「%1」として残してあります。</translation>
     </message>
+    <message id="More tabs">
+        <source></source>
+        <translation>その他のタブ</translation>
+    </message>
+    <message id="Previous tabs">
+        <source></source>
+        <translation>前のタブ</translation>
+    </message>
 </context>
 </TS>

@@ -1887,5 +1887,13 @@
         <source></source>
         <translation>설정을 읽을 수 없어 초기화했습니다. 이전 파일은 같은 위치에 ‘%1’ 이름으로 보관되어 있습니다.</translation>
     </message>
+    <message id="More tabs">
+        <source></source>
+        <translation>더 많은 탭</translation>
+    </message>
+    <message id="Previous tabs">
+        <source></source>
+        <translation>이전 탭</translation>
+    </message>
 </context>
 </TS>

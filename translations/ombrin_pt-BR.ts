@@ -1889,5 +1889,13 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>Não foi possível ler suas configurações, e elas foram redefinidas. O arquivo antigo foi mantido ao lado como “%1”.</translation>
     </message>
+    <message id="More tabs">
+        <source></source>
+        <translation>Mais abas</translation>
+    </message>
+    <message id="Previous tabs">
+        <source></source>
+        <translation>Abas anteriores</translation>
+    </message>
 </context>
 </TS>

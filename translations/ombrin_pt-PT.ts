@@ -1889,5 +1889,13 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>Não foi possível ler as suas definições, que foram repostas. O ficheiro antigo foi guardado ao lado como «%1».</translation>
     </message>
+    <message id="More tabs">
+        <source></source>
+        <translation>Mais separadores</translation>
+    </message>
+    <message id="Previous tabs">
+        <source></source>
+        <translation>Separadores anteriores</translation>
+    </message>
 </context>
 </TS>

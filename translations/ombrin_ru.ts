@@ -1891,5 +1891,13 @@
         <source></source>
         <translation>Не удалось прочитать ваши настройки, поэтому они сброшены. Старый файл сохранён рядом под именем «%1».</translation>
     </message>
+    <message id="More tabs">
+        <source></source>
+        <translation>Другие вкладки</translation>
+    </message>
+    <message id="Previous tabs">
+        <source></source>
+        <translation>Предыдущие вкладки</translation>
+    </message>
 </context>
 </TS>

@@ -1887,5 +1887,13 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>Ayarlarınız okunamadı ve sıfırlandı. Eski dosya yanında “%1” adıyla saklandı.</translation>
     </message>
+    <message id="More tabs">
+        <source></source>
+        <translation>Diğer sekmeler</translation>
+    </message>
+    <message id="Previous tabs">
+        <source></source>
+        <translation>Önceki sekmeler</translation>
+    </message>
 </context>
 </TS>

@@ -1887,5 +1887,13 @@
         <source></source>
         <translation>无法读取你的设置，已将其重置。旧文件保留在同一位置，名为“%1”。</translation>
     </message>
+    <message id="More tabs">
+        <source></source>
+        <translation>更多标签页</translation>
+    </message>
+    <message id="Previous tabs">
+        <source></source>
+        <translation>前面的标签页</translation>
+    </message>
 </context>
 </TS>

@@ -1887,5 +1887,13 @@
         <source></source>
         <translation>無法讀取你的設定，已將其重設。舊檔案保留在同一位置，名稱為「%1」。</translation>
     </message>
+    <message id="More tabs">
+        <source></source>
+        <translation>更多分頁</translation>
+    </message>
+    <message id="Previous tabs">
+        <source></source>
+        <translation>前面的分頁</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,8 @@
 #include "app/app_services.h"
 #include "app/main_window.h"
 #include "app/shell_state.h"
+#include "library/notes_list_view.h"
+#include "notedetail/note_detail_view.h"
 #include "pipeline/review_coordinator.h"
 #include "platform/preferences.h"
 #include "store/notes_view_model.h"
@@ -17,6 +19,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace ombrin {
@@ -42,12 +45,14 @@ struct ShotPreferences
 };
 
 void shootWindow(ScreenShots::Camera &camera, AppServices &services, const QString &name, bool dark, bool selectNote,
-                 QSize size = windowSize)
+                 QSize size = windowSize, const std::function<void(MainWindow &)> &prepare = {})
 {
     ShotPreferences shot(true, true, true, dark);
     MainWindow window(services, *shot.preferences);
     if (selectNote && !services.notes.notes().isEmpty())
         window.state().setNoteSelection(services.notes.notes().first().id);
+    if (prepare)
+        prepare(window);
     camera.capture(name, window, size);
 }
 
@@ -86,6 +91,31 @@ void registerAppShots(AppServices &services)
             shared->notes.addNote(welcomeNote());
         ScreenShots::inEveryLanguage([&](const QString &code) {
             shootWindow(camera, *shared, QStringLiteral("languages_window_note_") + code, false, true);
+        });
+    });
+    // The note's tab row and its hub's at the smallest window, where long languages overflow them, beside the
+    // list's row swiped open on either edge.
+    shots.add(QStringLiteral("languages_window_minimum"), [shared](ScreenShots::Camera &camera) {
+        if (shared->notes.notes().isEmpty())
+            shared->notes.addNote(welcomeNote());
+        const QSize minimum = MainWindow::minimumWindowSize();
+        const QUuid shown = shared->notes.notes().first().id;
+        const auto showing = [shown](NoteDetailTab tab, NotesListView::SwipeEdge edge) {
+            return [=](MainWindow &window) {
+                if (auto *note = window.findChild<NoteDetailView *>())
+                    note->model().selectTab(tab);
+                if (auto *list = window.findChild<NotesListView *>())
+                    list->setSwipedOpen(shown, edge);
+            };
+        };
+        ScreenShots::inEveryLanguage([&](const QString &code) {
+            for (const bool dark : {false, true}) {
+                const QString look = dark ? QStringLiteral("_dark_") : QStringLiteral("_light_");
+                shootWindow(camera, *shared, QStringLiteral("languages_window_minimum_summary") + look + code, dark, true,
+                            minimum, showing(NoteDetailTab::Summary, NotesListView::SwipeEdge::Leading));
+                shootWindow(camera, *shared, QStringLiteral("languages_window_minimum_tools") + look + code, dark, true,
+                            minimum, showing(NoteDetailTab::Tools, NotesListView::SwipeEdge::Trailing));
+            }
         });
     });
     shots.add(QStringLiteral("gate"), [shared](ScreenShots::Camera &camera) {

@@ -14,8 +14,6 @@
 #include <QPainterPath>
 #include <QTextLayout>
 
-#include <span>
-
 namespace ombrin {
 
 namespace {
@@ -140,22 +138,46 @@ NoteRowDelegate::NoteRowDelegate(const NotesListContent &content, State state, Q
 {
 }
 
+QFont NoteRowDelegate::swipeLabelFont() { return AppFonts::system(11, FontWeight::Semibold); }
+
+QList<NoteRowDelegate::SwipeButton> NoteRowDelegate::swipeButtons(const QRect &rowRect, SwipeEdge edge)
+{
+    // A label keeps this much of its button's colour on either side.
+    constexpr int labelInset = 6;
+    const QFontMetrics metrics(swipeLabelFont());
+    const auto button = [&](SwipeAction action, const char *title) {
+        const QString text = localized(title);
+        const int width = std::max(swipeButtonWidth, metrics.horizontalAdvance(text) + 2 * labelInset);
+        return SwipeButton{action, QRect(0, rowRect.top(), width, rowRect.height()), text};
+    };
+    QList<SwipeButton> buttons;
+    switch (edge) {
+    case SwipeEdge::Leading:
+        buttons = {button(SwipeAction::Move, QT_TRID_NOOP("Move"))};
+        buttons[0].area.moveLeft(rowRect.left());
+        break;
+    case SwipeEdge::Trailing: {
+        buttons = {button(SwipeAction::More, QT_TRID_NOOP("More")), button(SwipeAction::Delete, QT_TRID_NOOP("Delete"))};
+        int right = rowRect.right() + 1;
+        for (qsizetype i = buttons.size() - 1; i >= 0; --i) {
+            buttons[i].area.moveRight(right - 1);
+            right = buttons[i].area.left();
+        }
+        break;
+    }
+    case SwipeEdge::None:
+        break;
+    }
+    return buttons;
+}
+
 NoteRowDelegate::SwipeAction NoteRowDelegate::swipeActionAt(const QRect &rowRect, const QPoint &point, SwipeEdge edge)
 {
     if (!rowRect.contains(point))
         return SwipeAction::None;
-    switch (edge) {
-    case SwipeEdge::Leading:
-        return point.x() < rowRect.left() + swipeButtonWidth ? SwipeAction::Move : SwipeAction::None;
-    case SwipeEdge::Trailing:
-        if (point.x() > rowRect.right() - swipeButtonWidth)
-            return SwipeAction::Delete;
-        if (point.x() > rowRect.right() - 2 * swipeButtonWidth)
-            return SwipeAction::More;
-        return SwipeAction::None;
-    case SwipeEdge::None:
-        break;
-    }
+    for (const SwipeButton &button : swipeButtons(rowRect, edge))
+        if (button.area.contains(point))
+            return button.action;
     return SwipeAction::None;
 }
 
@@ -348,33 +370,19 @@ void NoteRowDelegate::paintTranscribing(QPainter &p, const QRectF &lineRect, con
     MonoDigitLabel::drawText(p, at, *elapsed);
 }
 
-void NoteRowDelegate::paintSwipeActions(QPainter &p, const QRect &rect, SwipeEdge edge, const QColor &accent) const
+void NoteRowDelegate::paintSwipeActions(QPainter &p, const QRect &rect, SwipeEdge edge, const QColor &accent)
 {
-    struct Button
-    {
-        QRectF area;
-        QColor tint;
-        const char *symbol;
-        const char *title;
-    };
-    const int w = swipeButtonWidth;
-    const Button leading[] = {
-        {QRectF(rect.left(), rect.top(), w, rect.height()), SystemColors::orange(), "folder", QT_TRID_NOOP("Move")},
-    };
-    const Button trailing[] = {
-        {QRectF(rect.right() - 2 * w + 1, rect.top(), w, rect.height()), accent, "ellipsis.circle", QT_TRID_NOOP("More")},
-        {QRectF(rect.right() - w + 1, rect.top(), w, rect.height()), SystemColors::red(), "trash", QT_TRID_NOOP("Delete")},
-    };
-    const QFont label = AppFonts::system(11, FontWeight::Semibold);
-    const std::span<const Button> buttons = edge == SwipeEdge::Leading ? std::span<const Button>(leading)
-                                                                        : std::span<const Button>(trailing);
-    for (const Button &b : buttons) {
-        p.fillRect(b.area, b.tint);
-        SymbolImage::paint(p, QRectF(b.area.left(), b.area.top() + 8, b.area.width(), 22), QLatin1String(b.symbol), 17,
+    p.setFont(swipeLabelFont());
+    for (const SwipeButton &b : swipeButtons(rect, edge)) {
+        const QRectF area = b.area;
+        const bool move = b.action == SwipeAction::Move;
+        const bool more = b.action == SwipeAction::More;
+        p.fillRect(area, move ? SystemColors::orange() : more ? accent : SystemColors::red());
+        SymbolImage::paint(p, QRectF(area.left(), area.top() + 8, area.width(), 22),
+                           move ? QStringLiteral("folder") : more ? QStringLiteral("ellipsis.circle") : QStringLiteral("trash"), 17,
                            FontWeight::Semibold, Qt::white);
-        p.setFont(label);
         p.setPen(Qt::white);
-        p.drawText(QRectF(b.area.left(), b.area.top() + 32, b.area.width(), 16), Qt::AlignCenter, localized(b.title));
+        p.drawText(QRectF(area.left(), area.top() + 32, area.width(), 16), Qt::AlignCenter, b.title);
     }
 }
 

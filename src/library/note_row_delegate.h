@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFont>
+#include <QList>
 #include <QStyledItemDelegate>
 #include <QUuid>
 #include <functional>
@@ -40,11 +42,22 @@ public:
 
     static constexpr int rowHeight = 58;
     static constexpr int headerHeight = 40;
+    // The narrowest a swipe button is; one whose label needs more is as wide as its label.
     static constexpr int swipeButtonWidth = 64;
     // The spinner's turn and the waveform's lit bar move with the clock.
     static constexpr int spinnerPeriodMs = 1000;
     static constexpr int waveformStepMs = 150;
 
+    // One swipe button of a row swiped open: where it lies and its label in the interface language.
+    struct SwipeButton
+    {
+        SwipeAction action = SwipeAction::None;
+        QRect area;
+        QString title;
+    };
+    // The buttons an edge of the row shows, from the row's leading edge on.
+    static QList<SwipeButton> swipeButtons(const QRect &rowRect, SwipeEdge edge);
+    static QFont swipeLabelFont();
     // Which shown swipe button lies at a point of a row whose edge is open (none on a closed row).
     static SwipeAction swipeActionAt(const QRect &rowRect, const QPoint &point, SwipeEdge edge);
 
@@ -57,7 +70,7 @@ private:
     // The status of a note being transcribed: the moving waveform, the label's lines and the running time.
     void paintTranscribing(QPainter &p, const QRectF &lineRect, const QStringList &label, bool elapsedBelow,
                            const std::optional<QString> &elapsed) const;
-    void paintSwipeActions(QPainter &p, const QRect &rect, SwipeEdge edge, const QColor &accent) const;
+    static void paintSwipeActions(QPainter &p, const QRect &rect, SwipeEdge edge, const QColor &accent);
 
     const NotesListContent &m_content;
     State m_state;

@@ -1,13 +1,94 @@
 #include "ui/tab_strip_scroll.h"
 
+#include "ui/language_manager.h"
+#include "ui/symbol_image.h"
+#include "ui/system_colors.h"
+
+#include <QAbstractButton>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace ombrin {
 
-TabStripScroll::TabStripScroll(QWidget *row, QWidget *parent) : QScrollArea(parent)
+namespace {
+
+constexpr int chevronWidth = 34;
+// The part of a chevron's width over which the row fades out beneath it.
+constexpr int fadeWidth = 14;
+// The tabs draw their selection bar in this much of their height, below the caption.
+constexpr int selectionBarHeight = 8;
+
+// The tabs of the row, leading first.
+QList<QWidget *> tabsOf(QWidget *row)
+{
+    QList<QWidget *> tabs;
+    if (!row)
+        return tabs;
+    for (QAbstractButton *button : row->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+        if (!button->isHidden())
+            tabs.append(button);
+    std::sort(tabs.begin(), tabs.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+    return tabs;
+}
+
+// The control at one end of an overflowing row: the row fades out under it, and its chevron points to
+// the tabs beyond that end.
+class StripChevron : public QAbstractButton
+{
+public:
+    StripChevron(bool trailing, QScrollArea *strip) : QAbstractButton(strip), m_strip(strip), m_trailing(trailing)
+    {
+        setCursor(Qt::PointingHandCursor);
+        // Keyboard users reach every tab with Tab, which scrolls the row by itself.
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_Hover);
+        const QString name = trailing ? localized("More tabs") : localized("Previous tabs");
+        setAccessibleName(name);
+        setToolTip(name);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor solid = SystemColors::background();
+        QColor clear = solid;
+        clear.setAlpha(0);
+        const qreal outer = m_trailing ? 0 : width();
+        const qreal inner = m_trailing ? fadeWidth : width() - fadeWidth;
+        QLinearGradient fade(outer, 0, inner, 0);
+        fade.setColorAt(0, clear);
+        fade.setColorAt(1, solid);
+        p.fillRect(rect(), fade);
+        // Level with the tabs' captions, which may sit below a margin at the top of the row and stand
+        // above the selection bar.
+        QRectF glyph(m_trailing ? fadeWidth : 0, 0, width() - fadeWidth, height());
+        if (const QList<QWidget *> tabs = tabsOf(m_strip->widget()); !tabs.isEmpty()) {
+            glyph.setTop(tabs.first()->mapTo(m_strip, QPoint(0, 0)).y() - y());
+            glyph.setHeight(std::max(0, tabs.first()->height() - selectionBarHeight));
+        }
+        const bool hot = isDown() || underMouse();
+        SymbolImage::paint(p, glyph, m_trailing ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left"), 14,
+                           FontWeight::Semibold, hot ? SystemColors::label() : SystemColors::secondaryLabel());
+    }
+
+private:
+    QScrollArea *m_strip;
+    bool m_trailing;
+};
+
+} // namespace
+
+TabStripScroll::TabStripScroll(QWidget *row, QWidget *parent)
+    : QScrollArea(parent), m_back(new StripChevron(false, this)), m_forward(new StripChevron(true, this))
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
@@ -17,16 +98,77 @@ TabStripScroll::TabStripScroll(QWidget *row, QWidget *parent) : QScrollArea(pare
     row->setAutoFillBackground(false);
     setWidget(row);
     setFixedHeight(row->sizeHint().height());
+    m_back->setObjectName(QStringLiteral("tabsBack"));
+    m_forward->setObjectName(QStringLiteral("tabsForward"));
+    connect(m_back, &QAbstractButton::clicked, this, [this] { step(false); });
+    connect(m_forward, &QAbstractButton::clicked, this, [this] { step(true); });
+    QScrollBar *bar = horizontalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, &TabStripScroll::updateButtons);
+    connect(bar, &QScrollBar::rangeChanged, this, &TabStripScroll::updateButtons);
 }
+
+int TabStripScroll::clearance(int margin) const { return std::max(margin, chevronWidth + 4); }
 
 void TabStripScroll::reveal(QWidget *tab, int margin)
 {
     // The row may have been built a moment ago: its geometry is known after the layout ran.
     QPointer<QWidget> target(tab);
     QTimer::singleShot(0, this, [this, target, margin] {
-        if (target)
-            ensureWidgetVisible(target, margin, 0);
+        if (!target)
+            return;
+        QScrollBar *bar = horizontalScrollBar();
+        const int room = clearance(margin);
+        const QRect shown(target->mapTo(widget(), QPoint(0, 0)), target->size());
+        if (shown.right() + 1 + room > bar->value() + viewport()->width())
+            bar->setValue(shown.right() + 1 + room - viewport()->width());
+        else if (shown.left() - room < bar->value())
+            bar->setValue(shown.left() - room);
     });
+}
+
+void TabStripScroll::step(bool trailing)
+{
+    QScrollBar *bar = horizontalScrollBar();
+    const int room = clearance(0);
+    const int left = bar->value() + room;
+    const int right = bar->value() + viewport()->width() - room;
+    QList<QWidget *> tabs = tabsOf(widget());
+    if (!trailing)
+        std::reverse(tabs.begin(), tabs.end());
+    for (QWidget *tab : std::as_const(tabs)) {
+        const QRect shown = tab->geometry();
+        if (trailing && shown.right() + 1 > right) {
+            bar->setValue(shown.right() + 1 + room - viewport()->width());
+            return;
+        }
+        if (!trailing && shown.left() < left) {
+            bar->setValue(shown.left() - room);
+            return;
+        }
+    }
+    bar->setValue(trailing ? bar->maximum() : bar->minimum());
+}
+
+void TabStripScroll::updateButtons()
+{
+    const QScrollBar *bar = horizontalScrollBar();
+    m_back->setVisible(bar->value() > bar->minimum());
+    m_forward->setVisible(bar->value() < bar->maximum());
+    m_back->raise();
+    m_forward->raise();
+}
+
+void TabStripScroll::placeButtons()
+{
+    m_back->setGeometry(0, 0, chevronWidth, height());
+    m_forward->setGeometry(width() - chevronWidth, 0, chevronWidth, height());
+}
+
+void TabStripScroll::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    placeButtons();
+    updateButtons();
 }
 
 void TabStripScroll::wheelEvent(QWheelEvent *event)

@@ -2,22 +2,40 @@
 
 #include <QScrollArea>
 
+class QAbstractButton;
 class QWheelEvent;
 
 namespace ombrin {
 
 // A one-line row of tabs that keeps every caption at its full width: where the row is wider than
-// its place, it scrolls sideways (by the wheel too) and shows no bar. Its height is the row's.
+// its place, it scrolls sideways and shows no bar. A chevron at each end where more of the row lies
+// that way says so, and a click on it brings the next tab on that side into view; the wheel scrolls
+// too. Its height is the row's.
 class TabStripScroll : public QScrollArea
 {
 public:
     explicit TabStripScroll(QWidget *row, QWidget *parent = nullptr);
 
-    // Once laid out, scrolls the least that shows the tab whole with the margin on either side.
+    // Once laid out, scrolls the least that shows the tab whole with the margin on either side, clear
+    // of the chevrons.
     void reveal(QWidget *tab, int margin);
+    // The chevron at the leading (false) or trailing (true) end; hidden while the row ends there.
+    QAbstractButton *scrollButton(bool trailing) const { return trailing ? m_forward : m_back; }
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void placeButtons();
+    void updateButtons();
+    // Shows the first tab that lies partly or wholly beyond the end the chevron is at.
+    void step(bool trailing);
+    // Room kept between a revealed tab and the window's edge of the strip: a chevron's width and a gap.
+    int clearance(int margin) const;
+
+    QAbstractButton *m_back;
+    QAbstractButton *m_forward;
 };
 
 } // namespace ombrin
