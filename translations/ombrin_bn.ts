@@ -1897,5 +1897,487 @@
         <source></source>
         <translation>আগের ট্যাব</translation>
     </message>
+    <message id="Something went wrong. Please check your connection and try again.">
+        <source></source>
+        <translation>কিছু একটা সমস্যা হয়েছে। সংযোগ দেখে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="Please enter a valid email address.">
+        <source></source>
+        <translation>একটি সঠিক ইমেল ঠিকানা লিখুন।</translation>
+    </message>
+    <message id="Please enter your first name.">
+        <source></source>
+        <translation>আপনার নামের প্রথম অংশ লিখুন।</translation>
+    </message>
+    <message id="Password must be at least 8 characters.">
+        <source></source>
+        <translation>পাসওয়ার্ডে কমপক্ষে ৮টি অক্ষর থাকতে হবে।</translation>
+    </message>
+    <message id="Please enter your password.">
+        <source></source>
+        <translation>আপনার পাসওয়ার্ড লিখুন।</translation>
+    </message>
+    <message id="Email or password is incorrect.">
+        <source></source>
+        <translation>ইমেল বা পাসওয়ার্ড ভুল।</translation>
+    </message>
+    <message id="Google sign-in didn't complete. Please try again.">
+        <source></source>
+        <translation>Google দিয়ে সাইন ইন শেষ হয়নি। আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
+        <source></source>
+        <translation>আপনার নোটের ডেটাবেস খোলা যায়নি, তাই সেটি রিসেট করা হয়েছে। পুরোনো ডেটা পুনরুদ্ধারের জন্য রেখে দেওয়া হয়েছে।</translation>
+    </message>
+    <message id="Storage is unavailable — notes won’t be saved this session.">
+        <source></source>
+        <translation>স্টোরেজ পাওয়া যাচ্ছে না — এই সেশনে নোট সংরক্ষণ হবে না।</translation>
+    </message>
+    <message id="Your notes database was written by a newer version of Ombrin and was left as it is. Open it with that version — notes won’t be saved this session.">
+        <source></source>
+        <translation>আপনার নোটের ডেটাবেস Ombrin-এর নতুন সংস্করণে লেখা, তাই সেটি যেমন ছিল তেমনই রাখা হয়েছে। সেই সংস্করণে খুলুন — এই সেশনে নোট সংরক্ষণ হবে না।</translation>
+    </message>
+    <message id="Cannot play while recording. Stop the recording first.">
+        <source></source>
+        <translation>রেকর্ড চলার সময় চালানো যাবে না। আগে রেকর্ডিং থামান।</translation>
+    </message>
+    <message id="Failed to prepare recorder.">
+        <source></source>
+        <translation>রেকর্ডার প্রস্তুত করা যায়নি।</translation>
+    </message>
+    <message id="Failed to start recording.">
+        <source></source>
+        <translation>রেকর্ডিং শুরু করা যায়নি।</translation>
+    </message>
+    <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
+        <source></source>
+        <translation>মাইক্রোফোনের অনুমতি বন্ধ আছে। লাইভ মোড ব্যবহার করতে ডেস্কটপের সাউন্ড বা প্রাইভেসি সেটিংসে অনুমতি দিন।</translation>
+    </message>
+    <message id="The live transcription connection could not be opened.">
+        <source></source>
+        <translation>লাইভ ট্রান্সক্রিপশনের সংযোগ খোলা যায়নি।</translation>
+    </message>
+    <message id="The live transcription connection was closed.">
+        <source></source>
+        <translation>লাইভ ট্রান্সক্রিপশনের সংযোগ বন্ধ হয়ে গেছে।</translation>
+    </message>
+    <message id="You need to be signed in to use live mode.">
+        <source></source>
+        <translation>লাইভ মোড ব্যবহার করতে আপনাকে সাইন ইন করতে হবে।</translation>
+    </message>
+    <message id="The microphone could not be started.">
+        <source></source>
+        <translation>মাইক্রোফোন চালু করা যায়নি।</translation>
+    </message>
+    <message id="Live transcription error">
+        <source></source>
+        <translation>লাইভ ট্রান্সক্রিপশনে ত্রুটি</translation>
+    </message>
+    <message id="The connection dropped and we couldn't recover the recording.">
+        <source></source>
+        <translation>সংযোগ বিচ্ছিন্ন হয়েছে এবং আমরা রেকর্ডিংটি ফিরিয়ে আনতে পারিনি।</translation>
+    </message>
+    <message id="Microphone access is required. Please allow it in your desktop's sound or privacy settings.">
+        <source></source>
+        <translation>মাইক্রোফোনের অনুমতি প্রয়োজন। ডেস্কটপের সাউন্ড বা প্রাইভেসি সেটিংসে অনুমতি দিন।</translation>
+    </message>
+    <message id="The microphone was disconnected. What was recorded so far is kept — save it now, or reconnect a microphone and resume.">
+        <source></source>
+        <translation>মাইক্রোফোন বিচ্ছিন্ন হয়ে গেছে। এ পর্যন্ত যা রেকর্ড হয়েছে তা রাখা আছে — এখনই সংরক্ষণ করুন, অথবা মাইক্রোফোন আবার লাগিয়ে চালিয়ে যান।</translation>
+    </message>
+    <message id="No microphone is available yet. Reconnect one to resume, or save what was recorded.">
+        <source></source>
+        <translation>এখনও কোনো মাইক্রোফোন পাওয়া যাচ্ছে না। চালিয়ে যেতে একটি মাইক্রোফোন লাগান, অথবা যা রেকর্ড হয়েছে তা সংরক্ষণ করুন।</translation>
+    </message>
+    <message id="No backend is configured.">
+        <source></source>
+        <translation>কোনো সার্ভার সেট আপ করা নেই।</translation>
+    </message>
+    <message id="Transcription failed.">
+        <source></source>
+        <translation>ট্রান্সক্রিপশন ব্যর্থ হয়েছে।</translation>
+    </message>
+    <message id="The request timed out.">
+        <source></source>
+        <translation>অনুরোধের সময় শেষ হয়ে গেছে।</translation>
+    </message>
+    <message id="The request was cancelled.">
+        <source></source>
+        <translation>অনুরোধটি বাতিল করা হয়েছে।</translation>
+    </message>
+    <message id="No transcript in your language for this video.">
+        <source></source>
+        <translation>এই ভিডিওর আপনার ভাষায় কোনো ট্রান্সক্রিপ্ট নেই।</translation>
+    </message>
+    <message id="Invalid server URL">
+        <source></source>
+        <translation>সার্ভারের ঠিকানা সঠিক নয়</translation>
+    </message>
+    <message id="Invalid server response">
+        <source></source>
+        <translation>সার্ভারের উত্তর সঠিক নয়</translation>
+    </message>
+    <message id="Session expired. Please restart the app.">
+        <source></source>
+        <translation>সেশনের মেয়াদ শেষ হয়েছে। অ্যাপটি আবার চালু করুন।</translation>
+    </message>
+    <message id="Service temporarily unavailable. Please try again later.">
+        <source></source>
+        <translation>পরিষেবাটি সাময়িকভাবে পাওয়া যাচ্ছে না। পরে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="The import took too long. Please try again.">
+        <source></source>
+        <translation>ইমপোর্টে অনেক বেশি সময় লেগেছে। আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="The request could not be written: a number is not finite.">
+        <source></source>
+        <translation>অনুরোধটি লেখা যায়নি: একটি সংখ্যা সসীম নয়।</translation>
+    </message>
+    <message id="The server's reply is not a JSON object.">
+        <source></source>
+        <translation>সার্ভারের উত্তর কোনো JSON অবজেক্ট নয়।</translation>
+    </message>
+    <message id="No audio input device is available.">
+        <source></source>
+        <translation>কোনো অডিও ইনপুট পাওয়া যাচ্ছে না।</translation>
+    </message>
+    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
+        <source></source>
+        <translation>অডিও ইনপুট ৪৪.১ kHz মোনো ১৬-বিট অডিও গ্রহণ করে না।</translation>
+    </message>
+    <message id="The file could not be read as audio.">
+        <source></source>
+        <translation>ফাইলটি অডিও হিসেবে পড়া যায়নি।</translation>
+    </message>
+    <message id="The file has no audio that can be played.">
+        <source></source>
+        <translation>ফাইলে চালানোর মতো কোনো অডিও নেই।</translation>
+    </message>
+    <message id="The file's audio cannot be decoded.">
+        <source></source>
+        <translation>ফাইলের অডিও ডিকোড করা যাচ্ছে না।</translation>
+    </message>
+    <message id="The audio file could not be read to its end.">
+        <source></source>
+        <translation>অডিও ফাইলটি শেষ পর্যন্ত পড়া যায়নি।</translation>
+    </message>
+    <message id="No audio output is available.">
+        <source></source>
+        <translation>কোনো অডিও আউটপুট পাওয়া যাচ্ছে না।</translation>
+    </message>
+    <message id="The file does not exist.">
+        <source></source>
+        <translation>ফাইলটি নেই।</translation>
+    </message>
+    <message id="The file is not a readable audio file.">
+        <source></source>
+        <translation>ফাইলটি পড়ার মতো অডিও ফাইল নয়।</translation>
+    </message>
+    <message id="The file holds no audio.">
+        <source></source>
+        <translation>ফাইলে কোনো অডিও নেই।</translation>
+    </message>
+    <message id="The file has no audio track.">
+        <source></source>
+        <translation>ফাইলে কোনো অডিও ট্র্যাক নেই।</translation>
+    </message>
+    <message id="The audio track cannot be decoded.">
+        <source></source>
+        <translation>অডিও ট্র্যাকটি ডিকোড করা যাচ্ছে না।</translation>
+    </message>
+    <message id="No decoder">
+        <source></source>
+        <translation>কোনো ডিকোডার নেই</translation>
+    </message>
+    <message id="Decoder set-up failed">
+        <source></source>
+        <translation>ডিকোডার প্রস্তুত করা যায়নি</translation>
+    </message>
+    <message id="The M4A writer could not be created">
+        <source></source>
+        <translation>M4A ফাইল তৈরি করা যায়নি</translation>
+    </message>
+    <message id="No AAC encoder">
+        <source></source>
+        <translation>কোনো AAC এনকোডার নেই</translation>
+    </message>
+    <message id="Encoder set-up failed">
+        <source></source>
+        <translation>এনকোডার প্রস্তুত করা যায়নি</translation>
+    </message>
+    <message id="The output file could not be written">
+        <source></source>
+        <translation>আউটপুট ফাইল লেখা যায়নি</translation>
+    </message>
+    <message id="Out of memory">
+        <source></source>
+        <translation>যথেষ্ট মেমরি নেই</translation>
+    </message>
+    <message id="Resampler set-up failed">
+        <source></source>
+        <translation>রিস্যাম্পলার প্রস্তুত করা যায়নি</translation>
+    </message>
+    <message id="Resampling failed">
+        <source></source>
+        <translation>রিস্যাম্পলিং ব্যর্থ হয়েছে</translation>
+    </message>
+    <message id="Encoding failed">
+        <source></source>
+        <translation>এনকোড করা যায়নি</translation>
+    </message>
+    <message id="Decoding failed">
+        <source></source>
+        <translation>ডিকোড করা যায়নি</translation>
+    </message>
+    <message id="Reading the file failed">
+        <source></source>
+        <translation>ফাইল পড়া যায়নি</translation>
+    </message>
+    <message id="Google isn't configured.">
+        <source></source>
+        <translation>Google সেট আপ করা নেই।</translation>
+    </message>
+    <message id="Sign-in was cancelled or failed.">
+        <source></source>
+        <translation>সাইন ইন বাতিল হয়েছে বা ব্যর্থ হয়েছে।</translation>
+    </message>
+    <message id="Couldn't get calendar access.">
+        <source></source>
+        <translation>ক্যালেন্ডারে প্রবেশাধিকার পাওয়া যায়নি।</translation>
+    </message>
+    <message id="Please reconnect your calendar.">
+        <source></source>
+        <translation>আপনার ক্যালেন্ডার আবার সংযুক্ত করুন।</translation>
+    </message>
+    <message id="Couldn't load your calendar.">
+        <source></source>
+        <translation>আপনার ক্যালেন্ডার লোড করা যায়নি।</translation>
+    </message>
+    <message id="No transcript came back for this recording.">
+        <source></source>
+        <translation>এই রেকর্ডিংয়ের কোনো ট্রান্সক্রিপ্ট ফেরত আসেনি।</translation>
+    </message>
+    <message id="The live transcription ended before anything was heard.">
+        <source></source>
+        <translation>কিছু শোনার আগেই লাইভ ট্রান্সক্রিপশন শেষ হয়ে গেছে।</translation>
+    </message>
+    <message id="Ombrin was closed before the meeting was transcribed.">
+        <source></source>
+        <translation>মিটিংয়ের ট্রান্সক্রিপশন হওয়ার আগেই Ombrin বন্ধ হয়ে গেছে।</translation>
+    </message>
+    <message id="Please check the link and try again.">
+        <source></source>
+        <translation>লিংকটি দেখে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="Couldn't generate a summary. Please try again.">
+        <source></source>
+        <translation>সারাংশ তৈরি করা যায়নি। আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="Couldn't generate a summary. Check your connection and try again.">
+        <source></source>
+        <translation>সারাংশ তৈরি করা যায়নি। সংযোগ দেখে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="The summary came back empty. Please try again.">
+        <source></source>
+        <translation>সারাংশ খালি ফিরে এসেছে। আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="This video has no audio track to transcribe.">
+        <source></source>
+        <translation>এই ভিডিওতে ট্রান্সক্রাইব করার মতো কোনো অডিও ট্র্যাক নেই।</translation>
+    </message>
+    <message id="Produced an empty audio file.">
+        <source></source>
+        <translation>তৈরি হওয়া অডিও ফাইলটি খালি।</translation>
+    </message>
+    <message id="Export failed.">
+        <source></source>
+        <translation>এক্সপোর্ট ব্যর্থ হয়েছে।</translation>
+    </message>
+    <message id="Transcription failed: an unknown error occurred.">
+        <source></source>
+        <translation>ট্রান্সক্রিপশন ব্যর্থ হয়েছে: একটি অজানা ত্রুটি ঘটেছে।</translation>
+    </message>
+    <message id="This import took too long. Click to try again.">
+        <source></source>
+        <translation>এই ইমপোর্টে অনেক বেশি সময় লেগেছে। আবার চেষ্টা করতে ক্লিক করুন।</translation>
+    </message>
+    <message id="Podcast transcription failed.">
+        <source></source>
+        <translation>পডকাস্টের ট্রান্সক্রিপশন ব্যর্থ হয়েছে।</translation>
+    </message>
+    <message id="The audio file for this recording is missing, so it can't be transcribed again.">
+        <source></source>
+        <translation>এই রেকর্ডিংয়ের অডিও ফাইলটি নেই, তাই এটি আবার ট্রান্সক্রাইব করা যাবে না।</translation>
+    </message>
+    <message id="Processing stopped when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Ombrin বন্ধ হওয়ায় প্রক্রিয়াকরণ থেমে গেছে। ট্রান্সক্রাইব করতে আবার চেষ্টা করুন-এ ক্লিক করুন।</translation>
+    </message>
+    <message id="This recording was cut short when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Ombrin বন্ধ হওয়ায় এই রেকর্ডিংটি মাঝপথে কেটে গেছে। ট্রান্সক্রাইব করতে আবার চেষ্টা করুন-এ ক্লিক করুন।</translation>
+    </message>
+    <message id="The audio output could not be opened.">
+        <source></source>
+        <translation>অডিও আউটপুট খোলা যায়নি।</translation>
+    </message>
+    <message id="The connection closed before the server replied.">
+        <source></source>
+        <translation>সার্ভার উত্তর দেওয়ার আগেই সংযোগ বন্ধ হয়ে গেছে।</translation>
+    </message>
+    <message id="The audio libraries do not match this program.">
+        <source></source>
+        <translation>অডিও লাইব্রেরিগুলো এই প্রোগ্রামের সঙ্গে মেলে না।</translation>
+    </message>
+    <message id="The keyring is locked">
+        <source></source>
+        <translation>কিরিং লক করা আছে</translation>
+    </message>
+    <message id="Transcription failed: %1">
+        <source></source>
+        <translation>ট্রান্সক্রিপশন ব্যর্থ হয়েছে: %1</translation>
+    </message>
+    <message id="Server error (%1): %2">
+        <source></source>
+        <translation>সার্ভার ত্রুটি (%1): %2</translation>
+    </message>
+    <message id="Failed to start recording: %1">
+        <source></source>
+        <translation>রেকর্ডিং শুরু করা যায়নি: %1</translation>
+    </message>
+    <message id="The audio file could not be opened. %1">
+        <source></source>
+        <translation>অডিও ফাইল খোলা যায়নি। %1</translation>
+    </message>
+    <message id="Couldn't extract audio from the video. %1">
+        <source></source>
+        <translation>ভিডিও থেকে অডিও বের করা যায়নি। %1</translation>
+    </message>
+    <message id="Couldn’t export Word file. %1">
+        <source></source>
+        <translation>Word ফাইল এক্সপোর্ট করা যায়নি। %1</translation>
+    </message>
+    <message id="Your recording was %1 — the limit is %2.">
+        <source></source>
+        <translation>আপনার রেকর্ডিং ছিল %1 — সীমা %2।</translation>
+    </message>
+    <message id="The extracted audio is too large (%1 MB). The limit is 25 MB — try a shorter clip.">
+        <source></source>
+        <translation>বের করা অডিওটি খুব বড় (%1 MB)। সীমা ২৫ MB — ছোট কোনো ক্লিপ চেষ্টা করুন।</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened because there is no such file.">
+        <source></source>
+        <translation>“%1” ফাইলটি খোলা যায়নি, কারণ এমন কোনো ফাইল নেই।</translation>
+    </message>
+    <message id="“%1” couldn’t be copied because an item with the same name already exists.">
+        <source></source>
+        <translation>একই নামের একটি আইটেম আগে থেকেই থাকায় “%1” কপি করা যায়নি।</translation>
+    </message>
+    <message id="“%1” couldn’t be copied: %2">
+        <source></source>
+        <translation>“%1” কপি করা যায়নি: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened: %2">
+        <source></source>
+        <translation>“%1” ফাইলটি খোলা যায়নি: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be read: %2">
+        <source></source>
+        <translation>“%1” ফাইলটি পড়া যায়নি: %2</translation>
+    </message>
+    <message id="Could not write %1">
+        <source></source>
+        <translation>%1 লেখা যায়নি</translation>
+    </message>
+    <message id="The rewritten file could not replace the original (%1).">
+        <source></source>
+        <translation>নতুন করে লেখা ফাইলটি মূল ফাইলের জায়গা নিতে পারেনি (%1)।</translation>
+    </message>
+    <message id="The audio libraries could not be loaded: %1">
+        <source></source>
+        <translation>অডিও লাইব্রেরি লোড করা যায়নি: %1</translation>
+    </message>
+    <message id="The audio output stopped (error %1).">
+        <source></source>
+        <translation>অডিও আউটপুট থেমে গেছে (ত্রুটি %1)।</translation>
+    </message>
+    <message id="The audio input could not be opened (error %1).">
+        <source></source>
+        <translation>অডিও ইনপুট খোলা যায়নি (ত্রুটি %1)।</translation>
+    </message>
+    <message id="The file could not be opened as media (%1).">
+        <source></source>
+        <translation>ফাইলটি মিডিয়া হিসেবে খোলা যায়নি (%1)।</translation>
+    </message>
+    <message id="The file could not be read as media (%1).">
+        <source></source>
+        <translation>ফাইলটি মিডিয়া হিসেবে পড়া যায়নি (%1)।</translation>
+    </message>
+    <message id="The audio's sample rate (%1 Hz) is not one audio uses.">
+        <source></source>
+        <translation>অডিওর স্যাম্পল রেট (%1 Hz) ব্যবহারযোগ্য নয়।</translation>
+    </message>
+    <message id="The server's reply is not valid JSON (%1).">
+        <source></source>
+        <translation>সার্ভারের উত্তর সঠিক JSON নয় (%1)।</translation>
+    </message>
+    <message id="The microphone did not respond.">
+        <source></source>
+        <translation>মাইক্রোফোন সাড়া দেয়নি।</translation>
+    </message>
+    <message id="Couldn't open the web browser.">
+        <source></source>
+        <translation>ওয়েব ব্রাউজার খোলা যায়নি।</translation>
+    </message>
+    <message id=" remaining (30 min limit)">
+        <source></source>
+        <translation> বাকি (৩০ মিনিটের সীমা)</translation>
+    </message>
+    <message id="Couldn’t send your feedback. Please check your connection and try again.">
+        <source></source>
+        <translation>আপনার মতামত পাঠানো যায়নি। সংযোগ দেখে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="Couldn't send your report. Please check your connection and try again.">
+        <source></source>
+        <translation>আপনার রিপোর্ট পাঠানো যায়নি। সংযোগ দেখে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="Unknown error">
+        <source></source>
+        <translation>অজানা ত্রুটি</translation>
+    </message>
+    <message id="Your data has been deleted from our servers, but the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>আপনার ডেটা আমাদের সার্ভার থেকে মোছা হয়েছে, কিন্তু এই ডিভাইসের নোটগুলো মোছা যায়নি। সেগুলো এখনও এখানে আছে। আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="Our servers did not accept this device's session, so the deletion there could not be confirmed, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>আমাদের সার্ভার এই ডিভাইসের সেশন গ্রহণ করেনি, তাই সেখানে মোছা নিশ্চিত করা যায়নি, আর এই ডিভাইসের নোটগুলো মোছা যায়নি। সেগুলো এখনও এখানে আছে। আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="This device had no session with our servers, so nothing could be deleted there, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>আমাদের সার্ভারে এই ডিভাইসের কোনো সেশন ছিল না, তাই সেখানে কিছুই মোছা যায়নি, আর এই ডিভাইসের নোটগুলো মোছা যায়নি। সেগুলো এখনও এখানে আছে। আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="Could not delete your data. Please check your internet connection and try again.&#xA;&#xA;(%1)">
+        <source></source>
+        <translation>আপনার ডেটা মোছা যায়নি। ইন্টারনেট সংযোগ দেখে আবার চেষ্টা করুন।
+
+(%1)</translation>
+    </message>
+    <message id="Not synced yet">
+        <source></source>
+        <translation>এখনও সিঙ্ক হয়নি</translation>
+    </message>
+    <message id="Synced %1">
+        <source></source>
+        <translation>সিঙ্ক হয়েছে: %1</translation>
+    </message>
+    <message id="Couldn’t create the text file.">
+        <source></source>
+        <translation>টেক্সট ফাইল তৈরি করা যায়নি।</translation>
+    </message>
+    <message id="Couldn’t create the PDF.">
+        <source></source>
+        <translation>PDF তৈরি করা যায়নি।</translation>
+    </message>
 </context>
 </TS>

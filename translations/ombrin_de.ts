@@ -1897,5 +1897,487 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>Vorherige Tabs</translation>
     </message>
+    <message id="Something went wrong. Please check your connection and try again.">
+        <source></source>
+        <translation>Etwas ist schiefgelaufen. Bitte prüfe deine Verbindung und versuche es erneut.</translation>
+    </message>
+    <message id="Please enter a valid email address.">
+        <source></source>
+        <translation>Bitte gib eine gültige E-Mail-Adresse ein.</translation>
+    </message>
+    <message id="Please enter your first name.">
+        <source></source>
+        <translation>Bitte gib deinen Vornamen ein.</translation>
+    </message>
+    <message id="Password must be at least 8 characters.">
+        <source></source>
+        <translation>Das Passwort muss mindestens 8 Zeichen lang sein.</translation>
+    </message>
+    <message id="Please enter your password.">
+        <source></source>
+        <translation>Bitte gib dein Passwort ein.</translation>
+    </message>
+    <message id="Email or password is incorrect.">
+        <source></source>
+        <translation>E-Mail-Adresse oder Passwort ist falsch.</translation>
+    </message>
+    <message id="Google sign-in didn't complete. Please try again.">
+        <source></source>
+        <translation>Die Google-Anmeldung wurde nicht abgeschlossen. Bitte versuche es erneut.</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
+        <source></source>
+        <translation>Deine Notizdatenbank konnte nicht geöffnet werden und wurde zurückgesetzt. Die alten Daten wurden zur Wiederherstellung aufbewahrt.</translation>
+    </message>
+    <message id="Storage is unavailable — notes won’t be saved this session.">
+        <source></source>
+        <translation>Der Speicher ist nicht verfügbar – Notizen werden in dieser Sitzung nicht gespeichert.</translation>
+    </message>
+    <message id="Your notes database was written by a newer version of Ombrin and was left as it is. Open it with that version — notes won’t be saved this session.">
+        <source></source>
+        <translation>Deine Notizdatenbank wurde von einer neueren Version von Ombrin geschrieben und blieb unverändert. Öffne sie mit dieser Version – Notizen werden in dieser Sitzung nicht gespeichert.</translation>
+    </message>
+    <message id="Cannot play while recording. Stop the recording first.">
+        <source></source>
+        <translation>Während einer Aufnahme kann nichts abgespielt werden. Beende zuerst die Aufnahme.</translation>
+    </message>
+    <message id="Failed to prepare recorder.">
+        <source></source>
+        <translation>Die Aufnahme konnte nicht vorbereitet werden.</translation>
+    </message>
+    <message id="Failed to start recording.">
+        <source></source>
+        <translation>Die Aufnahme konnte nicht gestartet werden.</translation>
+    </message>
+    <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
+        <source></source>
+        <translation>Der Mikrofonzugriff ist aus. Erlaube ihn in den Ton- oder Datenschutzeinstellungen deines Desktops, um den Live-Modus zu nutzen.</translation>
+    </message>
+    <message id="The live transcription connection could not be opened.">
+        <source></source>
+        <translation>Die Verbindung für die Live-Transkription konnte nicht geöffnet werden.</translation>
+    </message>
+    <message id="The live transcription connection was closed.">
+        <source></source>
+        <translation>Die Verbindung für die Live-Transkription wurde geschlossen.</translation>
+    </message>
+    <message id="You need to be signed in to use live mode.">
+        <source></source>
+        <translation>Du musst angemeldet sein, um den Live-Modus zu nutzen.</translation>
+    </message>
+    <message id="The microphone could not be started.">
+        <source></source>
+        <translation>Das Mikrofon konnte nicht gestartet werden.</translation>
+    </message>
+    <message id="Live transcription error">
+        <source></source>
+        <translation>Fehler bei der Live-Transkription</translation>
+    </message>
+    <message id="The connection dropped and we couldn't recover the recording.">
+        <source></source>
+        <translation>Die Verbindung ist abgebrochen und die Aufnahme konnte nicht wiederhergestellt werden.</translation>
+    </message>
+    <message id="Microphone access is required. Please allow it in your desktop's sound or privacy settings.">
+        <source></source>
+        <translation>Mikrofonzugriff ist erforderlich. Bitte erlaube ihn in den Ton- oder Datenschutzeinstellungen deines Desktops.</translation>
+    </message>
+    <message id="The microphone was disconnected. What was recorded so far is kept — save it now, or reconnect a microphone and resume.">
+        <source></source>
+        <translation>Das Mikrofon wurde getrennt. Was bisher aufgenommen wurde, bleibt erhalten – speichere es jetzt oder schließe ein Mikrofon an und setze fort.</translation>
+    </message>
+    <message id="No microphone is available yet. Reconnect one to resume, or save what was recorded.">
+        <source></source>
+        <translation>Noch ist kein Mikrofon verfügbar. Schließe eines an, um fortzufahren, oder speichere, was aufgenommen wurde.</translation>
+    </message>
+    <message id="No backend is configured.">
+        <source></source>
+        <translation>Es ist kein Backend eingerichtet.</translation>
+    </message>
+    <message id="Transcription failed.">
+        <source></source>
+        <translation>Die Transkription ist fehlgeschlagen.</translation>
+    </message>
+    <message id="The request timed out.">
+        <source></source>
+        <translation>Die Anfrage hat zu lange gedauert.</translation>
+    </message>
+    <message id="The request was cancelled.">
+        <source></source>
+        <translation>Die Anfrage wurde abgebrochen.</translation>
+    </message>
+    <message id="No transcript in your language for this video.">
+        <source></source>
+        <translation>Für dieses Video gibt es kein Transkript in deiner Sprache.</translation>
+    </message>
+    <message id="Invalid server URL">
+        <source></source>
+        <translation>Ungültige Serveradresse</translation>
+    </message>
+    <message id="Invalid server response">
+        <source></source>
+        <translation>Ungültige Serverantwort</translation>
+    </message>
+    <message id="Session expired. Please restart the app.">
+        <source></source>
+        <translation>Die Sitzung ist abgelaufen. Bitte starte die App neu.</translation>
+    </message>
+    <message id="Service temporarily unavailable. Please try again later.">
+        <source></source>
+        <translation>Der Dienst ist vorübergehend nicht verfügbar. Bitte versuche es später erneut.</translation>
+    </message>
+    <message id="The import took too long. Please try again.">
+        <source></source>
+        <translation>Der Import hat zu lange gedauert. Bitte versuche es erneut.</translation>
+    </message>
+    <message id="The request could not be written: a number is not finite.">
+        <source></source>
+        <translation>Die Anfrage konnte nicht geschrieben werden: Eine Zahl ist nicht endlich.</translation>
+    </message>
+    <message id="The server's reply is not a JSON object.">
+        <source></source>
+        <translation>Die Antwort des Servers ist kein JSON-Objekt.</translation>
+    </message>
+    <message id="No audio input device is available.">
+        <source></source>
+        <translation>Es ist kein Audioeingang verfügbar.</translation>
+    </message>
+    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
+        <source></source>
+        <translation>Der Audioeingang nimmt kein 44,1-kHz-Mono-Audio mit 16 Bit an.</translation>
+    </message>
+    <message id="The file could not be read as audio.">
+        <source></source>
+        <translation>Die Datei konnte nicht als Audio gelesen werden.</translation>
+    </message>
+    <message id="The file has no audio that can be played.">
+        <source></source>
+        <translation>Die Datei enthält keinen abspielbaren Ton.</translation>
+    </message>
+    <message id="The file's audio cannot be decoded.">
+        <source></source>
+        <translation>Der Ton der Datei kann nicht dekodiert werden.</translation>
+    </message>
+    <message id="The audio file could not be read to its end.">
+        <source></source>
+        <translation>Die Audiodatei konnte nicht bis zum Ende gelesen werden.</translation>
+    </message>
+    <message id="No audio output is available.">
+        <source></source>
+        <translation>Es ist keine Audioausgabe verfügbar.</translation>
+    </message>
+    <message id="The file does not exist.">
+        <source></source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message id="The file is not a readable audio file.">
+        <source></source>
+        <translation>Die Datei ist keine lesbare Audiodatei.</translation>
+    </message>
+    <message id="The file holds no audio.">
+        <source></source>
+        <translation>Die Datei enthält keinen Ton.</translation>
+    </message>
+    <message id="The file has no audio track.">
+        <source></source>
+        <translation>Die Datei hat keine Tonspur.</translation>
+    </message>
+    <message id="The audio track cannot be decoded.">
+        <source></source>
+        <translation>Die Tonspur kann nicht dekodiert werden.</translation>
+    </message>
+    <message id="No decoder">
+        <source></source>
+        <translation>Kein Decoder</translation>
+    </message>
+    <message id="Decoder set-up failed">
+        <source></source>
+        <translation>Der Decoder konnte nicht eingerichtet werden</translation>
+    </message>
+    <message id="The M4A writer could not be created">
+        <source></source>
+        <translation>Die M4A-Datei konnte nicht angelegt werden</translation>
+    </message>
+    <message id="No AAC encoder">
+        <source></source>
+        <translation>Kein AAC-Encoder</translation>
+    </message>
+    <message id="Encoder set-up failed">
+        <source></source>
+        <translation>Der Encoder konnte nicht eingerichtet werden</translation>
+    </message>
+    <message id="The output file could not be written">
+        <source></source>
+        <translation>Die Ausgabedatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message id="Out of memory">
+        <source></source>
+        <translation>Nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message id="Resampler set-up failed">
+        <source></source>
+        <translation>Der Resampler konnte nicht eingerichtet werden</translation>
+    </message>
+    <message id="Resampling failed">
+        <source></source>
+        <translation>Resampling fehlgeschlagen</translation>
+    </message>
+    <message id="Encoding failed">
+        <source></source>
+        <translation>Kodieren fehlgeschlagen</translation>
+    </message>
+    <message id="Decoding failed">
+        <source></source>
+        <translation>Dekodieren fehlgeschlagen</translation>
+    </message>
+    <message id="Reading the file failed">
+        <source></source>
+        <translation>Die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message id="Google isn't configured.">
+        <source></source>
+        <translation>Google ist nicht eingerichtet.</translation>
+    </message>
+    <message id="Sign-in was cancelled or failed.">
+        <source></source>
+        <translation>Die Anmeldung wurde abgebrochen oder ist fehlgeschlagen.</translation>
+    </message>
+    <message id="Couldn't get calendar access.">
+        <source></source>
+        <translation>Kein Zugriff auf den Kalender möglich.</translation>
+    </message>
+    <message id="Please reconnect your calendar.">
+        <source></source>
+        <translation>Bitte verbinde deinen Kalender erneut.</translation>
+    </message>
+    <message id="Couldn't load your calendar.">
+        <source></source>
+        <translation>Dein Kalender konnte nicht geladen werden.</translation>
+    </message>
+    <message id="No transcript came back for this recording.">
+        <source></source>
+        <translation>Für diese Aufnahme kam kein Transkript zurück.</translation>
+    </message>
+    <message id="The live transcription ended before anything was heard.">
+        <source></source>
+        <translation>Die Live-Transkription endete, bevor etwas zu hören war.</translation>
+    </message>
+    <message id="Ombrin was closed before the meeting was transcribed.">
+        <source></source>
+        <translation>Ombrin wurde geschlossen, bevor das Meeting transkribiert war.</translation>
+    </message>
+    <message id="Please check the link and try again.">
+        <source></source>
+        <translation>Bitte prüfe den Link und versuche es erneut.</translation>
+    </message>
+    <message id="Couldn't generate a summary. Please try again.">
+        <source></source>
+        <translation>Die Zusammenfassung konnte nicht erstellt werden. Bitte versuche es erneut.</translation>
+    </message>
+    <message id="Couldn't generate a summary. Check your connection and try again.">
+        <source></source>
+        <translation>Die Zusammenfassung konnte nicht erstellt werden. Prüfe deine Verbindung und versuche es erneut.</translation>
+    </message>
+    <message id="The summary came back empty. Please try again.">
+        <source></source>
+        <translation>Die Zusammenfassung kam leer zurück. Bitte versuche es erneut.</translation>
+    </message>
+    <message id="This video has no audio track to transcribe.">
+        <source></source>
+        <translation>Dieses Video hat keine Tonspur, die transkribiert werden kann.</translation>
+    </message>
+    <message id="Produced an empty audio file.">
+        <source></source>
+        <translation>Die erzeugte Audiodatei ist leer.</translation>
+    </message>
+    <message id="Export failed.">
+        <source></source>
+        <translation>Export fehlgeschlagen.</translation>
+    </message>
+    <message id="Transcription failed: an unknown error occurred.">
+        <source></source>
+        <translation>Die Transkription ist fehlgeschlagen: Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+    <message id="This import took too long. Click to try again.">
+        <source></source>
+        <translation>Dieser Import hat zu lange gedauert. Klicke, um es erneut zu versuchen.</translation>
+    </message>
+    <message id="Podcast transcription failed.">
+        <source></source>
+        <translation>Die Podcast-Transkription ist fehlgeschlagen.</translation>
+    </message>
+    <message id="The audio file for this recording is missing, so it can't be transcribed again.">
+        <source></source>
+        <translation>Die Audiodatei dieser Aufnahme fehlt, daher kann sie nicht erneut transkribiert werden.</translation>
+    </message>
+    <message id="Processing stopped when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Die Verarbeitung wurde beim Schließen von Ombrin unterbrochen. Klicke auf „Erneut versuchen“, um sie zu transkribieren.</translation>
+    </message>
+    <message id="This recording was cut short when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Diese Aufnahme wurde beim Schließen von Ombrin abgebrochen. Klicke auf „Erneut versuchen“, um sie zu transkribieren.</translation>
+    </message>
+    <message id="The audio output could not be opened.">
+        <source></source>
+        <translation>Die Audioausgabe konnte nicht geöffnet werden.</translation>
+    </message>
+    <message id="The connection closed before the server replied.">
+        <source></source>
+        <translation>Die Verbindung wurde geschlossen, bevor der Server geantwortet hat.</translation>
+    </message>
+    <message id="The audio libraries do not match this program.">
+        <source></source>
+        <translation>Die Audiobibliotheken passen nicht zu diesem Programm.</translation>
+    </message>
+    <message id="The keyring is locked">
+        <source></source>
+        <translation>Der Schlüsselbund ist gesperrt</translation>
+    </message>
+    <message id="Transcription failed: %1">
+        <source></source>
+        <translation>Die Transkription ist fehlgeschlagen: %1</translation>
+    </message>
+    <message id="Server error (%1): %2">
+        <source></source>
+        <translation>Serverfehler (%1): %2</translation>
+    </message>
+    <message id="Failed to start recording: %1">
+        <source></source>
+        <translation>Die Aufnahme konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message id="The audio file could not be opened. %1">
+        <source></source>
+        <translation>Die Audiodatei konnte nicht geöffnet werden. %1</translation>
+    </message>
+    <message id="Couldn't extract audio from the video. %1">
+        <source></source>
+        <translation>Der Ton konnte nicht aus dem Video gelesen werden. %1</translation>
+    </message>
+    <message id="Couldn’t export Word file. %1">
+        <source></source>
+        <translation>Die Word-Datei konnte nicht exportiert werden. %1</translation>
+    </message>
+    <message id="Your recording was %1 — the limit is %2.">
+        <source></source>
+        <translation>Deine Aufnahme war %1 lang – die Grenze liegt bei %2.</translation>
+    </message>
+    <message id="The extracted audio is too large (%1 MB). The limit is 25 MB — try a shorter clip.">
+        <source></source>
+        <translation>Der extrahierte Ton ist zu groß (%1 MB). Die Grenze liegt bei 25 MB – versuche es mit einem kürzeren Ausschnitt.</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened because there is no such file.">
+        <source></source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden, weil sie nicht existiert.</translation>
+    </message>
+    <message id="“%1” couldn’t be copied because an item with the same name already exists.">
+        <source></source>
+        <translation>„%1“ konnte nicht kopiert werden, weil bereits ein Objekt mit diesem Namen existiert.</translation>
+    </message>
+    <message id="“%1” couldn’t be copied: %2">
+        <source></source>
+        <translation>„%1“ konnte nicht kopiert werden: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened: %2">
+        <source></source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be read: %2">
+        <source></source>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message id="Could not write %1">
+        <source></source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message id="The rewritten file could not replace the original (%1).">
+        <source></source>
+        <translation>Die neu geschriebene Datei konnte das Original nicht ersetzen (%1).</translation>
+    </message>
+    <message id="The audio libraries could not be loaded: %1">
+        <source></source>
+        <translation>Die Audiobibliotheken konnten nicht geladen werden: %1</translation>
+    </message>
+    <message id="The audio output stopped (error %1).">
+        <source></source>
+        <translation>Die Audioausgabe wurde angehalten (Fehler %1).</translation>
+    </message>
+    <message id="The audio input could not be opened (error %1).">
+        <source></source>
+        <translation>Der Audioeingang konnte nicht geöffnet werden (Fehler %1).</translation>
+    </message>
+    <message id="The file could not be opened as media (%1).">
+        <source></source>
+        <translation>Die Datei konnte nicht als Medium geöffnet werden (%1).</translation>
+    </message>
+    <message id="The file could not be read as media (%1).">
+        <source></source>
+        <translation>Die Datei konnte nicht als Medium gelesen werden (%1).</translation>
+    </message>
+    <message id="The audio's sample rate (%1 Hz) is not one audio uses.">
+        <source></source>
+        <translation>Die Abtastrate des Tons (%1 Hz) ist für Audio nicht nutzbar.</translation>
+    </message>
+    <message id="The server's reply is not valid JSON (%1).">
+        <source></source>
+        <translation>Die Antwort des Servers ist kein gültiges JSON (%1).</translation>
+    </message>
+    <message id="The microphone did not respond.">
+        <source></source>
+        <translation>Das Mikrofon hat nicht reagiert.</translation>
+    </message>
+    <message id="Couldn't open the web browser.">
+        <source></source>
+        <translation>Der Webbrowser konnte nicht geöffnet werden.</translation>
+    </message>
+    <message id=" remaining (30 min limit)">
+        <source></source>
+        <translation> verbleibend (max. 30 Min.)</translation>
+    </message>
+    <message id="Couldn’t send your feedback. Please check your connection and try again.">
+        <source></source>
+        <translation>Dein Feedback konnte nicht gesendet werden. Bitte prüfe deine Verbindung und versuche es erneut.</translation>
+    </message>
+    <message id="Couldn't send your report. Please check your connection and try again.">
+        <source></source>
+        <translation>Dein Bericht konnte nicht gesendet werden. Bitte prüfe deine Verbindung und versuche es erneut.</translation>
+    </message>
+    <message id="Unknown error">
+        <source></source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message id="Your data has been deleted from our servers, but the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Deine Daten wurden von unseren Servern gelöscht, aber die Notizen auf diesem Gerät konnten nicht gelöscht werden. Sie sind noch da. Bitte versuche es erneut.</translation>
+    </message>
+    <message id="Our servers did not accept this device's session, so the deletion there could not be confirmed, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Unsere Server haben die Sitzung dieses Geräts nicht angenommen, daher konnte das Löschen dort nicht bestätigt werden, und die Notizen auf diesem Gerät konnten nicht gelöscht werden. Sie sind noch da. Bitte versuche es erneut.</translation>
+    </message>
+    <message id="This device had no session with our servers, so nothing could be deleted there, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Dieses Gerät hatte keine Sitzung bei unseren Servern, daher konnte dort nichts gelöscht werden, und die Notizen auf diesem Gerät konnten nicht gelöscht werden. Sie sind noch da. Bitte versuche es erneut.</translation>
+    </message>
+    <message id="Could not delete your data. Please check your internet connection and try again.&#xA;&#xA;(%1)">
+        <source></source>
+        <translation>Deine Daten konnten nicht gelöscht werden. Bitte prüfe deine Internetverbindung und versuche es erneut.
+
+(%1)</translation>
+    </message>
+    <message id="Not synced yet">
+        <source></source>
+        <translation>Noch nicht synchronisiert</translation>
+    </message>
+    <message id="Synced %1">
+        <source></source>
+        <translation>Synchronisiert %1</translation>
+    </message>
+    <message id="Couldn’t create the text file.">
+        <source></source>
+        <translation>Die Textdatei konnte nicht erstellt werden.</translation>
+    </message>
+    <message id="Couldn’t create the PDF.">
+        <source></source>
+        <translation>Das PDF konnte nicht erstellt werden.</translation>
+    </message>
 </context>
 </TS>

@@ -1897,5 +1897,487 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>Pestañas anteriores</translation>
     </message>
+    <message id="Something went wrong. Please check your connection and try again.">
+        <source></source>
+        <translation>Algo salió mal. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message id="Please enter a valid email address.">
+        <source></source>
+        <translation>Introduce un correo electrónico válido.</translation>
+    </message>
+    <message id="Please enter your first name.">
+        <source></source>
+        <translation>Introduce tu nombre.</translation>
+    </message>
+    <message id="Password must be at least 8 characters.">
+        <source></source>
+        <translation>La contraseña debe tener al menos 8 caracteres.</translation>
+    </message>
+    <message id="Please enter your password.">
+        <source></source>
+        <translation>Introduce tu contraseña.</translation>
+    </message>
+    <message id="Email or password is incorrect.">
+        <source></source>
+        <translation>El correo o la contraseña no son correctos.</translation>
+    </message>
+    <message id="Google sign-in didn't complete. Please try again.">
+        <source></source>
+        <translation>El inicio de sesión con Google no se completó. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
+        <source></source>
+        <translation>No se pudo abrir tu base de datos de notas y se ha restablecido. Los datos antiguos se conservaron para recuperarlos.</translation>
+    </message>
+    <message id="Storage is unavailable — notes won’t be saved this session.">
+        <source></source>
+        <translation>El almacenamiento no está disponible: las notas no se guardarán en esta sesión.</translation>
+    </message>
+    <message id="Your notes database was written by a newer version of Ombrin and was left as it is. Open it with that version — notes won’t be saved this session.">
+        <source></source>
+        <translation>Tu base de datos de notas la escribió una versión más reciente de Ombrin y se ha dejado tal cual. Ábrela con esa versión: las notas no se guardarán en esta sesión.</translation>
+    </message>
+    <message id="Cannot play while recording. Stop the recording first.">
+        <source></source>
+        <translation>No se puede reproducir mientras grabas. Detén primero la grabación.</translation>
+    </message>
+    <message id="Failed to prepare recorder.">
+        <source></source>
+        <translation>No se pudo preparar la grabadora.</translation>
+    </message>
+    <message id="Failed to start recording.">
+        <source></source>
+        <translation>No se pudo iniciar la grabación.</translation>
+    </message>
+    <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
+        <source></source>
+        <translation>El acceso al micrófono está desactivado. Permítelo en los ajustes de sonido o privacidad de tu escritorio para usar el modo en directo.</translation>
+    </message>
+    <message id="The live transcription connection could not be opened.">
+        <source></source>
+        <translation>No se pudo abrir la conexión de la transcripción en directo.</translation>
+    </message>
+    <message id="The live transcription connection was closed.">
+        <source></source>
+        <translation>Se cerró la conexión de la transcripción en directo.</translation>
+    </message>
+    <message id="You need to be signed in to use live mode.">
+        <source></source>
+        <translation>Tienes que iniciar sesión para usar el modo en directo.</translation>
+    </message>
+    <message id="The microphone could not be started.">
+        <source></source>
+        <translation>No se pudo iniciar el micrófono.</translation>
+    </message>
+    <message id="Live transcription error">
+        <source></source>
+        <translation>Error de la transcripción en directo</translation>
+    </message>
+    <message id="The connection dropped and we couldn't recover the recording.">
+        <source></source>
+        <translation>La conexión se cortó y no pudimos recuperar la grabación.</translation>
+    </message>
+    <message id="Microphone access is required. Please allow it in your desktop's sound or privacy settings.">
+        <source></source>
+        <translation>Se necesita acceso al micrófono. Permítelo en los ajustes de sonido o privacidad de tu escritorio.</translation>
+    </message>
+    <message id="The microphone was disconnected. What was recorded so far is kept — save it now, or reconnect a microphone and resume.">
+        <source></source>
+        <translation>El micrófono se desconectó. Lo grabado hasta ahora se conserva: guárdalo ahora o conecta un micrófono y continúa.</translation>
+    </message>
+    <message id="No microphone is available yet. Reconnect one to resume, or save what was recorded.">
+        <source></source>
+        <translation>Todavía no hay ningún micrófono disponible. Conecta uno para continuar o guarda lo que se ha grabado.</translation>
+    </message>
+    <message id="No backend is configured.">
+        <source></source>
+        <translation>No hay ningún servidor configurado.</translation>
+    </message>
+    <message id="Transcription failed.">
+        <source></source>
+        <translation>La transcripción ha fallado.</translation>
+    </message>
+    <message id="The request timed out.">
+        <source></source>
+        <translation>Se agotó el tiempo de la solicitud.</translation>
+    </message>
+    <message id="The request was cancelled.">
+        <source></source>
+        <translation>Se canceló la solicitud.</translation>
+    </message>
+    <message id="No transcript in your language for this video.">
+        <source></source>
+        <translation>No hay transcripción en tu idioma para este vídeo.</translation>
+    </message>
+    <message id="Invalid server URL">
+        <source></source>
+        <translation>Dirección del servidor no válida</translation>
+    </message>
+    <message id="Invalid server response">
+        <source></source>
+        <translation>Respuesta del servidor no válida</translation>
+    </message>
+    <message id="Session expired. Please restart the app.">
+        <source></source>
+        <translation>La sesión ha caducado. Reinicia la app.</translation>
+    </message>
+    <message id="Service temporarily unavailable. Please try again later.">
+        <source></source>
+        <translation>Servicio no disponible temporalmente. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message id="The import took too long. Please try again.">
+        <source></source>
+        <translation>La importación tardó demasiado. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="The request could not be written: a number is not finite.">
+        <source></source>
+        <translation>No se pudo escribir la solicitud: un número no es finito.</translation>
+    </message>
+    <message id="The server's reply is not a JSON object.">
+        <source></source>
+        <translation>La respuesta del servidor no es un objeto JSON.</translation>
+    </message>
+    <message id="No audio input device is available.">
+        <source></source>
+        <translation>No hay ninguna entrada de audio disponible.</translation>
+    </message>
+    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
+        <source></source>
+        <translation>La entrada de audio no admite audio mono de 16 bits a 44,1 kHz.</translation>
+    </message>
+    <message id="The file could not be read as audio.">
+        <source></source>
+        <translation>No se pudo leer el archivo como audio.</translation>
+    </message>
+    <message id="The file has no audio that can be played.">
+        <source></source>
+        <translation>El archivo no tiene audio que se pueda reproducir.</translation>
+    </message>
+    <message id="The file's audio cannot be decoded.">
+        <source></source>
+        <translation>No se puede decodificar el audio del archivo.</translation>
+    </message>
+    <message id="The audio file could not be read to its end.">
+        <source></source>
+        <translation>No se pudo leer el archivo de audio hasta el final.</translation>
+    </message>
+    <message id="No audio output is available.">
+        <source></source>
+        <translation>No hay ninguna salida de audio disponible.</translation>
+    </message>
+    <message id="The file does not exist.">
+        <source></source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message id="The file is not a readable audio file.">
+        <source></source>
+        <translation>El archivo no es un archivo de audio legible.</translation>
+    </message>
+    <message id="The file holds no audio.">
+        <source></source>
+        <translation>El archivo no contiene audio.</translation>
+    </message>
+    <message id="The file has no audio track.">
+        <source></source>
+        <translation>El archivo no tiene pista de audio.</translation>
+    </message>
+    <message id="The audio track cannot be decoded.">
+        <source></source>
+        <translation>No se puede decodificar la pista de audio.</translation>
+    </message>
+    <message id="No decoder">
+        <source></source>
+        <translation>No hay decodificador</translation>
+    </message>
+    <message id="Decoder set-up failed">
+        <source></source>
+        <translation>No se pudo configurar el decodificador</translation>
+    </message>
+    <message id="The M4A writer could not be created">
+        <source></source>
+        <translation>No se pudo crear el archivo M4A</translation>
+    </message>
+    <message id="No AAC encoder">
+        <source></source>
+        <translation>No hay codificador AAC</translation>
+    </message>
+    <message id="Encoder set-up failed">
+        <source></source>
+        <translation>No se pudo configurar el codificador</translation>
+    </message>
+    <message id="The output file could not be written">
+        <source></source>
+        <translation>No se pudo escribir el archivo de salida</translation>
+    </message>
+    <message id="Out of memory">
+        <source></source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message id="Resampler set-up failed">
+        <source></source>
+        <translation>No se pudo configurar el remuestreador</translation>
+    </message>
+    <message id="Resampling failed">
+        <source></source>
+        <translation>Error al remuestrear</translation>
+    </message>
+    <message id="Encoding failed">
+        <source></source>
+        <translation>Error al codificar</translation>
+    </message>
+    <message id="Decoding failed">
+        <source></source>
+        <translation>Error al decodificar</translation>
+    </message>
+    <message id="Reading the file failed">
+        <source></source>
+        <translation>Error al leer el archivo</translation>
+    </message>
+    <message id="Google isn't configured.">
+        <source></source>
+        <translation>Google no está configurado.</translation>
+    </message>
+    <message id="Sign-in was cancelled or failed.">
+        <source></source>
+        <translation>El inicio de sesión se canceló o falló.</translation>
+    </message>
+    <message id="Couldn't get calendar access.">
+        <source></source>
+        <translation>No se pudo acceder al calendario.</translation>
+    </message>
+    <message id="Please reconnect your calendar.">
+        <source></source>
+        <translation>Vuelve a conectar tu calendario.</translation>
+    </message>
+    <message id="Couldn't load your calendar.">
+        <source></source>
+        <translation>No se pudo cargar tu calendario.</translation>
+    </message>
+    <message id="No transcript came back for this recording.">
+        <source></source>
+        <translation>No se recibió ninguna transcripción de esta grabación.</translation>
+    </message>
+    <message id="The live transcription ended before anything was heard.">
+        <source></source>
+        <translation>La transcripción en directo terminó antes de oír nada.</translation>
+    </message>
+    <message id="Ombrin was closed before the meeting was transcribed.">
+        <source></source>
+        <translation>Ombrin se cerró antes de transcribir la reunión.</translation>
+    </message>
+    <message id="Please check the link and try again.">
+        <source></source>
+        <translation>Comprueba el enlace e inténtalo de nuevo.</translation>
+    </message>
+    <message id="Couldn't generate a summary. Please try again.">
+        <source></source>
+        <translation>No se pudo generar un resumen. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="Couldn't generate a summary. Check your connection and try again.">
+        <source></source>
+        <translation>No se pudo generar un resumen. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message id="The summary came back empty. Please try again.">
+        <source></source>
+        <translation>El resumen llegó vacío. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="This video has no audio track to transcribe.">
+        <source></source>
+        <translation>Este vídeo no tiene pista de audio que transcribir.</translation>
+    </message>
+    <message id="Produced an empty audio file.">
+        <source></source>
+        <translation>El archivo de audio generado está vacío.</translation>
+    </message>
+    <message id="Export failed.">
+        <source></source>
+        <translation>Error al exportar.</translation>
+    </message>
+    <message id="Transcription failed: an unknown error occurred.">
+        <source></source>
+        <translation>La transcripción ha fallado: se produjo un error desconocido.</translation>
+    </message>
+    <message id="This import took too long. Click to try again.">
+        <source></source>
+        <translation>Esta importación tardó demasiado. Haz clic para intentarlo de nuevo.</translation>
+    </message>
+    <message id="Podcast transcription failed.">
+        <source></source>
+        <translation>La transcripción del pódcast ha fallado.</translation>
+    </message>
+    <message id="The audio file for this recording is missing, so it can't be transcribed again.">
+        <source></source>
+        <translation>Falta el archivo de audio de esta grabación, así que no se puede volver a transcribir.</translation>
+    </message>
+    <message id="Processing stopped when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>El procesamiento se detuvo al cerrarse Ombrin. Haz clic en Reintentar para transcribirlo.</translation>
+    </message>
+    <message id="This recording was cut short when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Esta grabación se cortó al cerrarse Ombrin. Haz clic en Reintentar para transcribirla.</translation>
+    </message>
+    <message id="The audio output could not be opened.">
+        <source></source>
+        <translation>No se pudo abrir la salida de audio.</translation>
+    </message>
+    <message id="The connection closed before the server replied.">
+        <source></source>
+        <translation>La conexión se cerró antes de que respondiera el servidor.</translation>
+    </message>
+    <message id="The audio libraries do not match this program.">
+        <source></source>
+        <translation>Las bibliotecas de audio no corresponden a este programa.</translation>
+    </message>
+    <message id="The keyring is locked">
+        <source></source>
+        <translation>El llavero está bloqueado</translation>
+    </message>
+    <message id="Transcription failed: %1">
+        <source></source>
+        <translation>La transcripción ha fallado: %1</translation>
+    </message>
+    <message id="Server error (%1): %2">
+        <source></source>
+        <translation>Error del servidor (%1): %2</translation>
+    </message>
+    <message id="Failed to start recording: %1">
+        <source></source>
+        <translation>No se pudo iniciar la grabación: %1</translation>
+    </message>
+    <message id="The audio file could not be opened. %1">
+        <source></source>
+        <translation>No se pudo abrir el archivo de audio. %1</translation>
+    </message>
+    <message id="Couldn't extract audio from the video. %1">
+        <source></source>
+        <translation>No se pudo extraer el audio del vídeo. %1</translation>
+    </message>
+    <message id="Couldn’t export Word file. %1">
+        <source></source>
+        <translation>No se pudo exportar el archivo de Word. %1</translation>
+    </message>
+    <message id="Your recording was %1 — the limit is %2.">
+        <source></source>
+        <translation>Tu grabación duraba %1; el límite es %2.</translation>
+    </message>
+    <message id="The extracted audio is too large (%1 MB). The limit is 25 MB — try a shorter clip.">
+        <source></source>
+        <translation>El audio extraído es demasiado grande (%1 MB). El límite es de 25 MB: prueba con un fragmento más corto.</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened because there is no such file.">
+        <source></source>
+        <translation>No se pudo abrir el archivo «%1» porque no existe.</translation>
+    </message>
+    <message id="“%1” couldn’t be copied because an item with the same name already exists.">
+        <source></source>
+        <translation>No se pudo copiar «%1» porque ya existe un elemento con el mismo nombre.</translation>
+    </message>
+    <message id="“%1” couldn’t be copied: %2">
+        <source></source>
+        <translation>No se pudo copiar «%1»: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened: %2">
+        <source></source>
+        <translation>No se pudo abrir el archivo «%1»: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be read: %2">
+        <source></source>
+        <translation>No se pudo leer el archivo «%1»: %2</translation>
+    </message>
+    <message id="Could not write %1">
+        <source></source>
+        <translation>No se pudo escribir %1</translation>
+    </message>
+    <message id="The rewritten file could not replace the original (%1).">
+        <source></source>
+        <translation>El archivo reescrito no pudo sustituir al original (%1).</translation>
+    </message>
+    <message id="The audio libraries could not be loaded: %1">
+        <source></source>
+        <translation>No se pudieron cargar las bibliotecas de audio: %1</translation>
+    </message>
+    <message id="The audio output stopped (error %1).">
+        <source></source>
+        <translation>La salida de audio se detuvo (error %1).</translation>
+    </message>
+    <message id="The audio input could not be opened (error %1).">
+        <source></source>
+        <translation>No se pudo abrir la entrada de audio (error %1).</translation>
+    </message>
+    <message id="The file could not be opened as media (%1).">
+        <source></source>
+        <translation>No se pudo abrir el archivo como contenido multimedia (%1).</translation>
+    </message>
+    <message id="The file could not be read as media (%1).">
+        <source></source>
+        <translation>No se pudo leer el archivo como contenido multimedia (%1).</translation>
+    </message>
+    <message id="The audio's sample rate (%1 Hz) is not one audio uses.">
+        <source></source>
+        <translation>La frecuencia de muestreo del audio (%1 Hz) no es utilizable.</translation>
+    </message>
+    <message id="The server's reply is not valid JSON (%1).">
+        <source></source>
+        <translation>La respuesta del servidor no es un JSON válido (%1).</translation>
+    </message>
+    <message id="The microphone did not respond.">
+        <source></source>
+        <translation>El micrófono no respondió.</translation>
+    </message>
+    <message id="Couldn't open the web browser.">
+        <source></source>
+        <translation>No se pudo abrir el navegador web.</translation>
+    </message>
+    <message id=" remaining (30 min limit)">
+        <source></source>
+        <translation> restantes (límite de 30 min)</translation>
+    </message>
+    <message id="Couldn’t send your feedback. Please check your connection and try again.">
+        <source></source>
+        <translation>No se pudieron enviar tus comentarios. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message id="Couldn't send your report. Please check your connection and try again.">
+        <source></source>
+        <translation>No se pudo enviar tu informe. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message id="Unknown error">
+        <source></source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message id="Your data has been deleted from our servers, but the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Tus datos se han eliminado de nuestros servidores, pero las notas de este dispositivo no se pudieron eliminar. Siguen aquí. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="Our servers did not accept this device's session, so the deletion there could not be confirmed, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Nuestros servidores no aceptaron la sesión de este dispositivo, así que no se pudo confirmar la eliminación allí, y las notas de este dispositivo no se pudieron eliminar. Siguen aquí. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="This device had no session with our servers, so nothing could be deleted there, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Este dispositivo no tenía sesión en nuestros servidores, así que no se pudo eliminar nada allí, y las notas de este dispositivo no se pudieron eliminar. Siguen aquí. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="Could not delete your data. Please check your internet connection and try again.&#xA;&#xA;(%1)">
+        <source></source>
+        <translation>No se pudieron eliminar tus datos. Comprueba tu conexión a Internet e inténtalo de nuevo.
+
+(%1)</translation>
+    </message>
+    <message id="Not synced yet">
+        <source></source>
+        <translation>Aún sin sincronizar</translation>
+    </message>
+    <message id="Synced %1">
+        <source></source>
+        <translation>Sincronizado %1</translation>
+    </message>
+    <message id="Couldn’t create the text file.">
+        <source></source>
+        <translation>No se pudo crear el archivo de texto.</translation>
+    </message>
+    <message id="Couldn’t create the PDF.">
+        <source></source>
+        <translation>No se pudo crear el PDF.</translation>
+    </message>
 </context>
 </TS>

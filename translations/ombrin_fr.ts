@@ -1897,5 +1897,487 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>Onglets précédents</translation>
     </message>
+    <message id="Something went wrong. Please check your connection and try again.">
+        <source></source>
+        <translation>Un problème est survenu. Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message id="Please enter a valid email address.">
+        <source></source>
+        <translation>Saisissez une adresse e-mail valide.</translation>
+    </message>
+    <message id="Please enter your first name.">
+        <source></source>
+        <translation>Saisissez votre prénom.</translation>
+    </message>
+    <message id="Password must be at least 8 characters.">
+        <source></source>
+        <translation>Le mot de passe doit contenir au moins 8 caractères.</translation>
+    </message>
+    <message id="Please enter your password.">
+        <source></source>
+        <translation>Saisissez votre mot de passe.</translation>
+    </message>
+    <message id="Email or password is incorrect.">
+        <source></source>
+        <translation>Adresse e-mail ou mot de passe incorrect.</translation>
+    </message>
+    <message id="Google sign-in didn't complete. Please try again.">
+        <source></source>
+        <translation>La connexion avec Google n’a pas abouti. Veuillez réessayer.</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
+        <source></source>
+        <translation>Votre base de notes n’a pas pu être ouverte et a été réinitialisée. Les anciennes données ont été conservées pour une récupération.</translation>
+    </message>
+    <message id="Storage is unavailable — notes won’t be saved this session.">
+        <source></source>
+        <translation>Le stockage est indisponible — les notes ne seront pas enregistrées pendant cette session.</translation>
+    </message>
+    <message id="Your notes database was written by a newer version of Ombrin and was left as it is. Open it with that version — notes won’t be saved this session.">
+        <source></source>
+        <translation>Votre base de notes a été écrite par une version plus récente d’Ombrin et a été laissée telle quelle. Ouvrez-la avec cette version — les notes ne seront pas enregistrées pendant cette session.</translation>
+    </message>
+    <message id="Cannot play while recording. Stop the recording first.">
+        <source></source>
+        <translation>Impossible de lire pendant un enregistrement. Arrêtez d’abord l’enregistrement.</translation>
+    </message>
+    <message id="Failed to prepare recorder.">
+        <source></source>
+        <translation>Impossible de préparer l’enregistreur.</translation>
+    </message>
+    <message id="Failed to start recording.">
+        <source></source>
+        <translation>Impossible de démarrer l’enregistrement.</translation>
+    </message>
+    <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
+        <source></source>
+        <translation>L’accès au micro est désactivé. Autorisez-le dans les réglages son ou confidentialité de votre bureau pour utiliser le mode en direct.</translation>
+    </message>
+    <message id="The live transcription connection could not be opened.">
+        <source></source>
+        <translation>Impossible d’ouvrir la connexion de transcription en direct.</translation>
+    </message>
+    <message id="The live transcription connection was closed.">
+        <source></source>
+        <translation>La connexion de transcription en direct a été fermée.</translation>
+    </message>
+    <message id="You need to be signed in to use live mode.">
+        <source></source>
+        <translation>Vous devez être connecté pour utiliser le mode en direct.</translation>
+    </message>
+    <message id="The microphone could not be started.">
+        <source></source>
+        <translation>Impossible de démarrer le micro.</translation>
+    </message>
+    <message id="Live transcription error">
+        <source></source>
+        <translation>Erreur de transcription en direct</translation>
+    </message>
+    <message id="The connection dropped and we couldn't recover the recording.">
+        <source></source>
+        <translation>La connexion a été interrompue et l’enregistrement n’a pas pu être récupéré.</translation>
+    </message>
+    <message id="Microphone access is required. Please allow it in your desktop's sound or privacy settings.">
+        <source></source>
+        <translation>L’accès au micro est nécessaire. Autorisez-le dans les réglages son ou confidentialité de votre bureau.</translation>
+    </message>
+    <message id="The microphone was disconnected. What was recorded so far is kept — save it now, or reconnect a microphone and resume.">
+        <source></source>
+        <translation>Le micro a été déconnecté. Ce qui a été enregistré jusqu’ici est conservé — enregistrez-le maintenant, ou rebranchez un micro et reprenez.</translation>
+    </message>
+    <message id="No microphone is available yet. Reconnect one to resume, or save what was recorded.">
+        <source></source>
+        <translation>Aucun micro n’est encore disponible. Rebranchez-en un pour reprendre, ou enregistrez ce qui a été capté.</translation>
+    </message>
+    <message id="No backend is configured.">
+        <source></source>
+        <translation>Aucun serveur n’est configuré.</translation>
+    </message>
+    <message id="Transcription failed.">
+        <source></source>
+        <translation>La transcription a échoué.</translation>
+    </message>
+    <message id="The request timed out.">
+        <source></source>
+        <translation>La requête a expiré.</translation>
+    </message>
+    <message id="The request was cancelled.">
+        <source></source>
+        <translation>La requête a été annulée.</translation>
+    </message>
+    <message id="No transcript in your language for this video.">
+        <source></source>
+        <translation>Aucune transcription dans votre langue pour cette vidéo.</translation>
+    </message>
+    <message id="Invalid server URL">
+        <source></source>
+        <translation>Adresse du serveur non valide</translation>
+    </message>
+    <message id="Invalid server response">
+        <source></source>
+        <translation>Réponse du serveur non valide</translation>
+    </message>
+    <message id="Session expired. Please restart the app.">
+        <source></source>
+        <translation>Session expirée. Veuillez redémarrer l’app.</translation>
+    </message>
+    <message id="Service temporarily unavailable. Please try again later.">
+        <source></source>
+        <translation>Service temporairement indisponible. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message id="The import took too long. Please try again.">
+        <source></source>
+        <translation>L’import a pris trop de temps. Veuillez réessayer.</translation>
+    </message>
+    <message id="The request could not be written: a number is not finite.">
+        <source></source>
+        <translation>Impossible d’écrire la requête : un nombre n’est pas fini.</translation>
+    </message>
+    <message id="The server's reply is not a JSON object.">
+        <source></source>
+        <translation>La réponse du serveur n’est pas un objet JSON.</translation>
+    </message>
+    <message id="No audio input device is available.">
+        <source></source>
+        <translation>Aucune entrée audio n’est disponible.</translation>
+    </message>
+    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
+        <source></source>
+        <translation>L’entrée audio n’accepte pas l’audio mono 16 bits à 44,1 kHz.</translation>
+    </message>
+    <message id="The file could not be read as audio.">
+        <source></source>
+        <translation>Impossible de lire le fichier comme audio.</translation>
+    </message>
+    <message id="The file has no audio that can be played.">
+        <source></source>
+        <translation>Le fichier ne contient aucun audio lisible.</translation>
+    </message>
+    <message id="The file's audio cannot be decoded.">
+        <source></source>
+        <translation>L’audio du fichier ne peut pas être décodé.</translation>
+    </message>
+    <message id="The audio file could not be read to its end.">
+        <source></source>
+        <translation>Impossible de lire le fichier audio jusqu’au bout.</translation>
+    </message>
+    <message id="No audio output is available.">
+        <source></source>
+        <translation>Aucune sortie audio n’est disponible.</translation>
+    </message>
+    <message id="The file does not exist.">
+        <source></source>
+        <translation>Le fichier n’existe pas.</translation>
+    </message>
+    <message id="The file is not a readable audio file.">
+        <source></source>
+        <translation>Le fichier n’est pas un fichier audio lisible.</translation>
+    </message>
+    <message id="The file holds no audio.">
+        <source></source>
+        <translation>Le fichier ne contient pas d’audio.</translation>
+    </message>
+    <message id="The file has no audio track.">
+        <source></source>
+        <translation>Le fichier n’a pas de piste audio.</translation>
+    </message>
+    <message id="The audio track cannot be decoded.">
+        <source></source>
+        <translation>La piste audio ne peut pas être décodée.</translation>
+    </message>
+    <message id="No decoder">
+        <source></source>
+        <translation>Aucun décodeur</translation>
+    </message>
+    <message id="Decoder set-up failed">
+        <source></source>
+        <translation>Échec de la configuration du décodeur</translation>
+    </message>
+    <message id="The M4A writer could not be created">
+        <source></source>
+        <translation>Impossible de créer le fichier M4A</translation>
+    </message>
+    <message id="No AAC encoder">
+        <source></source>
+        <translation>Aucun encodeur AAC</translation>
+    </message>
+    <message id="Encoder set-up failed">
+        <source></source>
+        <translation>Échec de la configuration de l’encodeur</translation>
+    </message>
+    <message id="The output file could not be written">
+        <source></source>
+        <translation>Impossible d’écrire le fichier de sortie</translation>
+    </message>
+    <message id="Out of memory">
+        <source></source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message id="Resampler set-up failed">
+        <source></source>
+        <translation>Échec de la configuration du rééchantillonneur</translation>
+    </message>
+    <message id="Resampling failed">
+        <source></source>
+        <translation>Échec du rééchantillonnage</translation>
+    </message>
+    <message id="Encoding failed">
+        <source></source>
+        <translation>Échec de l’encodage</translation>
+    </message>
+    <message id="Decoding failed">
+        <source></source>
+        <translation>Échec du décodage</translation>
+    </message>
+    <message id="Reading the file failed">
+        <source></source>
+        <translation>Échec de la lecture du fichier</translation>
+    </message>
+    <message id="Google isn't configured.">
+        <source></source>
+        <translation>Google n’est pas configuré.</translation>
+    </message>
+    <message id="Sign-in was cancelled or failed.">
+        <source></source>
+        <translation>La connexion a été annulée ou a échoué.</translation>
+    </message>
+    <message id="Couldn't get calendar access.">
+        <source></source>
+        <translation>Impossible d’accéder au calendrier.</translation>
+    </message>
+    <message id="Please reconnect your calendar.">
+        <source></source>
+        <translation>Reconnectez votre calendrier.</translation>
+    </message>
+    <message id="Couldn't load your calendar.">
+        <source></source>
+        <translation>Impossible de charger votre calendrier.</translation>
+    </message>
+    <message id="No transcript came back for this recording.">
+        <source></source>
+        <translation>Aucune transcription n’a été reçue pour cet enregistrement.</translation>
+    </message>
+    <message id="The live transcription ended before anything was heard.">
+        <source></source>
+        <translation>La transcription en direct s’est terminée avant que quoi que ce soit soit entendu.</translation>
+    </message>
+    <message id="Ombrin was closed before the meeting was transcribed.">
+        <source></source>
+        <translation>Ombrin a été fermé avant que la réunion soit transcrite.</translation>
+    </message>
+    <message id="Please check the link and try again.">
+        <source></source>
+        <translation>Vérifiez le lien et réessayez.</translation>
+    </message>
+    <message id="Couldn't generate a summary. Please try again.">
+        <source></source>
+        <translation>Impossible de générer un résumé. Veuillez réessayer.</translation>
+    </message>
+    <message id="Couldn't generate a summary. Check your connection and try again.">
+        <source></source>
+        <translation>Impossible de générer un résumé. Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message id="The summary came back empty. Please try again.">
+        <source></source>
+        <translation>Le résumé est revenu vide. Veuillez réessayer.</translation>
+    </message>
+    <message id="This video has no audio track to transcribe.">
+        <source></source>
+        <translation>Cette vidéo n’a pas de piste audio à transcrire.</translation>
+    </message>
+    <message id="Produced an empty audio file.">
+        <source></source>
+        <translation>Le fichier audio produit est vide.</translation>
+    </message>
+    <message id="Export failed.">
+        <source></source>
+        <translation>Échec de l’export.</translation>
+    </message>
+    <message id="Transcription failed: an unknown error occurred.">
+        <source></source>
+        <translation>La transcription a échoué : une erreur inconnue s’est produite.</translation>
+    </message>
+    <message id="This import took too long. Click to try again.">
+        <source></source>
+        <translation>Cet import a pris trop de temps. Cliquez pour réessayer.</translation>
+    </message>
+    <message id="Podcast transcription failed.">
+        <source></source>
+        <translation>La transcription du podcast a échoué.</translation>
+    </message>
+    <message id="The audio file for this recording is missing, so it can't be transcribed again.">
+        <source></source>
+        <translation>Le fichier audio de cet enregistrement est introuvable, il ne peut donc pas être transcrit à nouveau.</translation>
+    </message>
+    <message id="Processing stopped when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Le traitement s’est arrêté à la fermeture d’Ombrin. Cliquez sur Réessayer pour le transcrire.</translation>
+    </message>
+    <message id="This recording was cut short when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Cet enregistrement a été interrompu à la fermeture d’Ombrin. Cliquez sur Réessayer pour le transcrire.</translation>
+    </message>
+    <message id="The audio output could not be opened.">
+        <source></source>
+        <translation>Impossible d’ouvrir la sortie audio.</translation>
+    </message>
+    <message id="The connection closed before the server replied.">
+        <source></source>
+        <translation>La connexion s’est fermée avant la réponse du serveur.</translation>
+    </message>
+    <message id="The audio libraries do not match this program.">
+        <source></source>
+        <translation>Les bibliothèques audio ne correspondent pas à ce programme.</translation>
+    </message>
+    <message id="The keyring is locked">
+        <source></source>
+        <translation>Le trousseau est verrouillé</translation>
+    </message>
+    <message id="Transcription failed: %1">
+        <source></source>
+        <translation>La transcription a échoué : %1</translation>
+    </message>
+    <message id="Server error (%1): %2">
+        <source></source>
+        <translation>Erreur du serveur (%1) : %2</translation>
+    </message>
+    <message id="Failed to start recording: %1">
+        <source></source>
+        <translation>Impossible de démarrer l’enregistrement : %1</translation>
+    </message>
+    <message id="The audio file could not be opened. %1">
+        <source></source>
+        <translation>Impossible d’ouvrir le fichier audio. %1</translation>
+    </message>
+    <message id="Couldn't extract audio from the video. %1">
+        <source></source>
+        <translation>Impossible d’extraire l’audio de la vidéo. %1</translation>
+    </message>
+    <message id="Couldn’t export Word file. %1">
+        <source></source>
+        <translation>Impossible d’exporter le fichier Word. %1</translation>
+    </message>
+    <message id="Your recording was %1 — the limit is %2.">
+        <source></source>
+        <translation>Votre enregistrement durait %1 — la limite est de %2.</translation>
+    </message>
+    <message id="The extracted audio is too large (%1 MB). The limit is 25 MB — try a shorter clip.">
+        <source></source>
+        <translation>L’audio extrait est trop volumineux (%1 Mo). La limite est de 25 Mo — essayez un extrait plus court.</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened because there is no such file.">
+        <source></source>
+        <translation>Impossible d’ouvrir le fichier « %1 » car il n’existe pas.</translation>
+    </message>
+    <message id="“%1” couldn’t be copied because an item with the same name already exists.">
+        <source></source>
+        <translation>Impossible de copier « %1 » car un élément du même nom existe déjà.</translation>
+    </message>
+    <message id="“%1” couldn’t be copied: %2">
+        <source></source>
+        <translation>Impossible de copier « %1 » : %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened: %2">
+        <source></source>
+        <translation>Impossible d’ouvrir le fichier « %1 » : %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be read: %2">
+        <source></source>
+        <translation>Impossible de lire le fichier « %1 » : %2</translation>
+    </message>
+    <message id="Could not write %1">
+        <source></source>
+        <translation>Impossible d’écrire %1</translation>
+    </message>
+    <message id="The rewritten file could not replace the original (%1).">
+        <source></source>
+        <translation>Le fichier réécrit n’a pas pu remplacer l’original (%1).</translation>
+    </message>
+    <message id="The audio libraries could not be loaded: %1">
+        <source></source>
+        <translation>Impossible de charger les bibliothèques audio : %1</translation>
+    </message>
+    <message id="The audio output stopped (error %1).">
+        <source></source>
+        <translation>La sortie audio s’est arrêtée (erreur %1).</translation>
+    </message>
+    <message id="The audio input could not be opened (error %1).">
+        <source></source>
+        <translation>Impossible d’ouvrir l’entrée audio (erreur %1).</translation>
+    </message>
+    <message id="The file could not be opened as media (%1).">
+        <source></source>
+        <translation>Impossible d’ouvrir le fichier comme média (%1).</translation>
+    </message>
+    <message id="The file could not be read as media (%1).">
+        <source></source>
+        <translation>Impossible de lire le fichier comme média (%1).</translation>
+    </message>
+    <message id="The audio's sample rate (%1 Hz) is not one audio uses.">
+        <source></source>
+        <translation>La fréquence d’échantillonnage de l’audio (%1 Hz) n’est pas utilisable.</translation>
+    </message>
+    <message id="The server's reply is not valid JSON (%1).">
+        <source></source>
+        <translation>La réponse du serveur n’est pas du JSON valide (%1).</translation>
+    </message>
+    <message id="The microphone did not respond.">
+        <source></source>
+        <translation>Le micro n’a pas répondu.</translation>
+    </message>
+    <message id="Couldn't open the web browser.">
+        <source></source>
+        <translation>Impossible d’ouvrir le navigateur web.</translation>
+    </message>
+    <message id=" remaining (30 min limit)">
+        <source></source>
+        <translation> restantes (limite de 30 min)</translation>
+    </message>
+    <message id="Couldn’t send your feedback. Please check your connection and try again.">
+        <source></source>
+        <translation>Impossible d’envoyer votre avis. Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message id="Couldn't send your report. Please check your connection and try again.">
+        <source></source>
+        <translation>Impossible d’envoyer votre rapport. Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message id="Unknown error">
+        <source></source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message id="Your data has been deleted from our servers, but the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Vos données ont été supprimées de nos serveurs, mais les notes de cet appareil n’ont pas pu être supprimées. Elles sont toujours là. Veuillez réessayer.</translation>
+    </message>
+    <message id="Our servers did not accept this device's session, so the deletion there could not be confirmed, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Nos serveurs n’ont pas accepté la session de cet appareil, la suppression n’a donc pas pu y être confirmée, et les notes de cet appareil n’ont pas pu être supprimées. Elles sont toujours là. Veuillez réessayer.</translation>
+    </message>
+    <message id="This device had no session with our servers, so nothing could be deleted there, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Cet appareil n’avait pas de session sur nos serveurs, rien n’a donc pu y être supprimé, et les notes de cet appareil n’ont pas pu être supprimées. Elles sont toujours là. Veuillez réessayer.</translation>
+    </message>
+    <message id="Could not delete your data. Please check your internet connection and try again.&#xA;&#xA;(%1)">
+        <source></source>
+        <translation>Impossible de supprimer vos données. Vérifiez votre connexion Internet et réessayez.
+
+(%1)</translation>
+    </message>
+    <message id="Not synced yet">
+        <source></source>
+        <translation>Pas encore synchronisé</translation>
+    </message>
+    <message id="Synced %1">
+        <source></source>
+        <translation>Synchronisé %1</translation>
+    </message>
+    <message id="Couldn’t create the text file.">
+        <source></source>
+        <translation>Impossible de créer le fichier texte.</translation>
+    </message>
+    <message id="Couldn’t create the PDF.">
+        <source></source>
+        <translation>Impossible de créer le PDF.</translation>
+    </message>
 </context>
 </TS>

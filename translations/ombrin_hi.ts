@@ -1897,5 +1897,487 @@
         <source></source>
         <translation>पिछले टैब</translation>
     </message>
+    <message id="Something went wrong. Please check your connection and try again.">
+        <source></source>
+        <translation>कुछ गड़बड़ हो गई। कृपया अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Please enter a valid email address.">
+        <source></source>
+        <translation>कृपया एक मान्य ईमेल पता दर्ज करें।</translation>
+    </message>
+    <message id="Please enter your first name.">
+        <source></source>
+        <translation>कृपया अपना पहला नाम दर्ज करें।</translation>
+    </message>
+    <message id="Password must be at least 8 characters.">
+        <source></source>
+        <translation>पासवर्ड कम से कम 8 अक्षरों का होना चाहिए।</translation>
+    </message>
+    <message id="Please enter your password.">
+        <source></source>
+        <translation>कृपया अपना पासवर्ड दर्ज करें।</translation>
+    </message>
+    <message id="Email or password is incorrect.">
+        <source></source>
+        <translation>ईमेल या पासवर्ड गलत है।</translation>
+    </message>
+    <message id="Google sign-in didn't complete. Please try again.">
+        <source></source>
+        <translation>Google से साइन इन पूरा नहीं हुआ। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
+        <source></source>
+        <translation>आपका नोट्स डेटाबेस नहीं खुल सका और उसे रीसेट कर दिया गया। पुराना डेटा रिकवरी के लिए सुरक्षित रखा गया है।</translation>
+    </message>
+    <message id="Storage is unavailable — notes won’t be saved this session.">
+        <source></source>
+        <translation>स्टोरेज उपलब्ध नहीं है — इस सेशन में नोट्स सेव नहीं होंगे।</translation>
+    </message>
+    <message id="Your notes database was written by a newer version of Ombrin and was left as it is. Open it with that version — notes won’t be saved this session.">
+        <source></source>
+        <translation>आपका नोट्स डेटाबेस Ombrin के नए वर्शन से लिखा गया था, इसलिए उसे जैसा था वैसा ही छोड़ दिया गया। उसे उसी वर्शन में खोलें — इस सेशन में नोट्स सेव नहीं होंगे।</translation>
+    </message>
+    <message id="Cannot play while recording. Stop the recording first.">
+        <source></source>
+        <translation>रिकॉर्डिंग के दौरान चलाया नहीं जा सकता। पहले रिकॉर्डिंग रोकें।</translation>
+    </message>
+    <message id="Failed to prepare recorder.">
+        <source></source>
+        <translation>रिकॉर्डर तैयार नहीं हो सका।</translation>
+    </message>
+    <message id="Failed to start recording.">
+        <source></source>
+        <translation>रिकॉर्डिंग शुरू नहीं हो सकी।</translation>
+    </message>
+    <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
+        <source></source>
+        <translation>माइक्रोफ़ोन की अनुमति बंद है। लाइव मोड इस्तेमाल करने के लिए अपने डेस्कटॉप की साउंड या प्राइवेसी सेटिंग में इसकी अनुमति दें।</translation>
+    </message>
+    <message id="The live transcription connection could not be opened.">
+        <source></source>
+        <translation>लाइव ट्रांसक्रिप्शन का कनेक्शन नहीं खुल सका।</translation>
+    </message>
+    <message id="The live transcription connection was closed.">
+        <source></source>
+        <translation>लाइव ट्रांसक्रिप्शन का कनेक्शन बंद हो गया।</translation>
+    </message>
+    <message id="You need to be signed in to use live mode.">
+        <source></source>
+        <translation>लाइव मोड इस्तेमाल करने के लिए आपको साइन इन करना होगा।</translation>
+    </message>
+    <message id="The microphone could not be started.">
+        <source></source>
+        <translation>माइक्रोफ़ोन शुरू नहीं हो सका।</translation>
+    </message>
+    <message id="Live transcription error">
+        <source></source>
+        <translation>लाइव ट्रांसक्रिप्शन में त्रुटि</translation>
+    </message>
+    <message id="The connection dropped and we couldn't recover the recording.">
+        <source></source>
+        <translation>कनेक्शन टूट गया और हम रिकॉर्डिंग वापस नहीं ला सके।</translation>
+    </message>
+    <message id="Microphone access is required. Please allow it in your desktop's sound or privacy settings.">
+        <source></source>
+        <translation>माइक्रोफ़ोन की अनुमति ज़रूरी है। कृपया अपने डेस्कटॉप की साउंड या प्राइवेसी सेटिंग में इसकी अनुमति दें।</translation>
+    </message>
+    <message id="The microphone was disconnected. What was recorded so far is kept — save it now, or reconnect a microphone and resume.">
+        <source></source>
+        <translation>माइक्रोफ़ोन डिस्कनेक्ट हो गया। अब तक जो रिकॉर्ड हुआ है वह सुरक्षित है — उसे अभी सेव करें, या माइक्रोफ़ोन फिर से जोड़कर जारी रखें।</translation>
+    </message>
+    <message id="No microphone is available yet. Reconnect one to resume, or save what was recorded.">
+        <source></source>
+        <translation>अभी कोई माइक्रोफ़ोन उपलब्ध नहीं है। जारी रखने के लिए एक माइक्रोफ़ोन जोड़ें, या जो रिकॉर्ड हुआ है उसे सेव करें।</translation>
+    </message>
+    <message id="No backend is configured.">
+        <source></source>
+        <translation>कोई सर्वर सेट नहीं है।</translation>
+    </message>
+    <message id="Transcription failed.">
+        <source></source>
+        <translation>ट्रांसक्रिप्शन विफल रहा।</translation>
+    </message>
+    <message id="The request timed out.">
+        <source></source>
+        <translation>अनुरोध का समय समाप्त हो गया।</translation>
+    </message>
+    <message id="The request was cancelled.">
+        <source></source>
+        <translation>अनुरोध रद्द कर दिया गया।</translation>
+    </message>
+    <message id="No transcript in your language for this video.">
+        <source></source>
+        <translation>इस वीडियो का आपकी भाषा में कोई ट्रांसक्रिप्ट नहीं है।</translation>
+    </message>
+    <message id="Invalid server URL">
+        <source></source>
+        <translation>सर्वर का पता अमान्य है</translation>
+    </message>
+    <message id="Invalid server response">
+        <source></source>
+        <translation>सर्वर का जवाब अमान्य है</translation>
+    </message>
+    <message id="Session expired. Please restart the app.">
+        <source></source>
+        <translation>सेशन समाप्त हो गया। कृपया ऐप को फिर से शुरू करें।</translation>
+    </message>
+    <message id="Service temporarily unavailable. Please try again later.">
+        <source></source>
+        <translation>सेवा अभी उपलब्ध नहीं है। कृपया बाद में फिर से कोशिश करें।</translation>
+    </message>
+    <message id="The import took too long. Please try again.">
+        <source></source>
+        <translation>इंपोर्ट में बहुत ज़्यादा समय लगा। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="The request could not be written: a number is not finite.">
+        <source></source>
+        <translation>अनुरोध लिखा नहीं जा सका: एक संख्या सीमित नहीं है।</translation>
+    </message>
+    <message id="The server's reply is not a JSON object.">
+        <source></source>
+        <translation>सर्वर का जवाब JSON ऑब्जेक्ट नहीं है।</translation>
+    </message>
+    <message id="No audio input device is available.">
+        <source></source>
+        <translation>कोई ऑडियो इनपुट उपलब्ध नहीं है।</translation>
+    </message>
+    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
+        <source></source>
+        <translation>ऑडियो इनपुट 44.1 kHz मोनो 16-बिट ऑडियो स्वीकार नहीं करता।</translation>
+    </message>
+    <message id="The file could not be read as audio.">
+        <source></source>
+        <translation>फ़ाइल को ऑडियो के रूप में नहीं पढ़ा जा सका।</translation>
+    </message>
+    <message id="The file has no audio that can be played.">
+        <source></source>
+        <translation>फ़ाइल में चलाने लायक कोई ऑडियो नहीं है।</translation>
+    </message>
+    <message id="The file's audio cannot be decoded.">
+        <source></source>
+        <translation>फ़ाइल का ऑडियो डिकोड नहीं हो सकता।</translation>
+    </message>
+    <message id="The audio file could not be read to its end.">
+        <source></source>
+        <translation>ऑडियो फ़ाइल अंत तक पढ़ी नहीं जा सकी।</translation>
+    </message>
+    <message id="No audio output is available.">
+        <source></source>
+        <translation>कोई ऑडियो आउटपुट उपलब्ध नहीं है।</translation>
+    </message>
+    <message id="The file does not exist.">
+        <source></source>
+        <translation>फ़ाइल मौजूद नहीं है।</translation>
+    </message>
+    <message id="The file is not a readable audio file.">
+        <source></source>
+        <translation>यह फ़ाइल पढ़ने लायक ऑडियो फ़ाइल नहीं है।</translation>
+    </message>
+    <message id="The file holds no audio.">
+        <source></source>
+        <translation>फ़ाइल में कोई ऑडियो नहीं है।</translation>
+    </message>
+    <message id="The file has no audio track.">
+        <source></source>
+        <translation>फ़ाइल में कोई ऑडियो ट्रैक नहीं है।</translation>
+    </message>
+    <message id="The audio track cannot be decoded.">
+        <source></source>
+        <translation>ऑडियो ट्रैक डिकोड नहीं हो सकता।</translation>
+    </message>
+    <message id="No decoder">
+        <source></source>
+        <translation>कोई डिकोडर नहीं है</translation>
+    </message>
+    <message id="Decoder set-up failed">
+        <source></source>
+        <translation>डिकोडर सेट नहीं हो सका</translation>
+    </message>
+    <message id="The M4A writer could not be created">
+        <source></source>
+        <translation>M4A फ़ाइल नहीं बन सकी</translation>
+    </message>
+    <message id="No AAC encoder">
+        <source></source>
+        <translation>कोई AAC एनकोडर नहीं है</translation>
+    </message>
+    <message id="Encoder set-up failed">
+        <source></source>
+        <translation>एनकोडर सेट नहीं हो सका</translation>
+    </message>
+    <message id="The output file could not be written">
+        <source></source>
+        <translation>आउटपुट फ़ाइल लिखी नहीं जा सकी</translation>
+    </message>
+    <message id="Out of memory">
+        <source></source>
+        <translation>मेमोरी पर्याप्त नहीं है</translation>
+    </message>
+    <message id="Resampler set-up failed">
+        <source></source>
+        <translation>रीसैंपलर सेट नहीं हो सका</translation>
+    </message>
+    <message id="Resampling failed">
+        <source></source>
+        <translation>रीसैंपलिंग विफल रही</translation>
+    </message>
+    <message id="Encoding failed">
+        <source></source>
+        <translation>एनकोडिंग विफल रही</translation>
+    </message>
+    <message id="Decoding failed">
+        <source></source>
+        <translation>डिकोडिंग विफल रही</translation>
+    </message>
+    <message id="Reading the file failed">
+        <source></source>
+        <translation>फ़ाइल पढ़ी नहीं जा सकी</translation>
+    </message>
+    <message id="Google isn't configured.">
+        <source></source>
+        <translation>Google सेट नहीं है।</translation>
+    </message>
+    <message id="Sign-in was cancelled or failed.">
+        <source></source>
+        <translation>साइन इन रद्द हो गया या विफल रहा।</translation>
+    </message>
+    <message id="Couldn't get calendar access.">
+        <source></source>
+        <translation>कैलेंडर तक पहुँच नहीं मिल सकी।</translation>
+    </message>
+    <message id="Please reconnect your calendar.">
+        <source></source>
+        <translation>कृपया अपना कैलेंडर फिर से कनेक्ट करें।</translation>
+    </message>
+    <message id="Couldn't load your calendar.">
+        <source></source>
+        <translation>आपका कैलेंडर लोड नहीं हो सका।</translation>
+    </message>
+    <message id="No transcript came back for this recording.">
+        <source></source>
+        <translation>इस रिकॉर्डिंग का कोई ट्रांसक्रिप्ट वापस नहीं आया।</translation>
+    </message>
+    <message id="The live transcription ended before anything was heard.">
+        <source></source>
+        <translation>कुछ भी सुनाई देने से पहले ही लाइव ट्रांसक्रिप्शन खत्म हो गया।</translation>
+    </message>
+    <message id="Ombrin was closed before the meeting was transcribed.">
+        <source></source>
+        <translation>मीटिंग का ट्रांसक्रिप्शन होने से पहले Ombrin बंद हो गया।</translation>
+    </message>
+    <message id="Please check the link and try again.">
+        <source></source>
+        <translation>कृपया लिंक जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Couldn't generate a summary. Please try again.">
+        <source></source>
+        <translation>सारांश नहीं बनाया जा सका। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Couldn't generate a summary. Check your connection and try again.">
+        <source></source>
+        <translation>सारांश नहीं बनाया जा सका। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message id="The summary came back empty. Please try again.">
+        <source></source>
+        <translation>सारांश खाली लौटा। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="This video has no audio track to transcribe.">
+        <source></source>
+        <translation>इस वीडियो में ट्रांसक्राइब करने के लिए कोई ऑडियो ट्रैक नहीं है।</translation>
+    </message>
+    <message id="Produced an empty audio file.">
+        <source></source>
+        <translation>बनी हुई ऑडियो फ़ाइल खाली है।</translation>
+    </message>
+    <message id="Export failed.">
+        <source></source>
+        <translation>एक्सपोर्ट विफल रहा।</translation>
+    </message>
+    <message id="Transcription failed: an unknown error occurred.">
+        <source></source>
+        <translation>ट्रांसक्रिप्शन विफल रहा: एक अज्ञात त्रुटि हुई।</translation>
+    </message>
+    <message id="This import took too long. Click to try again.">
+        <source></source>
+        <translation>इस इंपोर्ट में बहुत ज़्यादा समय लगा। फिर से कोशिश करने के लिए क्लिक करें।</translation>
+    </message>
+    <message id="Podcast transcription failed.">
+        <source></source>
+        <translation>पॉडकास्ट का ट्रांसक्रिप्शन विफल रहा।</translation>
+    </message>
+    <message id="The audio file for this recording is missing, so it can't be transcribed again.">
+        <source></source>
+        <translation>इस रिकॉर्डिंग की ऑडियो फ़ाइल मौजूद नहीं है, इसलिए इसे फिर से ट्रांसक्राइब नहीं किया जा सकता।</translation>
+    </message>
+    <message id="Processing stopped when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Ombrin बंद होने पर प्रोसेसिंग रुक गई। ट्रांसक्राइब करने के लिए फिर से कोशिश करें पर क्लिक करें।</translation>
+    </message>
+    <message id="This recording was cut short when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Ombrin बंद होने पर यह रिकॉर्डिंग बीच में कट गई। ट्रांसक्राइब करने के लिए फिर से कोशिश करें पर क्लिक करें।</translation>
+    </message>
+    <message id="The audio output could not be opened.">
+        <source></source>
+        <translation>ऑडियो आउटपुट नहीं खुल सका।</translation>
+    </message>
+    <message id="The connection closed before the server replied.">
+        <source></source>
+        <translation>सर्वर के जवाब देने से पहले ही कनेक्शन बंद हो गया।</translation>
+    </message>
+    <message id="The audio libraries do not match this program.">
+        <source></source>
+        <translation>ऑडियो लाइब्रेरी इस प्रोग्राम से मेल नहीं खातीं।</translation>
+    </message>
+    <message id="The keyring is locked">
+        <source></source>
+        <translation>कीरिंग लॉक है</translation>
+    </message>
+    <message id="Transcription failed: %1">
+        <source></source>
+        <translation>ट्रांसक्रिप्शन विफल रहा: %1</translation>
+    </message>
+    <message id="Server error (%1): %2">
+        <source></source>
+        <translation>सर्वर त्रुटि (%1): %2</translation>
+    </message>
+    <message id="Failed to start recording: %1">
+        <source></source>
+        <translation>रिकॉर्डिंग शुरू नहीं हो सकी: %1</translation>
+    </message>
+    <message id="The audio file could not be opened. %1">
+        <source></source>
+        <translation>ऑडियो फ़ाइल नहीं खुल सकी। %1</translation>
+    </message>
+    <message id="Couldn't extract audio from the video. %1">
+        <source></source>
+        <translation>वीडियो से ऑडियो नहीं निकाला जा सका। %1</translation>
+    </message>
+    <message id="Couldn’t export Word file. %1">
+        <source></source>
+        <translation>Word फ़ाइल एक्सपोर्ट नहीं हो सकी। %1</translation>
+    </message>
+    <message id="Your recording was %1 — the limit is %2.">
+        <source></source>
+        <translation>आपकी रिकॉर्डिंग %1 की थी — सीमा %2 है।</translation>
+    </message>
+    <message id="The extracted audio is too large (%1 MB). The limit is 25 MB — try a shorter clip.">
+        <source></source>
+        <translation>निकाला गया ऑडियो बहुत बड़ा है (%1 MB)। सीमा 25 MB है — कोई छोटी क्लिप आज़माएँ।</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened because there is no such file.">
+        <source></source>
+        <translation>फ़ाइल “%1” नहीं खुल सकी क्योंकि ऐसी कोई फ़ाइल नहीं है।</translation>
+    </message>
+    <message id="“%1” couldn’t be copied because an item with the same name already exists.">
+        <source></source>
+        <translation>“%1” कॉपी नहीं हो सका क्योंकि इसी नाम का एक आइटम पहले से मौजूद है।</translation>
+    </message>
+    <message id="“%1” couldn’t be copied: %2">
+        <source></source>
+        <translation>“%1” कॉपी नहीं हो सका: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened: %2">
+        <source></source>
+        <translation>फ़ाइल “%1” नहीं खुल सकी: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be read: %2">
+        <source></source>
+        <translation>फ़ाइल “%1” पढ़ी नहीं जा सकी: %2</translation>
+    </message>
+    <message id="Could not write %1">
+        <source></source>
+        <translation>%1 लिखा नहीं जा सका</translation>
+    </message>
+    <message id="The rewritten file could not replace the original (%1).">
+        <source></source>
+        <translation>दोबारा लिखी गई फ़ाइल मूल फ़ाइल की जगह नहीं ले सकी (%1)।</translation>
+    </message>
+    <message id="The audio libraries could not be loaded: %1">
+        <source></source>
+        <translation>ऑडियो लाइब्रेरी लोड नहीं हो सकीं: %1</translation>
+    </message>
+    <message id="The audio output stopped (error %1).">
+        <source></source>
+        <translation>ऑडियो आउटपुट रुक गया (त्रुटि %1)।</translation>
+    </message>
+    <message id="The audio input could not be opened (error %1).">
+        <source></source>
+        <translation>ऑडियो इनपुट नहीं खुल सका (त्रुटि %1)।</translation>
+    </message>
+    <message id="The file could not be opened as media (%1).">
+        <source></source>
+        <translation>फ़ाइल को मीडिया के रूप में नहीं खोला जा सका (%1)।</translation>
+    </message>
+    <message id="The file could not be read as media (%1).">
+        <source></source>
+        <translation>फ़ाइल को मीडिया के रूप में नहीं पढ़ा जा सका (%1)।</translation>
+    </message>
+    <message id="The audio's sample rate (%1 Hz) is not one audio uses.">
+        <source></source>
+        <translation>ऑडियो की सैंपल रेट (%1 Hz) इस्तेमाल नहीं की जा सकती।</translation>
+    </message>
+    <message id="The server's reply is not valid JSON (%1).">
+        <source></source>
+        <translation>सर्वर का जवाब मान्य JSON नहीं है (%1)।</translation>
+    </message>
+    <message id="The microphone did not respond.">
+        <source></source>
+        <translation>माइक्रोफ़ोन ने जवाब नहीं दिया।</translation>
+    </message>
+    <message id="Couldn't open the web browser.">
+        <source></source>
+        <translation>वेब ब्राउज़र नहीं खुल सका।</translation>
+    </message>
+    <message id=" remaining (30 min limit)">
+        <source></source>
+        <translation> बाकी (30 मिनट की सीमा)</translation>
+    </message>
+    <message id="Couldn’t send your feedback. Please check your connection and try again.">
+        <source></source>
+        <translation>आपका फ़ीडबैक भेजा नहीं जा सका। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Couldn't send your report. Please check your connection and try again.">
+        <source></source>
+        <translation>आपकी रिपोर्ट भेजी नहीं जा सकी। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Unknown error">
+        <source></source>
+        <translation>अज्ञात त्रुटि</translation>
+    </message>
+    <message id="Your data has been deleted from our servers, but the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>आपका डेटा हमारे सर्वर से हटा दिया गया है, लेकिन इस डिवाइस के नोट्स नहीं हटाए जा सके। वे अभी भी यहीं हैं। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Our servers did not accept this device's session, so the deletion there could not be confirmed, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>हमारे सर्वर ने इस डिवाइस का सेशन स्वीकार नहीं किया, इसलिए वहाँ हटाए जाने की पुष्टि नहीं हो सकी, और इस डिवाइस के नोट्स नहीं हटाए जा सके। वे अभी भी यहीं हैं। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="This device had no session with our servers, so nothing could be deleted there, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>इस डिवाइस का हमारे सर्वर पर कोई सेशन नहीं था, इसलिए वहाँ कुछ भी नहीं हटाया जा सका, और इस डिवाइस के नोट्स नहीं हटाए जा सके। वे अभी भी यहीं हैं। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Could not delete your data. Please check your internet connection and try again.&#xA;&#xA;(%1)">
+        <source></source>
+        <translation>आपका डेटा हटाया नहीं जा सका। अपना इंटरनेट कनेक्शन जाँचें और फिर से कोशिश करें।
+
+(%1)</translation>
+    </message>
+    <message id="Not synced yet">
+        <source></source>
+        <translation>अभी तक सिंक नहीं हुआ</translation>
+    </message>
+    <message id="Synced %1">
+        <source></source>
+        <translation>सिंक हुआ: %1</translation>
+    </message>
+    <message id="Couldn’t create the text file.">
+        <source></source>
+        <translation>टेक्स्ट फ़ाइल नहीं बन सकी।</translation>
+    </message>
+    <message id="Couldn’t create the PDF.">
+        <source></source>
+        <translation>PDF नहीं बन सकी।</translation>
+    </message>
 </context>
 </TS>

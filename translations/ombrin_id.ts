@@ -1895,5 +1895,487 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Tab sebelumnya</translation>
     </message>
+    <message id="Something went wrong. Please check your connection and try again.">
+        <source></source>
+        <translation>Terjadi kesalahan. Periksa koneksi Anda dan coba lagi.</translation>
+    </message>
+    <message id="Please enter a valid email address.">
+        <source></source>
+        <translation>Masukkan alamat email yang valid.</translation>
+    </message>
+    <message id="Please enter your first name.">
+        <source></source>
+        <translation>Masukkan nama depan Anda.</translation>
+    </message>
+    <message id="Password must be at least 8 characters.">
+        <source></source>
+        <translation>Kata sandi minimal harus 8 karakter.</translation>
+    </message>
+    <message id="Please enter your password.">
+        <source></source>
+        <translation>Masukkan kata sandi Anda.</translation>
+    </message>
+    <message id="Email or password is incorrect.">
+        <source></source>
+        <translation>Email atau kata sandi salah.</translation>
+    </message>
+    <message id="Google sign-in didn't complete. Please try again.">
+        <source></source>
+        <translation>Masuk dengan Google tidak selesai. Silakan coba lagi.</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
+        <source></source>
+        <translation>Basis data catatan Anda tidak dapat dibuka dan telah diatur ulang. Data lama disimpan untuk pemulihan.</translation>
+    </message>
+    <message id="Storage is unavailable — notes won’t be saved this session.">
+        <source></source>
+        <translation>Penyimpanan tidak tersedia — catatan tidak akan disimpan di sesi ini.</translation>
+    </message>
+    <message id="Your notes database was written by a newer version of Ombrin and was left as it is. Open it with that version — notes won’t be saved this session.">
+        <source></source>
+        <translation>Basis data catatan Anda ditulis oleh versi Ombrin yang lebih baru dan dibiarkan apa adanya. Buka dengan versi tersebut — catatan tidak akan disimpan di sesi ini.</translation>
+    </message>
+    <message id="Cannot play while recording. Stop the recording first.">
+        <source></source>
+        <translation>Tidak dapat memutar saat merekam. Hentikan rekaman terlebih dahulu.</translation>
+    </message>
+    <message id="Failed to prepare recorder.">
+        <source></source>
+        <translation>Tidak dapat menyiapkan perekam.</translation>
+    </message>
+    <message id="Failed to start recording.">
+        <source></source>
+        <translation>Tidak dapat memulai rekaman.</translation>
+    </message>
+    <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
+        <source></source>
+        <translation>Akses mikrofon nonaktif. Izinkan di pengaturan suara atau privasi desktop Anda untuk memakai mode langsung.</translation>
+    </message>
+    <message id="The live transcription connection could not be opened.">
+        <source></source>
+        <translation>Koneksi transkripsi langsung tidak dapat dibuka.</translation>
+    </message>
+    <message id="The live transcription connection was closed.">
+        <source></source>
+        <translation>Koneksi transkripsi langsung ditutup.</translation>
+    </message>
+    <message id="You need to be signed in to use live mode.">
+        <source></source>
+        <translation>Anda harus masuk untuk memakai mode langsung.</translation>
+    </message>
+    <message id="The microphone could not be started.">
+        <source></source>
+        <translation>Mikrofon tidak dapat dimulai.</translation>
+    </message>
+    <message id="Live transcription error">
+        <source></source>
+        <translation>Kesalahan transkripsi langsung</translation>
+    </message>
+    <message id="The connection dropped and we couldn't recover the recording.">
+        <source></source>
+        <translation>Koneksi terputus dan kami tidak dapat memulihkan rekaman.</translation>
+    </message>
+    <message id="Microphone access is required. Please allow it in your desktop's sound or privacy settings.">
+        <source></source>
+        <translation>Akses mikrofon diperlukan. Izinkan di pengaturan suara atau privasi desktop Anda.</translation>
+    </message>
+    <message id="The microphone was disconnected. What was recorded so far is kept — save it now, or reconnect a microphone and resume.">
+        <source></source>
+        <translation>Mikrofon terputus. Yang sudah direkam tetap tersimpan — simpan sekarang, atau sambungkan mikrofon dan lanjutkan.</translation>
+    </message>
+    <message id="No microphone is available yet. Reconnect one to resume, or save what was recorded.">
+        <source></source>
+        <translation>Belum ada mikrofon yang tersedia. Sambungkan satu untuk melanjutkan, atau simpan yang sudah direkam.</translation>
+    </message>
+    <message id="No backend is configured.">
+        <source></source>
+        <translation>Tidak ada server yang dikonfigurasi.</translation>
+    </message>
+    <message id="Transcription failed.">
+        <source></source>
+        <translation>Transkripsi gagal.</translation>
+    </message>
+    <message id="The request timed out.">
+        <source></source>
+        <translation>Waktu permintaan habis.</translation>
+    </message>
+    <message id="The request was cancelled.">
+        <source></source>
+        <translation>Permintaan dibatalkan.</translation>
+    </message>
+    <message id="No transcript in your language for this video.">
+        <source></source>
+        <translation>Tidak ada transkrip dalam bahasa Anda untuk video ini.</translation>
+    </message>
+    <message id="Invalid server URL">
+        <source></source>
+        <translation>Alamat server tidak valid</translation>
+    </message>
+    <message id="Invalid server response">
+        <source></source>
+        <translation>Respons server tidak valid</translation>
+    </message>
+    <message id="Session expired. Please restart the app.">
+        <source></source>
+        <translation>Sesi berakhir. Silakan mulai ulang aplikasi.</translation>
+    </message>
+    <message id="Service temporarily unavailable. Please try again later.">
+        <source></source>
+        <translation>Layanan sedang tidak tersedia. Silakan coba lagi nanti.</translation>
+    </message>
+    <message id="The import took too long. Please try again.">
+        <source></source>
+        <translation>Impor terlalu lama. Silakan coba lagi.</translation>
+    </message>
+    <message id="The request could not be written: a number is not finite.">
+        <source></source>
+        <translation>Permintaan tidak dapat ditulis: ada angka yang tidak berhingga.</translation>
+    </message>
+    <message id="The server's reply is not a JSON object.">
+        <source></source>
+        <translation>Balasan server bukan objek JSON.</translation>
+    </message>
+    <message id="No audio input device is available.">
+        <source></source>
+        <translation>Tidak ada input audio yang tersedia.</translation>
+    </message>
+    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
+        <source></source>
+        <translation>Input audio tidak menerima audio mono 16-bit 44,1 kHz.</translation>
+    </message>
+    <message id="The file could not be read as audio.">
+        <source></source>
+        <translation>File tidak dapat dibaca sebagai audio.</translation>
+    </message>
+    <message id="The file has no audio that can be played.">
+        <source></source>
+        <translation>File tidak berisi audio yang dapat diputar.</translation>
+    </message>
+    <message id="The file's audio cannot be decoded.">
+        <source></source>
+        <translation>Audio file tidak dapat didekode.</translation>
+    </message>
+    <message id="The audio file could not be read to its end.">
+        <source></source>
+        <translation>File audio tidak dapat dibaca sampai akhir.</translation>
+    </message>
+    <message id="No audio output is available.">
+        <source></source>
+        <translation>Tidak ada output audio yang tersedia.</translation>
+    </message>
+    <message id="The file does not exist.">
+        <source></source>
+        <translation>File tidak ada.</translation>
+    </message>
+    <message id="The file is not a readable audio file.">
+        <source></source>
+        <translation>File bukan file audio yang dapat dibaca.</translation>
+    </message>
+    <message id="The file holds no audio.">
+        <source></source>
+        <translation>File tidak berisi audio.</translation>
+    </message>
+    <message id="The file has no audio track.">
+        <source></source>
+        <translation>File tidak memiliki trek audio.</translation>
+    </message>
+    <message id="The audio track cannot be decoded.">
+        <source></source>
+        <translation>Trek audio tidak dapat didekode.</translation>
+    </message>
+    <message id="No decoder">
+        <source></source>
+        <translation>Tidak ada dekoder</translation>
+    </message>
+    <message id="Decoder set-up failed">
+        <source></source>
+        <translation>Gagal menyiapkan dekoder</translation>
+    </message>
+    <message id="The M4A writer could not be created">
+        <source></source>
+        <translation>File M4A tidak dapat dibuat</translation>
+    </message>
+    <message id="No AAC encoder">
+        <source></source>
+        <translation>Tidak ada enkoder AAC</translation>
+    </message>
+    <message id="Encoder set-up failed">
+        <source></source>
+        <translation>Gagal menyiapkan enkoder</translation>
+    </message>
+    <message id="The output file could not be written">
+        <source></source>
+        <translation>File keluaran tidak dapat ditulis</translation>
+    </message>
+    <message id="Out of memory">
+        <source></source>
+        <translation>Memori tidak cukup</translation>
+    </message>
+    <message id="Resampler set-up failed">
+        <source></source>
+        <translation>Gagal menyiapkan resampler</translation>
+    </message>
+    <message id="Resampling failed">
+        <source></source>
+        <translation>Resampling gagal</translation>
+    </message>
+    <message id="Encoding failed">
+        <source></source>
+        <translation>Enkode gagal</translation>
+    </message>
+    <message id="Decoding failed">
+        <source></source>
+        <translation>Dekode gagal</translation>
+    </message>
+    <message id="Reading the file failed">
+        <source></source>
+        <translation>Gagal membaca file</translation>
+    </message>
+    <message id="Google isn't configured.">
+        <source></source>
+        <translation>Google belum dikonfigurasi.</translation>
+    </message>
+    <message id="Sign-in was cancelled or failed.">
+        <source></source>
+        <translation>Proses masuk dibatalkan atau gagal.</translation>
+    </message>
+    <message id="Couldn't get calendar access.">
+        <source></source>
+        <translation>Tidak dapat mengakses kalender.</translation>
+    </message>
+    <message id="Please reconnect your calendar.">
+        <source></source>
+        <translation>Hubungkan ulang kalender Anda.</translation>
+    </message>
+    <message id="Couldn't load your calendar.">
+        <source></source>
+        <translation>Tidak dapat memuat kalender Anda.</translation>
+    </message>
+    <message id="No transcript came back for this recording.">
+        <source></source>
+        <translation>Tidak ada transkrip yang kembali untuk rekaman ini.</translation>
+    </message>
+    <message id="The live transcription ended before anything was heard.">
+        <source></source>
+        <translation>Transkripsi langsung berakhir sebelum ada suara yang terdengar.</translation>
+    </message>
+    <message id="Ombrin was closed before the meeting was transcribed.">
+        <source></source>
+        <translation>Ombrin ditutup sebelum rapat ditranskripsi.</translation>
+    </message>
+    <message id="Please check the link and try again.">
+        <source></source>
+        <translation>Periksa tautannya dan coba lagi.</translation>
+    </message>
+    <message id="Couldn't generate a summary. Please try again.">
+        <source></source>
+        <translation>Tidak dapat membuat ringkasan. Silakan coba lagi.</translation>
+    </message>
+    <message id="Couldn't generate a summary. Check your connection and try again.">
+        <source></source>
+        <translation>Tidak dapat membuat ringkasan. Periksa koneksi Anda dan coba lagi.</translation>
+    </message>
+    <message id="The summary came back empty. Please try again.">
+        <source></source>
+        <translation>Ringkasan kembali kosong. Silakan coba lagi.</translation>
+    </message>
+    <message id="This video has no audio track to transcribe.">
+        <source></source>
+        <translation>Video ini tidak memiliki trek audio untuk ditranskripsi.</translation>
+    </message>
+    <message id="Produced an empty audio file.">
+        <source></source>
+        <translation>File audio yang dihasilkan kosong.</translation>
+    </message>
+    <message id="Export failed.">
+        <source></source>
+        <translation>Ekspor gagal.</translation>
+    </message>
+    <message id="Transcription failed: an unknown error occurred.">
+        <source></source>
+        <translation>Transkripsi gagal: terjadi kesalahan yang tidak diketahui.</translation>
+    </message>
+    <message id="This import took too long. Click to try again.">
+        <source></source>
+        <translation>Impor ini terlalu lama. Klik untuk mencoba lagi.</translation>
+    </message>
+    <message id="Podcast transcription failed.">
+        <source></source>
+        <translation>Transkripsi podcast gagal.</translation>
+    </message>
+    <message id="The audio file for this recording is missing, so it can't be transcribed again.">
+        <source></source>
+        <translation>File audio rekaman ini tidak ada, jadi tidak dapat ditranskripsi lagi.</translation>
+    </message>
+    <message id="Processing stopped when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Pemrosesan berhenti saat Ombrin ditutup. Klik Coba Lagi untuk mentranskripsinya.</translation>
+    </message>
+    <message id="This recording was cut short when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Rekaman ini terpotong saat Ombrin ditutup. Klik Coba Lagi untuk mentranskripsinya.</translation>
+    </message>
+    <message id="The audio output could not be opened.">
+        <source></source>
+        <translation>Output audio tidak dapat dibuka.</translation>
+    </message>
+    <message id="The connection closed before the server replied.">
+        <source></source>
+        <translation>Koneksi tertutup sebelum server membalas.</translation>
+    </message>
+    <message id="The audio libraries do not match this program.">
+        <source></source>
+        <translation>Pustaka audio tidak cocok dengan program ini.</translation>
+    </message>
+    <message id="The keyring is locked">
+        <source></source>
+        <translation>Keyring terkunci</translation>
+    </message>
+    <message id="Transcription failed: %1">
+        <source></source>
+        <translation>Transkripsi gagal: %1</translation>
+    </message>
+    <message id="Server error (%1): %2">
+        <source></source>
+        <translation>Kesalahan server (%1): %2</translation>
+    </message>
+    <message id="Failed to start recording: %1">
+        <source></source>
+        <translation>Tidak dapat memulai rekaman: %1</translation>
+    </message>
+    <message id="The audio file could not be opened. %1">
+        <source></source>
+        <translation>File audio tidak dapat dibuka. %1</translation>
+    </message>
+    <message id="Couldn't extract audio from the video. %1">
+        <source></source>
+        <translation>Tidak dapat mengambil audio dari video. %1</translation>
+    </message>
+    <message id="Couldn’t export Word file. %1">
+        <source></source>
+        <translation>Tidak dapat mengekspor file Word. %1</translation>
+    </message>
+    <message id="Your recording was %1 — the limit is %2.">
+        <source></source>
+        <translation>Rekaman Anda berdurasi %1 — batasnya %2.</translation>
+    </message>
+    <message id="The extracted audio is too large (%1 MB). The limit is 25 MB — try a shorter clip.">
+        <source></source>
+        <translation>Audio yang diambil terlalu besar (%1 MB). Batasnya 25 MB — coba klip yang lebih pendek.</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened because there is no such file.">
+        <source></source>
+        <translation>File “%1” tidak dapat dibuka karena file tersebut tidak ada.</translation>
+    </message>
+    <message id="“%1” couldn’t be copied because an item with the same name already exists.">
+        <source></source>
+        <translation>“%1” tidak dapat disalin karena sudah ada item dengan nama yang sama.</translation>
+    </message>
+    <message id="“%1” couldn’t be copied: %2">
+        <source></source>
+        <translation>“%1” tidak dapat disalin: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened: %2">
+        <source></source>
+        <translation>File “%1” tidak dapat dibuka: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be read: %2">
+        <source></source>
+        <translation>File “%1” tidak dapat dibaca: %2</translation>
+    </message>
+    <message id="Could not write %1">
+        <source></source>
+        <translation>Tidak dapat menulis %1</translation>
+    </message>
+    <message id="The rewritten file could not replace the original (%1).">
+        <source></source>
+        <translation>File yang ditulis ulang tidak dapat menggantikan file asli (%1).</translation>
+    </message>
+    <message id="The audio libraries could not be loaded: %1">
+        <source></source>
+        <translation>Pustaka audio tidak dapat dimuat: %1</translation>
+    </message>
+    <message id="The audio output stopped (error %1).">
+        <source></source>
+        <translation>Output audio berhenti (kesalahan %1).</translation>
+    </message>
+    <message id="The audio input could not be opened (error %1).">
+        <source></source>
+        <translation>Input audio tidak dapat dibuka (kesalahan %1).</translation>
+    </message>
+    <message id="The file could not be opened as media (%1).">
+        <source></source>
+        <translation>File tidak dapat dibuka sebagai media (%1).</translation>
+    </message>
+    <message id="The file could not be read as media (%1).">
+        <source></source>
+        <translation>File tidak dapat dibaca sebagai media (%1).</translation>
+    </message>
+    <message id="The audio's sample rate (%1 Hz) is not one audio uses.">
+        <source></source>
+        <translation>Laju sampel audio (%1 Hz) tidak dapat dipakai.</translation>
+    </message>
+    <message id="The server's reply is not valid JSON (%1).">
+        <source></source>
+        <translation>Balasan server bukan JSON yang valid (%1).</translation>
+    </message>
+    <message id="The microphone did not respond.">
+        <source></source>
+        <translation>Mikrofon tidak merespons.</translation>
+    </message>
+    <message id="Couldn't open the web browser.">
+        <source></source>
+        <translation>Tidak dapat membuka browser web.</translation>
+    </message>
+    <message id=" remaining (30 min limit)">
+        <source></source>
+        <translation> tersisa (batas 30 menit)</translation>
+    </message>
+    <message id="Couldn’t send your feedback. Please check your connection and try again.">
+        <source></source>
+        <translation>Tidak dapat mengirim masukan Anda. Periksa koneksi Anda dan coba lagi.</translation>
+    </message>
+    <message id="Couldn't send your report. Please check your connection and try again.">
+        <source></source>
+        <translation>Tidak dapat mengirim laporan Anda. Periksa koneksi Anda dan coba lagi.</translation>
+    </message>
+    <message id="Unknown error">
+        <source></source>
+        <translation>Kesalahan tidak diketahui</translation>
+    </message>
+    <message id="Your data has been deleted from our servers, but the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Data Anda sudah dihapus dari server kami, tetapi catatan di perangkat ini tidak dapat dihapus. Catatan itu masih ada di sini. Silakan coba lagi.</translation>
+    </message>
+    <message id="Our servers did not accept this device's session, so the deletion there could not be confirmed, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Server kami tidak menerima sesi perangkat ini, jadi penghapusan di sana tidak dapat dikonfirmasi, dan catatan di perangkat ini tidak dapat dihapus. Catatan itu masih ada di sini. Silakan coba lagi.</translation>
+    </message>
+    <message id="This device had no session with our servers, so nothing could be deleted there, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Perangkat ini tidak memiliki sesi di server kami, jadi tidak ada yang dapat dihapus di sana, dan catatan di perangkat ini tidak dapat dihapus. Catatan itu masih ada di sini. Silakan coba lagi.</translation>
+    </message>
+    <message id="Could not delete your data. Please check your internet connection and try again.&#xA;&#xA;(%1)">
+        <source></source>
+        <translation>Data Anda tidak dapat dihapus. Periksa koneksi internet Anda dan coba lagi.
+
+(%1)</translation>
+    </message>
+    <message id="Not synced yet">
+        <source></source>
+        <translation>Belum disinkronkan</translation>
+    </message>
+    <message id="Synced %1">
+        <source></source>
+        <translation>Disinkronkan %1</translation>
+    </message>
+    <message id="Couldn’t create the text file.">
+        <source></source>
+        <translation>Tidak dapat membuat file teks.</translation>
+    </message>
+    <message id="Couldn’t create the PDF.">
+        <source></source>
+        <translation>Tidak dapat membuat PDF.</translation>
+    </message>
 </context>
 </TS>

@@ -1897,5 +1897,487 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>Schede precedenti</translation>
     </message>
+    <message id="Something went wrong. Please check your connection and try again.">
+        <source></source>
+        <translation>Qualcosa è andato storto. Controlla la connessione e riprova.</translation>
+    </message>
+    <message id="Please enter a valid email address.">
+        <source></source>
+        <translation>Inserisci un indirizzo email valido.</translation>
+    </message>
+    <message id="Please enter your first name.">
+        <source></source>
+        <translation>Inserisci il tuo nome.</translation>
+    </message>
+    <message id="Password must be at least 8 characters.">
+        <source></source>
+        <translation>La password deve contenere almeno 8 caratteri.</translation>
+    </message>
+    <message id="Please enter your password.">
+        <source></source>
+        <translation>Inserisci la password.</translation>
+    </message>
+    <message id="Email or password is incorrect.">
+        <source></source>
+        <translation>Email o password non corretta.</translation>
+    </message>
+    <message id="Google sign-in didn't complete. Please try again.">
+        <source></source>
+        <translation>L’accesso con Google non è stato completato. Riprova.</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
+        <source></source>
+        <translation>Non è stato possibile aprire il database delle note, che è stato reimpostato. I vecchi dati sono stati conservati per il recupero.</translation>
+    </message>
+    <message id="Storage is unavailable — notes won’t be saved this session.">
+        <source></source>
+        <translation>L’archiviazione non è disponibile: le note non verranno salvate in questa sessione.</translation>
+    </message>
+    <message id="Your notes database was written by a newer version of Ombrin and was left as it is. Open it with that version — notes won’t be saved this session.">
+        <source></source>
+        <translation>Il database delle note è stato scritto da una versione più recente di Ombrin ed è stato lasciato così com’è. Aprilo con quella versione: le note non verranno salvate in questa sessione.</translation>
+    </message>
+    <message id="Cannot play while recording. Stop the recording first.">
+        <source></source>
+        <translation>Impossibile riprodurre durante una registrazione. Interrompi prima la registrazione.</translation>
+    </message>
+    <message id="Failed to prepare recorder.">
+        <source></source>
+        <translation>Impossibile preparare il registratore.</translation>
+    </message>
+    <message id="Failed to start recording.">
+        <source></source>
+        <translation>Impossibile avviare la registrazione.</translation>
+    </message>
+    <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
+        <source></source>
+        <translation>L’accesso al microfono è disattivato. Consentilo nelle impostazioni audio o privacy del desktop per usare la modalità dal vivo.</translation>
+    </message>
+    <message id="The live transcription connection could not be opened.">
+        <source></source>
+        <translation>Impossibile aprire la connessione per la trascrizione dal vivo.</translation>
+    </message>
+    <message id="The live transcription connection was closed.">
+        <source></source>
+        <translation>La connessione per la trascrizione dal vivo è stata chiusa.</translation>
+    </message>
+    <message id="You need to be signed in to use live mode.">
+        <source></source>
+        <translation>Devi aver effettuato l’accesso per usare la modalità dal vivo.</translation>
+    </message>
+    <message id="The microphone could not be started.">
+        <source></source>
+        <translation>Impossibile avviare il microfono.</translation>
+    </message>
+    <message id="Live transcription error">
+        <source></source>
+        <translation>Errore della trascrizione dal vivo</translation>
+    </message>
+    <message id="The connection dropped and we couldn't recover the recording.">
+        <source></source>
+        <translation>La connessione si è interrotta e non siamo riusciti a recuperare la registrazione.</translation>
+    </message>
+    <message id="Microphone access is required. Please allow it in your desktop's sound or privacy settings.">
+        <source></source>
+        <translation>È necessario l’accesso al microfono. Consentilo nelle impostazioni audio o privacy del desktop.</translation>
+    </message>
+    <message id="The microphone was disconnected. What was recorded so far is kept — save it now, or reconnect a microphone and resume.">
+        <source></source>
+        <translation>Il microfono è stato scollegato. Ciò che è stato registrato finora è conservato: salvalo ora, oppure ricollega un microfono e riprendi.</translation>
+    </message>
+    <message id="No microphone is available yet. Reconnect one to resume, or save what was recorded.">
+        <source></source>
+        <translation>Nessun microfono è ancora disponibile. Collegane uno per riprendere, oppure salva ciò che è stato registrato.</translation>
+    </message>
+    <message id="No backend is configured.">
+        <source></source>
+        <translation>Nessun server configurato.</translation>
+    </message>
+    <message id="Transcription failed.">
+        <source></source>
+        <translation>Trascrizione non riuscita.</translation>
+    </message>
+    <message id="The request timed out.">
+        <source></source>
+        <translation>La richiesta è scaduta.</translation>
+    </message>
+    <message id="The request was cancelled.">
+        <source></source>
+        <translation>La richiesta è stata annullata.</translation>
+    </message>
+    <message id="No transcript in your language for this video.">
+        <source></source>
+        <translation>Nessuna trascrizione nella tua lingua per questo video.</translation>
+    </message>
+    <message id="Invalid server URL">
+        <source></source>
+        <translation>Indirizzo del server non valido</translation>
+    </message>
+    <message id="Invalid server response">
+        <source></source>
+        <translation>Risposta del server non valida</translation>
+    </message>
+    <message id="Session expired. Please restart the app.">
+        <source></source>
+        <translation>Sessione scaduta. Riavvia l’app.</translation>
+    </message>
+    <message id="Service temporarily unavailable. Please try again later.">
+        <source></source>
+        <translation>Servizio temporaneamente non disponibile. Riprova più tardi.</translation>
+    </message>
+    <message id="The import took too long. Please try again.">
+        <source></source>
+        <translation>L’importazione ha richiesto troppo tempo. Riprova.</translation>
+    </message>
+    <message id="The request could not be written: a number is not finite.">
+        <source></source>
+        <translation>Impossibile scrivere la richiesta: un numero non è finito.</translation>
+    </message>
+    <message id="The server's reply is not a JSON object.">
+        <source></source>
+        <translation>La risposta del server non è un oggetto JSON.</translation>
+    </message>
+    <message id="No audio input device is available.">
+        <source></source>
+        <translation>Nessun ingresso audio disponibile.</translation>
+    </message>
+    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
+        <source></source>
+        <translation>L’ingresso audio non accetta audio mono a 16 bit a 44,1 kHz.</translation>
+    </message>
+    <message id="The file could not be read as audio.">
+        <source></source>
+        <translation>Impossibile leggere il file come audio.</translation>
+    </message>
+    <message id="The file has no audio that can be played.">
+        <source></source>
+        <translation>Il file non contiene audio riproducibile.</translation>
+    </message>
+    <message id="The file's audio cannot be decoded.">
+        <source></source>
+        <translation>Impossibile decodificare l’audio del file.</translation>
+    </message>
+    <message id="The audio file could not be read to its end.">
+        <source></source>
+        <translation>Impossibile leggere il file audio fino alla fine.</translation>
+    </message>
+    <message id="No audio output is available.">
+        <source></source>
+        <translation>Nessuna uscita audio disponibile.</translation>
+    </message>
+    <message id="The file does not exist.">
+        <source></source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message id="The file is not a readable audio file.">
+        <source></source>
+        <translation>Il file non è un file audio leggibile.</translation>
+    </message>
+    <message id="The file holds no audio.">
+        <source></source>
+        <translation>Il file non contiene audio.</translation>
+    </message>
+    <message id="The file has no audio track.">
+        <source></source>
+        <translation>Il file non ha una traccia audio.</translation>
+    </message>
+    <message id="The audio track cannot be decoded.">
+        <source></source>
+        <translation>Impossibile decodificare la traccia audio.</translation>
+    </message>
+    <message id="No decoder">
+        <source></source>
+        <translation>Nessun decoder</translation>
+    </message>
+    <message id="Decoder set-up failed">
+        <source></source>
+        <translation>Configurazione del decoder non riuscita</translation>
+    </message>
+    <message id="The M4A writer could not be created">
+        <source></source>
+        <translation>Impossibile creare il file M4A</translation>
+    </message>
+    <message id="No AAC encoder">
+        <source></source>
+        <translation>Nessun encoder AAC</translation>
+    </message>
+    <message id="Encoder set-up failed">
+        <source></source>
+        <translation>Configurazione dell’encoder non riuscita</translation>
+    </message>
+    <message id="The output file could not be written">
+        <source></source>
+        <translation>Impossibile scrivere il file di output</translation>
+    </message>
+    <message id="Out of memory">
+        <source></source>
+        <translation>Memoria insufficiente</translation>
+    </message>
+    <message id="Resampler set-up failed">
+        <source></source>
+        <translation>Configurazione del ricampionatore non riuscita</translation>
+    </message>
+    <message id="Resampling failed">
+        <source></source>
+        <translation>Ricampionamento non riuscito</translation>
+    </message>
+    <message id="Encoding failed">
+        <source></source>
+        <translation>Codifica non riuscita</translation>
+    </message>
+    <message id="Decoding failed">
+        <source></source>
+        <translation>Decodifica non riuscita</translation>
+    </message>
+    <message id="Reading the file failed">
+        <source></source>
+        <translation>Lettura del file non riuscita</translation>
+    </message>
+    <message id="Google isn't configured.">
+        <source></source>
+        <translation>Google non è configurato.</translation>
+    </message>
+    <message id="Sign-in was cancelled or failed.">
+        <source></source>
+        <translation>L’accesso è stato annullato o non è riuscito.</translation>
+    </message>
+    <message id="Couldn't get calendar access.">
+        <source></source>
+        <translation>Impossibile accedere al calendario.</translation>
+    </message>
+    <message id="Please reconnect your calendar.">
+        <source></source>
+        <translation>Ricollega il calendario.</translation>
+    </message>
+    <message id="Couldn't load your calendar.">
+        <source></source>
+        <translation>Impossibile caricare il calendario.</translation>
+    </message>
+    <message id="No transcript came back for this recording.">
+        <source></source>
+        <translation>Non è arrivata nessuna trascrizione per questa registrazione.</translation>
+    </message>
+    <message id="The live transcription ended before anything was heard.">
+        <source></source>
+        <translation>La trascrizione dal vivo è terminata prima di sentire qualcosa.</translation>
+    </message>
+    <message id="Ombrin was closed before the meeting was transcribed.">
+        <source></source>
+        <translation>Ombrin è stato chiuso prima che la riunione fosse trascritta.</translation>
+    </message>
+    <message id="Please check the link and try again.">
+        <source></source>
+        <translation>Controlla il link e riprova.</translation>
+    </message>
+    <message id="Couldn't generate a summary. Please try again.">
+        <source></source>
+        <translation>Impossibile generare un riepilogo. Riprova.</translation>
+    </message>
+    <message id="Couldn't generate a summary. Check your connection and try again.">
+        <source></source>
+        <translation>Impossibile generare un riepilogo. Controlla la connessione e riprova.</translation>
+    </message>
+    <message id="The summary came back empty. Please try again.">
+        <source></source>
+        <translation>Il riepilogo è arrivato vuoto. Riprova.</translation>
+    </message>
+    <message id="This video has no audio track to transcribe.">
+        <source></source>
+        <translation>Questo video non ha una traccia audio da trascrivere.</translation>
+    </message>
+    <message id="Produced an empty audio file.">
+        <source></source>
+        <translation>Il file audio prodotto è vuoto.</translation>
+    </message>
+    <message id="Export failed.">
+        <source></source>
+        <translation>Esportazione non riuscita.</translation>
+    </message>
+    <message id="Transcription failed: an unknown error occurred.">
+        <source></source>
+        <translation>Trascrizione non riuscita: si è verificato un errore sconosciuto.</translation>
+    </message>
+    <message id="This import took too long. Click to try again.">
+        <source></source>
+        <translation>Questa importazione ha richiesto troppo tempo. Fai clic per riprovare.</translation>
+    </message>
+    <message id="Podcast transcription failed.">
+        <source></source>
+        <translation>La trascrizione del podcast non è riuscita.</translation>
+    </message>
+    <message id="The audio file for this recording is missing, so it can't be transcribed again.">
+        <source></source>
+        <translation>Il file audio di questa registrazione manca, quindi non può essere trascritto di nuovo.</translation>
+    </message>
+    <message id="Processing stopped when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>L’elaborazione si è interrotta alla chiusura di Ombrin. Fai clic su Riprova per trascriverla.</translation>
+    </message>
+    <message id="This recording was cut short when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Questa registrazione si è interrotta alla chiusura di Ombrin. Fai clic su Riprova per trascriverla.</translation>
+    </message>
+    <message id="The audio output could not be opened.">
+        <source></source>
+        <translation>Impossibile aprire l’uscita audio.</translation>
+    </message>
+    <message id="The connection closed before the server replied.">
+        <source></source>
+        <translation>La connessione si è chiusa prima che il server rispondesse.</translation>
+    </message>
+    <message id="The audio libraries do not match this program.">
+        <source></source>
+        <translation>Le librerie audio non corrispondono a questo programma.</translation>
+    </message>
+    <message id="The keyring is locked">
+        <source></source>
+        <translation>Il portachiavi è bloccato</translation>
+    </message>
+    <message id="Transcription failed: %1">
+        <source></source>
+        <translation>Trascrizione non riuscita: %1</translation>
+    </message>
+    <message id="Server error (%1): %2">
+        <source></source>
+        <translation>Errore del server (%1): %2</translation>
+    </message>
+    <message id="Failed to start recording: %1">
+        <source></source>
+        <translation>Impossibile avviare la registrazione: %1</translation>
+    </message>
+    <message id="The audio file could not be opened. %1">
+        <source></source>
+        <translation>Impossibile aprire il file audio. %1</translation>
+    </message>
+    <message id="Couldn't extract audio from the video. %1">
+        <source></source>
+        <translation>Impossibile estrarre l’audio dal video. %1</translation>
+    </message>
+    <message id="Couldn’t export Word file. %1">
+        <source></source>
+        <translation>Impossibile esportare il file Word. %1</translation>
+    </message>
+    <message id="Your recording was %1 — the limit is %2.">
+        <source></source>
+        <translation>La registrazione durava %1: il limite è %2.</translation>
+    </message>
+    <message id="The extracted audio is too large (%1 MB). The limit is 25 MB — try a shorter clip.">
+        <source></source>
+        <translation>L’audio estratto è troppo grande (%1 MB). Il limite è 25 MB: prova con una clip più breve.</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened because there is no such file.">
+        <source></source>
+        <translation>Impossibile aprire il file «%1» perché non esiste.</translation>
+    </message>
+    <message id="“%1” couldn’t be copied because an item with the same name already exists.">
+        <source></source>
+        <translation>Impossibile copiare «%1» perché esiste già un elemento con lo stesso nome.</translation>
+    </message>
+    <message id="“%1” couldn’t be copied: %2">
+        <source></source>
+        <translation>Impossibile copiare «%1»: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened: %2">
+        <source></source>
+        <translation>Impossibile aprire il file «%1»: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be read: %2">
+        <source></source>
+        <translation>Impossibile leggere il file «%1»: %2</translation>
+    </message>
+    <message id="Could not write %1">
+        <source></source>
+        <translation>Impossibile scrivere %1</translation>
+    </message>
+    <message id="The rewritten file could not replace the original (%1).">
+        <source></source>
+        <translation>Il file riscritto non ha potuto sostituire l’originale (%1).</translation>
+    </message>
+    <message id="The audio libraries could not be loaded: %1">
+        <source></source>
+        <translation>Impossibile caricare le librerie audio: %1</translation>
+    </message>
+    <message id="The audio output stopped (error %1).">
+        <source></source>
+        <translation>L’uscita audio si è interrotta (errore %1).</translation>
+    </message>
+    <message id="The audio input could not be opened (error %1).">
+        <source></source>
+        <translation>Impossibile aprire l’ingresso audio (errore %1).</translation>
+    </message>
+    <message id="The file could not be opened as media (%1).">
+        <source></source>
+        <translation>Impossibile aprire il file come contenuto multimediale (%1).</translation>
+    </message>
+    <message id="The file could not be read as media (%1).">
+        <source></source>
+        <translation>Impossibile leggere il file come contenuto multimediale (%1).</translation>
+    </message>
+    <message id="The audio's sample rate (%1 Hz) is not one audio uses.">
+        <source></source>
+        <translation>La frequenza di campionamento dell’audio (%1 Hz) non è utilizzabile.</translation>
+    </message>
+    <message id="The server's reply is not valid JSON (%1).">
+        <source></source>
+        <translation>La risposta del server non è un JSON valido (%1).</translation>
+    </message>
+    <message id="The microphone did not respond.">
+        <source></source>
+        <translation>Il microfono non ha risposto.</translation>
+    </message>
+    <message id="Couldn't open the web browser.">
+        <source></source>
+        <translation>Impossibile aprire il browser web.</translation>
+    </message>
+    <message id=" remaining (30 min limit)">
+        <source></source>
+        <translation> rimanenti (limite di 30 min)</translation>
+    </message>
+    <message id="Couldn’t send your feedback. Please check your connection and try again.">
+        <source></source>
+        <translation>Impossibile inviare il tuo feedback. Controlla la connessione e riprova.</translation>
+    </message>
+    <message id="Couldn't send your report. Please check your connection and try again.">
+        <source></source>
+        <translation>Impossibile inviare la segnalazione. Controlla la connessione e riprova.</translation>
+    </message>
+    <message id="Unknown error">
+        <source></source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message id="Your data has been deleted from our servers, but the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>I tuoi dati sono stati eliminati dai nostri server, ma le note su questo dispositivo non sono state eliminate. Sono ancora qui. Riprova.</translation>
+    </message>
+    <message id="Our servers did not accept this device's session, so the deletion there could not be confirmed, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>I nostri server non hanno accettato la sessione di questo dispositivo, quindi l’eliminazione lì non è stata confermata, e le note su questo dispositivo non sono state eliminate. Sono ancora qui. Riprova.</translation>
+    </message>
+    <message id="This device had no session with our servers, so nothing could be deleted there, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Questo dispositivo non aveva una sessione sui nostri server, quindi lì non è stato possibile eliminare nulla, e le note su questo dispositivo non sono state eliminate. Sono ancora qui. Riprova.</translation>
+    </message>
+    <message id="Could not delete your data. Please check your internet connection and try again.&#xA;&#xA;(%1)">
+        <source></source>
+        <translation>Impossibile eliminare i tuoi dati. Controlla la connessione a Internet e riprova.
+
+(%1)</translation>
+    </message>
+    <message id="Not synced yet">
+        <source></source>
+        <translation>Non ancora sincronizzato</translation>
+    </message>
+    <message id="Synced %1">
+        <source></source>
+        <translation>Sincronizzato %1</translation>
+    </message>
+    <message id="Couldn’t create the text file.">
+        <source></source>
+        <translation>Impossibile creare il file di testo.</translation>
+    </message>
+    <message id="Couldn’t create the PDF.">
+        <source></source>
+        <translation>Impossibile creare il PDF.</translation>
+    </message>
 </context>
 </TS>

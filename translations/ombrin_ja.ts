@@ -1895,5 +1895,487 @@
         <source></source>
         <translation>前のタブ</translation>
     </message>
+    <message id="Something went wrong. Please check your connection and try again.">
+        <source></source>
+        <translation>問題が発生しました。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message id="Please enter a valid email address.">
+        <source></source>
+        <translation>有効なメールアドレスを入力してください。</translation>
+    </message>
+    <message id="Please enter your first name.">
+        <source></source>
+        <translation>名を入力してください。</translation>
+    </message>
+    <message id="Password must be at least 8 characters.">
+        <source></source>
+        <translation>パスワードは8文字以上にしてください。</translation>
+    </message>
+    <message id="Please enter your password.">
+        <source></source>
+        <translation>パスワードを入力してください。</translation>
+    </message>
+    <message id="Email or password is incorrect.">
+        <source></source>
+        <translation>メールアドレスまたはパスワードが正しくありません。</translation>
+    </message>
+    <message id="Google sign-in didn't complete. Please try again.">
+        <source></source>
+        <translation>Googleでのサインインが完了しませんでした。もう一度お試しください。</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
+        <source></source>
+        <translation>ノートのデータベースを開けなかったため、リセットしました。古いデータは復元用に保存してあります。</translation>
+    </message>
+    <message id="Storage is unavailable — notes won’t be saved this session.">
+        <source></source>
+        <translation>ストレージを利用できません。このセッションではノートは保存されません。</translation>
+    </message>
+    <message id="Your notes database was written by a newer version of Ombrin and was left as it is. Open it with that version — notes won’t be saved this session.">
+        <source></source>
+        <translation>ノートのデータベースは新しいバージョンのOmbrinで書き込まれたため、そのままにしてあります。そのバージョンで開いてください。このセッションではノートは保存されません。</translation>
+    </message>
+    <message id="Cannot play while recording. Stop the recording first.">
+        <source></source>
+        <translation>録音中は再生できません。先に録音を停止してください。</translation>
+    </message>
+    <message id="Failed to prepare recorder.">
+        <source></source>
+        <translation>録音の準備ができませんでした。</translation>
+    </message>
+    <message id="Failed to start recording.">
+        <source></source>
+        <translation>録音を開始できませんでした。</translation>
+    </message>
+    <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
+        <source></source>
+        <translation>マイクへのアクセスがオフになっています。ライブモードを使うには、デスクトップのサウンドまたはプライバシー設定で許可してください。</translation>
+    </message>
+    <message id="The live transcription connection could not be opened.">
+        <source></source>
+        <translation>ライブ文字起こしの接続を開けませんでした。</translation>
+    </message>
+    <message id="The live transcription connection was closed.">
+        <source></source>
+        <translation>ライブ文字起こしの接続が閉じられました。</translation>
+    </message>
+    <message id="You need to be signed in to use live mode.">
+        <source></source>
+        <translation>ライブモードを使うにはサインインが必要です。</translation>
+    </message>
+    <message id="The microphone could not be started.">
+        <source></source>
+        <translation>マイクを開始できませんでした。</translation>
+    </message>
+    <message id="Live transcription error">
+        <source></source>
+        <translation>ライブ文字起こしのエラー</translation>
+    </message>
+    <message id="The connection dropped and we couldn't recover the recording.">
+        <source></source>
+        <translation>接続が切れ、録音を復元できませんでした。</translation>
+    </message>
+    <message id="Microphone access is required. Please allow it in your desktop's sound or privacy settings.">
+        <source></source>
+        <translation>マイクへのアクセスが必要です。デスクトップのサウンドまたはプライバシー設定で許可してください。</translation>
+    </message>
+    <message id="The microphone was disconnected. What was recorded so far is kept — save it now, or reconnect a microphone and resume.">
+        <source></source>
+        <translation>マイクの接続が切れました。ここまでの録音は残っています。今すぐ保存するか、マイクを接続して再開してください。</translation>
+    </message>
+    <message id="No microphone is available yet. Reconnect one to resume, or save what was recorded.">
+        <source></source>
+        <translation>まだマイクが使用できません。再開するにはマイクを接続するか、録音済みの部分を保存してください。</translation>
+    </message>
+    <message id="No backend is configured.">
+        <source></source>
+        <translation>サーバーが設定されていません。</translation>
+    </message>
+    <message id="Transcription failed.">
+        <source></source>
+        <translation>文字起こしに失敗しました。</translation>
+    </message>
+    <message id="The request timed out.">
+        <source></source>
+        <translation>リクエストがタイムアウトしました。</translation>
+    </message>
+    <message id="The request was cancelled.">
+        <source></source>
+        <translation>リクエストはキャンセルされました。</translation>
+    </message>
+    <message id="No transcript in your language for this video.">
+        <source></source>
+        <translation>この動画には、あなたの言語の文字起こしがありません。</translation>
+    </message>
+    <message id="Invalid server URL">
+        <source></source>
+        <translation>サーバーのアドレスが無効です</translation>
+    </message>
+    <message id="Invalid server response">
+        <source></source>
+        <translation>サーバーの応答が無効です</translation>
+    </message>
+    <message id="Session expired. Please restart the app.">
+        <source></source>
+        <translation>セッションの有効期限が切れました。アプリを再起動してください。</translation>
+    </message>
+    <message id="Service temporarily unavailable. Please try again later.">
+        <source></source>
+        <translation>サービスは一時的に利用できません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message id="The import took too long. Please try again.">
+        <source></source>
+        <translation>読み込みに時間がかかりすぎました。もう一度お試しください。</translation>
+    </message>
+    <message id="The request could not be written: a number is not finite.">
+        <source></source>
+        <translation>リクエストを作成できませんでした：有限でない数値があります。</translation>
+    </message>
+    <message id="The server's reply is not a JSON object.">
+        <source></source>
+        <translation>サーバーの応答がJSONオブジェクトではありません。</translation>
+    </message>
+    <message id="No audio input device is available.">
+        <source></source>
+        <translation>使用できる音声入力がありません。</translation>
+    </message>
+    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
+        <source></source>
+        <translation>音声入力が44.1kHz・モノラル・16ビットの音声に対応していません。</translation>
+    </message>
+    <message id="The file could not be read as audio.">
+        <source></source>
+        <translation>ファイルを音声として読み込めませんでした。</translation>
+    </message>
+    <message id="The file has no audio that can be played.">
+        <source></source>
+        <translation>ファイルに再生できる音声がありません。</translation>
+    </message>
+    <message id="The file's audio cannot be decoded.">
+        <source></source>
+        <translation>ファイルの音声をデコードできません。</translation>
+    </message>
+    <message id="The audio file could not be read to its end.">
+        <source></source>
+        <translation>音声ファイルを最後まで読み込めませんでした。</translation>
+    </message>
+    <message id="No audio output is available.">
+        <source></source>
+        <translation>使用できる音声出力がありません。</translation>
+    </message>
+    <message id="The file does not exist.">
+        <source></source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message id="The file is not a readable audio file.">
+        <source></source>
+        <translation>ファイルは読み込める音声ファイルではありません。</translation>
+    </message>
+    <message id="The file holds no audio.">
+        <source></source>
+        <translation>ファイルに音声が含まれていません。</translation>
+    </message>
+    <message id="The file has no audio track.">
+        <source></source>
+        <translation>ファイルに音声トラックがありません。</translation>
+    </message>
+    <message id="The audio track cannot be decoded.">
+        <source></source>
+        <translation>音声トラックをデコードできません。</translation>
+    </message>
+    <message id="No decoder">
+        <source></source>
+        <translation>デコーダがありません</translation>
+    </message>
+    <message id="Decoder set-up failed">
+        <source></source>
+        <translation>デコーダの準備に失敗しました</translation>
+    </message>
+    <message id="The M4A writer could not be created">
+        <source></source>
+        <translation>M4Aファイルを作成できませんでした</translation>
+    </message>
+    <message id="No AAC encoder">
+        <source></source>
+        <translation>AACエンコーダがありません</translation>
+    </message>
+    <message id="Encoder set-up failed">
+        <source></source>
+        <translation>エンコーダの準備に失敗しました</translation>
+    </message>
+    <message id="The output file could not be written">
+        <source></source>
+        <translation>出力ファイルを書き込めませんでした</translation>
+    </message>
+    <message id="Out of memory">
+        <source></source>
+        <translation>メモリが不足しています</translation>
+    </message>
+    <message id="Resampler set-up failed">
+        <source></source>
+        <translation>リサンプラーの準備に失敗しました</translation>
+    </message>
+    <message id="Resampling failed">
+        <source></source>
+        <translation>リサンプリングに失敗しました</translation>
+    </message>
+    <message id="Encoding failed">
+        <source></source>
+        <translation>エンコードに失敗しました</translation>
+    </message>
+    <message id="Decoding failed">
+        <source></source>
+        <translation>デコードに失敗しました</translation>
+    </message>
+    <message id="Reading the file failed">
+        <source></source>
+        <translation>ファイルの読み込みに失敗しました</translation>
+    </message>
+    <message id="Google isn't configured.">
+        <source></source>
+        <translation>Googleが設定されていません。</translation>
+    </message>
+    <message id="Sign-in was cancelled or failed.">
+        <source></source>
+        <translation>サインインがキャンセルされたか、失敗しました。</translation>
+    </message>
+    <message id="Couldn't get calendar access.">
+        <source></source>
+        <translation>カレンダーにアクセスできませんでした。</translation>
+    </message>
+    <message id="Please reconnect your calendar.">
+        <source></source>
+        <translation>カレンダーを再接続してください。</translation>
+    </message>
+    <message id="Couldn't load your calendar.">
+        <source></source>
+        <translation>カレンダーを読み込めませんでした。</translation>
+    </message>
+    <message id="No transcript came back for this recording.">
+        <source></source>
+        <translation>この録音の文字起こしが返ってきませんでした。</translation>
+    </message>
+    <message id="The live transcription ended before anything was heard.">
+        <source></source>
+        <translation>何も聞き取れないうちにライブ文字起こしが終了しました。</translation>
+    </message>
+    <message id="Ombrin was closed before the meeting was transcribed.">
+        <source></source>
+        <translation>会議の文字起こしが終わる前にOmbrinが終了しました。</translation>
+    </message>
+    <message id="Please check the link and try again.">
+        <source></source>
+        <translation>リンクを確認して、もう一度お試しください。</translation>
+    </message>
+    <message id="Couldn't generate a summary. Please try again.">
+        <source></source>
+        <translation>要約を作成できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message id="Couldn't generate a summary. Check your connection and try again.">
+        <source></source>
+        <translation>要約を作成できませんでした。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message id="The summary came back empty. Please try again.">
+        <source></source>
+        <translation>要約が空で返ってきました。もう一度お試しください。</translation>
+    </message>
+    <message id="This video has no audio track to transcribe.">
+        <source></source>
+        <translation>この動画には文字起こしできる音声トラックがありません。</translation>
+    </message>
+    <message id="Produced an empty audio file.">
+        <source></source>
+        <translation>作成された音声ファイルが空です。</translation>
+    </message>
+    <message id="Export failed.">
+        <source></source>
+        <translation>書き出しに失敗しました。</translation>
+    </message>
+    <message id="Transcription failed: an unknown error occurred.">
+        <source></source>
+        <translation>文字起こしに失敗しました：不明なエラーが発生しました。</translation>
+    </message>
+    <message id="This import took too long. Click to try again.">
+        <source></source>
+        <translation>この読み込みに時間がかかりすぎました。クリックしてもう一度お試しください。</translation>
+    </message>
+    <message id="Podcast transcription failed.">
+        <source></source>
+        <translation>ポッドキャストの文字起こしに失敗しました。</translation>
+    </message>
+    <message id="The audio file for this recording is missing, so it can't be transcribed again.">
+        <source></source>
+        <translation>この録音の音声ファイルが見つからないため、もう一度文字起こしすることはできません。</translation>
+    </message>
+    <message id="Processing stopped when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Ombrinが終了したため処理が止まりました。文字起こしするには［再試行］をクリックしてください。</translation>
+    </message>
+    <message id="This recording was cut short when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Ombrinが終了したため、この録音は途中で切れました。文字起こしするには［再試行］をクリックしてください。</translation>
+    </message>
+    <message id="The audio output could not be opened.">
+        <source></source>
+        <translation>音声出力を開けませんでした。</translation>
+    </message>
+    <message id="The connection closed before the server replied.">
+        <source></source>
+        <translation>サーバーが応答する前に接続が閉じられました。</translation>
+    </message>
+    <message id="The audio libraries do not match this program.">
+        <source></source>
+        <translation>オーディオライブラリがこのプログラムと合っていません。</translation>
+    </message>
+    <message id="The keyring is locked">
+        <source></source>
+        <translation>キーリングがロックされています</translation>
+    </message>
+    <message id="Transcription failed: %1">
+        <source></source>
+        <translation>文字起こしに失敗しました：%1</translation>
+    </message>
+    <message id="Server error (%1): %2">
+        <source></source>
+        <translation>サーバーエラー（%1）：%2</translation>
+    </message>
+    <message id="Failed to start recording: %1">
+        <source></source>
+        <translation>録音を開始できませんでした：%1</translation>
+    </message>
+    <message id="The audio file could not be opened. %1">
+        <source></source>
+        <translation>音声ファイルを開けませんでした。%1</translation>
+    </message>
+    <message id="Couldn't extract audio from the video. %1">
+        <source></source>
+        <translation>動画から音声を取り出せませんでした。%1</translation>
+    </message>
+    <message id="Couldn’t export Word file. %1">
+        <source></source>
+        <translation>Wordファイルを書き出せませんでした。%1</translation>
+    </message>
+    <message id="Your recording was %1 — the limit is %2.">
+        <source></source>
+        <translation>録音の長さは%1です。上限は%2です。</translation>
+    </message>
+    <message id="The extracted audio is too large (%1 MB). The limit is 25 MB — try a shorter clip.">
+        <source></source>
+        <translation>取り出した音声が大きすぎます（%1 MB）。上限は25 MBです。もっと短いクリップでお試しください。</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened because there is no such file.">
+        <source></source>
+        <translation>ファイル「%1」は存在しないため、開けませんでした。</translation>
+    </message>
+    <message id="“%1” couldn’t be copied because an item with the same name already exists.">
+        <source></source>
+        <translation>同じ名前の項目がすでにあるため、「%1」をコピーできませんでした。</translation>
+    </message>
+    <message id="“%1” couldn’t be copied: %2">
+        <source></source>
+        <translation>「%1」をコピーできませんでした：%2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened: %2">
+        <source></source>
+        <translation>ファイル「%1」を開けませんでした：%2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be read: %2">
+        <source></source>
+        <translation>ファイル「%1」を読み込めませんでした：%2</translation>
+    </message>
+    <message id="Could not write %1">
+        <source></source>
+        <translation>%1 を書き込めませんでした</translation>
+    </message>
+    <message id="The rewritten file could not replace the original (%1).">
+        <source></source>
+        <translation>書き直したファイルで元のファイルを置き換えられませんでした（%1）。</translation>
+    </message>
+    <message id="The audio libraries could not be loaded: %1">
+        <source></source>
+        <translation>オーディオライブラリを読み込めませんでした：%1</translation>
+    </message>
+    <message id="The audio output stopped (error %1).">
+        <source></source>
+        <translation>音声出力が停止しました（エラー %1）。</translation>
+    </message>
+    <message id="The audio input could not be opened (error %1).">
+        <source></source>
+        <translation>音声入力を開けませんでした（エラー %1）。</translation>
+    </message>
+    <message id="The file could not be opened as media (%1).">
+        <source></source>
+        <translation>ファイルをメディアとして開けませんでした（%1）。</translation>
+    </message>
+    <message id="The file could not be read as media (%1).">
+        <source></source>
+        <translation>ファイルをメディアとして読み込めませんでした（%1）。</translation>
+    </message>
+    <message id="The audio's sample rate (%1 Hz) is not one audio uses.">
+        <source></source>
+        <translation>音声のサンプルレート（%1 Hz）は使用できません。</translation>
+    </message>
+    <message id="The server's reply is not valid JSON (%1).">
+        <source></source>
+        <translation>サーバーの応答が有効なJSONではありません（%1）。</translation>
+    </message>
+    <message id="The microphone did not respond.">
+        <source></source>
+        <translation>マイクが応答しませんでした。</translation>
+    </message>
+    <message id="Couldn't open the web browser.">
+        <source></source>
+        <translation>Webブラウザを開けませんでした。</translation>
+    </message>
+    <message id=" remaining (30 min limit)">
+        <source></source>
+        <translation> 残り（上限30分）</translation>
+    </message>
+    <message id="Couldn’t send your feedback. Please check your connection and try again.">
+        <source></source>
+        <translation>フィードバックを送信できませんでした。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message id="Couldn't send your report. Please check your connection and try again.">
+        <source></source>
+        <translation>レポートを送信できませんでした。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message id="Unknown error">
+        <source></source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message id="Your data has been deleted from our servers, but the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>データはサーバーから削除されましたが、このデバイスのノートを削除できませんでした。ノートはまだ残っています。もう一度お試しください。</translation>
+    </message>
+    <message id="Our servers did not accept this device's session, so the deletion there could not be confirmed, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>サーバーがこのデバイスのセッションを受け付けなかったため、サーバー側の削除を確認できませんでした。また、このデバイスのノートを削除できませんでした。ノートはまだ残っています。もう一度お試しください。</translation>
+    </message>
+    <message id="This device had no session with our servers, so nothing could be deleted there, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>このデバイスにはサーバーのセッションがなかったため、サーバー側では何も削除できませんでした。また、このデバイスのノートを削除できませんでした。ノートはまだ残っています。もう一度お試しください。</translation>
+    </message>
+    <message id="Could not delete your data. Please check your internet connection and try again.&#xA;&#xA;(%1)">
+        <source></source>
+        <translation>データを削除できませんでした。インターネット接続を確認して、もう一度お試しください。
+
+（%1）</translation>
+    </message>
+    <message id="Not synced yet">
+        <source></source>
+        <translation>まだ同期されていません</translation>
+    </message>
+    <message id="Synced %1">
+        <source></source>
+        <translation>同期済み：%1</translation>
+    </message>
+    <message id="Couldn’t create the text file.">
+        <source></source>
+        <translation>テキストファイルを作成できませんでした。</translation>
+    </message>
+    <message id="Couldn’t create the PDF.">
+        <source></source>
+        <translation>PDFを作成できませんでした。</translation>
+    </message>
 </context>
 </TS>

@@ -1895,5 +1895,487 @@
         <source></source>
         <translation>이전 탭</translation>
     </message>
+    <message id="Something went wrong. Please check your connection and try again.">
+        <source></source>
+        <translation>문제가 발생했습니다. 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message id="Please enter a valid email address.">
+        <source></source>
+        <translation>올바른 이메일 주소를 입력하세요.</translation>
+    </message>
+    <message id="Please enter your first name.">
+        <source></source>
+        <translation>이름을 입력하세요.</translation>
+    </message>
+    <message id="Password must be at least 8 characters.">
+        <source></source>
+        <translation>비밀번호는 8자 이상이어야 합니다.</translation>
+    </message>
+    <message id="Please enter your password.">
+        <source></source>
+        <translation>비밀번호를 입력하세요.</translation>
+    </message>
+    <message id="Email or password is incorrect.">
+        <source></source>
+        <translation>이메일 또는 비밀번호가 올바르지 않습니다.</translation>
+    </message>
+    <message id="Google sign-in didn't complete. Please try again.">
+        <source></source>
+        <translation>Google 로그인이 완료되지 않았습니다. 다시 시도하세요.</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
+        <source></source>
+        <translation>노트 데이터베이스를 열 수 없어 초기화했습니다. 이전 데이터는 복구할 수 있도록 보관했습니다.</translation>
+    </message>
+    <message id="Storage is unavailable — notes won’t be saved this session.">
+        <source></source>
+        <translation>저장소를 사용할 수 없습니다. 이번 세션에서는 노트가 저장되지 않습니다.</translation>
+    </message>
+    <message id="Your notes database was written by a newer version of Ombrin and was left as it is. Open it with that version — notes won’t be saved this session.">
+        <source></source>
+        <translation>노트 데이터베이스가 더 최신 버전의 Ombrin으로 작성되어 그대로 두었습니다. 해당 버전으로 여세요. 이번 세션에서는 노트가 저장되지 않습니다.</translation>
+    </message>
+    <message id="Cannot play while recording. Stop the recording first.">
+        <source></source>
+        <translation>녹음 중에는 재생할 수 없습니다. 먼저 녹음을 중지하세요.</translation>
+    </message>
+    <message id="Failed to prepare recorder.">
+        <source></source>
+        <translation>녹음기를 준비하지 못했습니다.</translation>
+    </message>
+    <message id="Failed to start recording.">
+        <source></source>
+        <translation>녹음을 시작하지 못했습니다.</translation>
+    </message>
+    <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
+        <source></source>
+        <translation>마이크 접근이 꺼져 있습니다. 실시간 모드를 사용하려면 데스크톱의 사운드 또는 개인정보 설정에서 허용하세요.</translation>
+    </message>
+    <message id="The live transcription connection could not be opened.">
+        <source></source>
+        <translation>실시간 전사 연결을 열지 못했습니다.</translation>
+    </message>
+    <message id="The live transcription connection was closed.">
+        <source></source>
+        <translation>실시간 전사 연결이 닫혔습니다.</translation>
+    </message>
+    <message id="You need to be signed in to use live mode.">
+        <source></source>
+        <translation>실시간 모드를 사용하려면 로그인해야 합니다.</translation>
+    </message>
+    <message id="The microphone could not be started.">
+        <source></source>
+        <translation>마이크를 시작하지 못했습니다.</translation>
+    </message>
+    <message id="Live transcription error">
+        <source></source>
+        <translation>실시간 전사 오류</translation>
+    </message>
+    <message id="The connection dropped and we couldn't recover the recording.">
+        <source></source>
+        <translation>연결이 끊겨 녹음을 복구하지 못했습니다.</translation>
+    </message>
+    <message id="Microphone access is required. Please allow it in your desktop's sound or privacy settings.">
+        <source></source>
+        <translation>마이크 접근이 필요합니다. 데스크톱의 사운드 또는 개인정보 설정에서 허용하세요.</translation>
+    </message>
+    <message id="The microphone was disconnected. What was recorded so far is kept — save it now, or reconnect a microphone and resume.">
+        <source></source>
+        <translation>마이크 연결이 끊어졌습니다. 지금까지 녹음한 내용은 보존됩니다. 지금 저장하거나 마이크를 다시 연결해 계속하세요.</translation>
+    </message>
+    <message id="No microphone is available yet. Reconnect one to resume, or save what was recorded.">
+        <source></source>
+        <translation>아직 사용할 수 있는 마이크가 없습니다. 마이크를 연결해 계속하거나 지금까지 녹음한 내용을 저장하세요.</translation>
+    </message>
+    <message id="No backend is configured.">
+        <source></source>
+        <translation>설정된 서버가 없습니다.</translation>
+    </message>
+    <message id="Transcription failed.">
+        <source></source>
+        <translation>전사에 실패했습니다.</translation>
+    </message>
+    <message id="The request timed out.">
+        <source></source>
+        <translation>요청 시간이 초과되었습니다.</translation>
+    </message>
+    <message id="The request was cancelled.">
+        <source></source>
+        <translation>요청이 취소되었습니다.</translation>
+    </message>
+    <message id="No transcript in your language for this video.">
+        <source></source>
+        <translation>이 동영상에는 사용자 언어로 된 전사본이 없습니다.</translation>
+    </message>
+    <message id="Invalid server URL">
+        <source></source>
+        <translation>잘못된 서버 주소</translation>
+    </message>
+    <message id="Invalid server response">
+        <source></source>
+        <translation>잘못된 서버 응답</translation>
+    </message>
+    <message id="Session expired. Please restart the app.">
+        <source></source>
+        <translation>세션이 만료되었습니다. 앱을 다시 시작하세요.</translation>
+    </message>
+    <message id="Service temporarily unavailable. Please try again later.">
+        <source></source>
+        <translation>서비스를 일시적으로 사용할 수 없습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message id="The import took too long. Please try again.">
+        <source></source>
+        <translation>가져오기가 너무 오래 걸렸습니다. 다시 시도하세요.</translation>
+    </message>
+    <message id="The request could not be written: a number is not finite.">
+        <source></source>
+        <translation>요청을 작성하지 못했습니다: 유한하지 않은 숫자가 있습니다.</translation>
+    </message>
+    <message id="The server's reply is not a JSON object.">
+        <source></source>
+        <translation>서버 응답이 JSON 객체가 아닙니다.</translation>
+    </message>
+    <message id="No audio input device is available.">
+        <source></source>
+        <translation>사용할 수 있는 오디오 입력 장치가 없습니다.</translation>
+    </message>
+    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
+        <source></source>
+        <translation>오디오 입력이 44.1kHz 모노 16비트 오디오를 지원하지 않습니다.</translation>
+    </message>
+    <message id="The file could not be read as audio.">
+        <source></source>
+        <translation>파일을 오디오로 읽지 못했습니다.</translation>
+    </message>
+    <message id="The file has no audio that can be played.">
+        <source></source>
+        <translation>파일에 재생할 수 있는 오디오가 없습니다.</translation>
+    </message>
+    <message id="The file's audio cannot be decoded.">
+        <source></source>
+        <translation>파일의 오디오를 디코딩할 수 없습니다.</translation>
+    </message>
+    <message id="The audio file could not be read to its end.">
+        <source></source>
+        <translation>오디오 파일을 끝까지 읽지 못했습니다.</translation>
+    </message>
+    <message id="No audio output is available.">
+        <source></source>
+        <translation>사용할 수 있는 오디오 출력 장치가 없습니다.</translation>
+    </message>
+    <message id="The file does not exist.">
+        <source></source>
+        <translation>파일이 없습니다.</translation>
+    </message>
+    <message id="The file is not a readable audio file.">
+        <source></source>
+        <translation>읽을 수 있는 오디오 파일이 아닙니다.</translation>
+    </message>
+    <message id="The file holds no audio.">
+        <source></source>
+        <translation>파일에 오디오가 없습니다.</translation>
+    </message>
+    <message id="The file has no audio track.">
+        <source></source>
+        <translation>파일에 오디오 트랙이 없습니다.</translation>
+    </message>
+    <message id="The audio track cannot be decoded.">
+        <source></source>
+        <translation>오디오 트랙을 디코딩할 수 없습니다.</translation>
+    </message>
+    <message id="No decoder">
+        <source></source>
+        <translation>디코더가 없습니다</translation>
+    </message>
+    <message id="Decoder set-up failed">
+        <source></source>
+        <translation>디코더를 설정하지 못했습니다</translation>
+    </message>
+    <message id="The M4A writer could not be created">
+        <source></source>
+        <translation>M4A 파일을 만들지 못했습니다</translation>
+    </message>
+    <message id="No AAC encoder">
+        <source></source>
+        <translation>AAC 인코더가 없습니다</translation>
+    </message>
+    <message id="Encoder set-up failed">
+        <source></source>
+        <translation>인코더를 설정하지 못했습니다</translation>
+    </message>
+    <message id="The output file could not be written">
+        <source></source>
+        <translation>출력 파일을 쓰지 못했습니다</translation>
+    </message>
+    <message id="Out of memory">
+        <source></source>
+        <translation>메모리가 부족합니다</translation>
+    </message>
+    <message id="Resampler set-up failed">
+        <source></source>
+        <translation>리샘플러를 설정하지 못했습니다</translation>
+    </message>
+    <message id="Resampling failed">
+        <source></source>
+        <translation>리샘플링에 실패했습니다</translation>
+    </message>
+    <message id="Encoding failed">
+        <source></source>
+        <translation>인코딩에 실패했습니다</translation>
+    </message>
+    <message id="Decoding failed">
+        <source></source>
+        <translation>디코딩에 실패했습니다</translation>
+    </message>
+    <message id="Reading the file failed">
+        <source></source>
+        <translation>파일을 읽지 못했습니다</translation>
+    </message>
+    <message id="Google isn't configured.">
+        <source></source>
+        <translation>Google이 설정되어 있지 않습니다.</translation>
+    </message>
+    <message id="Sign-in was cancelled or failed.">
+        <source></source>
+        <translation>로그인이 취소되었거나 실패했습니다.</translation>
+    </message>
+    <message id="Couldn't get calendar access.">
+        <source></source>
+        <translation>캘린더에 접근하지 못했습니다.</translation>
+    </message>
+    <message id="Please reconnect your calendar.">
+        <source></source>
+        <translation>캘린더를 다시 연결하세요.</translation>
+    </message>
+    <message id="Couldn't load your calendar.">
+        <source></source>
+        <translation>캘린더를 불러오지 못했습니다.</translation>
+    </message>
+    <message id="No transcript came back for this recording.">
+        <source></source>
+        <translation>이 녹음에 대한 전사 결과가 돌아오지 않았습니다.</translation>
+    </message>
+    <message id="The live transcription ended before anything was heard.">
+        <source></source>
+        <translation>아무 소리도 들리기 전에 실시간 전사가 끝났습니다.</translation>
+    </message>
+    <message id="Ombrin was closed before the meeting was transcribed.">
+        <source></source>
+        <translation>회의가 전사되기 전에 Ombrin이 종료되었습니다.</translation>
+    </message>
+    <message id="Please check the link and try again.">
+        <source></source>
+        <translation>링크를 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message id="Couldn't generate a summary. Please try again.">
+        <source></source>
+        <translation>요약을 생성하지 못했습니다. 다시 시도하세요.</translation>
+    </message>
+    <message id="Couldn't generate a summary. Check your connection and try again.">
+        <source></source>
+        <translation>요약을 생성하지 못했습니다. 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message id="The summary came back empty. Please try again.">
+        <source></source>
+        <translation>요약이 비어 있는 채로 돌아왔습니다. 다시 시도하세요.</translation>
+    </message>
+    <message id="This video has no audio track to transcribe.">
+        <source></source>
+        <translation>이 동영상에는 전사할 오디오 트랙이 없습니다.</translation>
+    </message>
+    <message id="Produced an empty audio file.">
+        <source></source>
+        <translation>만들어진 오디오 파일이 비어 있습니다.</translation>
+    </message>
+    <message id="Export failed.">
+        <source></source>
+        <translation>내보내기에 실패했습니다.</translation>
+    </message>
+    <message id="Transcription failed: an unknown error occurred.">
+        <source></source>
+        <translation>전사에 실패했습니다: 알 수 없는 오류가 발생했습니다.</translation>
+    </message>
+    <message id="This import took too long. Click to try again.">
+        <source></source>
+        <translation>이 가져오기가 너무 오래 걸렸습니다. 클릭하여 다시 시도하세요.</translation>
+    </message>
+    <message id="Podcast transcription failed.">
+        <source></source>
+        <translation>팟캐스트 전사에 실패했습니다.</translation>
+    </message>
+    <message id="The audio file for this recording is missing, so it can't be transcribed again.">
+        <source></source>
+        <translation>이 녹음의 오디오 파일이 없어서 다시 전사할 수 없습니다.</translation>
+    </message>
+    <message id="Processing stopped when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Ombrin이 종료되어 처리가 중단되었습니다. 전사하려면 다시 시도를 클릭하세요.</translation>
+    </message>
+    <message id="This recording was cut short when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Ombrin이 종료되어 이 녹음이 중간에 끊겼습니다. 전사하려면 다시 시도를 클릭하세요.</translation>
+    </message>
+    <message id="The audio output could not be opened.">
+        <source></source>
+        <translation>오디오 출력을 열지 못했습니다.</translation>
+    </message>
+    <message id="The connection closed before the server replied.">
+        <source></source>
+        <translation>서버가 응답하기 전에 연결이 닫혔습니다.</translation>
+    </message>
+    <message id="The audio libraries do not match this program.">
+        <source></source>
+        <translation>오디오 라이브러리가 이 프로그램과 맞지 않습니다.</translation>
+    </message>
+    <message id="The keyring is locked">
+        <source></source>
+        <translation>키링이 잠겨 있습니다</translation>
+    </message>
+    <message id="Transcription failed: %1">
+        <source></source>
+        <translation>전사에 실패했습니다: %1</translation>
+    </message>
+    <message id="Server error (%1): %2">
+        <source></source>
+        <translation>서버 오류(%1): %2</translation>
+    </message>
+    <message id="Failed to start recording: %1">
+        <source></source>
+        <translation>녹음을 시작하지 못했습니다: %1</translation>
+    </message>
+    <message id="The audio file could not be opened. %1">
+        <source></source>
+        <translation>오디오 파일을 열지 못했습니다. %1</translation>
+    </message>
+    <message id="Couldn't extract audio from the video. %1">
+        <source></source>
+        <translation>동영상에서 오디오를 추출하지 못했습니다. %1</translation>
+    </message>
+    <message id="Couldn’t export Word file. %1">
+        <source></source>
+        <translation>Word 파일을 내보내지 못했습니다. %1</translation>
+    </message>
+    <message id="Your recording was %1 — the limit is %2.">
+        <source></source>
+        <translation>녹음 길이는 %1입니다. 최대 길이는 %2입니다.</translation>
+    </message>
+    <message id="The extracted audio is too large (%1 MB). The limit is 25 MB — try a shorter clip.">
+        <source></source>
+        <translation>추출한 오디오가 너무 큽니다(%1MB). 최대 25MB입니다. 더 짧은 클립으로 시도하세요.</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened because there is no such file.">
+        <source></source>
+        <translation>“%1” 파일이 없어서 열 수 없습니다.</translation>
+    </message>
+    <message id="“%1” couldn’t be copied because an item with the same name already exists.">
+        <source></source>
+        <translation>같은 이름의 항목이 이미 있어서 “%1”을(를) 복사하지 못했습니다.</translation>
+    </message>
+    <message id="“%1” couldn’t be copied: %2">
+        <source></source>
+        <translation>“%1”을(를) 복사하지 못했습니다: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened: %2">
+        <source></source>
+        <translation>“%1” 파일을 열지 못했습니다: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be read: %2">
+        <source></source>
+        <translation>“%1” 파일을 읽지 못했습니다: %2</translation>
+    </message>
+    <message id="Could not write %1">
+        <source></source>
+        <translation>%1을(를) 쓰지 못했습니다</translation>
+    </message>
+    <message id="The rewritten file could not replace the original (%1).">
+        <source></source>
+        <translation>다시 쓴 파일로 원본을 바꾸지 못했습니다(%1).</translation>
+    </message>
+    <message id="The audio libraries could not be loaded: %1">
+        <source></source>
+        <translation>오디오 라이브러리를 불러오지 못했습니다: %1</translation>
+    </message>
+    <message id="The audio output stopped (error %1).">
+        <source></source>
+        <translation>오디오 출력이 멈췄습니다(오류 %1).</translation>
+    </message>
+    <message id="The audio input could not be opened (error %1).">
+        <source></source>
+        <translation>오디오 입력을 열지 못했습니다(오류 %1).</translation>
+    </message>
+    <message id="The file could not be opened as media (%1).">
+        <source></source>
+        <translation>파일을 미디어로 열지 못했습니다(%1).</translation>
+    </message>
+    <message id="The file could not be read as media (%1).">
+        <source></source>
+        <translation>파일을 미디어로 읽지 못했습니다(%1).</translation>
+    </message>
+    <message id="The audio's sample rate (%1 Hz) is not one audio uses.">
+        <source></source>
+        <translation>오디오의 샘플링 속도(%1Hz)는 사용할 수 없습니다.</translation>
+    </message>
+    <message id="The server's reply is not valid JSON (%1).">
+        <source></source>
+        <translation>서버 응답이 올바른 JSON이 아닙니다(%1).</translation>
+    </message>
+    <message id="The microphone did not respond.">
+        <source></source>
+        <translation>마이크가 응답하지 않았습니다.</translation>
+    </message>
+    <message id="Couldn't open the web browser.">
+        <source></source>
+        <translation>웹 브라우저를 열지 못했습니다.</translation>
+    </message>
+    <message id=" remaining (30 min limit)">
+        <source></source>
+        <translation> 남음 (최대 30분)</translation>
+    </message>
+    <message id="Couldn’t send your feedback. Please check your connection and try again.">
+        <source></source>
+        <translation>피드백을 보내지 못했습니다. 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message id="Couldn't send your report. Please check your connection and try again.">
+        <source></source>
+        <translation>보고서를 보내지 못했습니다. 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message id="Unknown error">
+        <source></source>
+        <translation>알 수 없는 오류</translation>
+    </message>
+    <message id="Your data has been deleted from our servers, but the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>데이터는 서버에서 삭제되었지만 이 기기의 노트는 삭제하지 못했습니다. 노트는 아직 남아 있습니다. 다시 시도하세요.</translation>
+    </message>
+    <message id="Our servers did not accept this device's session, so the deletion there could not be confirmed, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>서버가 이 기기의 세션을 받아들이지 않아 서버의 삭제를 확인하지 못했으며, 이 기기의 노트도 삭제하지 못했습니다. 노트는 아직 남아 있습니다. 다시 시도하세요.</translation>
+    </message>
+    <message id="This device had no session with our servers, so nothing could be deleted there, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>이 기기에는 서버 세션이 없어서 서버에서는 아무것도 삭제하지 못했으며, 이 기기의 노트도 삭제하지 못했습니다. 노트는 아직 남아 있습니다. 다시 시도하세요.</translation>
+    </message>
+    <message id="Could not delete your data. Please check your internet connection and try again.&#xA;&#xA;(%1)">
+        <source></source>
+        <translation>데이터를 삭제하지 못했습니다. 인터넷 연결을 확인하고 다시 시도하세요.
+
+(%1)</translation>
+    </message>
+    <message id="Not synced yet">
+        <source></source>
+        <translation>아직 동기화되지 않음</translation>
+    </message>
+    <message id="Synced %1">
+        <source></source>
+        <translation>동기화됨: %1</translation>
+    </message>
+    <message id="Couldn’t create the text file.">
+        <source></source>
+        <translation>텍스트 파일을 만들지 못했습니다.</translation>
+    </message>
+    <message id="Couldn’t create the PDF.">
+        <source></source>
+        <translation>PDF를 만들지 못했습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -1897,5 +1897,487 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>Separadores anteriores</translation>
     </message>
+    <message id="Something went wrong. Please check your connection and try again.">
+        <source></source>
+        <translation>Algo correu mal. Verifique a ligação e tente novamente.</translation>
+    </message>
+    <message id="Please enter a valid email address.">
+        <source></source>
+        <translation>Introduza um endereço de e-mail válido.</translation>
+    </message>
+    <message id="Please enter your first name.">
+        <source></source>
+        <translation>Introduza o seu nome próprio.</translation>
+    </message>
+    <message id="Password must be at least 8 characters.">
+        <source></source>
+        <translation>A palavra-passe tem de ter pelo menos 8 caracteres.</translation>
+    </message>
+    <message id="Please enter your password.">
+        <source></source>
+        <translation>Introduza a sua palavra-passe.</translation>
+    </message>
+    <message id="Email or password is incorrect.">
+        <source></source>
+        <translation>O e-mail ou a palavra-passe estão incorretos.</translation>
+    </message>
+    <message id="Google sign-in didn't complete. Please try again.">
+        <source></source>
+        <translation>O início de sessão com o Google não foi concluído. Tente novamente.</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
+        <source></source>
+        <translation>Não foi possível abrir a sua base de dados de notas, que foi reposta. Os dados antigos foram preservados para recuperação.</translation>
+    </message>
+    <message id="Storage is unavailable — notes won’t be saved this session.">
+        <source></source>
+        <translation>O armazenamento não está disponível — as notas não serão guardadas nesta sessão.</translation>
+    </message>
+    <message id="Your notes database was written by a newer version of Ombrin and was left as it is. Open it with that version — notes won’t be saved this session.">
+        <source></source>
+        <translation>A sua base de dados de notas foi escrita por uma versão mais recente do Ombrin e foi deixada como estava. Abra-a com essa versão — as notas não serão guardadas nesta sessão.</translation>
+    </message>
+    <message id="Cannot play while recording. Stop the recording first.">
+        <source></source>
+        <translation>Não é possível reproduzir durante uma gravação. Pare primeiro a gravação.</translation>
+    </message>
+    <message id="Failed to prepare recorder.">
+        <source></source>
+        <translation>Não foi possível preparar o gravador.</translation>
+    </message>
+    <message id="Failed to start recording.">
+        <source></source>
+        <translation>Não foi possível iniciar a gravação.</translation>
+    </message>
+    <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
+        <source></source>
+        <translation>O acesso ao microfone está desativado. Permita-o nas definições de som ou de privacidade do ambiente de trabalho para usar o modo em direto.</translation>
+    </message>
+    <message id="The live transcription connection could not be opened.">
+        <source></source>
+        <translation>Não foi possível abrir a ligação da transcrição em direto.</translation>
+    </message>
+    <message id="The live transcription connection was closed.">
+        <source></source>
+        <translation>A ligação da transcrição em direto foi fechada.</translation>
+    </message>
+    <message id="You need to be signed in to use live mode.">
+        <source></source>
+        <translation>Tem de iniciar sessão para usar o modo em direto.</translation>
+    </message>
+    <message id="The microphone could not be started.">
+        <source></source>
+        <translation>Não foi possível iniciar o microfone.</translation>
+    </message>
+    <message id="Live transcription error">
+        <source></source>
+        <translation>Erro na transcrição em direto</translation>
+    </message>
+    <message id="The connection dropped and we couldn't recover the recording.">
+        <source></source>
+        <translation>A ligação caiu e não conseguimos recuperar a gravação.</translation>
+    </message>
+    <message id="Microphone access is required. Please allow it in your desktop's sound or privacy settings.">
+        <source></source>
+        <translation>É necessário acesso ao microfone. Permita-o nas definições de som ou de privacidade do ambiente de trabalho.</translation>
+    </message>
+    <message id="The microphone was disconnected. What was recorded so far is kept — save it now, or reconnect a microphone and resume.">
+        <source></source>
+        <translation>O microfone foi desligado. O que foi gravado até agora é mantido — guarde-o já ou ligue um microfone e continue.</translation>
+    </message>
+    <message id="No microphone is available yet. Reconnect one to resume, or save what was recorded.">
+        <source></source>
+        <translation>Ainda não há nenhum microfone disponível. Ligue um para continuar ou guarde o que foi gravado.</translation>
+    </message>
+    <message id="No backend is configured.">
+        <source></source>
+        <translation>Não há nenhum servidor configurado.</translation>
+    </message>
+    <message id="Transcription failed.">
+        <source></source>
+        <translation>A transcrição falhou.</translation>
+    </message>
+    <message id="The request timed out.">
+        <source></source>
+        <translation>O pedido excedeu o tempo limite.</translation>
+    </message>
+    <message id="The request was cancelled.">
+        <source></source>
+        <translation>O pedido foi cancelado.</translation>
+    </message>
+    <message id="No transcript in your language for this video.">
+        <source></source>
+        <translation>Não há transcrição no seu idioma para este vídeo.</translation>
+    </message>
+    <message id="Invalid server URL">
+        <source></source>
+        <translation>Endereço do servidor inválido</translation>
+    </message>
+    <message id="Invalid server response">
+        <source></source>
+        <translation>Resposta do servidor inválida</translation>
+    </message>
+    <message id="Session expired. Please restart the app.">
+        <source></source>
+        <translation>A sessão expirou. Reinicie a app.</translation>
+    </message>
+    <message id="Service temporarily unavailable. Please try again later.">
+        <source></source>
+        <translation>Serviço temporariamente indisponível. Tente novamente mais tarde.</translation>
+    </message>
+    <message id="The import took too long. Please try again.">
+        <source></source>
+        <translation>A importação demorou demasiado. Tente novamente.</translation>
+    </message>
+    <message id="The request could not be written: a number is not finite.">
+        <source></source>
+        <translation>Não foi possível escrever o pedido: um número não é finito.</translation>
+    </message>
+    <message id="The server's reply is not a JSON object.">
+        <source></source>
+        <translation>A resposta do servidor não é um objeto JSON.</translation>
+    </message>
+    <message id="No audio input device is available.">
+        <source></source>
+        <translation>Não há nenhuma entrada de áudio disponível.</translation>
+    </message>
+    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
+        <source></source>
+        <translation>A entrada de áudio não aceita áudio mono de 16 bits a 44,1 kHz.</translation>
+    </message>
+    <message id="The file could not be read as audio.">
+        <source></source>
+        <translation>Não foi possível ler o ficheiro como áudio.</translation>
+    </message>
+    <message id="The file has no audio that can be played.">
+        <source></source>
+        <translation>O ficheiro não tem áudio que possa ser reproduzido.</translation>
+    </message>
+    <message id="The file's audio cannot be decoded.">
+        <source></source>
+        <translation>Não é possível descodificar o áudio do ficheiro.</translation>
+    </message>
+    <message id="The audio file could not be read to its end.">
+        <source></source>
+        <translation>Não foi possível ler o ficheiro de áudio até ao fim.</translation>
+    </message>
+    <message id="No audio output is available.">
+        <source></source>
+        <translation>Não há nenhuma saída de áudio disponível.</translation>
+    </message>
+    <message id="The file does not exist.">
+        <source></source>
+        <translation>O ficheiro não existe.</translation>
+    </message>
+    <message id="The file is not a readable audio file.">
+        <source></source>
+        <translation>O ficheiro não é um ficheiro de áudio legível.</translation>
+    </message>
+    <message id="The file holds no audio.">
+        <source></source>
+        <translation>O ficheiro não contém áudio.</translation>
+    </message>
+    <message id="The file has no audio track.">
+        <source></source>
+        <translation>O ficheiro não tem faixa de áudio.</translation>
+    </message>
+    <message id="The audio track cannot be decoded.">
+        <source></source>
+        <translation>Não é possível descodificar a faixa de áudio.</translation>
+    </message>
+    <message id="No decoder">
+        <source></source>
+        <translation>Nenhum descodificador</translation>
+    </message>
+    <message id="Decoder set-up failed">
+        <source></source>
+        <translation>Falha ao configurar o descodificador</translation>
+    </message>
+    <message id="The M4A writer could not be created">
+        <source></source>
+        <translation>Não foi possível criar o ficheiro M4A</translation>
+    </message>
+    <message id="No AAC encoder">
+        <source></source>
+        <translation>Nenhum codificador AAC</translation>
+    </message>
+    <message id="Encoder set-up failed">
+        <source></source>
+        <translation>Falha ao configurar o codificador</translation>
+    </message>
+    <message id="The output file could not be written">
+        <source></source>
+        <translation>Não foi possível escrever o ficheiro de saída</translation>
+    </message>
+    <message id="Out of memory">
+        <source></source>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message id="Resampler set-up failed">
+        <source></source>
+        <translation>Falha ao configurar a reamostragem</translation>
+    </message>
+    <message id="Resampling failed">
+        <source></source>
+        <translation>Falha na reamostragem</translation>
+    </message>
+    <message id="Encoding failed">
+        <source></source>
+        <translation>Falha na codificação</translation>
+    </message>
+    <message id="Decoding failed">
+        <source></source>
+        <translation>Falha na descodificação</translation>
+    </message>
+    <message id="Reading the file failed">
+        <source></source>
+        <translation>Falha ao ler o ficheiro</translation>
+    </message>
+    <message id="Google isn't configured.">
+        <source></source>
+        <translation>O Google não está configurado.</translation>
+    </message>
+    <message id="Sign-in was cancelled or failed.">
+        <source></source>
+        <translation>O início de sessão foi cancelado ou falhou.</translation>
+    </message>
+    <message id="Couldn't get calendar access.">
+        <source></source>
+        <translation>Não foi possível aceder ao calendário.</translation>
+    </message>
+    <message id="Please reconnect your calendar.">
+        <source></source>
+        <translation>Volte a ligar o seu calendário.</translation>
+    </message>
+    <message id="Couldn't load your calendar.">
+        <source></source>
+        <translation>Não foi possível carregar o seu calendário.</translation>
+    </message>
+    <message id="No transcript came back for this recording.">
+        <source></source>
+        <translation>Não veio nenhuma transcrição para esta gravação.</translation>
+    </message>
+    <message id="The live transcription ended before anything was heard.">
+        <source></source>
+        <translation>A transcrição em direto terminou antes de se ouvir alguma coisa.</translation>
+    </message>
+    <message id="Ombrin was closed before the meeting was transcribed.">
+        <source></source>
+        <translation>O Ombrin foi fechado antes de a reunião ser transcrita.</translation>
+    </message>
+    <message id="Please check the link and try again.">
+        <source></source>
+        <translation>Verifique a ligação e tente novamente.</translation>
+    </message>
+    <message id="Couldn't generate a summary. Please try again.">
+        <source></source>
+        <translation>Não foi possível gerar um resumo. Tente novamente.</translation>
+    </message>
+    <message id="Couldn't generate a summary. Check your connection and try again.">
+        <source></source>
+        <translation>Não foi possível gerar um resumo. Verifique a ligação e tente novamente.</translation>
+    </message>
+    <message id="The summary came back empty. Please try again.">
+        <source></source>
+        <translation>O resumo veio vazio. Tente novamente.</translation>
+    </message>
+    <message id="This video has no audio track to transcribe.">
+        <source></source>
+        <translation>Este vídeo não tem faixa de áudio para transcrever.</translation>
+    </message>
+    <message id="Produced an empty audio file.">
+        <source></source>
+        <translation>O ficheiro de áudio produzido está vazio.</translation>
+    </message>
+    <message id="Export failed.">
+        <source></source>
+        <translation>Falha na exportação.</translation>
+    </message>
+    <message id="Transcription failed: an unknown error occurred.">
+        <source></source>
+        <translation>A transcrição falhou: ocorreu um erro desconhecido.</translation>
+    </message>
+    <message id="This import took too long. Click to try again.">
+        <source></source>
+        <translation>Esta importação demorou demasiado. Clique para tentar novamente.</translation>
+    </message>
+    <message id="Podcast transcription failed.">
+        <source></source>
+        <translation>A transcrição do podcast falhou.</translation>
+    </message>
+    <message id="The audio file for this recording is missing, so it can't be transcribed again.">
+        <source></source>
+        <translation>Falta o ficheiro de áudio desta gravação, por isso não pode ser transcrita novamente.</translation>
+    </message>
+    <message id="Processing stopped when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>O processamento parou quando o Ombrin foi fechado. Clique em Tentar novamente para o transcrever.</translation>
+    </message>
+    <message id="This recording was cut short when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Esta gravação foi interrompida quando o Ombrin foi fechado. Clique em Tentar novamente para a transcrever.</translation>
+    </message>
+    <message id="The audio output could not be opened.">
+        <source></source>
+        <translation>Não foi possível abrir a saída de áudio.</translation>
+    </message>
+    <message id="The connection closed before the server replied.">
+        <source></source>
+        <translation>A ligação fechou antes de o servidor responder.</translation>
+    </message>
+    <message id="The audio libraries do not match this program.">
+        <source></source>
+        <translation>As bibliotecas de áudio não correspondem a este programa.</translation>
+    </message>
+    <message id="The keyring is locked">
+        <source></source>
+        <translation>O porta-chaves está bloqueado</translation>
+    </message>
+    <message id="Transcription failed: %1">
+        <source></source>
+        <translation>A transcrição falhou: %1</translation>
+    </message>
+    <message id="Server error (%1): %2">
+        <source></source>
+        <translation>Erro do servidor (%1): %2</translation>
+    </message>
+    <message id="Failed to start recording: %1">
+        <source></source>
+        <translation>Não foi possível iniciar a gravação: %1</translation>
+    </message>
+    <message id="The audio file could not be opened. %1">
+        <source></source>
+        <translation>Não foi possível abrir o ficheiro de áudio. %1</translation>
+    </message>
+    <message id="Couldn't extract audio from the video. %1">
+        <source></source>
+        <translation>Não foi possível extrair o áudio do vídeo. %1</translation>
+    </message>
+    <message id="Couldn’t export Word file. %1">
+        <source></source>
+        <translation>Não foi possível exportar o ficheiro Word. %1</translation>
+    </message>
+    <message id="Your recording was %1 — the limit is %2.">
+        <source></source>
+        <translation>A sua gravação tinha %1 — o limite é %2.</translation>
+    </message>
+    <message id="The extracted audio is too large (%1 MB). The limit is 25 MB — try a shorter clip.">
+        <source></source>
+        <translation>O áudio extraído é demasiado grande (%1 MB). O limite é 25 MB — experimente um excerto mais curto.</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened because there is no such file.">
+        <source></source>
+        <translation>Não foi possível abrir o ficheiro «%1» porque não existe.</translation>
+    </message>
+    <message id="“%1” couldn’t be copied because an item with the same name already exists.">
+        <source></source>
+        <translation>Não foi possível copiar «%1» porque já existe um item com o mesmo nome.</translation>
+    </message>
+    <message id="“%1” couldn’t be copied: %2">
+        <source></source>
+        <translation>Não foi possível copiar «%1»: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened: %2">
+        <source></source>
+        <translation>Não foi possível abrir o ficheiro «%1»: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be read: %2">
+        <source></source>
+        <translation>Não foi possível ler o ficheiro «%1»: %2</translation>
+    </message>
+    <message id="Could not write %1">
+        <source></source>
+        <translation>Não foi possível escrever %1</translation>
+    </message>
+    <message id="The rewritten file could not replace the original (%1).">
+        <source></source>
+        <translation>O ficheiro reescrito não pôde substituir o original (%1).</translation>
+    </message>
+    <message id="The audio libraries could not be loaded: %1">
+        <source></source>
+        <translation>Não foi possível carregar as bibliotecas de áudio: %1</translation>
+    </message>
+    <message id="The audio output stopped (error %1).">
+        <source></source>
+        <translation>A saída de áudio parou (erro %1).</translation>
+    </message>
+    <message id="The audio input could not be opened (error %1).">
+        <source></source>
+        <translation>Não foi possível abrir a entrada de áudio (erro %1).</translation>
+    </message>
+    <message id="The file could not be opened as media (%1).">
+        <source></source>
+        <translation>Não foi possível abrir o ficheiro como multimédia (%1).</translation>
+    </message>
+    <message id="The file could not be read as media (%1).">
+        <source></source>
+        <translation>Não foi possível ler o ficheiro como multimédia (%1).</translation>
+    </message>
+    <message id="The audio's sample rate (%1 Hz) is not one audio uses.">
+        <source></source>
+        <translation>A frequência de amostragem do áudio (%1 Hz) não é utilizável.</translation>
+    </message>
+    <message id="The server's reply is not valid JSON (%1).">
+        <source></source>
+        <translation>A resposta do servidor não é um JSON válido (%1).</translation>
+    </message>
+    <message id="The microphone did not respond.">
+        <source></source>
+        <translation>O microfone não respondeu.</translation>
+    </message>
+    <message id="Couldn't open the web browser.">
+        <source></source>
+        <translation>Não foi possível abrir o navegador.</translation>
+    </message>
+    <message id=" remaining (30 min limit)">
+        <source></source>
+        <translation> restantes (limite de 30 min)</translation>
+    </message>
+    <message id="Couldn’t send your feedback. Please check your connection and try again.">
+        <source></source>
+        <translation>Não foi possível enviar o seu feedback. Verifique a ligação e tente novamente.</translation>
+    </message>
+    <message id="Couldn't send your report. Please check your connection and try again.">
+        <source></source>
+        <translation>Não foi possível enviar o seu relatório. Verifique a ligação e tente novamente.</translation>
+    </message>
+    <message id="Unknown error">
+        <source></source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message id="Your data has been deleted from our servers, but the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Os seus dados foram eliminados dos nossos servidores, mas as notas deste dispositivo não puderam ser eliminadas. Continuam aqui. Tente novamente.</translation>
+    </message>
+    <message id="Our servers did not accept this device's session, so the deletion there could not be confirmed, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Os nossos servidores não aceitaram a sessão deste dispositivo, por isso não foi possível confirmar a eliminação lá, e as notas deste dispositivo não puderam ser eliminadas. Continuam aqui. Tente novamente.</translation>
+    </message>
+    <message id="This device had no session with our servers, so nothing could be deleted there, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Este dispositivo não tinha sessão nos nossos servidores, por isso nada pôde ser eliminado lá, e as notas deste dispositivo não puderam ser eliminadas. Continuam aqui. Tente novamente.</translation>
+    </message>
+    <message id="Could not delete your data. Please check your internet connection and try again.&#xA;&#xA;(%1)">
+        <source></source>
+        <translation>Não foi possível eliminar os seus dados. Verifique a ligação à Internet e tente novamente.
+
+(%1)</translation>
+    </message>
+    <message id="Not synced yet">
+        <source></source>
+        <translation>Ainda não sincronizado</translation>
+    </message>
+    <message id="Synced %1">
+        <source></source>
+        <translation>Sincronizado %1</translation>
+    </message>
+    <message id="Couldn’t create the text file.">
+        <source></source>
+        <translation>Não foi possível criar o ficheiro de texto.</translation>
+    </message>
+    <message id="Couldn’t create the PDF.">
+        <source></source>
+        <translation>Não foi possível criar o PDF.</translation>
+    </message>
 </context>
 </TS>

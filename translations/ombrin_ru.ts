@@ -1899,5 +1899,487 @@
         <source></source>
         <translation>Предыдущие вкладки</translation>
     </message>
+    <message id="Something went wrong. Please check your connection and try again.">
+        <source></source>
+        <translation>Что-то пошло не так. Проверьте подключение и повторите попытку.</translation>
+    </message>
+    <message id="Please enter a valid email address.">
+        <source></source>
+        <translation>Введите правильный адрес электронной почты.</translation>
+    </message>
+    <message id="Please enter your first name.">
+        <source></source>
+        <translation>Введите своё имя.</translation>
+    </message>
+    <message id="Password must be at least 8 characters.">
+        <source></source>
+        <translation>Пароль должен содержать не менее 8 символов.</translation>
+    </message>
+    <message id="Please enter your password.">
+        <source></source>
+        <translation>Введите пароль.</translation>
+    </message>
+    <message id="Email or password is incorrect.">
+        <source></source>
+        <translation>Неверный адрес электронной почты или пароль.</translation>
+    </message>
+    <message id="Google sign-in didn't complete. Please try again.">
+        <source></source>
+        <translation>Вход через Google не завершён. Повторите попытку.</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
+        <source></source>
+        <translation>Базу заметок не удалось открыть, и она была сброшена. Старые данные сохранены для восстановления.</translation>
+    </message>
+    <message id="Storage is unavailable — notes won’t be saved this session.">
+        <source></source>
+        <translation>Хранилище недоступно — в этом сеансе заметки не будут сохраняться.</translation>
+    </message>
+    <message id="Your notes database was written by a newer version of Ombrin and was left as it is. Open it with that version — notes won’t be saved this session.">
+        <source></source>
+        <translation>База заметок была записана более новой версией Ombrin и оставлена как есть. Откройте её в той версии — в этом сеансе заметки не будут сохраняться.</translation>
+    </message>
+    <message id="Cannot play while recording. Stop the recording first.">
+        <source></source>
+        <translation>Во время записи воспроизведение невозможно. Сначала остановите запись.</translation>
+    </message>
+    <message id="Failed to prepare recorder.">
+        <source></source>
+        <translation>Не удалось подготовить запись.</translation>
+    </message>
+    <message id="Failed to start recording.">
+        <source></source>
+        <translation>Не удалось начать запись.</translation>
+    </message>
+    <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
+        <source></source>
+        <translation>Доступ к микрофону выключен. Разрешите его в настройках звука или конфиденциальности рабочего стола, чтобы пользоваться живым режимом.</translation>
+    </message>
+    <message id="The live transcription connection could not be opened.">
+        <source></source>
+        <translation>Не удалось открыть соединение для живой расшифровки.</translation>
+    </message>
+    <message id="The live transcription connection was closed.">
+        <source></source>
+        <translation>Соединение для живой расшифровки закрыто.</translation>
+    </message>
+    <message id="You need to be signed in to use live mode.">
+        <source></source>
+        <translation>Чтобы пользоваться живым режимом, нужно войти в аккаунт.</translation>
+    </message>
+    <message id="The microphone could not be started.">
+        <source></source>
+        <translation>Не удалось включить микрофон.</translation>
+    </message>
+    <message id="Live transcription error">
+        <source></source>
+        <translation>Ошибка живой расшифровки</translation>
+    </message>
+    <message id="The connection dropped and we couldn't recover the recording.">
+        <source></source>
+        <translation>Соединение прервалось, и восстановить запись не удалось.</translation>
+    </message>
+    <message id="Microphone access is required. Please allow it in your desktop's sound or privacy settings.">
+        <source></source>
+        <translation>Нужен доступ к микрофону. Разрешите его в настройках звука или конфиденциальности рабочего стола.</translation>
+    </message>
+    <message id="The microphone was disconnected. What was recorded so far is kept — save it now, or reconnect a microphone and resume.">
+        <source></source>
+        <translation>Микрофон отключён. Записанное сохранено — сохраните запись сейчас или подключите микрофон и продолжите.</translation>
+    </message>
+    <message id="No microphone is available yet. Reconnect one to resume, or save what was recorded.">
+        <source></source>
+        <translation>Микрофон пока недоступен. Подключите его, чтобы продолжить, или сохраните записанное.</translation>
+    </message>
+    <message id="No backend is configured.">
+        <source></source>
+        <translation>Сервер не настроен.</translation>
+    </message>
+    <message id="Transcription failed.">
+        <source></source>
+        <translation>Не удалось расшифровать.</translation>
+    </message>
+    <message id="The request timed out.">
+        <source></source>
+        <translation>Время ожидания запроса истекло.</translation>
+    </message>
+    <message id="The request was cancelled.">
+        <source></source>
+        <translation>Запрос отменён.</translation>
+    </message>
+    <message id="No transcript in your language for this video.">
+        <source></source>
+        <translation>Для этого видео нет расшифровки на вашем языке.</translation>
+    </message>
+    <message id="Invalid server URL">
+        <source></source>
+        <translation>Неверный адрес сервера</translation>
+    </message>
+    <message id="Invalid server response">
+        <source></source>
+        <translation>Неверный ответ сервера</translation>
+    </message>
+    <message id="Session expired. Please restart the app.">
+        <source></source>
+        <translation>Сеанс истёк. Перезапустите приложение.</translation>
+    </message>
+    <message id="Service temporarily unavailable. Please try again later.">
+        <source></source>
+        <translation>Сервис временно недоступен. Повторите попытку позже.</translation>
+    </message>
+    <message id="The import took too long. Please try again.">
+        <source></source>
+        <translation>Импорт занял слишком много времени. Повторите попытку.</translation>
+    </message>
+    <message id="The request could not be written: a number is not finite.">
+        <source></source>
+        <translation>Не удалось составить запрос: число не является конечным.</translation>
+    </message>
+    <message id="The server's reply is not a JSON object.">
+        <source></source>
+        <translation>Ответ сервера не является объектом JSON.</translation>
+    </message>
+    <message id="No audio input device is available.">
+        <source></source>
+        <translation>Нет доступного аудиовхода.</translation>
+    </message>
+    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
+        <source></source>
+        <translation>Аудиовход не принимает моно-звук 16 бит 44,1 кГц.</translation>
+    </message>
+    <message id="The file could not be read as audio.">
+        <source></source>
+        <translation>Не удалось прочитать файл как аудио.</translation>
+    </message>
+    <message id="The file has no audio that can be played.">
+        <source></source>
+        <translation>В файле нет звука, который можно воспроизвести.</translation>
+    </message>
+    <message id="The file's audio cannot be decoded.">
+        <source></source>
+        <translation>Звук файла не удаётся декодировать.</translation>
+    </message>
+    <message id="The audio file could not be read to its end.">
+        <source></source>
+        <translation>Не удалось прочитать аудиофайл до конца.</translation>
+    </message>
+    <message id="No audio output is available.">
+        <source></source>
+        <translation>Нет доступного аудиовыхода.</translation>
+    </message>
+    <message id="The file does not exist.">
+        <source></source>
+        <translation>Файл не существует.</translation>
+    </message>
+    <message id="The file is not a readable audio file.">
+        <source></source>
+        <translation>Файл не является читаемым аудиофайлом.</translation>
+    </message>
+    <message id="The file holds no audio.">
+        <source></source>
+        <translation>В файле нет звука.</translation>
+    </message>
+    <message id="The file has no audio track.">
+        <source></source>
+        <translation>В файле нет звуковой дорожки.</translation>
+    </message>
+    <message id="The audio track cannot be decoded.">
+        <source></source>
+        <translation>Звуковую дорожку не удаётся декодировать.</translation>
+    </message>
+    <message id="No decoder">
+        <source></source>
+        <translation>Нет декодера</translation>
+    </message>
+    <message id="Decoder set-up failed">
+        <source></source>
+        <translation>Не удалось настроить декодер</translation>
+    </message>
+    <message id="The M4A writer could not be created">
+        <source></source>
+        <translation>Не удалось создать файл M4A</translation>
+    </message>
+    <message id="No AAC encoder">
+        <source></source>
+        <translation>Нет кодировщика AAC</translation>
+    </message>
+    <message id="Encoder set-up failed">
+        <source></source>
+        <translation>Не удалось настроить кодировщик</translation>
+    </message>
+    <message id="The output file could not be written">
+        <source></source>
+        <translation>Не удалось записать выходной файл</translation>
+    </message>
+    <message id="Out of memory">
+        <source></source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+    <message id="Resampler set-up failed">
+        <source></source>
+        <translation>Не удалось настроить передискретизацию</translation>
+    </message>
+    <message id="Resampling failed">
+        <source></source>
+        <translation>Ошибка передискретизации</translation>
+    </message>
+    <message id="Encoding failed">
+        <source></source>
+        <translation>Ошибка кодирования</translation>
+    </message>
+    <message id="Decoding failed">
+        <source></source>
+        <translation>Ошибка декодирования</translation>
+    </message>
+    <message id="Reading the file failed">
+        <source></source>
+        <translation>Не удалось прочитать файл</translation>
+    </message>
+    <message id="Google isn't configured.">
+        <source></source>
+        <translation>Google не настроен.</translation>
+    </message>
+    <message id="Sign-in was cancelled or failed.">
+        <source></source>
+        <translation>Вход отменён или не удался.</translation>
+    </message>
+    <message id="Couldn't get calendar access.">
+        <source></source>
+        <translation>Не удалось получить доступ к календарю.</translation>
+    </message>
+    <message id="Please reconnect your calendar.">
+        <source></source>
+        <translation>Подключите календарь заново.</translation>
+    </message>
+    <message id="Couldn't load your calendar.">
+        <source></source>
+        <translation>Не удалось загрузить ваш календарь.</translation>
+    </message>
+    <message id="No transcript came back for this recording.">
+        <source></source>
+        <translation>Для этой записи не пришла расшифровка.</translation>
+    </message>
+    <message id="The live transcription ended before anything was heard.">
+        <source></source>
+        <translation>Живая расшифровка завершилась, так ничего и не услышав.</translation>
+    </message>
+    <message id="Ombrin was closed before the meeting was transcribed.">
+        <source></source>
+        <translation>Ombrin закрылся до того, как встреча была расшифрована.</translation>
+    </message>
+    <message id="Please check the link and try again.">
+        <source></source>
+        <translation>Проверьте ссылку и повторите попытку.</translation>
+    </message>
+    <message id="Couldn't generate a summary. Please try again.">
+        <source></source>
+        <translation>Не удалось создать сводку. Повторите попытку.</translation>
+    </message>
+    <message id="Couldn't generate a summary. Check your connection and try again.">
+        <source></source>
+        <translation>Не удалось создать сводку. Проверьте подключение и повторите попытку.</translation>
+    </message>
+    <message id="The summary came back empty. Please try again.">
+        <source></source>
+        <translation>Сводка пришла пустой. Повторите попытку.</translation>
+    </message>
+    <message id="This video has no audio track to transcribe.">
+        <source></source>
+        <translation>В этом видео нет звуковой дорожки для расшифровки.</translation>
+    </message>
+    <message id="Produced an empty audio file.">
+        <source></source>
+        <translation>Получился пустой аудиофайл.</translation>
+    </message>
+    <message id="Export failed.">
+        <source></source>
+        <translation>Ошибка экспорта.</translation>
+    </message>
+    <message id="Transcription failed: an unknown error occurred.">
+        <source></source>
+        <translation>Не удалось расшифровать: произошла неизвестная ошибка.</translation>
+    </message>
+    <message id="This import took too long. Click to try again.">
+        <source></source>
+        <translation>Этот импорт занял слишком много времени. Нажмите, чтобы повторить.</translation>
+    </message>
+    <message id="Podcast transcription failed.">
+        <source></source>
+        <translation>Не удалось расшифровать подкаст.</translation>
+    </message>
+    <message id="The audio file for this recording is missing, so it can't be transcribed again.">
+        <source></source>
+        <translation>Аудиофайл этой записи отсутствует, поэтому её нельзя расшифровать заново.</translation>
+    </message>
+    <message id="Processing stopped when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Обработка прервалась при закрытии Ombrin. Нажмите «Повторить», чтобы расшифровать запись.</translation>
+    </message>
+    <message id="This recording was cut short when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Эта запись оборвалась при закрытии Ombrin. Нажмите «Повторить», чтобы расшифровать её.</translation>
+    </message>
+    <message id="The audio output could not be opened.">
+        <source></source>
+        <translation>Не удалось открыть аудиовыход.</translation>
+    </message>
+    <message id="The connection closed before the server replied.">
+        <source></source>
+        <translation>Соединение закрылось до ответа сервера.</translation>
+    </message>
+    <message id="The audio libraries do not match this program.">
+        <source></source>
+        <translation>Аудиобиблиотеки не подходят к этой программе.</translation>
+    </message>
+    <message id="The keyring is locked">
+        <source></source>
+        <translation>Связка ключей заблокирована</translation>
+    </message>
+    <message id="Transcription failed: %1">
+        <source></source>
+        <translation>Не удалось расшифровать: %1</translation>
+    </message>
+    <message id="Server error (%1): %2">
+        <source></source>
+        <translation>Ошибка сервера (%1): %2</translation>
+    </message>
+    <message id="Failed to start recording: %1">
+        <source></source>
+        <translation>Не удалось начать запись: %1</translation>
+    </message>
+    <message id="The audio file could not be opened. %1">
+        <source></source>
+        <translation>Не удалось открыть аудиофайл. %1</translation>
+    </message>
+    <message id="Couldn't extract audio from the video. %1">
+        <source></source>
+        <translation>Не удалось извлечь звук из видео. %1</translation>
+    </message>
+    <message id="Couldn’t export Word file. %1">
+        <source></source>
+        <translation>Не удалось экспортировать файл Word. %1</translation>
+    </message>
+    <message id="Your recording was %1 — the limit is %2.">
+        <source></source>
+        <translation>Длительность записи — %1, а ограничение — %2.</translation>
+    </message>
+    <message id="The extracted audio is too large (%1 MB). The limit is 25 MB — try a shorter clip.">
+        <source></source>
+        <translation>Извлечённый звук слишком велик (%1 МБ). Ограничение — 25 МБ, попробуйте фрагмент покороче.</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened because there is no such file.">
+        <source></source>
+        <translation>Не удалось открыть файл «%1»: такого файла нет.</translation>
+    </message>
+    <message id="“%1” couldn’t be copied because an item with the same name already exists.">
+        <source></source>
+        <translation>Не удалось скопировать «%1»: объект с таким именем уже существует.</translation>
+    </message>
+    <message id="“%1” couldn’t be copied: %2">
+        <source></source>
+        <translation>Не удалось скопировать «%1»: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened: %2">
+        <source></source>
+        <translation>Не удалось открыть файл «%1»: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be read: %2">
+        <source></source>
+        <translation>Не удалось прочитать файл «%1»: %2</translation>
+    </message>
+    <message id="Could not write %1">
+        <source></source>
+        <translation>Не удалось записать %1</translation>
+    </message>
+    <message id="The rewritten file could not replace the original (%1).">
+        <source></source>
+        <translation>Перезаписанный файл не удалось поставить на место исходного (%1).</translation>
+    </message>
+    <message id="The audio libraries could not be loaded: %1">
+        <source></source>
+        <translation>Не удалось загрузить аудиобиблиотеки: %1</translation>
+    </message>
+    <message id="The audio output stopped (error %1).">
+        <source></source>
+        <translation>Аудиовыход остановился (ошибка %1).</translation>
+    </message>
+    <message id="The audio input could not be opened (error %1).">
+        <source></source>
+        <translation>Не удалось открыть аудиовход (ошибка %1).</translation>
+    </message>
+    <message id="The file could not be opened as media (%1).">
+        <source></source>
+        <translation>Не удалось открыть файл как медиафайл (%1).</translation>
+    </message>
+    <message id="The file could not be read as media (%1).">
+        <source></source>
+        <translation>Не удалось прочитать файл как медиафайл (%1).</translation>
+    </message>
+    <message id="The audio's sample rate (%1 Hz) is not one audio uses.">
+        <source></source>
+        <translation>Частота дискретизации звука (%1 Гц) не подходит.</translation>
+    </message>
+    <message id="The server's reply is not valid JSON (%1).">
+        <source></source>
+        <translation>Ответ сервера не является корректным JSON (%1).</translation>
+    </message>
+    <message id="The microphone did not respond.">
+        <source></source>
+        <translation>Микрофон не ответил.</translation>
+    </message>
+    <message id="Couldn't open the web browser.">
+        <source></source>
+        <translation>Не удалось открыть браузер.</translation>
+    </message>
+    <message id=" remaining (30 min limit)">
+        <source></source>
+        <translation> осталось (ограничение 30 мин)</translation>
+    </message>
+    <message id="Couldn’t send your feedback. Please check your connection and try again.">
+        <source></source>
+        <translation>Не удалось отправить отзыв. Проверьте подключение и повторите попытку.</translation>
+    </message>
+    <message id="Couldn't send your report. Please check your connection and try again.">
+        <source></source>
+        <translation>Не удалось отправить отчёт. Проверьте подключение и повторите попытку.</translation>
+    </message>
+    <message id="Unknown error">
+        <source></source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message id="Your data has been deleted from our servers, but the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Ваши данные удалены с наших серверов, но заметки на этом устройстве удалить не удалось. Они всё ещё здесь. Повторите попытку.</translation>
+    </message>
+    <message id="Our servers did not accept this device's session, so the deletion there could not be confirmed, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Наши серверы не приняли сеанс этого устройства, поэтому удаление там не удалось подтвердить, а заметки на этом устройстве удалить не удалось. Они всё ещё здесь. Повторите попытку.</translation>
+    </message>
+    <message id="This device had no session with our servers, so nothing could be deleted there, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>У этого устройства не было сеанса на наших серверах, поэтому там ничего не удалось удалить, а заметки на этом устройстве удалить не удалось. Они всё ещё здесь. Повторите попытку.</translation>
+    </message>
+    <message id="Could not delete your data. Please check your internet connection and try again.&#xA;&#xA;(%1)">
+        <source></source>
+        <translation>Не удалось удалить ваши данные. Проверьте подключение к интернету и повторите попытку.
+
+(%1)</translation>
+    </message>
+    <message id="Not synced yet">
+        <source></source>
+        <translation>Ещё не синхронизировано</translation>
+    </message>
+    <message id="Synced %1">
+        <source></source>
+        <translation>Синхронизировано %1</translation>
+    </message>
+    <message id="Couldn’t create the text file.">
+        <source></source>
+        <translation>Не удалось создать текстовый файл.</translation>
+    </message>
+    <message id="Couldn’t create the PDF.">
+        <source></source>
+        <translation>Не удалось создать PDF.</translation>
+    </message>
 </context>
 </TS>

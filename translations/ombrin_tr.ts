@@ -1895,5 +1895,487 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>Önceki sekmeler</translation>
     </message>
+    <message id="Something went wrong. Please check your connection and try again.">
+        <source></source>
+        <translation>Bir şeyler ters gitti. Lütfen bağlantınızı kontrol edip tekrar deneyin.</translation>
+    </message>
+    <message id="Please enter a valid email address.">
+        <source></source>
+        <translation>Lütfen geçerli bir e-posta adresi girin.</translation>
+    </message>
+    <message id="Please enter your first name.">
+        <source></source>
+        <translation>Lütfen adınızı girin.</translation>
+    </message>
+    <message id="Password must be at least 8 characters.">
+        <source></source>
+        <translation>Parola en az 8 karakter olmalıdır.</translation>
+    </message>
+    <message id="Please enter your password.">
+        <source></source>
+        <translation>Lütfen parolanızı girin.</translation>
+    </message>
+    <message id="Email or password is incorrect.">
+        <source></source>
+        <translation>E-posta veya parola yanlış.</translation>
+    </message>
+    <message id="Google sign-in didn't complete. Please try again.">
+        <source></source>
+        <translation>Google ile giriş tamamlanmadı. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
+        <source></source>
+        <translation>Not veritabanınız açılamadı ve sıfırlandı. Eski veriler kurtarma için saklandı.</translation>
+    </message>
+    <message id="Storage is unavailable — notes won’t be saved this session.">
+        <source></source>
+        <translation>Depolama kullanılamıyor — notlar bu oturumda kaydedilmeyecek.</translation>
+    </message>
+    <message id="Your notes database was written by a newer version of Ombrin and was left as it is. Open it with that version — notes won’t be saved this session.">
+        <source></source>
+        <translation>Not veritabanınız Ombrin’in daha yeni bir sürümüyle yazılmış ve olduğu gibi bırakıldı. O sürümle açın — notlar bu oturumda kaydedilmeyecek.</translation>
+    </message>
+    <message id="Cannot play while recording. Stop the recording first.">
+        <source></source>
+        <translation>Kayıt sürerken oynatılamaz. Önce kaydı durdurun.</translation>
+    </message>
+    <message id="Failed to prepare recorder.">
+        <source></source>
+        <translation>Kaydedici hazırlanamadı.</translation>
+    </message>
+    <message id="Failed to start recording.">
+        <source></source>
+        <translation>Kayıt başlatılamadı.</translation>
+    </message>
+    <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
+        <source></source>
+        <translation>Mikrofon erişimi kapalı. Canlı modu kullanmak için masaüstünüzün ses veya gizlilik ayarlarından izin verin.</translation>
+    </message>
+    <message id="The live transcription connection could not be opened.">
+        <source></source>
+        <translation>Canlı döküm bağlantısı açılamadı.</translation>
+    </message>
+    <message id="The live transcription connection was closed.">
+        <source></source>
+        <translation>Canlı döküm bağlantısı kapandı.</translation>
+    </message>
+    <message id="You need to be signed in to use live mode.">
+        <source></source>
+        <translation>Canlı modu kullanmak için giriş yapmanız gerekiyor.</translation>
+    </message>
+    <message id="The microphone could not be started.">
+        <source></source>
+        <translation>Mikrofon başlatılamadı.</translation>
+    </message>
+    <message id="Live transcription error">
+        <source></source>
+        <translation>Canlı döküm hatası</translation>
+    </message>
+    <message id="The connection dropped and we couldn't recover the recording.">
+        <source></source>
+        <translation>Bağlantı koptu ve kaydı kurtaramadık.</translation>
+    </message>
+    <message id="Microphone access is required. Please allow it in your desktop's sound or privacy settings.">
+        <source></source>
+        <translation>Mikrofon erişimi gerekiyor. Lütfen masaüstünüzün ses veya gizlilik ayarlarından izin verin.</translation>
+    </message>
+    <message id="The microphone was disconnected. What was recorded so far is kept — save it now, or reconnect a microphone and resume.">
+        <source></source>
+        <translation>Mikrofonun bağlantısı kesildi. Şimdiye kadar kaydedilen korunuyor — şimdi kaydedin ya da bir mikrofon bağlayıp devam edin.</translation>
+    </message>
+    <message id="No microphone is available yet. Reconnect one to resume, or save what was recorded.">
+        <source></source>
+        <translation>Henüz kullanılabilir mikrofon yok. Devam etmek için bir mikrofon bağlayın veya kaydedileni saklayın.</translation>
+    </message>
+    <message id="No backend is configured.">
+        <source></source>
+        <translation>Yapılandırılmış sunucu yok.</translation>
+    </message>
+    <message id="Transcription failed.">
+        <source></source>
+        <translation>Döküm başarısız oldu.</translation>
+    </message>
+    <message id="The request timed out.">
+        <source></source>
+        <translation>İstek zaman aşımına uğradı.</translation>
+    </message>
+    <message id="The request was cancelled.">
+        <source></source>
+        <translation>İstek iptal edildi.</translation>
+    </message>
+    <message id="No transcript in your language for this video.">
+        <source></source>
+        <translation>Bu video için dilinizde döküm yok.</translation>
+    </message>
+    <message id="Invalid server URL">
+        <source></source>
+        <translation>Geçersiz sunucu adresi</translation>
+    </message>
+    <message id="Invalid server response">
+        <source></source>
+        <translation>Geçersiz sunucu yanıtı</translation>
+    </message>
+    <message id="Session expired. Please restart the app.">
+        <source></source>
+        <translation>Oturumun süresi doldu. Lütfen uygulamayı yeniden başlatın.</translation>
+    </message>
+    <message id="Service temporarily unavailable. Please try again later.">
+        <source></source>
+        <translation>Hizmet geçici olarak kullanılamıyor. Lütfen daha sonra tekrar deneyin.</translation>
+    </message>
+    <message id="The import took too long. Please try again.">
+        <source></source>
+        <translation>İçe aktarma çok uzun sürdü. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message id="The request could not be written: a number is not finite.">
+        <source></source>
+        <translation>İstek yazılamadı: bir sayı sonlu değil.</translation>
+    </message>
+    <message id="The server's reply is not a JSON object.">
+        <source></source>
+        <translation>Sunucunun yanıtı bir JSON nesnesi değil.</translation>
+    </message>
+    <message id="No audio input device is available.">
+        <source></source>
+        <translation>Kullanılabilir ses girişi yok.</translation>
+    </message>
+    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
+        <source></source>
+        <translation>Ses girişi 44,1 kHz mono 16 bit sesi kabul etmiyor.</translation>
+    </message>
+    <message id="The file could not be read as audio.">
+        <source></source>
+        <translation>Dosya ses olarak okunamadı.</translation>
+    </message>
+    <message id="The file has no audio that can be played.">
+        <source></source>
+        <translation>Dosyada oynatılabilecek ses yok.</translation>
+    </message>
+    <message id="The file's audio cannot be decoded.">
+        <source></source>
+        <translation>Dosyadaki sesin kodu çözülemiyor.</translation>
+    </message>
+    <message id="The audio file could not be read to its end.">
+        <source></source>
+        <translation>Ses dosyası sonuna kadar okunamadı.</translation>
+    </message>
+    <message id="No audio output is available.">
+        <source></source>
+        <translation>Kullanılabilir ses çıkışı yok.</translation>
+    </message>
+    <message id="The file does not exist.">
+        <source></source>
+        <translation>Dosya mevcut değil.</translation>
+    </message>
+    <message id="The file is not a readable audio file.">
+        <source></source>
+        <translation>Dosya okunabilir bir ses dosyası değil.</translation>
+    </message>
+    <message id="The file holds no audio.">
+        <source></source>
+        <translation>Dosyada ses yok.</translation>
+    </message>
+    <message id="The file has no audio track.">
+        <source></source>
+        <translation>Dosyada ses parçası yok.</translation>
+    </message>
+    <message id="The audio track cannot be decoded.">
+        <source></source>
+        <translation>Ses parçasının kodu çözülemiyor.</translation>
+    </message>
+    <message id="No decoder">
+        <source></source>
+        <translation>Kod çözücü yok</translation>
+    </message>
+    <message id="Decoder set-up failed">
+        <source></source>
+        <translation>Kod çözücü hazırlanamadı</translation>
+    </message>
+    <message id="The M4A writer could not be created">
+        <source></source>
+        <translation>M4A dosyası oluşturulamadı</translation>
+    </message>
+    <message id="No AAC encoder">
+        <source></source>
+        <translation>AAC kodlayıcı yok</translation>
+    </message>
+    <message id="Encoder set-up failed">
+        <source></source>
+        <translation>Kodlayıcı hazırlanamadı</translation>
+    </message>
+    <message id="The output file could not be written">
+        <source></source>
+        <translation>Çıktı dosyası yazılamadı</translation>
+    </message>
+    <message id="Out of memory">
+        <source></source>
+        <translation>Bellek yetersiz</translation>
+    </message>
+    <message id="Resampler set-up failed">
+        <source></source>
+        <translation>Yeniden örnekleyici hazırlanamadı</translation>
+    </message>
+    <message id="Resampling failed">
+        <source></source>
+        <translation>Yeniden örnekleme başarısız oldu</translation>
+    </message>
+    <message id="Encoding failed">
+        <source></source>
+        <translation>Kodlama başarısız oldu</translation>
+    </message>
+    <message id="Decoding failed">
+        <source></source>
+        <translation>Kod çözme başarısız oldu</translation>
+    </message>
+    <message id="Reading the file failed">
+        <source></source>
+        <translation>Dosya okunamadı</translation>
+    </message>
+    <message id="Google isn't configured.">
+        <source></source>
+        <translation>Google yapılandırılmamış.</translation>
+    </message>
+    <message id="Sign-in was cancelled or failed.">
+        <source></source>
+        <translation>Giriş iptal edildi veya başarısız oldu.</translation>
+    </message>
+    <message id="Couldn't get calendar access.">
+        <source></source>
+        <translation>Takvime erişilemedi.</translation>
+    </message>
+    <message id="Please reconnect your calendar.">
+        <source></source>
+        <translation>Lütfen takviminizi yeniden bağlayın.</translation>
+    </message>
+    <message id="Couldn't load your calendar.">
+        <source></source>
+        <translation>Takviminiz yüklenemedi.</translation>
+    </message>
+    <message id="No transcript came back for this recording.">
+        <source></source>
+        <translation>Bu kayıt için döküm gelmedi.</translation>
+    </message>
+    <message id="The live transcription ended before anything was heard.">
+        <source></source>
+        <translation>Canlı döküm, hiçbir şey duyulmadan sona erdi.</translation>
+    </message>
+    <message id="Ombrin was closed before the meeting was transcribed.">
+        <source></source>
+        <translation>Toplantının dökümü çıkarılmadan Ombrin kapatıldı.</translation>
+    </message>
+    <message id="Please check the link and try again.">
+        <source></source>
+        <translation>Lütfen bağlantıyı kontrol edip tekrar deneyin.</translation>
+    </message>
+    <message id="Couldn't generate a summary. Please try again.">
+        <source></source>
+        <translation>Özet oluşturulamadı. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message id="Couldn't generate a summary. Check your connection and try again.">
+        <source></source>
+        <translation>Özet oluşturulamadı. Bağlantınızı kontrol edip tekrar deneyin.</translation>
+    </message>
+    <message id="The summary came back empty. Please try again.">
+        <source></source>
+        <translation>Özet boş geldi. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message id="This video has no audio track to transcribe.">
+        <source></source>
+        <translation>Bu videoda dökümü çıkarılacak ses parçası yok.</translation>
+    </message>
+    <message id="Produced an empty audio file.">
+        <source></source>
+        <translation>Oluşan ses dosyası boş.</translation>
+    </message>
+    <message id="Export failed.">
+        <source></source>
+        <translation>Dışa aktarma başarısız oldu.</translation>
+    </message>
+    <message id="Transcription failed: an unknown error occurred.">
+        <source></source>
+        <translation>Döküm başarısız oldu: bilinmeyen bir hata oluştu.</translation>
+    </message>
+    <message id="This import took too long. Click to try again.">
+        <source></source>
+        <translation>Bu içe aktarma çok uzun sürdü. Tekrar denemek için tıklayın.</translation>
+    </message>
+    <message id="Podcast transcription failed.">
+        <source></source>
+        <translation>Podcast dökümü başarısız oldu.</translation>
+    </message>
+    <message id="The audio file for this recording is missing, so it can't be transcribed again.">
+        <source></source>
+        <translation>Bu kaydın ses dosyası eksik, bu yüzden dökümü yeniden çıkarılamaz.</translation>
+    </message>
+    <message id="Processing stopped when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Ombrin kapandığında işleme durdu. Dökümünü çıkarmak için Tekrar dene’ye tıklayın.</translation>
+    </message>
+    <message id="This recording was cut short when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Ombrin kapandığında bu kayıt yarıda kesildi. Dökümünü çıkarmak için Tekrar dene’ye tıklayın.</translation>
+    </message>
+    <message id="The audio output could not be opened.">
+        <source></source>
+        <translation>Ses çıkışı açılamadı.</translation>
+    </message>
+    <message id="The connection closed before the server replied.">
+        <source></source>
+        <translation>Sunucu yanıt vermeden bağlantı kapandı.</translation>
+    </message>
+    <message id="The audio libraries do not match this program.">
+        <source></source>
+        <translation>Ses kitaplıkları bu programla uyumlu değil.</translation>
+    </message>
+    <message id="The keyring is locked">
+        <source></source>
+        <translation>Anahtarlık kilitli</translation>
+    </message>
+    <message id="Transcription failed: %1">
+        <source></source>
+        <translation>Döküm başarısız oldu: %1</translation>
+    </message>
+    <message id="Server error (%1): %2">
+        <source></source>
+        <translation>Sunucu hatası (%1): %2</translation>
+    </message>
+    <message id="Failed to start recording: %1">
+        <source></source>
+        <translation>Kayıt başlatılamadı: %1</translation>
+    </message>
+    <message id="The audio file could not be opened. %1">
+        <source></source>
+        <translation>Ses dosyası açılamadı. %1</translation>
+    </message>
+    <message id="Couldn't extract audio from the video. %1">
+        <source></source>
+        <translation>Videodan ses çıkarılamadı. %1</translation>
+    </message>
+    <message id="Couldn’t export Word file. %1">
+        <source></source>
+        <translation>Word dosyası dışa aktarılamadı. %1</translation>
+    </message>
+    <message id="Your recording was %1 — the limit is %2.">
+        <source></source>
+        <translation>Kaydınız %1 uzunluğundaydı — sınır %2.</translation>
+    </message>
+    <message id="The extracted audio is too large (%1 MB). The limit is 25 MB — try a shorter clip.">
+        <source></source>
+        <translation>Çıkarılan ses çok büyük (%1 MB). Sınır 25 MB — daha kısa bir bölüm deneyin.</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened because there is no such file.">
+        <source></source>
+        <translation>“%1” dosyası, böyle bir dosya olmadığı için açılamadı.</translation>
+    </message>
+    <message id="“%1” couldn’t be copied because an item with the same name already exists.">
+        <source></source>
+        <translation>Aynı adda bir öğe zaten olduğu için “%1” kopyalanamadı.</translation>
+    </message>
+    <message id="“%1” couldn’t be copied: %2">
+        <source></source>
+        <translation>“%1” kopyalanamadı: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened: %2">
+        <source></source>
+        <translation>“%1” dosyası açılamadı: %2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be read: %2">
+        <source></source>
+        <translation>“%1” dosyası okunamadı: %2</translation>
+    </message>
+    <message id="Could not write %1">
+        <source></source>
+        <translation>%1 yazılamadı</translation>
+    </message>
+    <message id="The rewritten file could not replace the original (%1).">
+        <source></source>
+        <translation>Yeniden yazılan dosya orijinalin yerini alamadı (%1).</translation>
+    </message>
+    <message id="The audio libraries could not be loaded: %1">
+        <source></source>
+        <translation>Ses kitaplıkları yüklenemedi: %1</translation>
+    </message>
+    <message id="The audio output stopped (error %1).">
+        <source></source>
+        <translation>Ses çıkışı durdu (hata %1).</translation>
+    </message>
+    <message id="The audio input could not be opened (error %1).">
+        <source></source>
+        <translation>Ses girişi açılamadı (hata %1).</translation>
+    </message>
+    <message id="The file could not be opened as media (%1).">
+        <source></source>
+        <translation>Dosya medya olarak açılamadı (%1).</translation>
+    </message>
+    <message id="The file could not be read as media (%1).">
+        <source></source>
+        <translation>Dosya medya olarak okunamadı (%1).</translation>
+    </message>
+    <message id="The audio's sample rate (%1 Hz) is not one audio uses.">
+        <source></source>
+        <translation>Sesin örnekleme hızı (%1 Hz) kullanılabilir değil.</translation>
+    </message>
+    <message id="The server's reply is not valid JSON (%1).">
+        <source></source>
+        <translation>Sunucunun yanıtı geçerli bir JSON değil (%1).</translation>
+    </message>
+    <message id="The microphone did not respond.">
+        <source></source>
+        <translation>Mikrofon yanıt vermedi.</translation>
+    </message>
+    <message id="Couldn't open the web browser.">
+        <source></source>
+        <translation>Web tarayıcısı açılamadı.</translation>
+    </message>
+    <message id=" remaining (30 min limit)">
+        <source></source>
+        <translation> kaldı (30 dk sınırı)</translation>
+    </message>
+    <message id="Couldn’t send your feedback. Please check your connection and try again.">
+        <source></source>
+        <translation>Geri bildiriminiz gönderilemedi. Bağlantınızı kontrol edip tekrar deneyin.</translation>
+    </message>
+    <message id="Couldn't send your report. Please check your connection and try again.">
+        <source></source>
+        <translation>Raporunuz gönderilemedi. Bağlantınızı kontrol edip tekrar deneyin.</translation>
+    </message>
+    <message id="Unknown error">
+        <source></source>
+        <translation>Bilinmeyen hata</translation>
+    </message>
+    <message id="Your data has been deleted from our servers, but the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Verileriniz sunucularımızdan silindi, ancak bu cihazdaki notlar silinemedi. Notlar hâlâ burada. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message id="Our servers did not accept this device's session, so the deletion there could not be confirmed, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Sunucularımız bu cihazın oturumunu kabul etmedi, bu yüzden oradaki silme işlemi doğrulanamadı ve bu cihazdaki notlar silinemedi. Notlar hâlâ burada. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message id="This device had no session with our servers, so nothing could be deleted there, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>Bu cihazın sunucularımızda oturumu yoktu, bu yüzden orada hiçbir şey silinemedi ve bu cihazdaki notlar silinemedi. Notlar hâlâ burada. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message id="Could not delete your data. Please check your internet connection and try again.&#xA;&#xA;(%1)">
+        <source></source>
+        <translation>Verileriniz silinemedi. İnternet bağlantınızı kontrol edip tekrar deneyin.
+
+(%1)</translation>
+    </message>
+    <message id="Not synced yet">
+        <source></source>
+        <translation>Henüz eşitlenmedi</translation>
+    </message>
+    <message id="Synced %1">
+        <source></source>
+        <translation>Eşitlendi: %1</translation>
+    </message>
+    <message id="Couldn’t create the text file.">
+        <source></source>
+        <translation>Metin dosyası oluşturulamadı.</translation>
+    </message>
+    <message id="Couldn’t create the PDF.">
+        <source></source>
+        <translation>PDF oluşturulamadı.</translation>
+    </message>
 </context>
 </TS>

@@ -1895,5 +1895,487 @@
         <source></source>
         <translation>前面的标签页</translation>
     </message>
+    <message id="Something went wrong. Please check your connection and try again.">
+        <source></source>
+        <translation>出了点问题。请检查网络连接后重试。</translation>
+    </message>
+    <message id="Please enter a valid email address.">
+        <source></source>
+        <translation>请输入有效的邮箱地址。</translation>
+    </message>
+    <message id="Please enter your first name.">
+        <source></source>
+        <translation>请输入你的名字。</translation>
+    </message>
+    <message id="Password must be at least 8 characters.">
+        <source></source>
+        <translation>密码至少需要 8 个字符。</translation>
+    </message>
+    <message id="Please enter your password.">
+        <source></source>
+        <translation>请输入你的密码。</translation>
+    </message>
+    <message id="Email or password is incorrect.">
+        <source></source>
+        <translation>邮箱或密码不正确。</translation>
+    </message>
+    <message id="Google sign-in didn't complete. Please try again.">
+        <source></source>
+        <translation>Google 登录未完成。请重试。</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
+        <source></source>
+        <translation>无法打开你的笔记数据库，已将其重置。旧数据已保留以便恢复。</translation>
+    </message>
+    <message id="Storage is unavailable — notes won’t be saved this session.">
+        <source></source>
+        <translation>存储不可用——本次会话中的笔记将不会保存。</translation>
+    </message>
+    <message id="Your notes database was written by a newer version of Ombrin and was left as it is. Open it with that version — notes won’t be saved this session.">
+        <source></source>
+        <translation>你的笔记数据库由更新版本的 Ombrin 写入，已保持原样。请用该版本打开——本次会话中的笔记将不会保存。</translation>
+    </message>
+    <message id="Cannot play while recording. Stop the recording first.">
+        <source></source>
+        <translation>录音时无法播放。请先停止录音。</translation>
+    </message>
+    <message id="Failed to prepare recorder.">
+        <source></source>
+        <translation>无法准备录音。</translation>
+    </message>
+    <message id="Failed to start recording.">
+        <source></source>
+        <translation>无法开始录音。</translation>
+    </message>
+    <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
+        <source></source>
+        <translation>麦克风权限已关闭。请在桌面的声音或隐私设置中允许，以使用实时模式。</translation>
+    </message>
+    <message id="The live transcription connection could not be opened.">
+        <source></source>
+        <translation>无法打开实时转录连接。</translation>
+    </message>
+    <message id="The live transcription connection was closed.">
+        <source></source>
+        <translation>实时转录连接已关闭。</translation>
+    </message>
+    <message id="You need to be signed in to use live mode.">
+        <source></source>
+        <translation>你需要登录才能使用实时模式。</translation>
+    </message>
+    <message id="The microphone could not be started.">
+        <source></source>
+        <translation>无法启动麦克风。</translation>
+    </message>
+    <message id="Live transcription error">
+        <source></source>
+        <translation>实时转录出错</translation>
+    </message>
+    <message id="The connection dropped and we couldn't recover the recording.">
+        <source></source>
+        <translation>连接已断开，无法恢复录音。</translation>
+    </message>
+    <message id="Microphone access is required. Please allow it in your desktop's sound or privacy settings.">
+        <source></source>
+        <translation>需要麦克风权限。请在桌面的声音或隐私设置中允许。</translation>
+    </message>
+    <message id="The microphone was disconnected. What was recorded so far is kept — save it now, or reconnect a microphone and resume.">
+        <source></source>
+        <translation>麦克风已断开。已录制的内容会保留——现在保存，或重新连接麦克风后继续。</translation>
+    </message>
+    <message id="No microphone is available yet. Reconnect one to resume, or save what was recorded.">
+        <source></source>
+        <translation>暂时没有可用的麦克风。请连接一个麦克风后继续，或保存已录制的内容。</translation>
+    </message>
+    <message id="No backend is configured.">
+        <source></source>
+        <translation>尚未配置服务器。</translation>
+    </message>
+    <message id="Transcription failed.">
+        <source></source>
+        <translation>转录失败。</translation>
+    </message>
+    <message id="The request timed out.">
+        <source></source>
+        <translation>请求超时。</translation>
+    </message>
+    <message id="The request was cancelled.">
+        <source></source>
+        <translation>请求已取消。</translation>
+    </message>
+    <message id="No transcript in your language for this video.">
+        <source></source>
+        <translation>此视频没有你所用语言的转录。</translation>
+    </message>
+    <message id="Invalid server URL">
+        <source></source>
+        <translation>服务器地址无效</translation>
+    </message>
+    <message id="Invalid server response">
+        <source></source>
+        <translation>服务器响应无效</translation>
+    </message>
+    <message id="Session expired. Please restart the app.">
+        <source></source>
+        <translation>会话已过期。请重新启动应用。</translation>
+    </message>
+    <message id="Service temporarily unavailable. Please try again later.">
+        <source></source>
+        <translation>服务暂时不可用。请稍后重试。</translation>
+    </message>
+    <message id="The import took too long. Please try again.">
+        <source></source>
+        <translation>导入耗时过长。请重试。</translation>
+    </message>
+    <message id="The request could not be written: a number is not finite.">
+        <source></source>
+        <translation>无法写入请求：有一个数字不是有限值。</translation>
+    </message>
+    <message id="The server's reply is not a JSON object.">
+        <source></source>
+        <translation>服务器的回复不是 JSON 对象。</translation>
+    </message>
+    <message id="No audio input device is available.">
+        <source></source>
+        <translation>没有可用的音频输入设备。</translation>
+    </message>
+    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
+        <source></source>
+        <translation>音频输入不支持 44.1 kHz 单声道 16 位音频。</translation>
+    </message>
+    <message id="The file could not be read as audio.">
+        <source></source>
+        <translation>无法将文件作为音频读取。</translation>
+    </message>
+    <message id="The file has no audio that can be played.">
+        <source></source>
+        <translation>文件中没有可播放的音频。</translation>
+    </message>
+    <message id="The file's audio cannot be decoded.">
+        <source></source>
+        <translation>无法解码文件的音频。</translation>
+    </message>
+    <message id="The audio file could not be read to its end.">
+        <source></source>
+        <translation>无法完整读取音频文件。</translation>
+    </message>
+    <message id="No audio output is available.">
+        <source></source>
+        <translation>没有可用的音频输出设备。</translation>
+    </message>
+    <message id="The file does not exist.">
+        <source></source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message id="The file is not a readable audio file.">
+        <source></source>
+        <translation>该文件不是可读取的音频文件。</translation>
+    </message>
+    <message id="The file holds no audio.">
+        <source></source>
+        <translation>文件不含音频。</translation>
+    </message>
+    <message id="The file has no audio track.">
+        <source></source>
+        <translation>文件没有音轨。</translation>
+    </message>
+    <message id="The audio track cannot be decoded.">
+        <source></source>
+        <translation>无法解码音轨。</translation>
+    </message>
+    <message id="No decoder">
+        <source></source>
+        <translation>没有解码器</translation>
+    </message>
+    <message id="Decoder set-up failed">
+        <source></source>
+        <translation>解码器设置失败</translation>
+    </message>
+    <message id="The M4A writer could not be created">
+        <source></source>
+        <translation>无法创建 M4A 文件</translation>
+    </message>
+    <message id="No AAC encoder">
+        <source></source>
+        <translation>没有 AAC 编码器</translation>
+    </message>
+    <message id="Encoder set-up failed">
+        <source></source>
+        <translation>编码器设置失败</translation>
+    </message>
+    <message id="The output file could not be written">
+        <source></source>
+        <translation>无法写入输出文件</translation>
+    </message>
+    <message id="Out of memory">
+        <source></source>
+        <translation>内存不足</translation>
+    </message>
+    <message id="Resampler set-up failed">
+        <source></source>
+        <translation>重采样器设置失败</translation>
+    </message>
+    <message id="Resampling failed">
+        <source></source>
+        <translation>重采样失败</translation>
+    </message>
+    <message id="Encoding failed">
+        <source></source>
+        <translation>编码失败</translation>
+    </message>
+    <message id="Decoding failed">
+        <source></source>
+        <translation>解码失败</translation>
+    </message>
+    <message id="Reading the file failed">
+        <source></source>
+        <translation>读取文件失败</translation>
+    </message>
+    <message id="Google isn't configured.">
+        <source></source>
+        <translation>尚未配置 Google。</translation>
+    </message>
+    <message id="Sign-in was cancelled or failed.">
+        <source></source>
+        <translation>登录已取消或失败。</translation>
+    </message>
+    <message id="Couldn't get calendar access.">
+        <source></source>
+        <translation>无法访问日历。</translation>
+    </message>
+    <message id="Please reconnect your calendar.">
+        <source></source>
+        <translation>请重新连接你的日历。</translation>
+    </message>
+    <message id="Couldn't load your calendar.">
+        <source></source>
+        <translation>无法加载你的日历。</translation>
+    </message>
+    <message id="No transcript came back for this recording.">
+        <source></source>
+        <translation>这段录音没有返回任何转录。</translation>
+    </message>
+    <message id="The live transcription ended before anything was heard.">
+        <source></source>
+        <translation>实时转录在听到任何内容之前就结束了。</translation>
+    </message>
+    <message id="Ombrin was closed before the meeting was transcribed.">
+        <source></source>
+        <translation>会议转录完成前 Ombrin 已关闭。</translation>
+    </message>
+    <message id="Please check the link and try again.">
+        <source></source>
+        <translation>请检查链接后重试。</translation>
+    </message>
+    <message id="Couldn't generate a summary. Please try again.">
+        <source></source>
+        <translation>无法生成摘要。请重试。</translation>
+    </message>
+    <message id="Couldn't generate a summary. Check your connection and try again.">
+        <source></source>
+        <translation>无法生成摘要。请检查网络连接后重试。</translation>
+    </message>
+    <message id="The summary came back empty. Please try again.">
+        <source></source>
+        <translation>返回的摘要为空。请重试。</translation>
+    </message>
+    <message id="This video has no audio track to transcribe.">
+        <source></source>
+        <translation>此视频没有可转录的音轨。</translation>
+    </message>
+    <message id="Produced an empty audio file.">
+        <source></source>
+        <translation>生成的音频文件为空。</translation>
+    </message>
+    <message id="Export failed.">
+        <source></source>
+        <translation>导出失败。</translation>
+    </message>
+    <message id="Transcription failed: an unknown error occurred.">
+        <source></source>
+        <translation>转录失败：发生未知错误。</translation>
+    </message>
+    <message id="This import took too long. Click to try again.">
+        <source></source>
+        <translation>此次导入耗时过长。点击重试。</translation>
+    </message>
+    <message id="Podcast transcription failed.">
+        <source></source>
+        <translation>播客转录失败。</translation>
+    </message>
+    <message id="The audio file for this recording is missing, so it can't be transcribed again.">
+        <source></source>
+        <translation>这段录音的音频文件已丢失，因此无法重新转录。</translation>
+    </message>
+    <message id="Processing stopped when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Ombrin 关闭时处理已中断。点击“重试”进行转录。</translation>
+    </message>
+    <message id="This recording was cut short when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Ombrin 关闭时这段录音被中断。点击“重试”进行转录。</translation>
+    </message>
+    <message id="The audio output could not be opened.">
+        <source></source>
+        <translation>无法打开音频输出。</translation>
+    </message>
+    <message id="The connection closed before the server replied.">
+        <source></source>
+        <translation>服务器回复前连接已关闭。</translation>
+    </message>
+    <message id="The audio libraries do not match this program.">
+        <source></source>
+        <translation>音频库与本程序不匹配。</translation>
+    </message>
+    <message id="The keyring is locked">
+        <source></source>
+        <translation>密钥环已锁定</translation>
+    </message>
+    <message id="Transcription failed: %1">
+        <source></source>
+        <translation>转录失败：%1</translation>
+    </message>
+    <message id="Server error (%1): %2">
+        <source></source>
+        <translation>服务器错误（%1）：%2</translation>
+    </message>
+    <message id="Failed to start recording: %1">
+        <source></source>
+        <translation>无法开始录音：%1</translation>
+    </message>
+    <message id="The audio file could not be opened. %1">
+        <source></source>
+        <translation>无法打开音频文件。%1</translation>
+    </message>
+    <message id="Couldn't extract audio from the video. %1">
+        <source></source>
+        <translation>无法从视频中提取音频。%1</translation>
+    </message>
+    <message id="Couldn’t export Word file. %1">
+        <source></source>
+        <translation>无法导出 Word 文件。%1</translation>
+    </message>
+    <message id="Your recording was %1 — the limit is %2.">
+        <source></source>
+        <translation>你的录音时长为 %1——上限为 %2。</translation>
+    </message>
+    <message id="The extracted audio is too large (%1 MB). The limit is 25 MB — try a shorter clip.">
+        <source></source>
+        <translation>提取的音频过大（%1 MB）。上限为 25 MB——请尝试更短的片段。</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened because there is no such file.">
+        <source></source>
+        <translation>无法打开文件“%1”，因为该文件不存在。</translation>
+    </message>
+    <message id="“%1” couldn’t be copied because an item with the same name already exists.">
+        <source></source>
+        <translation>无法复制“%1”，因为已存在同名项目。</translation>
+    </message>
+    <message id="“%1” couldn’t be copied: %2">
+        <source></source>
+        <translation>无法复制“%1”：%2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened: %2">
+        <source></source>
+        <translation>无法打开文件“%1”：%2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be read: %2">
+        <source></source>
+        <translation>无法读取文件“%1”：%2</translation>
+    </message>
+    <message id="Could not write %1">
+        <source></source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message id="The rewritten file could not replace the original (%1).">
+        <source></source>
+        <translation>重写的文件无法替换原文件（%1）。</translation>
+    </message>
+    <message id="The audio libraries could not be loaded: %1">
+        <source></source>
+        <translation>无法加载音频库：%1</translation>
+    </message>
+    <message id="The audio output stopped (error %1).">
+        <source></source>
+        <translation>音频输出已停止（错误 %1）。</translation>
+    </message>
+    <message id="The audio input could not be opened (error %1).">
+        <source></source>
+        <translation>无法打开音频输入（错误 %1）。</translation>
+    </message>
+    <message id="The file could not be opened as media (%1).">
+        <source></source>
+        <translation>无法将文件作为媒体打开（%1）。</translation>
+    </message>
+    <message id="The file could not be read as media (%1).">
+        <source></source>
+        <translation>无法将文件作为媒体读取（%1）。</translation>
+    </message>
+    <message id="The audio's sample rate (%1 Hz) is not one audio uses.">
+        <source></source>
+        <translation>音频的采样率（%1 Hz）无法使用。</translation>
+    </message>
+    <message id="The server's reply is not valid JSON (%1).">
+        <source></source>
+        <translation>服务器的回复不是有效的 JSON（%1）。</translation>
+    </message>
+    <message id="The microphone did not respond.">
+        <source></source>
+        <translation>麦克风没有响应。</translation>
+    </message>
+    <message id="Couldn't open the web browser.">
+        <source></source>
+        <translation>无法打开网页浏览器。</translation>
+    </message>
+    <message id=" remaining (30 min limit)">
+        <source></source>
+        <translation> 剩余（上限 30 分钟）</translation>
+    </message>
+    <message id="Couldn’t send your feedback. Please check your connection and try again.">
+        <source></source>
+        <translation>无法发送你的反馈。请检查网络连接后重试。</translation>
+    </message>
+    <message id="Couldn't send your report. Please check your connection and try again.">
+        <source></source>
+        <translation>无法发送你的报告。请检查网络连接后重试。</translation>
+    </message>
+    <message id="Unknown error">
+        <source></source>
+        <translation>未知错误</translation>
+    </message>
+    <message id="Your data has been deleted from our servers, but the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>你的数据已从我们的服务器删除，但此设备上的笔记未能删除。它们仍在这里。请重试。</translation>
+    </message>
+    <message id="Our servers did not accept this device's session, so the deletion there could not be confirmed, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>我们的服务器未接受此设备的会话，因此无法确认服务器上的删除，此设备上的笔记也未能删除。它们仍在这里。请重试。</translation>
+    </message>
+    <message id="This device had no session with our servers, so nothing could be deleted there, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>此设备在我们的服务器上没有会话，因此服务器上没有删除任何内容，此设备上的笔记也未能删除。它们仍在这里。请重试。</translation>
+    </message>
+    <message id="Could not delete your data. Please check your internet connection and try again.&#xA;&#xA;(%1)">
+        <source></source>
+        <translation>无法删除你的数据。请检查网络连接后重试。
+
+（%1）</translation>
+    </message>
+    <message id="Not synced yet">
+        <source></source>
+        <translation>尚未同步</translation>
+    </message>
+    <message id="Synced %1">
+        <source></source>
+        <translation>已同步：%1</translation>
+    </message>
+    <message id="Couldn’t create the text file.">
+        <source></source>
+        <translation>无法创建文本文件。</translation>
+    </message>
+    <message id="Couldn’t create the PDF.">
+        <source></source>
+        <translation>无法创建 PDF。</translation>
+    </message>
 </context>
 </TS>

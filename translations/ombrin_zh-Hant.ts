@@ -1895,5 +1895,487 @@
         <source></source>
         <translation>前面的分頁</translation>
     </message>
+    <message id="Something went wrong. Please check your connection and try again.">
+        <source></source>
+        <translation>發生問題。請檢查網路連線後再試一次。</translation>
+    </message>
+    <message id="Please enter a valid email address.">
+        <source></source>
+        <translation>請輸入有效的電子郵件地址。</translation>
+    </message>
+    <message id="Please enter your first name.">
+        <source></source>
+        <translation>請輸入你的名字。</translation>
+    </message>
+    <message id="Password must be at least 8 characters.">
+        <source></source>
+        <translation>密碼至少需要 8 個字元。</translation>
+    </message>
+    <message id="Please enter your password.">
+        <source></source>
+        <translation>請輸入你的密碼。</translation>
+    </message>
+    <message id="Email or password is incorrect.">
+        <source></source>
+        <translation>電子郵件或密碼不正確。</translation>
+    </message>
+    <message id="Google sign-in didn't complete. Please try again.">
+        <source></source>
+        <translation>Google 登入未完成。請再試一次。</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
+        <source></source>
+        <translation>無法開啟你的筆記資料庫，已將其重設。舊資料已保留以便復原。</translation>
+    </message>
+    <message id="Storage is unavailable — notes won’t be saved this session.">
+        <source></source>
+        <translation>無法使用儲存空間——本次工作階段的筆記將不會儲存。</translation>
+    </message>
+    <message id="Your notes database was written by a newer version of Ombrin and was left as it is. Open it with that version — notes won’t be saved this session.">
+        <source></source>
+        <translation>你的筆記資料庫是由較新版本的 Ombrin 寫入，已維持原樣。請用該版本開啟——本次工作階段的筆記將不會儲存。</translation>
+    </message>
+    <message id="Cannot play while recording. Stop the recording first.">
+        <source></source>
+        <translation>錄音時無法播放。請先停止錄音。</translation>
+    </message>
+    <message id="Failed to prepare recorder.">
+        <source></source>
+        <translation>無法準備錄音。</translation>
+    </message>
+    <message id="Failed to start recording.">
+        <source></source>
+        <translation>無法開始錄音。</translation>
+    </message>
+    <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
+        <source></source>
+        <translation>麥克風存取權已關閉。請在桌面的聲音或隱私權設定中允許，才能使用即時模式。</translation>
+    </message>
+    <message id="The live transcription connection could not be opened.">
+        <source></source>
+        <translation>無法開啟即時轉錄連線。</translation>
+    </message>
+    <message id="The live transcription connection was closed.">
+        <source></source>
+        <translation>即時轉錄連線已關閉。</translation>
+    </message>
+    <message id="You need to be signed in to use live mode.">
+        <source></source>
+        <translation>你需要登入才能使用即時模式。</translation>
+    </message>
+    <message id="The microphone could not be started.">
+        <source></source>
+        <translation>無法啟動麥克風。</translation>
+    </message>
+    <message id="Live transcription error">
+        <source></source>
+        <translation>即時轉錄發生錯誤</translation>
+    </message>
+    <message id="The connection dropped and we couldn't recover the recording.">
+        <source></source>
+        <translation>連線中斷，無法復原錄音。</translation>
+    </message>
+    <message id="Microphone access is required. Please allow it in your desktop's sound or privacy settings.">
+        <source></source>
+        <translation>需要麥克風存取權。請在桌面的聲音或隱私權設定中允許。</translation>
+    </message>
+    <message id="The microphone was disconnected. What was recorded so far is kept — save it now, or reconnect a microphone and resume.">
+        <source></source>
+        <translation>麥克風已中斷連線。已錄下的內容會保留——現在儲存，或重新連接麥克風後繼續。</translation>
+    </message>
+    <message id="No microphone is available yet. Reconnect one to resume, or save what was recorded.">
+        <source></source>
+        <translation>目前還沒有可用的麥克風。請連接麥克風後繼續，或儲存已錄下的內容。</translation>
+    </message>
+    <message id="No backend is configured.">
+        <source></source>
+        <translation>尚未設定伺服器。</translation>
+    </message>
+    <message id="Transcription failed.">
+        <source></source>
+        <translation>轉錄失敗。</translation>
+    </message>
+    <message id="The request timed out.">
+        <source></source>
+        <translation>要求逾時。</translation>
+    </message>
+    <message id="The request was cancelled.">
+        <source></source>
+        <translation>要求已取消。</translation>
+    </message>
+    <message id="No transcript in your language for this video.">
+        <source></source>
+        <translation>此影片沒有你所用語言的轉錄內容。</translation>
+    </message>
+    <message id="Invalid server URL">
+        <source></source>
+        <translation>伺服器位址無效</translation>
+    </message>
+    <message id="Invalid server response">
+        <source></source>
+        <translation>伺服器回應無效</translation>
+    </message>
+    <message id="Session expired. Please restart the app.">
+        <source></source>
+        <translation>工作階段已過期。請重新啟動 App。</translation>
+    </message>
+    <message id="Service temporarily unavailable. Please try again later.">
+        <source></source>
+        <translation>服務暫時無法使用。請稍後再試。</translation>
+    </message>
+    <message id="The import took too long. Please try again.">
+        <source></source>
+        <translation>匯入耗時過久。請再試一次。</translation>
+    </message>
+    <message id="The request could not be written: a number is not finite.">
+        <source></source>
+        <translation>無法寫入要求：有一個數字不是有限值。</translation>
+    </message>
+    <message id="The server's reply is not a JSON object.">
+        <source></source>
+        <translation>伺服器的回覆不是 JSON 物件。</translation>
+    </message>
+    <message id="No audio input device is available.">
+        <source></source>
+        <translation>沒有可用的音訊輸入裝置。</translation>
+    </message>
+    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
+        <source></source>
+        <translation>音訊輸入不支援 44.1 kHz 單聲道 16 位元音訊。</translation>
+    </message>
+    <message id="The file could not be read as audio.">
+        <source></source>
+        <translation>無法將檔案作為音訊讀取。</translation>
+    </message>
+    <message id="The file has no audio that can be played.">
+        <source></source>
+        <translation>檔案中沒有可播放的音訊。</translation>
+    </message>
+    <message id="The file's audio cannot be decoded.">
+        <source></source>
+        <translation>無法解碼檔案的音訊。</translation>
+    </message>
+    <message id="The audio file could not be read to its end.">
+        <source></source>
+        <translation>無法完整讀取音訊檔。</translation>
+    </message>
+    <message id="No audio output is available.">
+        <source></source>
+        <translation>沒有可用的音訊輸出裝置。</translation>
+    </message>
+    <message id="The file does not exist.">
+        <source></source>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message id="The file is not a readable audio file.">
+        <source></source>
+        <translation>此檔案不是可讀取的音訊檔。</translation>
+    </message>
+    <message id="The file holds no audio.">
+        <source></source>
+        <translation>檔案不含音訊。</translation>
+    </message>
+    <message id="The file has no audio track.">
+        <source></source>
+        <translation>檔案沒有音軌。</translation>
+    </message>
+    <message id="The audio track cannot be decoded.">
+        <source></source>
+        <translation>無法解碼音軌。</translation>
+    </message>
+    <message id="No decoder">
+        <source></source>
+        <translation>沒有解碼器</translation>
+    </message>
+    <message id="Decoder set-up failed">
+        <source></source>
+        <translation>解碼器設定失敗</translation>
+    </message>
+    <message id="The M4A writer could not be created">
+        <source></source>
+        <translation>無法建立 M4A 檔案</translation>
+    </message>
+    <message id="No AAC encoder">
+        <source></source>
+        <translation>沒有 AAC 編碼器</translation>
+    </message>
+    <message id="Encoder set-up failed">
+        <source></source>
+        <translation>編碼器設定失敗</translation>
+    </message>
+    <message id="The output file could not be written">
+        <source></source>
+        <translation>無法寫入輸出檔案</translation>
+    </message>
+    <message id="Out of memory">
+        <source></source>
+        <translation>記憶體不足</translation>
+    </message>
+    <message id="Resampler set-up failed">
+        <source></source>
+        <translation>重新取樣器設定失敗</translation>
+    </message>
+    <message id="Resampling failed">
+        <source></source>
+        <translation>重新取樣失敗</translation>
+    </message>
+    <message id="Encoding failed">
+        <source></source>
+        <translation>編碼失敗</translation>
+    </message>
+    <message id="Decoding failed">
+        <source></source>
+        <translation>解碼失敗</translation>
+    </message>
+    <message id="Reading the file failed">
+        <source></source>
+        <translation>讀取檔案失敗</translation>
+    </message>
+    <message id="Google isn't configured.">
+        <source></source>
+        <translation>尚未設定 Google。</translation>
+    </message>
+    <message id="Sign-in was cancelled or failed.">
+        <source></source>
+        <translation>登入已取消或失敗。</translation>
+    </message>
+    <message id="Couldn't get calendar access.">
+        <source></source>
+        <translation>無法存取行事曆。</translation>
+    </message>
+    <message id="Please reconnect your calendar.">
+        <source></source>
+        <translation>請重新連結你的行事曆。</translation>
+    </message>
+    <message id="Couldn't load your calendar.">
+        <source></source>
+        <translation>無法載入你的行事曆。</translation>
+    </message>
+    <message id="No transcript came back for this recording.">
+        <source></source>
+        <translation>這段錄音沒有傳回任何轉錄內容。</translation>
+    </message>
+    <message id="The live transcription ended before anything was heard.">
+        <source></source>
+        <translation>即時轉錄在聽到任何內容之前就結束了。</translation>
+    </message>
+    <message id="Ombrin was closed before the meeting was transcribed.">
+        <source></source>
+        <translation>會議轉錄完成前 Ombrin 已關閉。</translation>
+    </message>
+    <message id="Please check the link and try again.">
+        <source></source>
+        <translation>請檢查連結後再試一次。</translation>
+    </message>
+    <message id="Couldn't generate a summary. Please try again.">
+        <source></source>
+        <translation>無法產生摘要。請再試一次。</translation>
+    </message>
+    <message id="Couldn't generate a summary. Check your connection and try again.">
+        <source></source>
+        <translation>無法產生摘要。請檢查網路連線後再試一次。</translation>
+    </message>
+    <message id="The summary came back empty. Please try again.">
+        <source></source>
+        <translation>傳回的摘要是空的。請再試一次。</translation>
+    </message>
+    <message id="This video has no audio track to transcribe.">
+        <source></source>
+        <translation>此影片沒有可轉錄的音軌。</translation>
+    </message>
+    <message id="Produced an empty audio file.">
+        <source></source>
+        <translation>產生的音訊檔是空的。</translation>
+    </message>
+    <message id="Export failed.">
+        <source></source>
+        <translation>匯出失敗。</translation>
+    </message>
+    <message id="Transcription failed: an unknown error occurred.">
+        <source></source>
+        <translation>轉錄失敗：發生未知的錯誤。</translation>
+    </message>
+    <message id="This import took too long. Click to try again.">
+        <source></source>
+        <translation>這次匯入耗時過久。按一下再試一次。</translation>
+    </message>
+    <message id="Podcast transcription failed.">
+        <source></source>
+        <translation>Podcast 轉錄失敗。</translation>
+    </message>
+    <message id="The audio file for this recording is missing, so it can't be transcribed again.">
+        <source></source>
+        <translation>這段錄音的音訊檔不見了，因此無法重新轉錄。</translation>
+    </message>
+    <message id="Processing stopped when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Ombrin 關閉時處理已中斷。按一下「重試」進行轉錄。</translation>
+    </message>
+    <message id="This recording was cut short when Ombrin closed. Click Try Again to transcribe it.">
+        <source></source>
+        <translation>Ombrin 關閉時這段錄音被中斷。按一下「重試」進行轉錄。</translation>
+    </message>
+    <message id="The audio output could not be opened.">
+        <source></source>
+        <translation>無法開啟音訊輸出。</translation>
+    </message>
+    <message id="The connection closed before the server replied.">
+        <source></source>
+        <translation>伺服器回覆前連線已關閉。</translation>
+    </message>
+    <message id="The audio libraries do not match this program.">
+        <source></source>
+        <translation>音訊程式庫與此程式不相符。</translation>
+    </message>
+    <message id="The keyring is locked">
+        <source></source>
+        <translation>鑰匙圈已鎖定</translation>
+    </message>
+    <message id="Transcription failed: %1">
+        <source></source>
+        <translation>轉錄失敗：%1</translation>
+    </message>
+    <message id="Server error (%1): %2">
+        <source></source>
+        <translation>伺服器錯誤（%1）：%2</translation>
+    </message>
+    <message id="Failed to start recording: %1">
+        <source></source>
+        <translation>無法開始錄音：%1</translation>
+    </message>
+    <message id="The audio file could not be opened. %1">
+        <source></source>
+        <translation>無法開啟音訊檔。%1</translation>
+    </message>
+    <message id="Couldn't extract audio from the video. %1">
+        <source></source>
+        <translation>無法從影片擷取音訊。%1</translation>
+    </message>
+    <message id="Couldn’t export Word file. %1">
+        <source></source>
+        <translation>無法匯出 Word 檔案。%1</translation>
+    </message>
+    <message id="Your recording was %1 — the limit is %2.">
+        <source></source>
+        <translation>你的錄音長度為 %1——上限為 %2。</translation>
+    </message>
+    <message id="The extracted audio is too large (%1 MB). The limit is 25 MB — try a shorter clip.">
+        <source></source>
+        <translation>擷取的音訊太大（%1 MB）。上限為 25 MB——請改用較短的片段。</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened because there is no such file.">
+        <source></source>
+        <translation>無法開啟檔案「%1」，因為該檔案不存在。</translation>
+    </message>
+    <message id="“%1” couldn’t be copied because an item with the same name already exists.">
+        <source></source>
+        <translation>無法拷貝「%1」，因為已有同名的項目。</translation>
+    </message>
+    <message id="“%1” couldn’t be copied: %2">
+        <source></source>
+        <translation>無法拷貝「%1」：%2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be opened: %2">
+        <source></source>
+        <translation>無法開啟檔案「%1」：%2</translation>
+    </message>
+    <message id="The file “%1” couldn’t be read: %2">
+        <source></source>
+        <translation>無法讀取檔案「%1」：%2</translation>
+    </message>
+    <message id="Could not write %1">
+        <source></source>
+        <translation>無法寫入 %1</translation>
+    </message>
+    <message id="The rewritten file could not replace the original (%1).">
+        <source></source>
+        <translation>重新寫入的檔案無法取代原始檔案（%1）。</translation>
+    </message>
+    <message id="The audio libraries could not be loaded: %1">
+        <source></source>
+        <translation>無法載入音訊程式庫：%1</translation>
+    </message>
+    <message id="The audio output stopped (error %1).">
+        <source></source>
+        <translation>音訊輸出已停止（錯誤 %1）。</translation>
+    </message>
+    <message id="The audio input could not be opened (error %1).">
+        <source></source>
+        <translation>無法開啟音訊輸入（錯誤 %1）。</translation>
+    </message>
+    <message id="The file could not be opened as media (%1).">
+        <source></source>
+        <translation>無法將檔案作為媒體開啟（%1）。</translation>
+    </message>
+    <message id="The file could not be read as media (%1).">
+        <source></source>
+        <translation>無法將檔案作為媒體讀取（%1）。</translation>
+    </message>
+    <message id="The audio's sample rate (%1 Hz) is not one audio uses.">
+        <source></source>
+        <translation>音訊的取樣率（%1 Hz）無法使用。</translation>
+    </message>
+    <message id="The server's reply is not valid JSON (%1).">
+        <source></source>
+        <translation>伺服器的回覆不是有效的 JSON（%1）。</translation>
+    </message>
+    <message id="The microphone did not respond.">
+        <source></source>
+        <translation>麥克風沒有回應。</translation>
+    </message>
+    <message id="Couldn't open the web browser.">
+        <source></source>
+        <translation>無法開啟網頁瀏覽器。</translation>
+    </message>
+    <message id=" remaining (30 min limit)">
+        <source></source>
+        <translation> 剩餘（上限 30 分鐘）</translation>
+    </message>
+    <message id="Couldn’t send your feedback. Please check your connection and try again.">
+        <source></source>
+        <translation>無法傳送你的意見回饋。請檢查網路連線後再試一次。</translation>
+    </message>
+    <message id="Couldn't send your report. Please check your connection and try again.">
+        <source></source>
+        <translation>無法傳送你的回報。請檢查網路連線後再試一次。</translation>
+    </message>
+    <message id="Unknown error">
+        <source></source>
+        <translation>未知的錯誤</translation>
+    </message>
+    <message id="Your data has been deleted from our servers, but the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>你的資料已從我們的伺服器刪除，但此裝置上的筆記無法刪除。筆記仍在這裡。請再試一次。</translation>
+    </message>
+    <message id="Our servers did not accept this device's session, so the deletion there could not be confirmed, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>我們的伺服器未接受此裝置的工作階段，因此無法確認伺服器上的刪除，此裝置上的筆記也無法刪除。筆記仍在這裡。請再試一次。</translation>
+    </message>
+    <message id="This device had no session with our servers, so nothing could be deleted there, and the notes on this device could not be deleted. They are still here. Please try again.">
+        <source></source>
+        <translation>此裝置在我們的伺服器上沒有工作階段，因此伺服器上沒有刪除任何內容，此裝置上的筆記也無法刪除。筆記仍在這裡。請再試一次。</translation>
+    </message>
+    <message id="Could not delete your data. Please check your internet connection and try again.&#xA;&#xA;(%1)">
+        <source></source>
+        <translation>無法刪除你的資料。請檢查網路連線後再試一次。
+
+（%1）</translation>
+    </message>
+    <message id="Not synced yet">
+        <source></source>
+        <translation>尚未同步</translation>
+    </message>
+    <message id="Synced %1">
+        <source></source>
+        <translation>已同步：%1</translation>
+    </message>
+    <message id="Couldn’t create the text file.">
+        <source></source>
+        <translation>無法建立文字檔。</translation>
+    </message>
+    <message id="Couldn’t create the PDF.">
+        <source></source>
+        <translation>無法建立 PDF。</translation>
+    </message>
 </context>
 </TS>

@@ -23,12 +23,12 @@ public:
     Q_ENUM(Step)
 
     static inline const QString genericFailureText =
-        QStringLiteral("Something went wrong. Please check your connection and try again.");
-    static inline const QString invalidEmailText = QStringLiteral("Please enter a valid email address.");
-    static inline const QString missingFirstNameText = QStringLiteral("Please enter your first name.");
-    static inline const QString shortPasswordText = QStringLiteral("Password must be at least 8 characters.");
-    static inline const QString missingPasswordText = QStringLiteral("Please enter your password.");
-    static inline const QString wrongPasswordText = QStringLiteral("Email or password is incorrect.");
+        QStringLiteral(QT_TRID_NOOP("Something went wrong. Please check your connection and try again."));
+    static inline const QString invalidEmailText = QStringLiteral(QT_TRID_NOOP("Please enter a valid email address."));
+    static inline const QString missingFirstNameText = QStringLiteral(QT_TRID_NOOP("Please enter your first name."));
+    static inline const QString shortPasswordText = QStringLiteral(QT_TRID_NOOP("Password must be at least 8 characters."));
+    static inline const QString missingPasswordText = QStringLiteral(QT_TRID_NOOP("Please enter your password."));
+    static inline const QString wrongPasswordText = QStringLiteral(QT_TRID_NOOP("Email or password is incorrect."));
     static inline const QString displayNameFallback = QStringLiteral("you're in");
 
     explicit AuthFlowModel(QObject *parent = nullptr);

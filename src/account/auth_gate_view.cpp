@@ -213,7 +213,7 @@ void AuthGateView::googleFailed()
 void AuthGateView::modelChanged()
 {
     const auto error = m_model->errorText();
-    m_error->setText(error.value_or(QString()));
+    m_error->setText(shownMessage(error.value_or(QString())));
     m_error->setVisible(error.has_value());
     if (m_model->step() != Step::entry && !m_sheet)
         openSheet();

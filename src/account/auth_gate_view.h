@@ -28,7 +28,7 @@ public:
     static inline const QColor ink = QColor(18, 22, 28);
     // The ink as drawn: near-black would vanish on the dark appearance, which takes the label colour.
     static QColor shownInk();
-    static inline const QString googleFailureText = QStringLiteral("Google sign-in didn't complete. Please try again.");
+    static inline const QString googleFailureText = QStringLiteral(QT_TRID_NOOP("Google sign-in didn't complete. Please try again."));
     static constexpr const char *termsAddress = "https://tessarine.app/terms";
     static constexpr const char *privacyAddress = "https://tessarine.app/privacy";
 

@@ -374,7 +374,7 @@ void AuthStepView::sync()
     if (m_code)
         m_code->setCode(model.code());
     if (m_error) {
-        m_error->setText(model.errorText().value_or(QString()));
+        m_error->setText(shownMessage(model.errorText().value_or(QString())));
         m_error->setVisible(model.errorText().has_value());
     }
     if (m_shown == Step::signIn && m_heading) {

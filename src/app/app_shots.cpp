@@ -2,6 +2,7 @@
 #include "app/app_shots.h"
 
 #include "app/app_services.h"
+#include "app/app_startup.h"
 #include "app/main_window.h"
 #include "app/shell_state.h"
 #include "library/notes_list_view.h"
@@ -143,8 +144,7 @@ void registerAppShots(AppServices &services)
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.resize(windowSize);
         window.show();
-        window.showStorageWarning(QStringLiteral(
-            "Your notes database couldn’t be opened and was reset. The old data was preserved for recovery."));
+        window.showStorageWarning(QString::fromUtf8(AppStartup::resetWarning));
         QMessageBox *box = window.storageAlert();
         if (box) {
             box->setAttribute(Qt::WA_DontShowOnScreen);

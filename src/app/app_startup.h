@@ -64,11 +64,12 @@ class AppStartup : public QObject
     Q_OBJECT
 public:
     static constexpr const char *resetWarning =
-        "Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.";
-    static constexpr const char *unavailableWarning = "Storage is unavailable — notes won’t be saved this session.";
+        QT_TRID_NOOP("Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.");
+    static constexpr const char *unavailableWarning =
+        QT_TRID_NOOP("Storage is unavailable — notes won’t be saved this session.");
     static constexpr const char *newerVersionWarning =
-        "Your notes database was written by a newer version of Ombrin and was left as it is. Open it with that "
-        "version — notes won’t be saved this session.";
+        QT_TRID_NOOP("Your notes database was written by a newer version of Ombrin and was left as it is. Open it with "
+                     "that version — notes won’t be saved this session.");
 
     // Opens the store at path. A damaged store (not a database) is moved aside with its companions
     // and opened anew; a store that stays unusable, or one that is busy, locked, not permitted or

@@ -276,8 +276,7 @@ void MainWindow::createWelcomeNoteIfNeeded()
 
 void MainWindow::showStorageWarning(const QString &warning)
 {
-    // The start-up's own text, shown as it is.
-    m_storageAlert = presentAlert(this, localized("Storage Problem"), warning,
+    m_storageAlert = presentAlert(this, localized("Storage Problem"), shownMessage(warning),
                                   {{localized("OK"), AlertButton::Role::Cancel, {}}});
     m_storageAlert->setObjectName(QStringLiteral("storageAlert"));
 }

@@ -5,6 +5,7 @@
 #include "platform/audio_playback.h"
 #include "platform/clock.h"
 #include "platform/domain_error.h"
+#include "platform/shown_text.h"
 
 
 namespace ombrin {
@@ -24,20 +25,20 @@ void AudioPlayerService::play(const QString &path)
 {
     if (AudioRecorderService::isRecordingActive()) {
         qWarning().noquote() << QStringLiteral("AudioPlayerService: refusing to play — a recording is active.");
-        throw DomainError(QString::fromLatin1(errorDomain), 100, QStringLiteral("Cannot play while recording. Stop the recording first."));
+        throw DomainError(QString::fromLatin1(errorDomain), 100, QStringLiteral(QT_TRID_NOOP("Cannot play while recording. Stop the recording first.")));
     }
     // Read the header first: an unreadable file is refused here, before the player takes it, and
     // the length is known at once rather than when the player has loaded the file.
     QString reason;
     const std::optional<AudioFileInfo> info = AudioFileProbe::probe(path, &reason);
     if (!info)
-        throw DomainError(QString::fromLatin1(errorDomain), 1, QStringLiteral("The audio file could not be opened. ") + reason);
+        throw DomainError(QString::fromLatin1(errorDomain), 1, QString::fromUtf8(message::audioNotOpened).arg(reason));
 
     auto *player = new AudioPlayback(this);
     if (!player->open(path)) {
         const QString why = player->errorString();
         delete player;
-        throw DomainError(QString::fromLatin1(errorDomain), 1, QStringLiteral("The audio file could not be opened. ") + why);
+        throw DomainError(QString::fromLatin1(errorDomain), 1, QString::fromUtf8(message::audioNotOpened).arg(why));
     }
     connect(player, &AudioPlayback::finished, this, [this, player] {
         if (player == m_player)

@@ -49,7 +49,7 @@ QString AudioRecorderService::startRecording()
     settings.channels = m_input->channelCount();
     settings.bitRate = 64000;
     if (m_input->sampleRate() != 44100 || m_input->channelCount() != 1)
-        throw DomainError(QString::fromLatin1(errorDomain), 2, QStringLiteral("Failed to prepare recorder."));
+        throw DomainError(QString::fromLatin1(errorDomain), 2, QStringLiteral(QT_TRID_NOOP("Failed to prepare recorder.")));
     if (!writer->open(path, settings))
         throw DomainError(QStringLiteral("AacWriter"), 1, writer->errorString());
 
@@ -64,7 +64,7 @@ QString AudioRecorderService::startRecording()
         writer->finish();
         m_writer.reset();
         QFile::remove(path);
-        throw DomainError(QString::fromLatin1(errorDomain), 3, QStringLiteral("Failed to start recording."));
+        throw DomainError(QString::fromLatin1(errorDomain), 3, QStringLiteral(QT_TRID_NOOP("Failed to start recording.")));
     }
 
     m_currentFile = path;

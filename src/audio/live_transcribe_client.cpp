@@ -22,10 +22,10 @@ namespace ombrin {
 
 namespace {
 
-const QString permissionText = QStringLiteral("Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.");
+const QString permissionText = QStringLiteral(QT_TRID_NOOP("Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode."));
 // What a person is shown when the connection fails; the socket's own wording goes to the log only.
-const QString notOpenedText = QStringLiteral("The live transcription connection could not be opened.");
-const QString closedText = QStringLiteral("The live transcription connection was closed.");
+const QString notOpenedText = QStringLiteral(QT_TRID_NOOP("The live transcription connection could not be opened."));
+const QString closedText = QStringLiteral(QT_TRID_NOOP("The live transcription connection was closed."));
 
 QString describe(const std::exception &error)
 {
@@ -61,7 +61,7 @@ void LiveTranscribeClient::start(const QStringList &languages)
     m_streamLanguages = languages;
     const std::optional<QUrl> address = m_backend.streamURL ? m_backend.streamURL(languages) : std::nullopt;
     if (!address)
-        throw DomainError(QString::fromLatin1(errorDomain), 401, QStringLiteral("You need to be signed in to use live mode."));
+        throw DomainError(QString::fromLatin1(errorDomain), 401, QStringLiteral(QT_TRID_NOOP("You need to be signed in to use live mode.")));
     if (m_input->permission() != AudioInput::Permission::Granted) {
         setErrorMessage(permissionText);
         return;
@@ -129,7 +129,7 @@ void LiveTranscribeClient::beginStreaming(const QUrl &address)
             QFile::remove(*m_audioFileURL);
         m_audioFileURL.reset();
         m_resampler.reset();
-        throw DomainError(QString::fromLatin1(errorDomain), 1, error.isEmpty() ? QStringLiteral("The microphone could not be started.") : error);
+        throw DomainError(QString::fromLatin1(errorDomain), 1, error.isEmpty() ? QStringLiteral(QT_TRID_NOOP("The microphone could not be started.")) : error);
     }
     setRunning(true);
 }
@@ -251,7 +251,7 @@ void LiveTranscribeClient::handleServerMessage(const QString &text)
         }
     } else if (kind == QLatin1String("error")) {
         const QJsonValue error = message.value(QStringLiteral("error"));
-        setErrorMessage(error.isString() ? error.toString() : QStringLiteral("Live transcription error"));
+        setErrorMessage(error.isString() ? error.toString() : QStringLiteral(QT_TRID_NOOP("Live transcription error")));
     }
 }
 
@@ -335,7 +335,7 @@ void LiveTranscribeClient::recoverFromDrop()
             // The copy is kept for the owner, so the meeting can still be saved and retried.
             self->m_recoveryFailed = true;
             if (self->m_segments.isEmpty() && self->m_finalTranscript.isEmpty())
-                self->setErrorMessage(QStringLiteral("The connection dropped and we couldn't recover the recording."));
+                self->setErrorMessage(QStringLiteral(QT_TRID_NOOP("The connection dropped and we couldn't recover the recording.")));
         }
         self->setRecovering(false);
         self->finish();

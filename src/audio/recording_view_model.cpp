@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/domain_error.h"
+#include "platform/shown_text.h"
 #include "store/supported_language.h"
 
 #include <QFile>
@@ -76,14 +77,14 @@ void RecordingViewModel::startRecording()
     // A start before the deferred ask asks now.
     setUp();
     if (!m_hasPermission) {
-        showErrorText(QStringLiteral("Microphone access is required. Please allow it in your desktop's sound or privacy settings."));
+        showErrorText(QStringLiteral(QT_TRID_NOOP("Microphone access is required. Please allow it in your desktop's sound or privacy settings.")));
         return;
     }
     try {
         m_currentFile = m_recorder->startRecording();
         setState(RecordingState::recording);
     } catch (const std::exception &error) {
-        showErrorText(QStringLiteral("Failed to start recording: ") + localizedDescription(error));
+        showErrorText(QString::fromUtf8(message::recordingNotStarted).arg(localizedDescription(error)));
     }
 }
 
@@ -105,13 +106,13 @@ void RecordingViewModel::resumeRecording()
 
 QString RecordingViewModel::microphoneLostText()
 {
-    return QStringLiteral("The microphone was disconnected. What was recorded so far is kept — save it now, or "
-                          "reconnect a microphone and resume.");
+    return QStringLiteral(QT_TRID_NOOP("The microphone was disconnected. What was recorded so far is kept — save it now, "
+                                       "or reconnect a microphone and resume."));
 }
 
 QString RecordingViewModel::microphoneStillLostText()
 {
-    return QStringLiteral("No microphone is available yet. Reconnect one to resume, or save what was recorded.");
+    return QStringLiteral(QT_TRID_NOOP("No microphone is available yet. Reconnect one to resume, or save what was recorded."));
 }
 
 void RecordingViewModel::cancelRecording()
@@ -160,7 +161,7 @@ QCoro::Task<TranscriptionOutcome> RecordingViewModel::transcribe(QString path)
     std::optional<QString> failure;
     try {
         if (!m_backend.upload)
-            throw DomainError(QStringLiteral("Transcription"), 1, QStringLiteral("No backend is configured."));
+            throw DomainError(QStringLiteral("Transcription"), 1, QStringLiteral(QT_TRID_NOOP("No backend is configured.")));
         UploadReply reply = co_await m_backend.upload(path, language);
         outcome = TranscriptionOutcome::success(reply.transcript, reply.segments, reply.durationSeconds);
     } catch (const UploadRefused &refused) {
@@ -169,7 +170,7 @@ QCoro::Task<TranscriptionOutcome> RecordingViewModel::transcribe(QString path)
         if (self)
             self->setErrorMessage(refused.description);
     } catch (const std::exception &error) {
-        failure = QStringLiteral("Transcription failed: ") + localizedDescription(error);
+        failure = QString::fromUtf8(message::transcriptionFailed).arg(localizedDescription(error));
         if (self)
             self->setErrorMessage(failure);
     }
@@ -180,7 +181,7 @@ QCoro::Task<TranscriptionOutcome> RecordingViewModel::transcribe(QString path)
     if (self)
         self->setShowError(true);
     settle(RecordingState::idle);
-    co_return TranscriptionOutcome::failure(failure.value_or(QStringLiteral("Transcription failed.")));
+    co_return TranscriptionOutcome::failure(failure.value_or(QStringLiteral(QT_TRID_NOOP("Transcription failed."))));
 }
 
 void RecordingViewModel::setState(RecordingState state)

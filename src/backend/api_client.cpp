@@ -72,9 +72,9 @@ QCoro::Task<APIClient::Outcome> APIClient::transfer(Request request, std::shared
         co_await exchangeHttp(*m_network, std::move(request.request), std::move(request.method), std::move(request.body),
                               HttpTimeouts{requestTimeout, requestOverallTimeout}, std::move(cancellation));
     if (outcome.timedOut)
-        throw TransportError(QNetworkReply::TimeoutError, QStringLiteral("The request timed out."));
+        throw TransportError(QNetworkReply::TimeoutError, QStringLiteral(QT_TRID_NOOP("The request timed out.")));
     if (outcome.cancelled)
-        throw TransportError(QNetworkReply::OperationCanceledError, QStringLiteral("The request was cancelled."));
+        throw TransportError(QNetworkReply::OperationCanceledError, QStringLiteral(QT_TRID_NOOP("The request was cancelled.")));
     if (outcome.status)
         co_return Outcome{outcome.status, outcome.body};
     if (outcome.error != QNetworkReply::NoError)
@@ -94,7 +94,7 @@ QCoro::Task<QByteArray> APIClient::sendRegistering(std::function<Request()> buil
 {
     const auto throwIfCancelled = [&cancellation] {
         if (cancellation && cancellation->isCancelled())
-            throw TransportError(QNetworkReply::OperationCanceledError, QStringLiteral("The request was cancelled."));
+            throw TransportError(QNetworkReply::OperationCanceledError, QStringLiteral(QT_TRID_NOOP("The request was cancelled.")));
     };
     co_await ensureRegistered(false);
     throwIfCancelled();

@@ -3,6 +3,7 @@
 
 #include "backend/keychain_store.h"
 #include "backend/wire_json.h"
+#include "platform/shown_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -115,9 +116,8 @@ QString fullErrorMessage(const QByteArray &body)
             const QJsonValue limit = d.value(QStringLiteral("limit_seconds"));
             if (d.value(QStringLiteral("error")).toString() == QLatin1String("recording_too_long")
                 && d.value(QStringLiteral("error")).isString() && actual.isDouble() && limit.isDouble()) {
-                return QStringLiteral("Your recording was ") + APIClient::formatMinutesSeconds(actual.toDouble())
-                    + QStringLiteral(" \u2014 the limit is ") + APIClient::formatMinutesSeconds(limit.toDouble())
-                    + QLatin1Char('.');
+                return QString::fromUtf8(message::recordingTooLong)
+                    .arg(APIClient::formatMinutesSeconds(actual.toDouble()), APIClient::formatMinutesSeconds(limit.toDouble()));
             }
             const QJsonValue message = d.value(QStringLiteral("message"));
             if (message.isString())

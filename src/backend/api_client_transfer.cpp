@@ -4,6 +4,7 @@
 
 #include "backend/keychain_store.h"
 #include "backend/wire_json.h"
+#include "platform/shown_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,11 +30,11 @@ QByteArray readWholeFile(const QString &filePath)
 {
     QFile file(filePath);
     if (filePath.isEmpty() || !file.open(QIODevice::ReadOnly))
-        throw FileReadError(QStringLiteral("The file \u201c%1\u201d couldn\u2019t be opened: %2")
+        throw FileReadError(QString::fromUtf8(message::fileNotOpened)
                                 .arg(QFileInfo(filePath).fileName(), file.errorString()));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw FileReadError(QStringLiteral("The file \u201c%1\u201d couldn\u2019t be read: %2")
+        throw FileReadError(QString::fromUtf8(message::fileNotRead)
                                 .arg(QFileInfo(filePath).fileName(), file.errorString()));
     return bytes;
 }

@@ -1,5 +1,7 @@
 #include "backend/api_error.h"
 
+#include "platform/shown_text.h"
+
 namespace ombrin {
 
 APIError::APIError(Kind kind, const QString &message, int statusCode, const QStringList &available)
@@ -20,19 +22,19 @@ QString APIError::describe(Kind kind, const QString &message, int statusCode)
     case Kind::NoTranscript:
         return message;
     case Kind::ServerError:
-        return QStringLiteral("Server error (%1): ").arg(statusCode) + message;
+        return QString::fromUtf8(message::serverError).arg(QString::number(statusCode), message);
     case Kind::LanguageUnavailable:
-        return QStringLiteral("No transcript in your language for this video.");
+        return QStringLiteral(QT_TRID_NOOP("No transcript in your language for this video."));
     case Kind::InvalidURL:
-        return QStringLiteral("Invalid server URL");
+        return QStringLiteral(QT_TRID_NOOP("Invalid server URL"));
     case Kind::InvalidResponse:
-        return QStringLiteral("Invalid server response");
+        return QStringLiteral(QT_TRID_NOOP("Invalid server response"));
     case Kind::Unauthorized:
-        return QStringLiteral("Session expired. Please restart the app.");
+        return QStringLiteral(QT_TRID_NOOP("Session expired. Please restart the app."));
     case Kind::ServiceUnavailable:
-        return QStringLiteral("Service temporarily unavailable. Please try again later.");
+        return QStringLiteral(QT_TRID_NOOP("Service temporarily unavailable. Please try again later."));
     case Kind::TimedOut:
-        return QStringLiteral("The import took too long. Please try again.");
+        return QStringLiteral(QT_TRID_NOOP("The import took too long. Please try again."));
     }
     return QString();
 }

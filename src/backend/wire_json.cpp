@@ -1,5 +1,7 @@
 #include "backend/wire_json.h"
 
+#include "platform/shown_text.h"
+
 #include <QJsonParseError>
 
 #include <cmath>
@@ -11,7 +13,7 @@ namespace {
 void checkFinite(const QJsonValue &value)
 {
     if (value.isDouble() && !std::isfinite(value.toDouble()))
-        throw EncodingError(QStringLiteral("The request could not be written: a number is not finite."));
+        throw EncodingError(QStringLiteral(QT_TRID_NOOP("The request could not be written: a number is not finite.")));
     if (value.isArray()) {
         for (const QJsonValue &v : value.toArray())
             checkFinite(v);
@@ -56,9 +58,9 @@ QJsonObject parseObject(const QByteArray &bytes)
     QString why;
     const auto doc = parseDocument(bytes, &why);
     if (!doc)
-        throw DecodingError(QStringLiteral("The server's reply is not valid JSON (%1).").arg(why));
+        throw DecodingError(QString::fromUtf8(message::replyNotJSON).arg(why));
     if (!doc->isObject())
-        throw DecodingError(QStringLiteral("The server's reply is not a JSON object."));
+        throw DecodingError(QStringLiteral(QT_TRID_NOOP("The server's reply is not a JSON object.")));
     return doc->object();
 }
 

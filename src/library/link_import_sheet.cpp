@@ -250,7 +250,7 @@ void LinkImportSheet::refresh()
     m_button->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; border-radius: 12px; background: %1; }")
                                 .arg(fill.name(QColor::HexArgb)));
     m_error->setVisible(m_errorMessage.has_value());
-    m_error->setText(m_errorMessage ? QStringLiteral("⚠ ") + *m_errorMessage : QString());
+    m_error->setText(m_errorMessage ? QStringLiteral("⚠ ") + shownMessage(*m_errorMessage) : QString());
     if (m_chooser) {
         if (m_shownLanguages != m_availableLanguages) {
             while (m_chooserRows->count() > 1) {

@@ -638,8 +638,9 @@ void NotesListView::showErrorAlert()
 {
     if (!m_notes.showError() || m_errorAlert)
         return;
+    const std::optional<QString> error = m_notes.errorMessage();
     auto *box = new QMessageBox(QMessageBox::Warning, localized("Error"),
-                                m_notes.errorMessage().value_or(localized("An unknown error occurred")), QMessageBox::NoButton, this);
+                                error ? shownMessage(*error) : localized("An unknown error occurred"), QMessageBox::NoButton, this);
     box->setTextFormat(Qt::PlainText);
     box->addButton(localized("OK"), QMessageBox::AcceptRole);
     box->setAttribute(Qt::WA_DeleteOnClose);

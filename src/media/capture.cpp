@@ -1,6 +1,8 @@
 // The default input through QAudioSource: the device behind SystemAudioInput.
 #include "media/media_entry.h"
 
+#include "platform/shown_text.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSource>
@@ -35,9 +37,9 @@ public:
         format.setSampleFormat(QAudioFormat::Int16);
         const QAudioDevice device = QMediaDevices::defaultAudioInput();
         if (device.isNull())
-            return QStringLiteral("No audio input device is available.");
+            return QStringLiteral(QT_TRID_NOOP("No audio input device is available."));
         if (!device.isFormatSupported(format))
-            return QStringLiteral("The audio input does not accept 44.1 kHz mono 16-bit audio.");
+            return QStringLiteral(QT_TRID_NOOP("The audio input does not accept 44.1 kHz mono 16-bit audio."));
         m_source = std::make_unique<QAudioSource>(device, format);
         m_source->setBufferSize(bufferBytes);
         QAudioSource *source = m_source.get();
@@ -45,7 +47,7 @@ public:
                          [source, changed = std::move(changed)](QAudio::State state) { changed(stateOf(state), int(source->error())); });
         m_device = m_source->start();
         if (!m_device || m_source->error() != QAudio::NoError) {
-            const QString error = QStringLiteral("The audio input could not be opened (error %1).").arg(int(m_source->error()));
+            const QString error = QString::fromUtf8(message::audioInputNotOpened).arg(int(m_source->error()));
             stop();
             return error;
         }

@@ -42,19 +42,19 @@ public:
         const QByteArray name = QFile::encodeName(path);
         if (avformat_open_input(&m_format, name.constData(), nullptr, nullptr) < 0
             || avformat_find_stream_info(m_format, nullptr) < 0) {
-            *error = QStringLiteral("The file could not be read as audio.");
+            *error = QStringLiteral(QT_TRID_NOOP("The file could not be read as audio."));
             return false;
         }
         const AVCodec *codec = nullptr;
         m_stream = av_find_best_stream(m_format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
         if (m_stream < 0 || !codec) {
-            *error = QStringLiteral("The file has no audio that can be played.");
+            *error = QStringLiteral(QT_TRID_NOOP("The file has no audio that can be played."));
             return false;
         }
         m_decoder = avcodec_alloc_context3(codec);
         if (!m_decoder || avcodec_parameters_to_context(m_decoder, m_format->streams[m_stream]->codecpar) < 0
             || avcodec_open2(m_decoder, codec, nullptr) < 0) {
-            *error = QStringLiteral("The file's audio cannot be decoded.");
+            *error = QStringLiteral(QT_TRID_NOOP("The file's audio cannot be decoded."));
             return false;
         }
         m_channels = std::clamp(m_decoder->ch_layout.nb_channels, 1, 2);
@@ -174,7 +174,7 @@ private:
                 continue;
             }
             if (read < 0) {
-                m_readError = QStringLiteral("The audio file could not be read to its end.");
+                m_readError = QStringLiteral(QT_TRID_NOOP("The audio file could not be read to its end."));
                 endOfInput();
                 return;
             }
@@ -335,7 +335,7 @@ std::unique_ptr<PcmOutput> startOutput(int sampleRate, int channels, std::unique
     format.setSampleFormat(QAudioFormat::Int16);
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
-        *error = QStringLiteral("No audio output is available.");
+        *error = QStringLiteral(QT_TRID_NOOP("No audio output is available."));
         return nullptr;
     }
     auto *sink = new QAudioSink(device, format);

@@ -18,11 +18,11 @@ std::optional<AudioFileInfo> probeFile(const QString &path, QString *error)
         return std::nullopt;
     };
     if (path.isEmpty() || !QFile::exists(path))
-        return failWith(QStringLiteral("The file does not exist."));
+        return failWith(QStringLiteral(QT_TRID_NOOP("The file does not exist.")));
     AVFormatContext *format = nullptr;
     const QByteArray file = QFile::encodeName(path);
     if (avformat_open_input(&format, file.constData(), nullptr, nullptr) < 0)
-        return failWith(QStringLiteral("The file is not a readable audio file."));
+        return failWith(QStringLiteral(QT_TRID_NOOP("The file is not a readable audio file.")));
     std::optional<AudioFileInfo> result;
     if (avformat_find_stream_info(format, nullptr) >= 0) {
         const int index = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
@@ -42,7 +42,7 @@ std::optional<AudioFileInfo> probeFile(const QString &path, QString *error)
     }
     avformat_close_input(&format);
     if (!result)
-        return failWith(QStringLiteral("The file holds no audio."));
+        return failWith(QStringLiteral(QT_TRID_NOOP("The file holds no audio.")));
     return result;
 }
 

@@ -2,6 +2,8 @@
 // recording seekable: the work behind AudioTranscoder.
 #include "media/media_entry.h"
 
+#include "platform/shown_text.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -100,26 +102,26 @@ struct Conversion
         int rc = avformat_open_input(&in, path.constData(), nullptr, nullptr);
         if (rc < 0)
             throw Failure(0,
-                                 QStringLiteral("The file could not be opened as media (%1).").arg(avError(rc)));
+                                 QString::fromUtf8(message::mediaNotOpened).arg(avError(rc)));
         rc = avformat_find_stream_info(in, nullptr);
         if (rc < 0)
             throw Failure(0,
-                                 QStringLiteral("The file could not be read as media (%1).").arg(avError(rc)));
+                                 QString::fromUtf8(message::mediaNotRead).arg(avError(rc)));
         const AVCodec *codec = nullptr;
         audioIndex = av_find_best_stream(in, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
         if (audioIndex == AVERROR_STREAM_NOT_FOUND)
-            throw Failure(1, QStringLiteral("The file has no audio track."));
+            throw Failure(1, QStringLiteral(QT_TRID_NOOP("The file has no audio track.")));
         if (audioIndex < 0 || !codec)
-            throw Failure(2, QStringLiteral("The audio track cannot be decoded."));
+            throw Failure(2, QStringLiteral(QT_TRID_NOOP("The audio track cannot be decoded.")));
         decoder = avcodec_alloc_context3(codec);
         if (!decoder)
-            fail(QStringLiteral("No decoder"), AVERROR(ENOMEM));
+            fail(QStringLiteral(QT_TRID_NOOP("No decoder")), AVERROR(ENOMEM));
         if ((rc = avcodec_parameters_to_context(decoder, in->streams[audioIndex]->codecpar)) < 0)
-            fail(QStringLiteral("Decoder set-up failed"), rc);
+            fail(QStringLiteral(QT_TRID_NOOP("Decoder set-up failed")), rc);
         if (decoder->sample_rate > 0) // some decoders learn it only from the first frame
             refuseUnusableRate(decoder->sample_rate);
         if ((rc = avcodec_open2(decoder, codec, nullptr)) < 0)
-            fail(QStringLiteral("Decoder set-up failed"), rc);
+            fail(QStringLiteral(QT_TRID_NOOP("Decoder set-up failed")), rc);
     }
 
     void create(const QString &outputPath)
@@ -127,10 +129,10 @@ struct Conversion
         const QByteArray path = QFile::encodeName(outputPath);
         int rc = avformat_alloc_output_context2(&out, nullptr, "ipod", path.constData());
         if (rc < 0 || !out)
-            fail(QStringLiteral("The M4A writer could not be created"), rc);
+            fail(QStringLiteral(QT_TRID_NOOP("The M4A writer could not be created")), rc);
         const AVCodec *codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
         if (!codec)
-            fail(QStringLiteral("No AAC encoder"), AVERROR_ENCODER_NOT_FOUND);
+            fail(QStringLiteral(QT_TRID_NOOP("No AAC encoder")), AVERROR_ENCODER_NOT_FOUND);
         encoder = avcodec_alloc_context3(codec);
         encoder->sample_fmt = AV_SAMPLE_FMT_FLTP;
         encoder->sample_rate = limits.sampleRate;
@@ -142,23 +144,23 @@ struct Conversion
         if (out->oformat->flags & AVFMT_GLOBALHEADER)
             encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         if ((rc = avcodec_open2(encoder, codec, nullptr)) < 0)
-            fail(QStringLiteral("Encoder set-up failed"), rc);
+            fail(QStringLiteral(QT_TRID_NOOP("Encoder set-up failed")), rc);
 
         outStream = avformat_new_stream(out, nullptr);
         if (!outStream)
-            fail(QStringLiteral("The M4A writer could not be created"), AVERROR(ENOMEM));
+            fail(QStringLiteral(QT_TRID_NOOP("The M4A writer could not be created")), AVERROR(ENOMEM));
         outStream->time_base = encoder->time_base;
         if ((rc = avcodec_parameters_from_context(outStream->codecpar, encoder)) < 0)
-            fail(QStringLiteral("Encoder set-up failed"), rc);
+            fail(QStringLiteral(QT_TRID_NOOP("Encoder set-up failed")), rc);
         if ((rc = avio_open(&out->pb, path.constData(), AVIO_FLAG_WRITE)) < 0)
-            fail(QStringLiteral("The output file could not be written"), rc);
+            fail(QStringLiteral(QT_TRID_NOOP("The output file could not be written")), rc);
         if ((rc = avformat_write_header(out, nullptr)) < 0)
-            fail(QStringLiteral("The output file could not be written"), rc);
+            fail(QStringLiteral(QT_TRID_NOOP("The output file could not be written")), rc);
         headerWritten = true;
 
         fifo = av_audio_fifo_alloc(encoder->sample_fmt, 1, encoder->frame_size * 4);
         if (!fifo)
-            fail(QStringLiteral("Out of memory"), AVERROR(ENOMEM));
+            fail(QStringLiteral(QT_TRID_NOOP("Out of memory")), AVERROR(ENOMEM));
     }
 
     void refuseUnusableRate(int rate) const
@@ -166,7 +168,7 @@ struct Conversion
         // A header claiming a rate no audio uses would make the resampler's filter enormous.
         if (rate < limits.minimumInputRate || rate > limits.maximumInputRate)
             throw Failure(2,
-                                 QStringLiteral("The audio's sample rate (%1 Hz) is not one audio uses.").arg(rate));
+                                 QString::fromUtf8(message::sampleRateUnusable).arg(rate));
     }
 
     // The resampler for the frame's own layout, format and rate. A file may change them part-way
@@ -199,7 +201,7 @@ struct Conversion
         int rc = swr_alloc_set_opts2(&swr, &encoder->ch_layout, encoder->sample_fmt, encoder->sample_rate, &swrLayout,
                                      swrFormat, swrRate, 0, nullptr);
         if (rc < 0 || (rc = swr_init(swr)) < 0)
-            fail(QStringLiteral("Resampler set-up failed"), rc);
+            fail(QStringLiteral(QT_TRID_NOOP("Resampler set-up failed")), rc);
     }
 
     // Resamples one decoded frame (or, with null, what the resampler still holds) into the FIFO.
@@ -214,18 +216,18 @@ struct Conversion
         if (maxOut <= 0)
             return;
         if (av_audio_fifo_space(fifo) < maxOut && av_audio_fifo_realloc(fifo, av_audio_fifo_size(fifo) + maxOut) < 0)
-            fail(QStringLiteral("Out of memory"), AVERROR(ENOMEM));
+            fail(QStringLiteral(QT_TRID_NOOP("Out of memory")), AVERROR(ENOMEM));
         uint8_t *buffer = nullptr;
         int rc = av_samples_alloc(&buffer, nullptr, 1, maxOut, encoder->sample_fmt, 0);
         if (rc < 0)
-            fail(QStringLiteral("Out of memory"), rc);
+            fail(QStringLiteral(QT_TRID_NOOP("Out of memory")), rc);
         const int converted = swr_convert(swr, &buffer, maxOut, frame ? const_cast<const uint8_t **>(frame->extended_data) : nullptr,
                                           inSamples);
         if (converted > 0)
             av_audio_fifo_write(fifo, reinterpret_cast<void **>(&buffer), converted);
         av_freep(&buffer);
         if (converted < 0)
-            fail(QStringLiteral("Resampling failed"), converted);
+            fail(QStringLiteral(QT_TRID_NOOP("Resampling failed")), converted);
     }
 
     void drainEncoder()
@@ -235,12 +237,12 @@ struct Conversion
             if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
                 return;
             if (rc < 0)
-                fail(QStringLiteral("Encoding failed"), rc);
+                fail(QStringLiteral(QT_TRID_NOOP("Encoding failed")), rc);
             packet->stream_index = outStream->index;
             av_packet_rescale_ts(packet, encoder->time_base, outStream->time_base);
             const int wrc = av_interleaved_write_frame(out, packet);
             if (wrc < 0)
-                fail(QStringLiteral("The output file could not be written"), wrc);
+                fail(QStringLiteral(QT_TRID_NOOP("The output file could not be written")), wrc);
         }
     }
 
@@ -256,13 +258,13 @@ struct Conversion
             av_channel_layout_copy(&toEncode->ch_layout, &encoder->ch_layout);
             int rc = av_frame_get_buffer(toEncode, 0);
             if (rc < 0)
-                fail(QStringLiteral("Out of memory"), rc);
+                fail(QStringLiteral(QT_TRID_NOOP("Out of memory")), rc);
             av_audio_fifo_read(fifo, reinterpret_cast<void **>(toEncode->data), n);
             toEncode->pts = nextPts;
             nextPts += n;
             samplesWritten += n;
             if ((rc = avcodec_send_frame(encoder, toEncode)) < 0)
-                fail(QStringLiteral("Encoding failed"), rc);
+                fail(QStringLiteral(QT_TRID_NOOP("Encoding failed")), rc);
             drainEncoder();
         }
     }
@@ -274,7 +276,7 @@ struct Conversion
             if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
                 return;
             if (rc < 0)
-                fail(QStringLiteral("Decoding failed"), rc);
+                fail(QStringLiteral(QT_TRID_NOOP("Decoding failed")), rc);
             resampleIntoFifo(decoded);
             av_frame_unref(decoded);
             encodeFromFifo(false);
@@ -288,13 +290,13 @@ struct Conversion
             if (rc == AVERROR_EOF)
                 break;
             if (rc < 0)
-                fail(QStringLiteral("Reading the file failed"), rc);
+                fail(QStringLiteral(QT_TRID_NOOP("Reading the file failed")), rc);
             if (packet->stream_index == audioIndex) {
                 const int src = avcodec_send_packet(decoder, packet);
                 // A damaged packet is skipped, as players do; the rest of the track still converts.
                 if (src < 0 && src != AVERROR_INVALIDDATA && src != AVERROR(EAGAIN)) {
                     av_packet_unref(packet);
-                    fail(QStringLiteral("Decoding failed"), src);
+                    fail(QStringLiteral(QT_TRID_NOOP("Decoding failed")), src);
                 }
                 decodeAvailable();
             }
@@ -308,7 +310,7 @@ struct Conversion
         drainEncoder();
         const int rc = av_write_trailer(out);
         if (rc < 0)
-            fail(QStringLiteral("The output file could not be written"), rc);
+            fail(QStringLiteral(QT_TRID_NOOP("The output file could not be written")), rc);
         avio_closep(&out->pb);
     }
 };
@@ -342,28 +344,28 @@ struct Remux
         int rc = avformat_open_input(&in, input.constData(), nullptr, nullptr);
         if (rc < 0)
             throw Failure(0,
-                                 QStringLiteral("The file could not be opened as media (%1).").arg(avError(rc)));
+                                 QString::fromUtf8(message::mediaNotOpened).arg(avError(rc)));
         if ((rc = avformat_find_stream_info(in, nullptr)) < 0)
             throw Failure(0,
-                                 QStringLiteral("The file could not be read as media (%1).").arg(avError(rc)));
+                                 QString::fromUtf8(message::mediaNotRead).arg(avError(rc)));
         audioIndex = av_find_best_stream(in, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
         if (audioIndex < 0)
-            throw Failure(1, QStringLiteral("The file has no audio track."));
+            throw Failure(1, QStringLiteral(QT_TRID_NOOP("The file has no audio track.")));
         const AVStream *inStream = in->streams[audioIndex];
 
         if ((rc = avformat_alloc_output_context2(&out, nullptr, "ipod", output.constData())) < 0 || !out)
-            fail(QStringLiteral("The M4A writer could not be created"), rc);
+            fail(QStringLiteral(QT_TRID_NOOP("The M4A writer could not be created")), rc);
         outStream = avformat_new_stream(out, nullptr);
         if (!outStream)
-            fail(QStringLiteral("The M4A writer could not be created"), AVERROR(ENOMEM));
+            fail(QStringLiteral(QT_TRID_NOOP("The M4A writer could not be created")), AVERROR(ENOMEM));
         if ((rc = avcodec_parameters_copy(outStream->codecpar, inStream->codecpar)) < 0)
-            fail(QStringLiteral("The M4A writer could not be created"), rc);
+            fail(QStringLiteral(QT_TRID_NOOP("The M4A writer could not be created")), rc);
         outStream->codecpar->codec_tag = 0;
         outStream->time_base = inStream->time_base;
         if ((rc = avio_open(&out->pb, output.constData(), AVIO_FLAG_WRITE)) < 0)
-            fail(QStringLiteral("The output file could not be written"), rc);
+            fail(QStringLiteral(QT_TRID_NOOP("The output file could not be written")), rc);
         if ((rc = avformat_write_header(out, nullptr)) < 0)
-            fail(QStringLiteral("The output file could not be written"), rc);
+            fail(QStringLiteral(QT_TRID_NOOP("The output file could not be written")), rc);
 
         for (;;) {
             rc = av_read_frame(in, packet);
@@ -382,14 +384,14 @@ struct Remux
                     endPts = std::max(endPts, packet->pts + packet->duration);
                 }
                 if ((rc = av_interleaved_write_frame(out, packet)) < 0)
-                    fail(QStringLiteral("The output file could not be written"), rc);
+                    fail(QStringLiteral(QT_TRID_NOOP("The output file could not be written")), rc);
             }
             av_packet_unref(packet);
         }
         if (firstPts == AV_NOPTS_VALUE)
-            throw Failure(2, QStringLiteral("The file holds no audio."));
+            throw Failure(2, QStringLiteral(QT_TRID_NOOP("The file holds no audio.")));
         if ((rc = av_write_trailer(out)) < 0)
-            fail(QStringLiteral("The output file could not be written"), rc);
+            fail(QStringLiteral(QT_TRID_NOOP("The output file could not be written")), rc);
         avio_closep(&out->pb);
     }
 

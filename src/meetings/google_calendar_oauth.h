@@ -45,9 +45,9 @@ public:
     };
     using Completion = std::function<void(const OAuthResult &)>;
 
-    static constexpr const char *notConfiguredMessage = "Google isn't configured.";
-    static constexpr const char *consentFailedMessage = "Sign-in was cancelled or failed.";
-    static constexpr const char *tokenFailedMessage = "Couldn't get calendar access.";
+    static constexpr const char *notConfiguredMessage = QT_TRID_NOOP("Google isn't configured.");
+    static constexpr const char *consentFailedMessage = QT_TRID_NOOP("Sign-in was cancelled or failed.");
+    static constexpr const char *tokenFailedMessage = QT_TRID_NOOP("Couldn't get calendar access.");
     static constexpr std::chrono::milliseconds tokenRequestTimeout{60'000};
     static constexpr qsizetype verifierLength = 64;
     // The longest access-token lifetime taken from a reply (Google's are an hour).

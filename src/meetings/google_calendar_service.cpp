@@ -154,7 +154,7 @@ QCoro::Task<> GoogleCalendarService::refresh()
         co_return;
     }
     if (!token) {
-        setError(QStringLiteral("Please reconnect your calendar."));
+        setError(QStringLiteral(QT_TRID_NOOP("Please reconnect your calendar.")));
         setConnected(hasRefreshToken());
         setLoading(false);
         co_return;
@@ -174,7 +174,7 @@ QCoro::Task<> GoogleCalendarService::refresh()
         setMeetings(*loaded);
         setError(std::nullopt);
     } else {
-        setError(QStringLiteral("Couldn't load your calendar."));
+        setError(QStringLiteral(QT_TRID_NOOP("Couldn't load your calendar.")));
     }
     setLoading(false);
 }

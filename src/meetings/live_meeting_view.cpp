@@ -6,6 +6,7 @@
 
 #include "audio/live_transcribe_client.h"
 #include "platform/clock.h"
+#include "platform/shown_text.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
 #include "ui/centred_column.h"
@@ -341,7 +342,7 @@ void LiveMeetingView::refreshRows()
         }
         switch (row.kind) {
         case Kind::Error:
-            static_cast<MessageBlock *>(widget)->setTexts(localized("Couldn't start live transcription"), row.text);
+            static_cast<MessageBlock *>(widget)->setTexts(localized("Couldn't start live transcription"), shownMessage(row.text));
             break;
         case Kind::Listening:
             break;

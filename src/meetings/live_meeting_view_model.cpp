@@ -19,10 +19,10 @@ namespace ombrin {
 
 namespace {
 
-const QString droppedMessage = QStringLiteral("The connection dropped and we couldn't recover the recording.");
-const QString emptyFinalMessage = QStringLiteral("No transcript came back for this recording.");
-const QString endedMessage = QStringLiteral("The live transcription ended before anything was heard.");
-const QString quitMessage = QStringLiteral("Ombrin was closed before the meeting was transcribed.");
+const QString droppedMessage = QStringLiteral(QT_TRID_NOOP("The connection dropped and we couldn't recover the recording."));
+const QString emptyFinalMessage = QStringLiteral(QT_TRID_NOOP("No transcript came back for this recording."));
+const QString endedMessage = QStringLiteral(QT_TRID_NOOP("The live transcription ended before anything was heard."));
+const QString quitMessage = QStringLiteral(QT_TRID_NOOP("Ombrin was closed before the meeting was transcribed."));
 
 } // namespace
 

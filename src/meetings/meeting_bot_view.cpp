@@ -122,7 +122,7 @@ void MeetingBotView::rebuildRows()
     if (const std::optional<QString> error = m_vm->errorText()) {
         auto *block = new MessageBlock(QStringLiteral("exclamationmark.triangle.fill"), 26, SystemColors::orange(), m_column);
         block->setContentsMargins(0, 40 - 12, 0, 0);
-        block->setTexts(localized("Couldn't join the meeting"), *error);
+        block->setTexts(localized("Couldn't join the meeting"), shownMessage(*error));
         add(block);
     } else if (m_vm->segments().isEmpty()) {
         auto *block = new MessageBlock(QString(), 0, QColor(), m_column);

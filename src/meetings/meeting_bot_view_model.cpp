@@ -230,7 +230,7 @@ QString MeetingBotViewModel::joinErrorText(std::exception_ptr error)
             return description;
     } catch (...) {
     }
-    return QStringLiteral("Please check the link and try again.");
+    return QStringLiteral(QT_TRID_NOOP("Please check the link and try again."));
 }
 
 QString MeetingBotViewModel::bottomTitle() const

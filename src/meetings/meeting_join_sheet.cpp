@@ -252,7 +252,7 @@ void MeetingJoinSheet::refreshCalendar()
     m_empty->setVisible(state == CalendarState::Empty);
     m_list->setVisible(state == CalendarState::List);
     const std::optional<QString> error = m_calendar.errorMessage();
-    m_error->setText(error.value_or(QString()));
+    m_error->setText(shownMessage(error.value_or(QString())));
     m_error->setVisible(error.has_value());
     m_disconnect->setVisible(m_calendar.isConnected());
 

@@ -9,6 +9,7 @@
 #include "notedetail/summary_request.h"
 #include "notedetail/summary_text.h"
 #include "platform/clock.h"
+#include "platform/shown_text.h"
 #include "recording/inline_processing_stages.h"
 #include "share/date_texts.h"
 #include "ui/app_accent.h"
@@ -581,7 +582,7 @@ QWidget *NoteDetailView::buildStatusSection()
         column->addLayout(titleRow);
         const QFont caption = AppFonts::system(12);
         if (note.lastTranscriptionError)
-            column->addWidget(textLabel(*note.lastTranscriptionError, caption, SystemColors::secondaryLabel(), panel));
+            column->addWidget(textLabel(shownMessage(*note.lastTranscriptionError), caption, SystemColors::secondaryLabel(), panel));
         if (!note.podcastJobID)
             column->addWidget(textLabel(localized("Your audio is saved."), caption, SystemColors::secondaryLabel(), panel));
         column->addSpacing(2);
@@ -776,7 +777,7 @@ void NoteDetailView::addSummaryTab(QVBoxLayout *column)
         row->setSpacing(6);
         row->addWidget(symbolLabel(QStringLiteral("exclamationmark.triangle.fill"), 13, SystemColors::red(), parent),
                        0, Qt::AlignTop);
-        auto *label = textLabel(*error, AppFonts::system(TextStyle::Footnote), SystemColors::red(), parent);
+        auto *label = textLabel(shownMessage(*error), AppFonts::system(TextStyle::Footnote), SystemColors::red(), parent);
         label->setObjectName(QStringLiteral("summaryError"));
         row->addWidget(label, 1);
         column->addLayout(row);

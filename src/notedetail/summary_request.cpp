@@ -47,9 +47,9 @@ QString SummaryRequest::errorText(std::exception_ptr error)
         std::rethrow_exception(error);
     } catch (const APIError &apiError) {
         const QString text = apiError.errorDescription();
-        return text.isEmpty() ? QStringLiteral("Couldn't generate a summary. Please try again.") : text;
+        return text.isEmpty() ? QStringLiteral(QT_TRID_NOOP("Couldn't generate a summary. Please try again.")) : text;
     } catch (...) {
-        return QStringLiteral("Couldn't generate a summary. Check your connection and try again.");
+        return QStringLiteral(QT_TRID_NOOP("Couldn't generate a summary. Check your connection and try again."));
     }
 }
 
@@ -74,7 +74,7 @@ QCoro::Task<> SummaryRequest::generate(QString transcript, SummaryStyle style, d
         const AISummaryResponse reply =
             co_await APIClient::shared().aiAction(requestBody(transcript, style, lengthValue, countAgainstLimit));
         if (SummaryText::isBlank(reply.result))
-            failure = QStringLiteral("The summary came back empty. Please try again.");
+            failure = QStringLiteral(QT_TRID_NOOP("The summary came back empty. Please try again."));
         else
             result = reply.result;
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "platform/audio_transcoder.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "platform/shown_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,13 +31,13 @@ QString AudioPrepError::describe(Kind kind, qint64 bytes, const QString &message
     case Kind::tooLarge: {
         char number[64];
         std::snprintf(number, sizeof number, "%.0f", static_cast<double>(bytes) / 1048576.0);
-        return QStringLiteral("The extracted audio is too large (%1 MB). The limit is 25 MB — try a shorter clip.")
+        return QString::fromUtf8(message::audioTooLarge)
             .arg(QString::fromLatin1(number));
     }
     case Kind::extractionFailed:
-        return QStringLiteral("Couldn't extract audio from the video. ") + message;
+        return QString::fromUtf8(message::audioNotExtracted).arg(message);
     case Kind::noAudioTrack:
-        return QStringLiteral("This video has no audio track to transcribe.");
+        return QStringLiteral(QT_TRID_NOOP("This video has no audio track to transcribe."));
     }
     return {};
 }
@@ -101,20 +102,20 @@ std::optional<QString> copyPickedFile(QString pickedPath, QString target)
     const QString name = QFileInfo(pickedPath).fileName();
     QFile source(pickedPath);
     if (!source.exists())
-        return QStringLiteral("The file “%1” couldn’t be opened because there is no such file.").arg(name);
+        return QString::fromUtf8(message::fileMissing).arg(name);
     if (QFile::exists(target))
-        return QStringLiteral("“%1” couldn’t be copied because an item with the same name already exists.").arg(name);
+        return QString::fromUtf8(message::fileNameTaken).arg(name);
     // One open of the source, read to its end: a source that is a stream (a pipe, a device) is read
     // once, and its writer never finds the reader gone.
     const auto failed = [&](const QString &reason) -> std::optional<QString> {
         QFile::remove(target);
-        return QStringLiteral("“%1” couldn’t be copied: %2").arg(name, reason);
+        return QString::fromUtf8(message::fileNotCopied).arg(name, reason);
     };
     if (!source.open(QIODevice::ReadOnly))
-        return QStringLiteral("“%1” couldn’t be copied: %2").arg(name, source.errorString());
+        return QString::fromUtf8(message::fileNotCopied).arg(name, source.errorString());
     QFile copy(target);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return QStringLiteral("“%1” couldn’t be copied: %2").arg(name, copy.errorString());
+        return QString::fromUtf8(message::fileNotCopied).arg(name, copy.errorString());
     Paths::makePrivateFile(target);
     QByteArray block(1 << 20, Qt::Uninitialized);
     for (;;) {
@@ -161,7 +162,7 @@ void FileImportService::checkExportedFile(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists() || info.size() <= 0)
-        throw AudioPrepError::extractionFailed(QStringLiteral("Produced an empty audio file."));
+        throw AudioPrepError::extractionFailed(QStringLiteral(QT_TRID_NOOP("Produced an empty audio file.")));
     if (info.size() > extractionLimitBytes) {
         const qint64 size = info.size();
         QFile::remove(path);
@@ -181,7 +182,7 @@ QCoro::Task<QString> FileImportService::prepareForTranscription(QString path) co
         case TranscodeError::Kind::NoAudioTrack:
             throw AudioPrepError::noAudioTrack();
         case TranscodeError::Kind::Failed:
-            throw AudioPrepError::extractionFailed(e.description().isEmpty() ? QStringLiteral("Export failed.")
+            throw AudioPrepError::extractionFailed(e.description().isEmpty() ? QStringLiteral(QT_TRID_NOOP("Export failed."))
                                                                               : e.description());
         case TranscodeError::Kind::CannotOpen:
             throw; // not media at all: the media library's own error

@@ -11,6 +11,7 @@
 #include "pipeline/with_timeout.h"
 #include "platform/clock.h"
 #include "platform/grapheme_text.h"
+#include "platform/shown_text.h"
 #include "store/notes_view_model.h"
 
 #include <QFile>
@@ -124,11 +125,11 @@ QString NotesPipeline::transcriptionFailureMessage(std::exception_ptr error)
         std::rethrow_exception(error);
     } catch (const APIError &e) {
         const QString description = e.description();
-        return description.isEmpty() ? QStringLiteral("Transcription failed.") : description;
+        return description.isEmpty() ? QStringLiteral(QT_TRID_NOOP("Transcription failed.")) : description;
     } catch (const std::exception &e) {
-        return QStringLiteral("Transcription failed: ") + QString::fromUtf8(e.what());
+        return QString::fromUtf8(message::transcriptionFailed).arg(QString::fromUtf8(e.what()));
     } catch (...) {
-        return QStringLiteral("Transcription failed: an unknown error occurred.");
+        return QStringLiteral(QT_TRID_NOOP("Transcription failed: an unknown error occurred."));
     }
 }
 
@@ -426,7 +427,7 @@ bool NotesPipeline::giveUpIfStuck(const QUuid &noteID)
     const double age = note->transcriptionStartedAt->msecsTo(Clock::shared().now()) / 1000.0;
     if (age <= NotesViewModel::podcastStuckBackstop)
         return false;
-    markTranscriptionFailed(noteID, QStringLiteral("This import took too long. Click to try again."));
+    markTranscriptionFailed(noteID, QStringLiteral(QT_TRID_NOOP("This import took too long. Click to try again.")));
     ProcessingCoordinator &coordinator = ProcessingCoordinator::shared();
     if (coordinator.isShowing(noteID))
         coordinator.dismiss();
@@ -532,7 +533,7 @@ QCoro::Task<> NotesPipeline::summarizeImportedNote(QUuid noteID, QString transcr
 
 void NotesPipeline::failImportJob(const PodcastStatusResponse &reply, const QUuid &noteID)
 {
-    if (!markTranscriptionFailed(noteID, reply.error.value_or(QStringLiteral("Podcast transcription failed."))))
+    if (!markTranscriptionFailed(noteID, reply.error.value_or(QStringLiteral(QT_TRID_NOOP("Podcast transcription failed.")))))
         return;
     ProcessingCoordinator &coordinator = ProcessingCoordinator::shared();
     if (coordinator.isShowing(noteID))
@@ -584,7 +585,7 @@ QCoro::Task<std::optional<LegacyNote>> NotesPipeline::retryTranscription(LegacyN
     QPointer<NotesPipeline> self(this);
     if (!note.audioFilePath || !QFileInfo(*note.audioFilePath).isFile()) {
         const QString missing =
-            QStringLiteral("The audio file for this recording is missing, so it can't be transcribed again.");
+            QStringLiteral(QT_TRID_NOOP("The audio file for this recording is missing, so it can't be transcribed again."));
         m_notes->setErrorMessage(missing);
         m_notes->setShowError(true);
         // A note left "processing" here would spin forever; it fails with the same text instead.

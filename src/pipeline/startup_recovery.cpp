@@ -37,12 +37,12 @@ QDateTime recordingStart(const QFileInfo &file)
 
 QString StartupRecovery::interruptedText()
 {
-    return QStringLiteral("Processing stopped when Ombrin closed. Click Try Again to transcribe it.");
+    return QStringLiteral(QT_TRID_NOOP("Processing stopped when Ombrin closed. Click Try Again to transcribe it."));
 }
 
 QString StartupRecovery::cutRecordingText()
 {
-    return QStringLiteral("This recording was cut short when Ombrin closed. Click Try Again to transcribe it.");
+    return QStringLiteral(QT_TRID_NOOP("This recording was cut short when Ombrin closed. Click Try Again to transcribe it."));
 }
 
 int StartupRecovery::failInterruptedNotes(NotesViewModel &notes)

@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/media_module.h"
+#include "platform/shown_text.h"
 
 #include <QIODevice>
 #include <QPointer>
@@ -133,7 +134,7 @@ void AudioPlayback::restartAt(double seconds)
     if (!m_sink)
         fail(error);
     else if (m_sink->error() != 0)
-        fail(QStringLiteral("The audio output could not be opened."));
+        fail(QStringLiteral(QT_TRID_NOOP("The audio output could not be opened.")));
 }
 
 void AudioPlayback::onSinkState()
@@ -162,7 +163,7 @@ void AudioPlayback::onSinkState()
         return;
     }
     if (state == State::Stopped && m_sink->error() != 0)
-        fail(QStringLiteral("The audio output stopped (error %1).").arg(m_sink->error()));
+        fail(QString::fromUtf8(message::audioOutputStopped).arg(m_sink->error()));
 }
 
 void AudioPlayback::dropSink()

@@ -2,6 +2,7 @@
 
 #include "platform/media_module.h"
 #include "platform/paths.h"
+#include "platform/shown_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -102,7 +103,7 @@ TranscodeResult AudioTranscoder::remuxInPlaceBlocking(const QString &path)
     if (error) {
         QFile::remove(temporary);
         throw TranscodeError(TranscodeError::Kind::Failed,
-                             QStringLiteral("The rewritten file could not replace the original (%1).")
+                             QString::fromUtf8(message::fileNotReplaced)
                                  .arg(QString::fromStdString(error.message())));
     }
     result.bytesWritten = QFileInfo(path).size();

@@ -111,7 +111,7 @@ QCoro::Task<HttpOutcome> exchangeHttp(QNetworkAccessManager &network, QNetworkRe
     if (cancellation && cancellation->isCancelled()) {
         outcome.cancelled = true;
         outcome.error = QNetworkReply::OperationCanceledError;
-        outcome.errorString = QStringLiteral("The request was cancelled.");
+        outcome.errorString = QStringLiteral(QT_TRID_NOOP("The request was cancelled."));
         co_return outcome;
     }
 
@@ -166,7 +166,7 @@ QCoro::Task<HttpOutcome> exchangeHttp(QNetworkAccessManager &network, QNetworkRe
     outcome.error = reply->error();
     outcome.errorString = reply->errorString();
     if (outcome.error == QNetworkReply::ContentReSendError)
-        outcome.errorString = QStringLiteral("The connection closed before the server replied.");
+        outcome.errorString = QStringLiteral(QT_TRID_NOOP("The connection closed before the server replied."));
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && !outcome.timedOut && !outcome.cancelled
         && (outcome.error == QNetworkReply::NoError || isStatusError(status.toInt(), outcome.error)))

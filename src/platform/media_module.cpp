@@ -1,5 +1,7 @@
 #include "platform/media_module.h"
 
+#include "platform/shown_text.h"
+
 #include <QLibrary>
 
 #include <mutex>
@@ -21,13 +23,13 @@ Loaded load()
     // Never unloaded: QLibrary's destructor leaves the module in place.
     static QLibrary library(QStringLiteral(OMBRIN_MEDIA_MODULE));
     if (!library.load()) {
-        loaded.error = QStringLiteral("The audio libraries could not be loaded: %1").arg(library.errorString());
+        loaded.error = QString::fromUtf8(message::audioLibrariesMissing).arg(library.errorString());
         return loaded;
     }
     auto entry = reinterpret_cast<OmbrinMediaEntry>(library.resolve("ombrin_media_api"));
     const Api *api = entry ? entry() : nullptr;
     if (!api || api->version() != apiVersion) {
-        loaded.error = QStringLiteral("The audio libraries do not match this program.");
+        loaded.error = QStringLiteral(QT_TRID_NOOP("The audio libraries do not match this program."));
         return loaded;
     }
     loaded.api = api;

@@ -99,7 +99,7 @@ bool KeychainSecretStore::remove(const QString &account)
 bool InMemorySecretStore::save(const QString &account, const QString &secret)
 {
     if (failWrites) {
-        m_lastError = QStringLiteral("The keyring is locked");
+        m_lastError = QStringLiteral(QT_TRID_NOOP("The keyring is locked"));
         return false;
     }
     items.insert(account, secret);

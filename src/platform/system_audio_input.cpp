@@ -332,7 +332,7 @@ bool SystemAudioInput::start(Sink sink, int framesPerBuffer)
         [worker = m_worker, gate = m_gate, frames = qMax(1, framesPerBuffer), error] { *error = worker->begin(gate, frames); });
     if (!answered) {
         abandonCaptureThread("starting, so the start fails");
-        m_error = QStringLiteral("The microphone did not respond.");
+        m_error = QStringLiteral(QT_TRID_NOOP("The microphone did not respond."));
         m_running = false;
         return false;
     }

@@ -101,7 +101,7 @@ bool WebAuthSession::start(const QUrl &consentURL, const QUrl &redirectURI, cons
     if (!self || !m_running) // the "browser" may already have come back (tests, a fast loopback)
         return true;
     if (!opened) {
-        complete({WebAuthResult::Outcome::Failed, {}, QStringLiteral("Couldn't open the web browser.")});
+        complete({WebAuthResult::Outcome::Failed, {}, QStringLiteral(QT_TRID_NOOP("Couldn't open the web browser."))});
         return true;
     }
     if (m_showsDialog) {

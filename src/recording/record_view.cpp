@@ -19,6 +19,7 @@
 #include "ui/language_manager.h"
 #include "platform/clock.h"
 #include "platform/date_format.h"
+#include "platform/shown_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -97,7 +98,8 @@ QString RecordView::remainingTimeText(double recordingTime)
     return QString::asprintf("%d:%02d", whole / 60, whole % 60);
 }
 
-QString RecordView::bannerRestText() { return QStringLiteral(" remaining (30 min limit)"); }
+// Follows the remaining time, whose digits keep their own equal-width label.
+QString RecordView::bannerRestText() { return localized(" remaining (30 min limit)"); }
 
 QString RecordView::statusWord() const { return m_statusWord->text(); }
 
@@ -419,8 +421,9 @@ void RecordView::onRecordingTimeChanged(double seconds)
 void RecordView::refreshAlerts()
 {
     if (m_vm.showError() && !m_errorAlert) {
+        const std::optional<QString> error = m_vm.errorMessage();
         auto *box = new QMessageBox(QMessageBox::NoIcon, localized("Error"),
-                                    m_vm.errorMessage().value_or(localized("An unknown error occurred")),
+                                    error ? shownMessage(*error) : localized("An unknown error occurred"),
                                     QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("errorAlert"));
         box->setTextFormat(Qt::PlainText);
@@ -434,7 +437,7 @@ void RecordView::refreshAlerts()
         // What was recorded is safe in the file: offer to keep it rather than leave the person
         // looking at a recording that has stopped.
         auto *box = new QMessageBox(QMessageBox::NoIcon, localized("Microphone lost"),
-                                    RecordingViewModel::microphoneLostText(), QMessageBox::NoButton, this);
+                                    shownMessage(RecordingViewModel::microphoneLostText()), QMessageBox::NoButton, this);
         box->setObjectName(QStringLiteral("microphoneAlert"));
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);

@@ -34,7 +34,7 @@ const FeedbackFormModel::Texts &FeedbackFormModel::texts(Kind kind)
         QStringLiteral(QT_TRID_NOOP("Tell us in your own words - the more specific, the more it helps.")),
         QStringLiteral(QT_TRID_NOOP("Send feedback")),
         QStringLiteral(QT_TRID_NOOP("Your app version and device info are attached automatically - no personal data.")),
-        QStringLiteral("Couldn\u2019t send your feedback. Please check your connection and try again."),
+        QStringLiteral(QT_TRID_NOOP("Couldn\u2019t send your feedback. Please check your connection and try again.")),
         QStringLiteral(QT_TRID_NOOP("Thanks - we got it")),
         QStringLiteral(QT_TRID_NOOP("We read every message. Your feedback shapes what we build next.")),
     };
@@ -45,7 +45,7 @@ const FeedbackFormModel::Texts &FeedbackFormModel::texts(Kind kind)
         QStringLiteral(QT_TRID_NOOP("Describe what happened \u2014 and the steps to reproduce it, if you can.")),
         QStringLiteral(QT_TRID_NOOP("Send report")),
         QStringLiteral(QT_TRID_NOOP("Your app version and device info are attached automatically to help us debug \u2014 no personal data.")),
-        QStringLiteral("Couldn't send your report. Please check your connection and try again."),
+        QStringLiteral(QT_TRID_NOOP("Couldn't send your report. Please check your connection and try again.")),
         QStringLiteral(QT_TRID_NOOP("Thanks \u2014 we got it")),
         QStringLiteral(QT_TRID_NOOP("We read every report. If we need more detail, we'll reach out.")),
     };

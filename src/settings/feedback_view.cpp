@@ -323,7 +323,7 @@ void FeedbackFormView::refresh()
     m_label->setText(localized(m_model->editorLabel()));
     // Hidden as soon as anything is typed, blanks included.
     m_placeholder->setVisible(m_model->details().isEmpty());
-    m_error->setText(m_model->errorText().value_or(QString()));
+    m_error->setText(shownMessage(m_model->errorText().value_or(QString())));
     m_error->setVisible(m_model->errorText().has_value());
     // A send that starts or fails keeps the button, and the error line above it, in view.
     const std::pair<bool, bool> sendState{m_model->busy(), m_model->errorText().has_value()};

@@ -64,7 +64,7 @@ QCoro::Task<> SettingsActions::deleteEverything()
         else
             failure = deleteFailureText(e.description());
     } catch (...) {
-        failure = deleteFailureText(failureText(std::current_exception(), QStringLiteral("Unknown error")));
+        failure = deleteFailureText(failureText(std::current_exception(), QStringLiteral(QT_TRID_NOOP("Unknown error"))));
     }
     if (outcome) {
         KeychainStore::remove(QString::fromLatin1(KeychainStore::authTokenAccount));
@@ -116,26 +116,24 @@ QString SettingsActions::deletedMessage(Deleted how)
 
 QString SettingsActions::localWipeFailureText(Deleted server)
 {
-    QString what;
     switch (server) {
     case Deleted::Everywhere:
-        what = QStringLiteral("Your data has been deleted from our servers, but");
-        break;
+        return localized("Your data has been deleted from our servers, but the notes on this device could not be deleted. "
+                         "They are still here. Please try again.");
     case Deleted::ServerUnconfirmed:
-        what = QStringLiteral("Our servers did not accept this device's session, so the deletion there could not be "
-                              "confirmed, and");
-        break;
+        return localized("Our servers did not accept this device's session, so the deletion there could not be confirmed, "
+                         "and the notes on this device could not be deleted. They are still here. Please try again.");
     case Deleted::NoServerSession:
-        what = QStringLiteral("This device had no session with our servers, so nothing could be deleted there, and");
-        break;
+        return localized("This device had no session with our servers, so nothing could be deleted there, and the notes "
+                         "on this device could not be deleted. They are still here. Please try again.");
     }
-    return what + QStringLiteral(" the notes on this device could not be deleted. They are still here. Please try again.");
+    return {};
 }
 
 QString SettingsActions::deleteFailureText(const QString &description)
 {
-    return QStringLiteral("Could not delete your data. Please check your internet connection and try again.\n\n(")
-        + description + QLatin1Char(')');
+    return localized("Could not delete your data. Please check your internet connection and try again.\n\n(%1)")
+        .arg(shownMessage(description));
 }
 
 void SettingsActions::wipePreferences(ThemeManager *theme)

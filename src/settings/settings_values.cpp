@@ -75,10 +75,9 @@ QString storageText(qint64 count)
 
 QString syncStatusText(const std::optional<QDateTime> &lastSyncedAt, const QDateTime &now)
 {
-    // Shown as built, without a lookup.
     if (!lastSyncedAt || !lastSyncedAt->isValid())
-        return QStringLiteral("Not synced yet");
-    return QStringLiteral("Synced ") + DateTexts::relativeShort(*lastSyncedAt, now);
+        return localized("Not synced yet");
+    return localized("Synced %1").arg(DateTexts::relativeShort(*lastSyncedAt, now));
 }
 
 QList<SupportedLanguage> filterTranscriptionLanguages(const QString &search)

@@ -49,7 +49,7 @@ void AIResultShareView::exportText()
     const QString path = exportPath(QStringLiteral(".txt"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(textContent(m_title, m_body).toUtf8()) < 0 || !file.commit()) {
-        setExportError(QStringLiteral("Couldn’t create the text file."));
+        setExportError(QStringLiteral(QT_TRID_NOOP("Couldn’t create the text file.")));
         return;
     }
     Paths::makePrivateFile(path);
@@ -61,7 +61,7 @@ void AIResultShareView::exportPDF()
     const QString path = exportPath(QStringLiteral(".pdf"));
     if (!ShareDocuments::writePdf(path, m_title, m_body, nullptr)) {
         QFile::remove(path);
-        setExportError(QStringLiteral("Couldn’t create the PDF."));
+        setExportError(QStringLiteral(QT_TRID_NOOP("Couldn’t create the PDF.")));
         return;
     }
     handOff(path);

@@ -4,6 +4,7 @@
 #include "backend/api_error.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "platform/shown_text.h"
 #include "share/share_activity_view.h"
 #include "share/option_row.h"
 #include "share/share_documents.h"
@@ -158,12 +159,12 @@ QString ExportSheet::wordExportError(std::exception_ptr error)
     } catch (const APIError &e) {
         return e.description();
     } catch (const ClientError &e) {
-        return QStringLiteral("Couldn’t export Word file. ") + e.description();
+        return QString::fromUtf8(message::wordNotExported).arg(e.description());
     } catch (const std::exception &e) {
-        return QStringLiteral("Couldn’t export Word file. ") + QString::fromUtf8(e.what());
+        return QString::fromUtf8(message::wordNotExported).arg(QString::fromUtf8(e.what()));
     } catch (...) {
     }
-    return QStringLiteral("Couldn’t export Word file. ");
+    return QString::fromUtf8(message::wordNotExported).arg(QString());
 }
 
 QCoro::Task<> ExportSheet::exportWordDocument(QString title, QString text,
@@ -189,7 +190,7 @@ QCoro::Task<> ExportSheet::exportWordDocument(QString title, QString text,
         if (written.ok())
             handOff(*written.path);
         else
-            failure = QStringLiteral("Couldn’t export Word file. ") + written.error;
+            failure = QString::fromUtf8(message::wordNotExported).arg(written.error);
     }
     if (failure)
         setExportError(failure);
@@ -210,8 +211,8 @@ void ExportSheet::showErrorAlert()
 {
     if (m_alert)
         m_alert->close();
-    auto *box = new QMessageBox(QMessageBox::Warning, localized("Export Failed"), m_exportError.value_or(QString()),
-                                QMessageBox::NoButton, this);
+    auto *box = new QMessageBox(QMessageBox::Warning, localized("Export Failed"),
+                                shownMessage(m_exportError.value_or(QString())), QMessageBox::NoButton, this);
     box->setTextFormat(Qt::PlainText);
     box->addButton(localized("OK"), QMessageBox::AcceptRole);
     box->setAttribute(Qt::WA_DeleteOnClose);

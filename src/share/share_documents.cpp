@@ -2,6 +2,7 @@
 
 #include "platform/grapheme_text.h"
 #include "platform/paths.h"
+#include "platform/shown_text.h"
 #include "share/date_texts.h"
 
 #include <QDir>
@@ -66,9 +67,14 @@ void drawClipped(QPainter &painter, const QRectF &rect, const QString &text, con
     painter.restore();
 }
 
+QString notWritten(const QString &path)
+{
+    return QString::fromUtf8(message::fileNotWritten).arg(QFileInfo(path).fileName());
+}
+
 QString fileError(const QFile &file, const QString &path)
 {
-    return file.errorString().isEmpty() ? QStringLiteral("Could not write ") + QFileInfo(path).fileName() : file.errorString();
+    return file.errorString().isEmpty() ? notWritten(path) : file.errorString();
 }
 
 } // namespace
@@ -132,7 +138,7 @@ bool ShareDocuments::writePdf(const QString &path, const QString &displayTitle, 
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             if (error)
-                *error = QStringLiteral("Could not write ") + QFileInfo(path).fileName();
+                *error = notWritten(path);
             return false;
         }
         QPdfWriter writer(&file);
@@ -142,7 +148,7 @@ bool ShareDocuments::writePdf(const QString &path, const QString &displayTitle, 
         QPainter painter;
         if (!painter.begin(&writer)) {
             if (error)
-                *error = QStringLiteral("Could not write ") + QFileInfo(path).fileName();
+                *error = notWritten(path);
             return false;
         }
         QFont title;
@@ -157,7 +163,7 @@ bool ShareDocuments::writePdf(const QString &path, const QString &displayTitle, 
     }
     if (QFileInfo(path).size() <= 0) {
         if (error)
-            *error = QStringLiteral("Could not write ") + QFileInfo(path).fileName();
+            *error = notWritten(path);
         return false;
     }
     Paths::makePrivateFile(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/interface_language.h"
+#include "platform/shown_text.h" // shownMessage, for the messages the screens show
 
 #include <QLocale>
 #include <QObject>

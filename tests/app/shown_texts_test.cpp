@@ -1,5 +1,6 @@
 // Texts made below the screens, in the language chosen in the program: the transcript-ready
-// notification a finished note posts, and the sign-in dialog's title.
+// notification a finished note posts, the sign-in dialog's title, and the messages kept in English below the
+// screens that the screens show.
 #include "pipeline/ready_notification.h"
 #include "platform/web_auth_session.h"
 #include "ui/language_manager.h"
@@ -53,6 +54,35 @@ TEST_F(ShownTextsTest, TheReadyNotificationAndTheSignInDialogFollowTheChosenLang
         EXPECT_EQ(makeReadyNotification(QString()).body.toStdString(), c.untitled);
         const std::unique_ptr<QDialog> dialog(WebAuthSession::makeWaitingDialog(nullptr));
         EXPECT_EQ(dialog->windowTitle().toStdString(), c.dialog);
+    }
+}
+
+TEST_F(ShownTextsTest, MessagesKeptInEnglishShowInTheChosenLanguageWithTheirValues)
+{
+    const struct
+    {
+        const char *language;
+        const char *english;
+        const char *shown;
+    } cases[] = {
+        {"de", "The microphone did not respond.", "Das Mikrofon hat nicht reagiert."},
+        // A message built around another: both in the chosen language.
+        {"de", "Couldn't extract audio from the video. The file has no audio track.",
+         "Der Ton konnte nicht aus dem Video gelesen werden. Die Datei hat keine Tonspur."},
+        {"tr", "Failed to start recording: The microphone could not be started.",
+         "Kayıt başlatılamadı: Mikrofon başlatılamadı."},
+        // Values move where the language wants them, and a value that looks like a placeholder stays a value.
+        {"tr", "“%2 notes.m4a” couldn’t be copied: Permission denied", "“%2 notes.m4a” kopyalanamadı: Permission denied"},
+        {"ja", "Your recording was 31:05 — the limit is 30:00.", "録音の長さは31:05です。上限は30:00です。"},
+        // The service's own words are shown as they came.
+        {"de", "Server error (409): Folder already exists", "Serverfehler (409): Folder already exists"},
+        {"de", "Folder already exists", "Folder already exists"},
+        {"", "Transcription failed: The request timed out.", "Transcription failed: The request timed out."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.english);
+        LanguageManager::shared().setLanguage(QString::fromLatin1(c.language));
+        EXPECT_EQ(shownMessage(QString::fromUtf8(c.english)).toStdString(), c.shown);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "audio/live_transcribe_client.h"
 #include "platform/preferences.h"
+#include "ui/language_manager.h"
 
 #include "support/async.h"
 #include "support/temp_home.h"
@@ -16,6 +17,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -60,6 +62,44 @@ TEST_F(MeetingScreensTest, LiveMeetingChipsRenameAndControls)
     vm->setFlagsForPicture({false, false, true}, 12);
     EXPECT_TRUE(view.recoveringOverlay()->isVisible());
     EXPECT_EQ(view.statusText(), QStringLiteral("RECOVERING"));
+}
+
+// The live meeting's error shows heading and body in the chosen language, whichever road set it: the start
+// refused while signed out, or the service's error without words of its own.
+TEST_F(MeetingScreensTest, TheLiveMeetingErrorIsShownInTheChosenLanguage)
+{
+    const auto followTheSystemAgain = qScopeGuard([] { LanguageManager::shared().setLanguage(QString()); });
+    LanguageManager::shared().setLanguage(QStringLiteral("de"));
+    const auto errorBlock = [](const LiveMeetingView &view) -> MessageBlock * {
+        for (QWidget *widget : view.transcriptWidgets()) {
+            if (auto *block = qobject_cast<MessageBlock *>(widget))
+                return block;
+        }
+        return nullptr;
+    };
+
+    auto *signedOut = new LiveMeetingViewModel({}, {}, new LiveTranscribeClient(LiveTranscribeClient::Backend{}, nullptr));
+    LiveMeetingView refused(signedOut);
+    refused.resize(430, 800);
+    refused.setAttribute(Qt::WA_DontShowOnScreen);
+    refused.show();
+    signedOut->startLive();
+    MessageBlock *block = errorBlock(refused);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->titleLabel()->text().toStdString(), "Live-Transkription konnte nicht gestartet werden");
+    EXPECT_EQ(block->bodyLabel()->text().toStdString(), "Du musst angemeldet sein, um den Live-Modus zu nutzen.");
+
+    auto *ended = new LiveMeetingViewModel({}, {}, new LiveTranscribeClient(LiveTranscribeClient::Backend{}, nullptr));
+    LiveMeetingView view(ended);
+    view.resize(430, 800);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    ended->live().handleServerMessage(QStringLiteral("{\"type\": \"error\"}"));
+    block = errorBlock(view);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->bodyLabel()->text().toStdString(), "Fehler bei der Live-Transkription");
+    // The model keeps the English text, as a note saved from it does.
+    EXPECT_EQ(ended->errorText(), QStringLiteral("Live transcription error"));
 }
 
 TEST_F(MeetingScreensTest, LanguagesSheetSavesInTableOrderAndCancelKeepsThePreference)

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -29,6 +30,7 @@
 #include "audio/audio_player_service.h"
 #include "ui/app_accent.h"
 #include "ui/app_theme.h"
+#include "ui/language_manager.h"
 #include "ui/presentation.h"
 
 using namespace ombrin;
@@ -112,6 +114,43 @@ TEST_F(NoteDetailViewTest, StatusDecidesBannerTabsAndBars)
         }
         EXPECT_EQ(view->playbackBar() != nullptr, row.playbackBar);
         EXPECT_NE(view->askAIBar(), nullptr);
+    }
+}
+
+// A note keeps its failure text in English, as notes stored before the texts were translated do; the note's screen
+// shows it in the language chosen now, a value inside it too, and a server's own words as they came.
+TEST_F(NoteDetailViewTest, AStoredFailureTextShowsInTheChosenLanguage)
+{
+    const auto followTheSystemAgain = qScopeGuard([] { LanguageManager::shared().setLanguage(QString()); });
+    const struct
+    {
+        const char *language;
+        const char *stored;
+        const char *shown;
+    } rows[] = {
+        {"de", "This recording was cut short when Ombrin closed. Click Try Again to transcribe it.",
+         "Diese Aufnahme wurde beim Schließen von Ombrin abgebrochen. Klicke auf „Erneut versuchen“, um sie zu "
+         "transkribieren."},
+        {"de", "This import took too long. Click to try again.",
+         "Dieser Import hat zu lange gedauert. Klicke, um es erneut zu versuchen."},
+        {"ja", "Ombrin was closed before the meeting was transcribed.", "会議の文字起こしが終わる前にOmbrinが終了しました。"},
+        {"de", "Transcription failed: The request timed out.",
+         "Die Transkription ist fehlgeschlagen: Die Anfrage hat zu lange gedauert."},
+        {"fr", "Server error (500): upstream timed out", "Erreur du serveur (500) : upstream timed out"},
+        {"de", "Upload failed", "Upload failed"},
+        {"", "This import took too long. Click to try again.", "This import took too long. Click to try again."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.stored);
+        LanguageManager::shared().setLanguage(QString::fromLatin1(row.language));
+        LegacyNote note = addNote("Words", "failed", std::nullopt);
+        note.lastTranscriptionError = QString::fromUtf8(row.stored);
+        notes->updateNote(note);
+        auto view = show(*notes->note(note.id));
+        QStringList labels;
+        for (const QLabel *label : view->findChildren<QLabel *>())
+            labels << label->text();
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(row.shown))) << labels.join(QLatin1Char('|')).toStdString();
     }
 }
 
