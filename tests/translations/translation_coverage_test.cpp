@@ -1,10 +1,13 @@
 // Every text the code looks up has a finished translation, with the same placeholders, in every language
 // listed in translations/complete.txt. The texts are extracted by lupdate (translations/update.sh --extract),
-// exactly as the translation files are refreshed.
+// exactly as the translation files are refreshed. And every sentence written in the code is one of those texts,
+// unless it is a log line or one of the few texts shown as they are.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -179,6 +182,228 @@ TEST_P(TranslationCoverage, EveryTextTheCodeUsesIsTranslated)
     }
     EXPECT_EQ(gaps, 0) << code.toStdString() << ": texts without a finished translation (run translations/update.sh "
                           "after changing texts, then fill the <translation> elements)";
+}
+
+// ---- Sentences written in the code
+
+// A literal that some part of the code writes as a sentence a person could read: it starts with a capital
+// followed by a small letter (not SQL, not a header name), holds no markup or style-sheet characters, and has
+// at least three words, or two and a closing stop.
+bool looksLikeSentence(QString text)
+{
+    static const QRegularExpression escapedCharacter(QStringLiteral("\\\\u[0-9a-fA-F]{4}"));
+    static const QRegularExpression start(QStringLiteral("^[\\s\"“„«(]*([A-Za-z])([a-z])?"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z][A-Za-z'’-]*"));
+    static const QRegularExpression stop(QStringLiteral("[.!?…:][\"”»)]?\\s*$"));
+    text.replace(escapedCharacter, QStringLiteral("x"));
+    text.replace(QLatin1String("\\n"), QLatin1String(" "));
+    text.replace(QLatin1String("\\\""), QLatin1String("\""));
+    for (const QChar c : {u'{', u'}', u'<', u'>', u'=', u';', u'\\'})
+        if (text.contains(c))
+            return false;
+    const QRegularExpressionMatch first = start.match(text);
+    if (!first.hasMatch() || !first.captured(1).at(0).isUpper() || first.captured(2).isEmpty())
+        return false;
+    int words = 0;
+    for (auto it = word.globalMatch(text); it.hasNext(); it.next())
+        ++words;
+    return words >= 3 || (words >= 2 && stop.match(text.trimmed()).hasMatch());
+}
+
+struct Literal
+{
+    int line;
+    QString text;
+    QString call;      // the innermost call the literal is an argument of, wrappers like QStringLiteral aside
+    QString statement; // the statement up to the literal
+};
+
+// The string literals of a C++ source with where they stand. Comments and character literals are skipped;
+// the nesting of calls is followed by the names before their opening brackets.
+QList<Literal> literalsOf(const QString &source)
+{
+    static const QSet<QString> wrappers{QStringLiteral("QStringLiteral"), QStringLiteral("QLatin1String"),
+                                        QStringLiteral("fromUtf8"), QStringLiteral("fromLatin1"),
+                                        QStringLiteral("QByteArrayLiteral"), QStringLiteral("QString")};
+    QList<Literal> found;
+    QStringList calls;
+    QString identifier;
+    qsizetype statementStart = 0;
+    int line = 1;
+    const qsizetype n = source.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = source.at(i);
+        if (c == u'\n') {
+            ++line;
+            ++i;
+        } else if (c == u'/' && i + 1 < n && source.at(i + 1) == u'/') {
+            const qsizetype end = source.indexOf(u'\n', i);
+            i = end < 0 ? n : end;
+        } else if (c == u'/' && i + 1 < n && source.at(i + 1) == u'*') {
+            const qsizetype end = source.indexOf(QLatin1String("*/"), i);
+            line += int(source.mid(i, end - i).count(u'\n'));
+            i = end < 0 ? n : end + 2;
+        } else if (c == u'"') {
+            qsizetype j = i + 1;
+            while (j < n && source.at(j) != u'"')
+                j += source.at(j) == u'\\' ? 2 : 1;
+            QString call;
+            for (qsizetype k = calls.size() - 1; k >= 0; --k) {
+                if (!wrappers.contains(calls.at(k))) {
+                    call = calls.at(k);
+                    break;
+                }
+            }
+            found.append({line, source.mid(i + 1, j - i - 1), call, source.mid(statementStart, i - statementStart)});
+            identifier.clear();
+            i = j + 1;
+        } else if (c == u'\'' && i > 0 && source.at(i - 1).isDigit()) {
+            ++i; // a digit separator
+        } else if (c == u'\'') {
+            qsizetype j = i + 1;
+            while (j < n && source.at(j) != u'\'')
+                j += source.at(j) == u'\\' ? 2 : 1;
+            i = j + 1;
+        } else if (c.isLetter() || c == u'_') {
+            qsizetype j = i;
+            while (j < n && (source.at(j).isLetterOrNumber() || source.at(j) == u'_' || source.at(j) == u':'))
+                ++j;
+            identifier = source.mid(i, j - i).split(QStringLiteral("::")).last();
+            i = j;
+        } else {
+            if (c == u'(') {
+                calls.append(identifier.isEmpty() ? QStringLiteral("(") : identifier);
+            } else if (c == u'[' || c == u'{') {
+                calls.append(QString(c));
+            } else if ((c == u')' || c == u']' || c == u'}') && !calls.isEmpty()) {
+                calls.removeLast();
+            }
+            if (c == u';' || c == u'{' || c == u'}')
+                statementStart = i + 1;
+            if (!c.isSpace())
+                identifier.clear();
+            ++i;
+        }
+    }
+    return found;
+}
+
+// Texts written in the code that are shown as they are, or never shown, each with its reason. An empty start
+// takes the whole file.
+struct Unmarked
+{
+    const char *path;
+    const char *start;
+    const char *reason;
+};
+const Unmarked unmarked[] = {
+    {"src/app/main.cpp", "", "command-line help, printed before any language is in force"},
+    {"src/widgethost/main.cpp", "", "command-line help, printed before any language is in force"},
+    {"src/platform/fonts.cpp", "", "font family names"},
+    {"src/platform/interface_language.cpp", "", "language names, shown in their own language"},
+    {"src/meetings/meeting_languages.cpp", "", "language names, shown in their own language"},
+    {"src/store/welcome_note.cpp", "", "the welcome note's title and text: a note of the person's, synced as it is"},
+    {"src/aihub/hub_actions.cpp", "", "instructions sent to the AI"},
+    {"src/aihub/custom_tool.cpp", "", "instructions sent to the AI"},
+    {"src/aihub/new_ai_tool_sheet.cpp", "", "template instructions for the AI, which the person edits and sends"},
+    {"src/pipeline/processing_step.cpp", "", "the service's processing steps, shown as it names them"},
+    {"src/chat/transcript_chat_view.cpp", "", "suggested questions, shown and sent as they are"},
+    {"src/settings/feedback_form_model.cpp", "", "feedback categories, sent with the report as they are"},
+    {"src/account/auth_step_view.cpp", "", "sign-in titles, button titles and field placeholders, shown as they are"},
+    {"src/backend/api_client_errors.cpp", "Content Too Large", "the HTTP reason, standing in for the service's own message"},
+    {"src/backend/api_client_errors.cpp", "Too Many Requests", "the HTTP reason, standing in for the service's own message"},
+    {"src/settings/settings_values.cpp", "Support request", "the subject of a mail the maker's support reads"},
+};
+
+bool allowedUnmarked(const QString &path, const QString &text)
+{
+    return std::any_of(std::begin(unmarked), std::end(unmarked), [&](const Unmarked &entry) {
+        return path == QLatin1String(entry.path) && text.startsWith(QString::fromUtf8(entry.start));
+    });
+}
+
+// Log lines: a logging call in the statement, or a text that starts with its component's name, a class name
+// ("SyncService: ", "NotesViewModel.deleteAllLocalData: ").
+bool isLogLine(const Literal &literal)
+{
+    static const QRegularExpression logging(
+        QStringLiteral("\\b(qWarning|qInfo|qDebug|qCritical|qFatal|fprintf|logLine|warn)\\b"));
+    static const QRegularExpression component(QStringLiteral("^[A-Z][a-z]+[A-Z][A-Za-z]*(\\.[A-Za-z]+)?: "));
+    return logging.match(literal.statement).hasMatch() || component.match(literal.text).hasMatch();
+}
+
+// The sentences of one source text that reach a person unmarked, as "line: text".
+QStringList unmarkedSentences(const QString &path, const QString &source)
+{
+    static const QSet<QString> marks{QStringLiteral("localized"), QStringLiteral("QT_TRID_NOOP"),
+                                     QStringLiteral("QT_TRID_N_NOOP"), QStringLiteral("qtTrId"),
+                                     QStringLiteral("shownText")};
+    QStringList found;
+    for (const Literal &literal : literalsOf(source)) {
+        if (!looksLikeSentence(literal.text) || marks.contains(literal.call) || isLogLine(literal)
+            || allowedUnmarked(path, literal.text))
+            continue;
+        found << QStringLiteral("%1:%2: \"%3\"").arg(path).arg(literal.line).arg(literal.text);
+    }
+    return found;
+}
+
+// The scan finds what it should on a small source: the fault it exists for, and the texts it must leave alone.
+TEST(SentenceLiterals, TheScanTellsShownSentencesFromLogLinesAndCode)
+{
+    const struct
+    {
+        const char *source;
+        bool reported;
+    } cases[] = {
+        {"error = QStringLiteral(\"The microphone did not respond.\");", true},
+        {"const QString text = QStringLiteral(\"No transcript came back for this recording\");", true},
+        {"throw Failure(QStringLiteral(\"Couldn't load your calendar.\") + detail);", true},
+        {"label->setText(localized(\"Couldn't load\") + QStringLiteral(\" your calendar, sorry.\"));", false},
+        {"label->setText(localized(\"Couldn't load\") + QStringLiteral(\" Your calendar is gone.\"));", true},
+        {"error = QStringLiteral(QT_TRID_NOOP(\"The microphone did not respond.\"));", false},
+        {"label->setText(localized(\"Microphone access is off. Allow it in settings.\"));", false},
+        {"title = shownText(QT_TRID_NOOP(\"Transcript ready now.\"));", false},
+        {"qWarning().noquote() << QStringLiteral(\"the capture\") << QStringLiteral(\"The source did not respond.\");", false},
+        {"log(QStringLiteral(\"SyncService: sync stopped — the account changed.\"));", false},
+        {"label->setText(QStringLiteral(\"Note: the audio is kept.\"));", true},
+        {"exec(QStringLiteral(\"CREATE TABLE %1 (id TEXT NOT NULL)\"));", false},
+        {"setStyleSheet(QStringLiteral(\"QPushButton { border: none; }\"));", false},
+        {"const auto key = QStringLiteral(\"meeting_languages\");", false},
+        {"// A comment: \"This is not a literal at all.\"", false},
+        {"char c = '\"'; int n = 1'000; const auto s = QStringLiteral(\"Weekly sync\");", false},
+        {"char c = '\"'; const auto s = QStringLiteral(\"This one is a sentence.\");", true},
+    };
+    for (const auto &c : cases) {
+        const QStringList found = unmarkedSentences(QStringLiteral("src/x/x.cpp"), QString::fromUtf8(c.source));
+        EXPECT_EQ(!found.isEmpty(), c.reported) << c.source;
+    }
+    EXPECT_TRUE(unmarkedSentences(QStringLiteral("src/aihub/hub_actions.cpp"),
+                                  QStringLiteral("p = QStringLiteral(\"Summarize the following transcription.\");"))
+                    .isEmpty());
+}
+
+// Every sentence the code writes that can reach a person is a text of the translation tables.
+TEST(SentenceLiterals, EverySentenceAPersonSeesIsMarkedForTranslation)
+{
+    QStringList found;
+    QDirIterator files(sourceDir + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    int scanned = 0;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        // The pictures' sample notes, transcripts, chats and server replies stand in for the person's data.
+        if (path.endsWith(QLatin1String("_shots.cpp")))
+            continue;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        ++scanned;
+        found << unmarkedSentences(QDir(sourceDir).relativeFilePath(path), QString::fromUtf8(file.readAll()));
+    }
+    ASSERT_GT(scanned, 100) << "the sources were not found under " << sourceDir.toStdString();
+    EXPECT_TRUE(found.isEmpty()) << "sentences a person can see that are not marked for translation (localized(), "
+                                    "shownText() or QT_TRID_NOOP where they are written):\n"
+                                 << found.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationCoverage,
