@@ -2329,10 +2329,6 @@
         <source></source>
         <translation>ওয়েব ব্রাউজার খোলা যায়নি।</translation>
     </message>
-    <message id=" remaining (30 min limit)">
-        <source></source>
-        <translation> বাকি (৩০ মিনিটের সীমা)</translation>
-    </message>
     <message id="Couldn’t send your feedback. Please check your connection and try again.">
         <source></source>
         <translation>আপনার মতামত পাঠানো যায়নি। সংযোগ দেখে আবার চেষ্টা করুন।</translation>
@@ -2378,6 +2374,10 @@
     <message id="Couldn’t create the PDF.">
         <source></source>
         <translation>PDF তৈরি করা যায়নি।</translation>
+    </message>
+    <message id="%1 remaining (30 min limit)">
+        <source></source>
+        <translation>%1 বাকি (৩০ মিনিটের সীমা)</translation>
     </message>
 </context>
 </TS>

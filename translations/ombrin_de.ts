@@ -2329,10 +2329,6 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>Der Webbrowser konnte nicht geöffnet werden.</translation>
     </message>
-    <message id=" remaining (30 min limit)">
-        <source></source>
-        <translation> verbleibend (max. 30 Min.)</translation>
-    </message>
     <message id="Couldn’t send your feedback. Please check your connection and try again.">
         <source></source>
         <translation>Dein Feedback konnte nicht gesendet werden. Bitte prüfe deine Verbindung und versuche es erneut.</translation>
@@ -2378,6 +2374,10 @@ deine Notizen fertig sind.</translation>
     <message id="Couldn’t create the PDF.">
         <source></source>
         <translation>Das PDF konnte nicht erstellt werden.</translation>
+    </message>
+    <message id="%1 remaining (30 min limit)">
+        <source></source>
+        <translation>%1 verbleibend (max. 30 Min.)</translation>
     </message>
 </context>
 </TS>

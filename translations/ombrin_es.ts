@@ -2329,10 +2329,6 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>No se pudo abrir el navegador web.</translation>
     </message>
-    <message id=" remaining (30 min limit)">
-        <source></source>
-        <translation> restantes (límite de 30 min)</translation>
-    </message>
     <message id="Couldn’t send your feedback. Please check your connection and try again.">
         <source></source>
         <translation>No se pudieron enviar tus comentarios. Comprueba tu conexión e inténtalo de nuevo.</translation>
@@ -2378,6 +2374,10 @@ tus notas estén listas.</translation>
     <message id="Couldn’t create the PDF.">
         <source></source>
         <translation>No se pudo crear el PDF.</translation>
+    </message>
+    <message id="%1 remaining (30 min limit)">
+        <source></source>
+        <translation>Quedan %1 (límite de 30 min)</translation>
     </message>
 </context>
 </TS>

@@ -2329,10 +2329,6 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>Impossible d’ouvrir le navigateur web.</translation>
     </message>
-    <message id=" remaining (30 min limit)">
-        <source></source>
-        <translation> restantes (limite de 30 min)</translation>
-    </message>
     <message id="Couldn’t send your feedback. Please check your connection and try again.">
         <source></source>
         <translation>Impossible d’envoyer votre avis. Vérifiez votre connexion et réessayez.</translation>
@@ -2378,6 +2374,10 @@ vos notes sont prêtes.</translation>
     <message id="Couldn’t create the PDF.">
         <source></source>
         <translation>Impossible de créer le PDF.</translation>
+    </message>
+    <message id="%1 remaining (30 min limit)">
+        <source></source>
+        <translation>%1 restantes (limite de 30 min)</translation>
     </message>
 </context>
 </TS>

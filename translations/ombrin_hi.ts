@@ -2329,10 +2329,6 @@
         <source></source>
         <translation>वेब ब्राउज़र नहीं खुल सका।</translation>
     </message>
-    <message id=" remaining (30 min limit)">
-        <source></source>
-        <translation> बाकी (30 मिनट की सीमा)</translation>
-    </message>
     <message id="Couldn’t send your feedback. Please check your connection and try again.">
         <source></source>
         <translation>आपका फ़ीडबैक भेजा नहीं जा सका। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
@@ -2378,6 +2374,10 @@
     <message id="Couldn’t create the PDF.">
         <source></source>
         <translation>PDF नहीं बन सकी।</translation>
+    </message>
+    <message id="%1 remaining (30 min limit)">
+        <source></source>
+        <translation>%1 बाकी (30 मिनट की सीमा)</translation>
     </message>
 </context>
 </TS>

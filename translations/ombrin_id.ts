@@ -2327,10 +2327,6 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Tidak dapat membuka browser web.</translation>
     </message>
-    <message id=" remaining (30 min limit)">
-        <source></source>
-        <translation> tersisa (batas 30 menit)</translation>
-    </message>
     <message id="Couldn’t send your feedback. Please check your connection and try again.">
         <source></source>
         <translation>Tidak dapat mengirim masukan Anda. Periksa koneksi Anda dan coba lagi.</translation>
@@ -2376,6 +2372,10 @@ catatan Anda siap.</translation>
     <message id="Couldn’t create the PDF.">
         <source></source>
         <translation>Tidak dapat membuat PDF.</translation>
+    </message>
+    <message id="%1 remaining (30 min limit)">
+        <source></source>
+        <translation>Sisa %1 (batas 30 menit)</translation>
     </message>
 </context>
 </TS>

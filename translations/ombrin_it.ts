@@ -2329,10 +2329,6 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>Impossibile aprire il browser web.</translation>
     </message>
-    <message id=" remaining (30 min limit)">
-        <source></source>
-        <translation> rimanenti (limite di 30 min)</translation>
-    </message>
     <message id="Couldn’t send your feedback. Please check your connection and try again.">
         <source></source>
         <translation>Impossibile inviare il tuo feedback. Controlla la connessione e riprova.</translation>
@@ -2378,6 +2374,10 @@ le tue note sono pronte.</translation>
     <message id="Couldn’t create the PDF.">
         <source></source>
         <translation>Impossibile creare il PDF.</translation>
+    </message>
+    <message id="%1 remaining (30 min limit)">
+        <source></source>
+        <translation>%1 rimanenti (limite di 30 min)</translation>
     </message>
 </context>
 </TS>

@@ -2327,10 +2327,6 @@
         <source></source>
         <translation>Webブラウザを開けませんでした。</translation>
     </message>
-    <message id=" remaining (30 min limit)">
-        <source></source>
-        <translation> 残り（上限30分）</translation>
-    </message>
     <message id="Couldn’t send your feedback. Please check your connection and try again.">
         <source></source>
         <translation>フィードバックを送信できませんでした。接続を確認して、もう一度お試しください。</translation>
@@ -2376,6 +2372,10 @@
     <message id="Couldn’t create the PDF.">
         <source></source>
         <translation>PDFを作成できませんでした。</translation>
+    </message>
+    <message id="%1 remaining (30 min limit)">
+        <source></source>
+        <translation>残り %1（上限30分）</translation>
     </message>
 </context>
 </TS>

@@ -2327,10 +2327,6 @@
         <source></source>
         <translation>웹 브라우저를 열지 못했습니다.</translation>
     </message>
-    <message id=" remaining (30 min limit)">
-        <source></source>
-        <translation> 남음 (최대 30분)</translation>
-    </message>
     <message id="Couldn’t send your feedback. Please check your connection and try again.">
         <source></source>
         <translation>피드백을 보내지 못했습니다. 연결을 확인하고 다시 시도하세요.</translation>
@@ -2376,6 +2372,10 @@
     <message id="Couldn’t create the PDF.">
         <source></source>
         <translation>PDF를 만들지 못했습니다.</translation>
+    </message>
+    <message id="%1 remaining (30 min limit)">
+        <source></source>
+        <translation>%1 남음 (최대 30분)</translation>
     </message>
 </context>
 </TS>

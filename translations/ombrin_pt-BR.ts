@@ -2329,10 +2329,6 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>Não foi possível abrir o navegador.</translation>
     </message>
-    <message id=" remaining (30 min limit)">
-        <source></source>
-        <translation> restantes (limite de 30 min)</translation>
-    </message>
     <message id="Couldn’t send your feedback. Please check your connection and try again.">
         <source></source>
         <translation>Não foi possível enviar seu feedback. Verifique sua conexão e tente novamente.</translation>
@@ -2378,6 +2374,10 @@ suas notas ficarem prontas.</translation>
     <message id="Couldn’t create the PDF.">
         <source></source>
         <translation>Não foi possível criar o PDF.</translation>
+    </message>
+    <message id="%1 remaining (30 min limit)">
+        <source></source>
+        <translation>%1 restantes (limite de 30 min)</translation>
     </message>
 </context>
 </TS>

@@ -2331,10 +2331,6 @@
         <source></source>
         <translation>Не удалось открыть браузер.</translation>
     </message>
-    <message id=" remaining (30 min limit)">
-        <source></source>
-        <translation> осталось (ограничение 30 мин)</translation>
-    </message>
     <message id="Couldn’t send your feedback. Please check your connection and try again.">
         <source></source>
         <translation>Не удалось отправить отзыв. Проверьте подключение и повторите попытку.</translation>
@@ -2380,6 +2376,10 @@
     <message id="Couldn’t create the PDF.">
         <source></source>
         <translation>Не удалось создать PDF.</translation>
+    </message>
+    <message id="%1 remaining (30 min limit)">
+        <source></source>
+        <translation>Осталось %1 (ограничение 30 мин)</translation>
     </message>
 </context>
 </TS>

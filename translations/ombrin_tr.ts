@@ -2327,10 +2327,6 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>Web tarayıcısı açılamadı.</translation>
     </message>
-    <message id=" remaining (30 min limit)">
-        <source></source>
-        <translation> kaldı (30 dk sınırı)</translation>
-    </message>
     <message id="Couldn’t send your feedback. Please check your connection and try again.">
         <source></source>
         <translation>Geri bildiriminiz gönderilemedi. Bağlantınızı kontrol edip tekrar deneyin.</translation>
@@ -2376,6 +2372,10 @@ anda haberiniz olsun.</translation>
     <message id="Couldn’t create the PDF.">
         <source></source>
         <translation>PDF oluşturulamadı.</translation>
+    </message>
+    <message id="%1 remaining (30 min limit)">
+        <source></source>
+        <translation>%1 kaldı (30 dk sınırı)</translation>
     </message>
 </context>
 </TS>

@@ -2327,10 +2327,6 @@
         <source></source>
         <translation>无法打开网页浏览器。</translation>
     </message>
-    <message id=" remaining (30 min limit)">
-        <source></source>
-        <translation> 剩余（上限 30 分钟）</translation>
-    </message>
     <message id="Couldn’t send your feedback. Please check your connection and try again.">
         <source></source>
         <translation>无法发送你的反馈。请检查网络连接后重试。</translation>
@@ -2376,6 +2372,10 @@
     <message id="Couldn’t create the PDF.">
         <source></source>
         <translation>无法创建 PDF。</translation>
+    </message>
+    <message id="%1 remaining (30 min limit)">
+        <source></source>
+        <translation>剩余 %1（上限 30 分钟）</translation>
     </message>
 </context>
 </TS>

@@ -2327,10 +2327,6 @@
         <source></source>
         <translation>無法開啟網頁瀏覽器。</translation>
     </message>
-    <message id=" remaining (30 min limit)">
-        <source></source>
-        <translation> 剩餘（上限 30 分鐘）</translation>
-    </message>
     <message id="Couldn’t send your feedback. Please check your connection and try again.">
         <source></source>
         <translation>無法傳送你的意見回饋。請檢查網路連線後再試一次。</translation>
@@ -2376,6 +2372,10 @@
     <message id="Couldn’t create the PDF.">
         <source></source>
         <translation>無法建立 PDF。</translation>
+    </message>
+    <message id="%1 remaining (30 min limit)">
+        <source></source>
+        <translation>剩餘 %1（上限 30 分鐘）</translation>
     </message>
 </context>
 </TS>

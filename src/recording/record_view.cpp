@@ -98,8 +98,14 @@ QString RecordView::remainingTimeText(double recordingTime)
     return QString::asprintf("%d:%02d", whole / 60, whole % 60);
 }
 
-// Follows the remaining time, whose digits keep their own equal-width label.
-QString RecordView::bannerRestText() { return localized(" remaining (30 min limit)"); }
+std::pair<QString, QString> RecordView::bannerTextAround()
+{
+    const QString sentence = localized("%1 remaining (30 min limit)");
+    const qsizetype at = sentence.indexOf(QLatin1String("%1"));
+    if (at < 0)
+        return {QString(), sentence};
+    return {sentence.left(at), sentence.mid(at + 2)};
+}
 
 QString RecordView::statusWord() const { return m_statusWord->text(); }
 
@@ -240,10 +246,15 @@ void RecordView::build()
     m_bannerTime->setObjectName(QStringLiteral("warningTime"));
     m_bannerTime->setTextFont(bannerFont);
     m_bannerTime->setColor(orange);
-    m_bannerText = plainLabel(bannerRestText(), bannerFont, orange, m_banner);
+    const auto [lead, rest] = bannerTextAround();
+    m_bannerLead = plainLabel(lead, bannerFont, orange, m_banner);
+    m_bannerLead->setObjectName(QStringLiteral("warningLead"));
+    m_bannerLead->setVisible(!lead.isEmpty());
+    m_bannerText = plainLabel(rest, bannerFont, orange, m_banner);
     m_bannerText->setObjectName(QStringLiteral("warningText"));
     auto *bannerWords = new QHBoxLayout;
     bannerWords->setSpacing(0);
+    bannerWords->addWidget(m_bannerLead);
     bannerWords->addWidget(m_bannerTime);
     bannerWords->addWidget(m_bannerText);
     bannerLayout->addLayout(bannerWords);

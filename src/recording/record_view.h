@@ -7,6 +7,7 @@
 #include "ui/screen.h"
 
 #include <functional>
+#include <utility>
 
 class QLabel;
 class QMessageBox;
@@ -58,8 +59,9 @@ public:
 
     // "4:59" at 1500.5 s: the time left before the limit, never below 0:00.
     static QString remainingTimeText(double recordingTime);
-    // What the warning says after the time left: " remaining (30 min limit)".
-    static QString bannerRestText();
+    // The warning's sentence around the time left ("%1 remaining (30 min limit)"): the words before the time
+    // and the words after it, so each language puts the time where its sentence wants it.
+    static std::pair<QString, QString> bannerTextAround();
 
     // The state shown ("RECORDING", "PAUSED" or "READY").
     QString statusWord() const;
@@ -104,6 +106,7 @@ private:
     QWidget *m_banner = nullptr;
     QLabel *m_bannerIcon = nullptr;
     MonoDigitLabel *m_bannerTime = nullptr;
+    QLabel *m_bannerLead = nullptr;
     QLabel *m_bannerText = nullptr;
     MonoDigitLabel *m_cardTime = nullptr;
     Swatch *m_statusDot = nullptr;

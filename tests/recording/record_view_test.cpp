@@ -12,6 +12,7 @@
 #include "store/notes_schema.h"
 #include "store/notes_view_model.h"
 #include "store/sync_service.h"
+#include "ui/language_manager.h"
 
 #include "audio/audio_fixture.h"
 #include "support/async.h"
@@ -261,9 +262,35 @@ TEST_F(RecordViewTest, WarningBannerFromTwentyFiveMinutes)
             // Equal-width digits for the running time only; "30" in the words is set as text.
             EXPECT_EQ(find<MonoDigitLabel>("warningTime")->text(), QLatin1String(time));
             EXPECT_EQ(find<QLabel>("warningText")->text(), QStringLiteral(" remaining (30 min limit)"));
+            EXPECT_FALSE(find<QLabel>("warningLead")->isVisible());
         }
     }
     EXPECT_EQ(RecordView::remainingTimeText(2000), QStringLiteral("0:00"));
+}
+
+// The warning is one sentence around the time left, so a language may put the time in its middle.
+TEST_F(RecordViewTest, TheTimeLeftSitsWhereEachLanguagePutsIt)
+{
+    const struct
+    {
+        const char *language;
+        const char *before;
+        const char *after;
+    } rows[] = {
+        {"en", "", " remaining (30 min limit)"},
+        {"de", "", " verbleibend (max. 30 Min.)"},
+        {"es", "Quedan ", " (límite de 30 min)"},
+        {"ja", "残り ", "（上限30分）"},
+        {"ru", "Осталось ", " (ограничение 30 мин)"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.language);
+        LanguageManager::shared().setLanguage(QString::fromLatin1(row.language));
+        const auto [before, after] = RecordView::bannerTextAround();
+        EXPECT_EQ(before.toStdString(), row.before);
+        EXPECT_EQ(after.toStdString(), row.after);
+    }
+    LanguageManager::shared().setLanguage(QString());
 }
 
 TEST_F(RecordViewTest, StopsByItselfOnceAtThirtyMinutes)
