@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMetaObject>
 
 #include <cmath>
 
@@ -26,8 +25,7 @@ AudioRecorderService::AudioRecorderService(QObject *parent)
 AudioRecorderService::~AudioRecorderService()
 {
     m_input->stop();
-    if (m_writer)
-        m_writer->finish();
+    finishFile();
     if (m_isRecording)
         s_recordingActive = false;
 }
@@ -55,14 +53,13 @@ QString AudioRecorderService::startRecording()
 
     // A previous recording's writer (none after a clean stop) goes now.
     m_input->stop();
-    m_writer = writer;
-    m_meter.reset();
-    m_capturePaused = false;
+    finishFile();
+    m_capture = std::make_shared<Capture>(writer);
     m_writeFailureReported = false;
     if (!startCapture()) {
         // Nothing was captured: the empty file is of no use to anyone.
-        writer->finish();
-        m_writer.reset();
+        finishFile();
+        m_capture.reset();
         QFile::remove(path);
         throw DomainError(QString::fromLatin1(errorDomain), 3, QStringLiteral(QT_TRID_NOOP("Failed to start recording.")));
     }
@@ -79,24 +76,46 @@ QString AudioRecorderService::startRecording()
 }
 
 // Capture thread: meter and encode one buffer, unless paused.
-void AudioRecorderService::onCapture(const qint16 *samples, qsizetype frames)
+void AudioRecorderService::Capture::take(const qint16 *samples, qsizetype frames)
 {
-    if (m_capturePaused.load(std::memory_order_acquire))
+    if (paused.load(std::memory_order_acquire))
         return;
-    m_meter.add(samples, frames);
-    if (!m_writer->write(samples, frames) && !m_writeFailureReported.exchange(true))
-        QMetaObject::invokeMethod(this, &AudioRecorderService::reportWriteFailure, Qt::QueuedConnection);
+    meter.add(samples, frames);
+    if (!writer->write(samples, frames))
+        writeFailed.store(true, std::memory_order_release);
 }
 
+// GUI thread, at each tick and at stop: a failed write is logged once.
 void AudioRecorderService::reportWriteFailure()
 {
-    const QString error = m_writer ? m_writer->errorString() : QString();
+    if (!m_capture || m_writeFailureReported || !m_capture->writeFailed.load(std::memory_order_acquire))
+        return;
+    m_writeFailureReported = true;
+    const QString error = m_capture->writer->errorString();
     qWarning().noquote() << "AudioRecorderService: encoder error: " + (error.isEmpty() ? QStringLiteral("unknown") : error);
+}
+
+void AudioRecorderService::finishFile()
+{
+    if (!m_capture)
+        return;
+    switch (m_capture->writer->finishUnlessWriting()) {
+    case AacWriter::Finishing::done:
+        break;
+    case AacWriter::Finishing::failed:
+        qWarning().noquote() << "AudioRecorderService: recording finished unexpectedly (flag=false).";
+        break;
+    case AacWriter::Finishing::leftToWrite:
+        qWarning().noquote() << "AudioRecorderService: a write to the recording has not returned; the file is "
+                                "finished when it does";
+        break;
+    }
 }
 
 void AudioRecorderService::pauseRecording()
 {
-    m_capturePaused = true;
+    if (m_capture)
+        m_capture->paused = true;
     m_pausedByInterruption = false;
     setPaused(true);
     stopTimers();
@@ -104,7 +123,8 @@ void AudioRecorderService::pauseRecording()
 
 bool AudioRecorderService::startCapture()
 {
-    return m_input->start([this](const qint16 *samples, qsizetype frames, qint64) { onCapture(samples, frames); },
+    // The sink holds the capture, never this object.
+    return m_input->start([capture = m_capture](const qint16 *samples, qsizetype frames, qint64) { capture->take(samples, frames); },
                           m_input->sampleRate() / 20);
 }
 
@@ -122,11 +142,12 @@ void AudioRecorderService::resumeRecording()
 {
     if (m_microphoneLost) {
         // The same file goes on from a newly opened device; without one it stays paused.
-        if (!m_writer || !startCapture())
+        if (!m_capture || !startCapture())
             return;
         setMicrophoneLost(false);
     }
-    m_capturePaused = false;
+    if (m_capture)
+        m_capture->paused = false;
     m_pausedByInterruption = false;
     setPaused(false);
     startTimers();
@@ -135,10 +156,9 @@ void AudioRecorderService::resumeRecording()
 std::optional<QString> AudioRecorderService::stopRecording()
 {
     m_input->stop();
-    if (m_writer && !m_writer->finish()) {
-        qWarning().noquote() << "AudioRecorderService: recording finished unexpectedly (flag=false).";
-    }
-    m_lastRecordingSeconds = m_writer ? m_writer->elapsedSeconds() : 0.0;
+    reportWriteFailure();
+    finishFile();
+    m_lastRecordingSeconds = m_capture ? m_capture->writer->elapsedSeconds() : 0.0;
     // Stop publishes the idle values even when nothing was started, so observers always hear them.
     setRecording(false, Publish::always);
     s_recordingActive = false;
@@ -149,7 +169,7 @@ std::optional<QString> AudioRecorderService::stopRecording()
     setRecordingTime(0, Publish::always);
     std::optional<QString> result = m_currentFile;
     m_currentFile.reset();
-    m_writer.reset();
+    m_capture.reset();
     return result;
 }
 
@@ -158,12 +178,13 @@ void AudioRecorderService::startTimers()
     stopTimers();
     m_timer = Clock::shared().createTimer(this);
     connect(m_timer, &ClockTimer::timeout, this, [this] {
-        if (m_writer && m_input->isRunning() && !m_capturePaused)
-            setRecordingTime(m_writer->elapsedSeconds());
+        reportWriteFailure();
+        if (m_capture && m_input->isRunning() && !m_capture->paused)
+            setRecordingTime(m_capture->writer->elapsedSeconds());
     });
     m_levelTimer = Clock::shared().createTimer(this);
     connect(m_levelTimer, &ClockTimer::timeout, this, [this] {
-        const float power = m_writer ? m_meter.averagePowerDb() : LevelMeter::silenceDb;
+        const float power = m_capture ? m_capture->meter.averagePowerDb() : LevelMeter::silenceDb;
         setAudioLevel(levelForPower(power));
     });
     m_timer->start(std::chrono::milliseconds(tickMs));

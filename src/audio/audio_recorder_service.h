@@ -92,17 +92,29 @@ private:
     void onDeviceLost();
     bool startCapture();
     void setMicrophoneLost(bool value);
-    void onCapture(const qint16 *samples, qsizetype frames);
     void reportWriteFailure();
+    // Finishes the open file without waiting for a write stuck on the capture thread.
+    void finishFile();
+
+    // What the capture thread writes into, shared with it: a write that returns after the
+    // recording was let go (stuck on a stalled disk past Stop, or past this object) still finds
+    // all it touches. The writer locks itself; the meter and flags are atomic.
+    struct Capture
+    {
+        explicit Capture(std::shared_ptr<AacWriter> writer) : writer(std::move(writer)) {}
+        void take(const qint16 *samples, qsizetype frames);
+
+        const std::shared_ptr<AacWriter> writer;
+        LevelMeter meter;
+        std::atomic<bool> paused{false};
+        std::atomic<bool> writeFailed{false};
+    };
 
     static bool s_recordingActive;
 
     std::unique_ptr<AudioInput> m_input;
-    // Shared with the capture thread: the writer locks itself, the meter and flags are atomic.
-    std::shared_ptr<AacWriter> m_writer;
-    LevelMeter m_meter;
-    std::atomic<bool> m_capturePaused{false};
-    std::atomic<bool> m_writeFailureReported{false};
+    std::shared_ptr<Capture> m_capture;
+    bool m_writeFailureReported = false;
 
     bool m_isRecording = false;
     bool m_isPaused = false;

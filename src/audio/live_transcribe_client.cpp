@@ -139,9 +139,14 @@ void LiveTranscribeClient::onCapture(const qint16 *samples, qsizetype frames)
 {
     const bool paused = m_pausedFlag.load(std::memory_order_acquire);
     if (!paused) {
-        std::lock_guard lock(m_fileMutex);
-        if (m_audioFile) {
-            m_audioFile->write(samples, frames);
+        // Written outside the lock: closing the copy never waits for a write on a stalled disk.
+        std::shared_ptr<AacWriter> file;
+        {
+            std::lock_guard lock(m_fileMutex);
+            file = m_audioFile;
+        }
+        if (file) {
+            file->write(samples, frames);
             m_didWriteAudio.store(true, std::memory_order_release);
         }
     }
@@ -398,9 +403,9 @@ void LiveTranscribeClient::closeLocalCopy()
         std::lock_guard lock(m_fileMutex);
         file = std::move(m_audioFile);
     }
-    // Completed outside the lock; the capture thread can no longer reach it.
-    if (file)
-        file->finish();
+    // Completed outside the lock; a write still under way finishes it as it returns.
+    if (file && file->finishUnlessWriting() == AacWriter::Finishing::leftToWrite)
+        qWarning() << "LiveTranscribeClient: a write to the local copy has not returned; it is finished when it does";
 }
 
 void LiveTranscribeClient::dropSocket(bool abort)

@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QSemaphore>
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -34,28 +35,42 @@ void AudioInput::setFactory(Factory factory)
 }
 
 // The sink as the capture thread reaches it. Closing it from the GUI thread guarantees no later
-// call, even from a capture thread that is left behind.
+// call, even from a capture thread that is left behind. A call takes its own reference and runs
+// outside the lock: closing never waits for a sink stuck in its work (a write to a stalled disk),
+// and a call that returns after the close still has everything its sink holds.
 class SinkGate
 {
 public:
-    explicit SinkGate(AudioInput::Sink sink) : m_sink(std::move(sink)) {}
+    explicit SinkGate(AudioInput::Sink sink) : m_sink(std::make_shared<const AudioInput::Sink>(std::move(sink))) {}
 
     void call(const qint16 *samples, qsizetype frames, qint64 firstFrame)
     {
-        std::lock_guard lock(m_mutex);
-        if (m_sink)
-            m_sink(samples, frames, firstFrame);
+        std::shared_ptr<const AudioInput::Sink> sink;
+        {
+            std::lock_guard lock(m_mutex);
+            sink = m_sink;
+        }
+        if (!sink)
+            return;
+        m_inSink.store(true, std::memory_order_release);
+        (*sink)(samples, frames, firstFrame);
+        m_inSink.store(false, std::memory_order_release);
     }
 
     void close()
     {
+        std::shared_ptr<const AudioInput::Sink> closed;
         std::lock_guard lock(m_mutex);
-        m_sink = nullptr;
+        closed = std::move(m_sink);
     }
+
+    // The capture thread is inside the sink, not the source (for the log of a stall).
+    bool inSink() const { return m_inSink.load(std::memory_order_acquire); }
 
 private:
     std::mutex m_mutex;
-    AudioInput::Sink m_sink;
+    std::shared_ptr<const AudioInput::Sink> m_sink;
+    std::atomic<bool> m_inSink{false};
 };
 
 // Lives on the capture thread: owns the device and cuts what it reads into buffers.
@@ -294,8 +309,10 @@ bool SystemAudioInput::runOnCaptureThread(std::function<void()> work)
 
 void SystemAudioInput::dropCaptureThread(const char *during)
 {
-    qWarning().nospace() << "SystemAudioInput: the audio source did not respond within " << responseWait.count()
-                         << " ms while " << during << "; it is dropped";
+    // Where the thread is stuck: a source that stopped delivering, or the consumer's own work.
+    const char *stuck = m_gate && m_gate->inSink() ? "the recording's sink (its write has not returned)" : "the audio source";
+    qWarning().nospace() << "SystemAudioInput: " << stuck << " did not respond within " << responseWait.count()
+                         << " ms while " << during << "; the capture thread is dropped";
     if (m_gate)
         m_gate->close();
     m_gate.reset();

@@ -2,6 +2,7 @@
 // PulseAudio source that stalled did inside the backend.
 #include "audio/recording_view_model.h"
 #include "platform/media_module.h"
+#include "platform/paths.h"
 #include "platform/system_audio_input.h"
 
 #include "support/ffprobe.h"
@@ -13,12 +14,19 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ombrin;
 
@@ -32,12 +40,37 @@ struct SourceControl
     std::condition_variable changed;
     bool stall = false;
     bool stallStart = false;
+    bool stallSink = false;
     bool released = false;
     int blockedReads = 0;
     int blockedStarts = 0;
+    int blockedSinks = 0;
     int completedReads = 0;
     int liveSources = 0;
     int sinkCallsAfterStop = 0;
+
+    // Lets every stalled read, start and sink go on.
+    void release()
+    {
+        std::lock_guard lock(mutex);
+        stall = false;
+        stallStart = false;
+        stallSink = false;
+        released = true;
+        changed.notify_all();
+    }
+
+    // A sink's work that blocks while stallSink is set, as an encoder's write to a stalled disk does.
+    void sinkWork()
+    {
+        std::unique_lock lock(mutex);
+        if (!stallSink)
+            return;
+        ++blockedSinks;
+        changed.notify_all();
+        changed.wait(lock, [this] { return released; });
+        --blockedSinks;
+    }
 
     template<typename Pred>
     bool waitFor(Pred pred)
@@ -147,27 +180,23 @@ protected:
             s_forward(type, context, message);
     }
 
-    void release()
-    {
-        std::lock_guard lock(m_control->mutex);
-        m_control->stall = false;
-        m_control->stallStart = false;
-        m_control->released = true;
-        m_control->changed.notify_all();
-    }
+    void release() { m_control->release(); }
 
-    // Runs call (a start or stop on the GUI thread). Should it wait for the stuck source, the source
-    // is let go after 10 s, so the test fails instead of hanging.
+    // Runs call (a start or stop on the GUI thread). Should it wait for the stuck capture thread,
+    // rescue (by default the source's release) lets it go after 10 s, so the test fails instead of
+    // hanging.
     template<typename Call>
-    void withRescue(Call &&call)
+    void withRescue(Call &&call, std::function<void()> rescueBy = {})
     {
+        if (!rescueBy)
+            rescueBy = [this] { release(); };
         std::mutex mutex;
         std::condition_variable done;
         bool returned = false;
         std::thread rescue([&] {
             std::unique_lock lock(mutex);
             if (!done.wait_for(lock, std::chrono::seconds(10), [&] { return returned; }))
-                release();
+                rescueBy();
         });
         call();
         {
@@ -246,6 +275,112 @@ TEST_F(StalledCaptureTest, StopDropsAStalledSourceAndSavesWhatWasWritten)
     EXPECT_EQ(s_warnings.filter(QStringLiteral("did not respond")).size(), 1) << "a responsive source stops quietly";
 }
 
+// The read end of a FIFO put where the next recording's file goes: the encoder writes into it
+// until the pipe is full, then its write blocks inside the sink, as a write to a stalled file
+// system does, until the test reads again.
+class StalledFile
+{
+public:
+    explicit StalledFile(const QString &path)
+    {
+        if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+            return;
+        // Opened first and without waiting, so the encoder's open finds a reader.
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        // The smallest pipe fills with the first block the encoder writes out.
+        if (m_fd >= 0)
+            m_capacity = ::fcntl(m_fd, F_SETPIPE_SZ, 4096);
+    }
+    ~StalledFile()
+    {
+        // Closing the reader under a blocked writer would end the program with SIGPIPE.
+        if (m_fd >= 0 && drain())
+            ::close(m_fd);
+    }
+    bool isOpen() const { return m_fd >= 0 && m_capacity > 0; }
+    bool holdsData() const
+    {
+        int waiting = 0;
+        return ::ioctl(m_fd, FIONREAD, &waiting) == 0 && waiting > 0;
+    }
+    // Reads until the writer closes the file (true), or gives up after 20 s.
+    bool drain()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        char block[4096];
+        while (waited.elapsed() < 20000) {
+            const ssize_t got = ::read(m_fd, block, sizeof block);
+            if (got > 0)
+                m_data.append(block, got);
+            else if (got == 0)
+                return true;
+            else if (errno != EAGAIN && errno != EINTR)
+                return false;
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+    QByteArray data() const { return m_data; }
+
+private:
+    int m_fd = -1;
+    int m_capacity = 0;
+    QByteArray m_data;
+};
+
+TEST_F(StalledCaptureTest, StopReturnsWhileTheRecordingsWriteIsStuckAndTheLateWriteFinishesTheFile)
+{
+    const QString path = Paths::recordingsDir() + QStringLiteral("/recording_") + Clock::secondsText(clock().secondsSince1970())
+                         + QStringLiteral(".m4a");
+    // Made before the model, so it is drained after the model has gone, whatever the test's end.
+    StalledFile file(path);
+    ASSERT_TRUE(file.isOpen());
+    auto model = std::make_unique<RecordingViewModel>(RecordingViewModel::Backend{}, nullptr);
+    model->startRecording();
+    ASSERT_EQ(model->state(), RecordingState::recording) << model->errorMessage().value_or(QString()).toStdString();
+    ASSERT_EQ(model->currentFileURL(), path);
+
+    // Stuck: the file took its first block and the source, read every 5 ms until now, is read no
+    // more, as the capture thread waits in the sink.
+    int readsSeen = -1;
+    QElapsedTimer unchanged;
+    unchanged.start();
+    ASSERT_TRUE(m_control->waitFor([&] {
+        if (!file.holdsData() || m_control->completedReads != readsSeen) {
+            readsSeen = m_control->completedReads;
+            unchanged.restart();
+            return false;
+        }
+        return unchanged.elapsed() > 1000;
+    })) << "the write never blocked";
+
+    std::optional<LegacyNote> note;
+    QElapsedTimer stopping;
+    stopping.start();
+    withRescue([&] { note = model->stopRecording(); }, [&] { file.drain(); });
+    EXPECT_LT(stopping.elapsed(), SystemAudioInput::responseWait.count() + 1500) << "Stop waited for the write";
+    ASSERT_TRUE(note);
+    EXPECT_EQ(model->state(), RecordingState::idle);
+    EXPECT_EQ(note->audioFilePath, path);
+    EXPECT_GT(note->duration, 0.5);
+    EXPECT_EQ(s_warnings.filter(QStringLiteral("sink (its write has not returned) did not respond")).size(), 1)
+        << "the log names the stuck write: " << s_warnings.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(s_warnings.filter(QStringLiteral("audio source")).isEmpty()) << "the source is not blamed";
+
+    // The recorder is gone before the write returns: the write still has all it uses, and finishes
+    // the file with every frame the note counted.
+    model.reset();
+    ASSERT_TRUE(file.drain()) << "the late write never finished the file";
+    QTemporaryDir dir;
+    QFile drained(dir.filePath(QStringLiteral("drained.m4a")));
+    ASSERT_TRUE(drained.open(QIODevice::WriteOnly));
+    drained.write(file.data());
+    drained.close();
+    EXPECT_NEAR(test::ffprobeAudio(drained.fileName()).value(QStringLiteral("duration")).toDouble(), note->duration, 0.06);
+}
+
 TEST_F(StalledCaptureTest, AStartTheSourceNeverAnswersFailsInsteadOfFreezing)
 {
     {
@@ -279,58 +414,75 @@ TEST_F(StalledCaptureTest, AStartTheSourceNeverAnswersFailsInsteadOfFreezing)
 }
 
 // Every capture thread the input made, its worker and the worker's source are freed once the
-// input is gone and any stuck read has returned, whichever way the input ended; and the GUI thread
-// never waited much longer than the bound for it. The factory's copies live in the workers, so the
-// token they hold expires only when the last worker is gone.
+// input is gone and any stuck read or sink has returned, whichever way the input ended; and the GUI
+// thread never waited much longer than the bound for it. The factory's copies live in the workers,
+// so the token they hold expires only when the last worker is gone. A sink that returns after the
+// stop still has all it captured (ASan sees a sink freed under it), and the log names what stuck.
 TEST_F(StalledCaptureTest, TheCaptureThreadAndItsWorkerAreFreedHoweverTheInputEnds)
 {
-    enum class Ending { stop, destroyWhileRunning, stallOnStop, destroyWhileStalled, neverStarted };
+    enum class Ending { stop, destroyWhileRunning, stallOnStop, destroyWhileStalled, stuckSinkOnStop, neverStarted };
     const struct
     {
         const char *name;
         Ending ending;
+        const char *logged; // in the warning about the stall; none: no warning
     } cases[] = {
-        {"stopped, then destroyed", Ending::stop},
-        {"destroyed while capturing", Ending::destroyWhileRunning},
-        {"a stalled source dropped at stop", Ending::stallOnStop},
-        {"destroyed while its source is stalled", Ending::destroyWhileStalled},
-        {"destroyed without a start", Ending::neverStarted},
+        {"stopped, then destroyed", Ending::stop, nullptr},
+        {"destroyed while capturing", Ending::destroyWhileRunning, nullptr},
+        {"a stalled source dropped at stop", Ending::stallOnStop, "the audio source did not respond"},
+        {"destroyed while its source is stalled", Ending::destroyWhileStalled, "the audio source did not respond"},
+        {"a sink stuck in its write at stop", Ending::stuckSinkOnStop, "sink (its write has not returned) did not respond"},
+        {"destroyed without a start", Ending::neverStarted, nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        s_warnings.clear();
         auto control = std::make_shared<SourceControl>();
         auto token = std::make_shared<int>(0);
         const std::weak_ptr<int> workersAlive = token;
         auto input = std::make_unique<SystemAudioInput>(nullptr, [control, token] { return std::make_unique<StallingCapture>(control); });
         token.reset();
-        std::atomic<int> calls = 0;
+        // What the sink holds: the stop lets go of the sink, never of what a call under way uses.
+        auto sinkCalls = std::make_shared<std::atomic<int>>(0);
         if (c.ending != Ending::neverStarted) {
-            ASSERT_TRUE(input->start([&](const qint16 *, qsizetype, qint64) { ++calls; }, 1024));
+            ASSERT_TRUE(input->start(
+                [sinkCalls, control](const qint16 *, qsizetype, qint64) {
+                    control->sinkWork();
+                    ++*sinkCalls;
+                },
+                1024));
             ASSERT_TRUE(control->waitFor([&] { return control->completedReads >= 3; }));
         }
         const bool stall = c.ending == Ending::stallOnStop || c.ending == Ending::destroyWhileStalled;
-        if (stall) {
+        if (stall || c.ending == Ending::stuckSinkOnStop) {
             {
                 std::lock_guard lock(control->mutex);
-                control->stall = true;
+                (stall ? control->stall : control->stallSink) = true;
             }
-            ASSERT_TRUE(control->waitFor([&] { return control->blockedReads == 1; }));
+            ASSERT_TRUE(control->waitFor([&] { return control->blockedReads + control->blockedSinks == 1; }));
         }
         QElapsedTimer guiWait;
         guiWait.start();
-        if (c.ending == Ending::stop || c.ending == Ending::stallOnStop)
-            input->stop();
-        input.reset();
+        withRescue(
+            [&] {
+                if (c.ending == Ending::stop || c.ending == Ending::stallOnStop || c.ending == Ending::stuckSinkOnStop)
+                    input->stop();
+                input.reset();
+            },
+            [control] { control->release(); });
         EXPECT_LT(guiWait.elapsed(), SystemAudioInput::responseWait.count() + 1500) << "the GUI thread waited on the capture thread";
-
-        {
-            std::lock_guard lock(control->mutex);
-            control->stall = false;
-            control->released = true;
-            control->changed.notify_all();
+        if (c.logged) {
+            EXPECT_EQ(s_warnings.filter(QString::fromLatin1(c.logged)).size(), 1) << s_warnings.join(u'\n').toStdString();
+            EXPECT_EQ(s_warnings.filter(QStringLiteral("did not respond")).size(), 1) << "one stall, named once";
+        } else {
+            EXPECT_TRUE(s_warnings.filter(QStringLiteral("did not respond")).isEmpty());
         }
+        const int callsAtStop = *sinkCalls;
+
+        control->release();
         EXPECT_TRUE(control->waitFor([&] { return control->liveSources == 0 && workersAlive.expired(); }))
             << "a capture worker or its source was never freed";
+        EXPECT_LE(*sinkCalls, callsAtStop + 1) << "only the call under way at the stop ended after it";
     }
 }
 
