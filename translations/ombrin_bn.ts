@@ -2379,5 +2379,9 @@
         <source></source>
         <translation>%1 বাকি (৩০ মিনিটের সীমা)</translation>
     </message>
+    <message id="This file has no audio to transcribe. It may be empty or not an audio file.">
+        <source></source>
+        <translation>এই ফাইলে ট্রান্সক্রাইব করার মতো কোনো অডিও নেই। এটি হয়তো খালি, অথবা অডিও ফাইল নয়।</translation>
+    </message>
 </context>
 </TS>

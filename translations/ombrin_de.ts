@@ -2379,5 +2379,9 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>%1 verbleibend (max. 30 Min.)</translation>
     </message>
+    <message id="This file has no audio to transcribe. It may be empty or not an audio file.">
+        <source></source>
+        <translation>Diese Datei enthält keinen Ton zum Transkribieren. Sie ist vielleicht leer oder keine Audiodatei.</translation>
+    </message>
 </context>
 </TS>

@@ -2379,5 +2379,9 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>Quedan %1 (límite de 30 min)</translation>
     </message>
+    <message id="This file has no audio to transcribe. It may be empty or not an audio file.">
+        <source></source>
+        <translation>Este archivo no tiene audio que transcribir. Puede que esté vacío o que no sea un archivo de audio.</translation>
+    </message>
 </context>
 </TS>

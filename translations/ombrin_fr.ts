@@ -2379,5 +2379,9 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>%1 restantes (limite de 30 min)</translation>
     </message>
+    <message id="This file has no audio to transcribe. It may be empty or not an audio file.">
+        <source></source>
+        <translation>Ce fichier ne contient aucun son à transcrire. Il est peut-être vide ou ce n’est pas un fichier audio.</translation>
+    </message>
 </context>
 </TS>

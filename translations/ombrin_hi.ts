@@ -2379,5 +2379,9 @@
         <source></source>
         <translation>%1 बाकी (30 मिनट की सीमा)</translation>
     </message>
+    <message id="This file has no audio to transcribe. It may be empty or not an audio file.">
+        <source></source>
+        <translation>इस फ़ाइल में ट्रांसक्राइब करने लायक कोई ऑडियो नहीं है। हो सकता है कि यह खाली हो या ऑडियो फ़ाइल न हो।</translation>
+    </message>
 </context>
 </TS>

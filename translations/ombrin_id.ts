@@ -2377,5 +2377,9 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Sisa %1 (batas 30 menit)</translation>
     </message>
+    <message id="This file has no audio to transcribe. It may be empty or not an audio file.">
+        <source></source>
+        <translation>File ini tidak berisi audio untuk ditranskripsi. Mungkin file ini kosong atau bukan file audio.</translation>
+    </message>
 </context>
 </TS>

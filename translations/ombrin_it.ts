@@ -2379,5 +2379,9 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>%1 rimanenti (limite di 30 min)</translation>
     </message>
+    <message id="This file has no audio to transcribe. It may be empty or not an audio file.">
+        <source></source>
+        <translation>Questo file non contiene audio da trascrivere. Potrebbe essere vuoto o non essere un file audio.</translation>
+    </message>
 </context>
 </TS>

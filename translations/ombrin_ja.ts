@@ -2377,5 +2377,9 @@
         <source></source>
         <translation>残り %1（上限30分）</translation>
     </message>
+    <message id="This file has no audio to transcribe. It may be empty or not an audio file.">
+        <source></source>
+        <translation>このファイルには文字起こしできる音声がありません。空のファイルか、音声ファイルではない可能性があります。</translation>
+    </message>
 </context>
 </TS>

@@ -2377,5 +2377,9 @@
         <source></source>
         <translation>%1 남음 (최대 30분)</translation>
     </message>
+    <message id="This file has no audio to transcribe. It may be empty or not an audio file.">
+        <source></source>
+        <translation>이 파일에는 텍스트로 변환할 오디오가 없습니다. 비어 있거나 오디오 파일이 아닐 수 있습니다.</translation>
+    </message>
 </context>
 </TS>

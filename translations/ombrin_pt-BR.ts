@@ -2379,5 +2379,9 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>%1 restantes (limite de 30 min)</translation>
     </message>
+    <message id="This file has no audio to transcribe. It may be empty or not an audio file.">
+        <source></source>
+        <translation>Este arquivo não tem áudio para transcrever. Ele pode estar vazio ou não ser um arquivo de áudio.</translation>
+    </message>
 </context>
 </TS>

@@ -2379,5 +2379,9 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>%1 restantes (limite de 30 min)</translation>
     </message>
+    <message id="This file has no audio to transcribe. It may be empty or not an audio file.">
+        <source></source>
+        <translation>Este ficheiro não tem áudio para transcrever. Pode estar vazio ou não ser um ficheiro de áudio.</translation>
+    </message>
 </context>
 </TS>

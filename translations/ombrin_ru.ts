@@ -2381,5 +2381,9 @@
         <source></source>
         <translation>Осталось %1 (ограничение 30 мин)</translation>
     </message>
+    <message id="This file has no audio to transcribe. It may be empty or not an audio file.">
+        <source></source>
+        <translation>В этом файле нет звука для расшифровки. Возможно, он пустой или это не аудиофайл.</translation>
+    </message>
 </context>
 </TS>

@@ -2377,5 +2377,9 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>%1 kaldı (30 dk sınırı)</translation>
     </message>
+    <message id="This file has no audio to transcribe. It may be empty or not an audio file.">
+        <source></source>
+        <translation>Bu dosyada yazıya dökülecek ses yok. Dosya boş ya da bir ses dosyası değil olabilir.</translation>
+    </message>
 </context>
 </TS>

@@ -2377,5 +2377,9 @@
         <source></source>
         <translation>剩余 %1（上限 30 分钟）</translation>
     </message>
+    <message id="This file has no audio to transcribe. It may be empty or not an audio file.">
+        <source></source>
+        <translation>此文件中没有可转写的音频。它可能是空文件，或者不是音频文件。</translation>
+    </message>
 </context>
 </TS>

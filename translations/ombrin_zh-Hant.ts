@@ -2377,5 +2377,9 @@
         <source></source>
         <translation>剩餘 %1（上限 30 分鐘）</translation>
     </message>
+    <message id="This file has no audio to transcribe. It may be empty or not an audio file.">
+        <source></source>
+        <translation>這個檔案沒有可轉錄的音訊。它可能是空白檔案，或不是音訊檔案。</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "pipeline/file_import_service.h"
 
+#include "platform/audio_file_probe.h"
 #include "platform/audio_transcoder.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
@@ -38,6 +39,8 @@ QString AudioPrepError::describe(Kind kind, qint64 bytes, const QString &message
         return QString::fromUtf8(message::audioNotExtracted).arg(message);
     case Kind::noAudioTrack:
         return QStringLiteral(QT_TRID_NOOP("This video has no audio track to transcribe."));
+    case Kind::noAudio:
+        return QStringLiteral(QT_TRID_NOOP("This file has no audio to transcribe. It may be empty or not an audio file."));
     }
     return {};
 }
@@ -172,8 +175,16 @@ void FileImportService::checkExportedFile(const QString &path)
 
 QCoro::Task<QString> FileImportService::prepareForTranscription(QString path) const
 {
-    if (passThroughExtensions().contains(QFileInfo(path).suffix().toLower()))
-        co_return path;
+    if (passThroughExtensions().contains(QFileInfo(path).suffix().toLower())) {
+        // Uploaded as it is, so its audio is checked first: the service would take an empty or
+        // renamed file and fail only after the upload. Decoding reads the file: on a worker.
+        QFuture<bool> decoding = QtConcurrent::run(&AudioFileProbe::decodesAudio, path);
+        const bool audible = co_await decoding;
+        if (!audible)
+            throw AudioPrepError::noAudio();
+        const QString unchanged = path;
+        co_return unchanged;
+    }
     const QString output = QDir(importDirectory()).filePath(exportName(path));
     try {
         co_await AudioTranscoder::toM4a(path, output);

@@ -14,11 +14,13 @@ namespace ombrin {
 class AudioPrepError : public std::runtime_error
 {
 public:
-    enum class Kind { tooLarge, extractionFailed, noAudioTrack };
+    enum class Kind { tooLarge, extractionFailed, noAudioTrack, noAudio };
 
     static AudioPrepError tooLarge(qint64 bytes) { return AudioPrepError(Kind::tooLarge, bytes, {}); }
     static AudioPrepError extractionFailed(const QString &message) { return AudioPrepError(Kind::extractionFailed, 0, message); }
     static AudioPrepError noAudioTrack() { return AudioPrepError(Kind::noAudioTrack, 0, {}); }
+    // An audio file (by its name) with nothing in it that decodes: empty, or not audio at all.
+    static AudioPrepError noAudio() { return AudioPrepError(Kind::noAudio, 0, {}); }
 
     Kind kind() const { return m_kind; }
     qint64 bytes() const { return m_bytes; }
@@ -71,8 +73,9 @@ public:
     // Copies the picked file to Imports/import_<seconds since 1970>_<file name>; returns the copy's
     // path. Throws FileImportError; leaves nothing behind on failure. The copy runs on a worker.
     QCoro::Task<QString> importFile(QString pickedPath) const;
-    // The file to upload: the given one for a pass-through extension, otherwise its audio exported to
-    // Imports/import_<name>.m4a. Throws AudioPrepError, or TranscodeError when the file is not media.
+    // The file to upload: the given one for a pass-through extension once its audio is found to
+    // decode, otherwise its audio exported to Imports/import_<name>.m4a. Throws AudioPrepError, or
+    // TranscodeError when the file is not media; nothing is uploaded then.
     QCoro::Task<QString> prepareForTranscription(QString path) const;
 
     // The export's name for a source file ("Talk.mkv" gives "import_Talk.m4a").

@@ -16,4 +16,18 @@ std::optional<AudioFileInfo> AudioFileProbe::probe(const QString &path, QString 
     return api->probe(path, error);
 }
 
+bool AudioFileProbe::decodesAudio(const QString &path)
+{
+    const media::Api *api = media::api();
+    if (!api)
+        return false;
+    std::unique_ptr<media::PcmDecoder> decoder = api->makeDecoder();
+    QString error;
+    if (!decoder->open(path, &error))
+        return false;
+    decoder->startAt(0, 1.0);
+    char pcm[4096];
+    return decoder->fill(pcm, sizeof pcm) > 0;
+}
+
 } // namespace ombrin

@@ -23,6 +23,10 @@ class AudioFileProbe
 public:
     // Nothing (and a reason in error, when given) when the file cannot be opened or has no audio.
     static std::optional<AudioFileInfo> probe(const QString &path, QString *error = nullptr);
+    // True when the file's audio decodes into at least one sample. An empty file, or one whose
+    // name only says it is audio, is not; a header a demuxer accepts on trust is not enough. Reads
+    // the file up to its first audio (all of it when there is none): call it off the GUI thread.
+    static bool decodesAudio(const QString &path);
 };
 
 } // namespace ombrin

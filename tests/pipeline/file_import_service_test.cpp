@@ -119,11 +119,19 @@ TEST_F(FileImportServiceTest, ExportNames)
     EXPECT_EQ(FileImportService::exportName("/x/memo"), "import_memo.m4a");
 }
 
-TEST_F(FileImportServiceTest, PassThroughExtensionsAreReturnedUnchecked)
+TEST_F(FileImportServiceTest, PassThroughExtensionsAreReturnedAsTheyAreOnceTheirAudioDecodes)
 {
-    for (const char *name : {"Song.FLAC", "a.Mp3", "x.webm", "y.mpeg", "never-written.ogg"}) {
+    for (const char *name : {"Song.FLAC", "a.Mp3", "x.webm", "y.ogg", "z.wav"}) {
         const QString path = picked(QString::fromLatin1(name));
+        ASSERT_TRUE(MediaFiles::sine(path, 0.3)) << name;
         EXPECT_EQ(test::await(service.prepareForTranscription(path)), path) << name;
+    }
+    EXPECT_TRUE(QDir(Paths::importsDir()).entryList(QDir::Files).isEmpty()) << "nothing was converted";
+    try {
+        test::await(service.prepareForTranscription(picked("never-written.ogg")));
+        ADD_FAILURE() << "a missing file has no audio";
+    } catch (const AudioPrepError &e) {
+        EXPECT_EQ(e.kind(), AudioPrepError::Kind::noAudio);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "backend/api_client.h"
 #include "backend/api_error.h"
 #include "backend/summary_options.h"
+#include "pipeline/file_import_service.h"
 #include "pipeline/processing_coordinator.h"
 #include "pipeline/ready_notification.h"
 #include "pipeline/review_coordinator.h"
@@ -554,6 +555,58 @@ TEST_F(PipelineTest, FileImportFailures)
         EXPECT_TRUE(QFile::exists(*failed.audioFilePath)) << "the copy stays for a retry";
         EXPECT_FALSE(ProcessingCoordinator::shared().isPresented());
         EXPECT_FALSE(processingScreenVisible());
+    }
+}
+
+// An audio file is uploaded as it is, so one with nothing to decode is refused before any upload
+// with a sentence that says why: empty files and a text file renamed as audio, beside a real one.
+TEST_F(PipelineTest, AnAudioFileWithoutDecodableAudioFailsBeforeAnythingIsSent)
+{
+    const auto written = [&](const char *name, const QByteArray &content) {
+        QFile file(outside.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() ? file.fileName() : QString();
+    };
+    const QString song = outside.filePath(QStringLiteral("song.mp3"));
+    ASSERT_TRUE(MediaFiles::sine(song, 0.5));
+    backend->on("POST", transcribePath, ScriptedReply::json(transcribeReply("la la", 0.5)));
+    backend->on("POST", summaryPath, ScriptedReply::detail(500, "down"));
+    const QString noAudio = QStringLiteral("Transcription failed: ") + AudioPrepError::noAudio().description();
+
+    struct Row
+    {
+        const char *name;
+        QString picked;
+        bool accepted;
+    };
+    const Row rows[] = {
+        {"an empty .mp3", written("empty.mp3", {}), false},
+        {"an empty .wav", written("empty.wav", {}), false},
+        {"a text file renamed .mp3", written("minutes.mp3", QByteArrayLiteral("Minutes of the meeting\nAttendees: Zoë, Ana\n").repeated(200)), false},
+        {"a short real .mp3", song, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.picked.isEmpty());
+        backend->clearRequests();
+        QSet<QUuid> before;
+        for (const LegacyNote &n : notes->notes())
+            before.insert(n.id);
+        run(pipeline->importAudioFile(row.picked));
+        std::optional<LegacyNote> made;
+        for (const LegacyNote &n : notes->notes())
+            if (!before.contains(n.id))
+                made = n;
+        ASSERT_TRUE(made);
+        EXPECT_EQ(backend->count("POST", transcribePath), row.accepted ? 1 : 0);
+        if (row.accepted) {
+            EXPECT_EQ(made->transcriptionStatus, "success");
+            EXPECT_EQ(made->transcript, "la la");
+        } else {
+            EXPECT_EQ(made->transcriptionStatus, "failed");
+            EXPECT_EQ(made->lastTranscriptionError, noAudio);
+            EXPECT_TRUE(made->transcript.isEmpty());
+        }
+        ProcessingCoordinator::shared().dismiss();
     }
 }
 
