@@ -2383,5 +2383,13 @@
         <source></source>
         <translation>এই ফাইলে ট্রান্সক্রাইব করার মতো কোনো অডিও নেই। এটি হয়তো খালি, অথবা অডিও ফাইল নয়।</translation>
     </message>
+    <message id="No audio is coming from the microphone. What was recorded so far is kept — save it now, or wait for the microphone to respond.">
+        <source></source>
+        <translation>মাইক্রোফোন থেকে কোনো অডিও আসছে না। এ পর্যন্ত যা রেকর্ড হয়েছে তা রাখা আছে — এখনই সেভ করুন, অথবা মাইক্রোফোন সাড়া দেওয়া পর্যন্ত অপেক্ষা করুন।</translation>
+    </message>
+    <message id="NO AUDIO">
+        <source></source>
+        <translation>কোনো অডিও নেই</translation>
+    </message>
 </context>
 </TS>

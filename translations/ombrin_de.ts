@@ -2383,5 +2383,13 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>Diese Datei enthält keinen Ton zum Transkribieren. Sie ist vielleicht leer oder keine Audiodatei.</translation>
     </message>
+    <message id="No audio is coming from the microphone. What was recorded so far is kept — save it now, or wait for the microphone to respond.">
+        <source></source>
+        <translation>Vom Mikrofon kommt kein Ton. Das bisher Aufgenommene bleibt erhalten – sichere es jetzt oder warte, bis das Mikrofon wieder reagiert.</translation>
+    </message>
+    <message id="NO AUDIO">
+        <source></source>
+        <translation>KEIN TON</translation>
+    </message>
 </context>
 </TS>

@@ -2383,5 +2383,13 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>Este archivo no tiene audio que transcribir. Puede que esté vacío o que no sea un archivo de audio.</translation>
     </message>
+    <message id="No audio is coming from the microphone. What was recorded so far is kept — save it now, or wait for the microphone to respond.">
+        <source></source>
+        <translation>No llega audio del micrófono. Lo grabado hasta ahora se conserva: guárdalo ya o espera a que el micrófono responda.</translation>
+    </message>
+    <message id="NO AUDIO">
+        <source></source>
+        <translation>SIN AUDIO</translation>
+    </message>
 </context>
 </TS>

@@ -2383,5 +2383,13 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>Ce fichier ne contient aucun son à transcrire. Il est peut-être vide ou ce n’est pas un fichier audio.</translation>
     </message>
+    <message id="No audio is coming from the microphone. What was recorded so far is kept — save it now, or wait for the microphone to respond.">
+        <source></source>
+        <translation>Aucun son n’arrive du micro. Ce qui a été enregistré jusqu’ici est conservé : enregistrez-le maintenant ou attendez que le micro réponde.</translation>
+    </message>
+    <message id="NO AUDIO">
+        <source></source>
+        <translation>AUCUN SON</translation>
+    </message>
 </context>
 </TS>

@@ -2383,5 +2383,13 @@
         <source></source>
         <translation>इस फ़ाइल में ट्रांसक्राइब करने लायक कोई ऑडियो नहीं है। हो सकता है कि यह खाली हो या ऑडियो फ़ाइल न हो।</translation>
     </message>
+    <message id="No audio is coming from the microphone. What was recorded so far is kept — save it now, or wait for the microphone to respond.">
+        <source></source>
+        <translation>माइक्रोफ़ोन से कोई ऑडियो नहीं आ रहा है। अब तक जो रिकॉर्ड हुआ वह सुरक्षित है — उसे अभी सेव करें, या माइक्रोफ़ोन के जवाब देने का इंतज़ार करें।</translation>
+    </message>
+    <message id="NO AUDIO">
+        <source></source>
+        <translation>कोई ऑडियो नहीं</translation>
+    </message>
 </context>
 </TS>

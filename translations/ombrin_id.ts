@@ -2381,5 +2381,13 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>File ini tidak berisi audio untuk ditranskripsi. Mungkin file ini kosong atau bukan file audio.</translation>
     </message>
+    <message id="No audio is coming from the microphone. What was recorded so far is kept — save it now, or wait for the microphone to respond.">
+        <source></source>
+        <translation>Tidak ada audio dari mikrofon. Yang sudah direkam tetap tersimpan — simpan sekarang, atau tunggu hingga mikrofon merespons.</translation>
+    </message>
+    <message id="NO AUDIO">
+        <source></source>
+        <translation>TIDAK ADA AUDIO</translation>
+    </message>
 </context>
 </TS>

@@ -2383,5 +2383,13 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>Questo file non contiene audio da trascrivere. Potrebbe essere vuoto o non essere un file audio.</translation>
     </message>
+    <message id="No audio is coming from the microphone. What was recorded so far is kept — save it now, or wait for the microphone to respond.">
+        <source></source>
+        <translation>Dal microfono non arriva audio. Ciò che è stato registrato finora viene conservato: salvalo ora o attendi che il microfono risponda.</translation>
+    </message>
+    <message id="NO AUDIO">
+        <source></source>
+        <translation>NESSUN AUDIO</translation>
+    </message>
 </context>
 </TS>

@@ -2381,5 +2381,13 @@
         <source></source>
         <translation>このファイルには文字起こしできる音声がありません。空のファイルか、音声ファイルではない可能性があります。</translation>
     </message>
+    <message id="No audio is coming from the microphone. What was recorded so far is kept — save it now, or wait for the microphone to respond.">
+        <source></source>
+        <translation>マイクから音声が届いていません。ここまでの録音は保持されます。今すぐ保存するか、マイクが応答するまでお待ちください。</translation>
+    </message>
+    <message id="NO AUDIO">
+        <source></source>
+        <translation>音声なし</translation>
+    </message>
 </context>
 </TS>

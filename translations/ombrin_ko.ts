@@ -2381,5 +2381,13 @@
         <source></source>
         <translation>이 파일에는 텍스트로 변환할 오디오가 없습니다. 비어 있거나 오디오 파일이 아닐 수 있습니다.</translation>
     </message>
+    <message id="No audio is coming from the microphone. What was recorded so far is kept — save it now, or wait for the microphone to respond.">
+        <source></source>
+        <translation>마이크에서 오디오가 들어오지 않습니다. 지금까지 녹음한 내용은 유지됩니다. 지금 저장하거나 마이크가 응답할 때까지 기다리세요.</translation>
+    </message>
+    <message id="NO AUDIO">
+        <source></source>
+        <translation>오디오 없음</translation>
+    </message>
 </context>
 </TS>

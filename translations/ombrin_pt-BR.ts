@@ -2383,5 +2383,13 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>Este arquivo não tem áudio para transcrever. Ele pode estar vazio ou não ser um arquivo de áudio.</translation>
     </message>
+    <message id="No audio is coming from the microphone. What was recorded so far is kept — save it now, or wait for the microphone to respond.">
+        <source></source>
+        <translation>Nenhum áudio está chegando do microfone. O que foi gravado até agora está guardado — salve agora ou espere o microfone responder.</translation>
+    </message>
+    <message id="NO AUDIO">
+        <source></source>
+        <translation>SEM ÁUDIO</translation>
+    </message>
 </context>
 </TS>

@@ -2383,5 +2383,13 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>Este ficheiro não tem áudio para transcrever. Pode estar vazio ou não ser um ficheiro de áudio.</translation>
     </message>
+    <message id="No audio is coming from the microphone. What was recorded so far is kept — save it now, or wait for the microphone to respond.">
+        <source></source>
+        <translation>Não está a chegar áudio do microfone. O que foi gravado até agora é mantido — guarde já ou aguarde que o microfone responda.</translation>
+    </message>
+    <message id="NO AUDIO">
+        <source></source>
+        <translation>SEM ÁUDIO</translation>
+    </message>
 </context>
 </TS>

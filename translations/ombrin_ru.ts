@@ -2385,5 +2385,13 @@
         <source></source>
         <translation>В этом файле нет звука для расшифровки. Возможно, он пустой или это не аудиофайл.</translation>
     </message>
+    <message id="No audio is coming from the microphone. What was recorded so far is kept — save it now, or wait for the microphone to respond.">
+        <source></source>
+        <translation>С микрофона не поступает звук. Записанное до этого момента сохранено — сохраните запись сейчас или подождите, пока микрофон снова заработает.</translation>
+    </message>
+    <message id="NO AUDIO">
+        <source></source>
+        <translation>НЕТ ЗВУКА</translation>
+    </message>
 </context>
 </TS>

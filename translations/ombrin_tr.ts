@@ -2381,5 +2381,13 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>Bu dosyada yazıya dökülecek ses yok. Dosya boş ya da bir ses dosyası değil olabilir.</translation>
     </message>
+    <message id="No audio is coming from the microphone. What was recorded so far is kept — save it now, or wait for the microphone to respond.">
+        <source></source>
+        <translation>Mikrofondan ses gelmiyor. Şimdiye kadar kaydedilenler korunuyor — şimdi kaydedin ya da mikrofonun yanıt vermesini bekleyin.</translation>
+    </message>
+    <message id="NO AUDIO">
+        <source></source>
+        <translation>SES YOK</translation>
+    </message>
 </context>
 </TS>

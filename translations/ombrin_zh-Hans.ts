@@ -2381,5 +2381,13 @@
         <source></source>
         <translation>此文件中没有可转写的音频。它可能是空文件，或者不是音频文件。</translation>
     </message>
+    <message id="No audio is coming from the microphone. What was recorded so far is kept — save it now, or wait for the microphone to respond.">
+        <source></source>
+        <translation>麦克风没有传来任何音频。已录制的内容会保留——现在就保存，或等待麦克风恢复。</translation>
+    </message>
+    <message id="NO AUDIO">
+        <source></source>
+        <translation>无音频</translation>
+    </message>
 </context>
 </TS>

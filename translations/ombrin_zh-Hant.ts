@@ -2381,5 +2381,13 @@
         <source></source>
         <translation>這個檔案沒有可轉錄的音訊。它可能是空白檔案，或不是音訊檔案。</translation>
     </message>
+    <message id="No audio is coming from the microphone. What was recorded so far is kept — save it now, or wait for the microphone to respond.">
+        <source></source>
+        <translation>麥克風沒有傳來任何音訊。已錄製的內容會保留——現在就儲存，或等待麥克風恢復回應。</translation>
+    </message>
+    <message id="NO AUDIO">
+        <source></source>
+        <translation>沒有音訊</translation>
+    </message>
 </context>
 </TS>

@@ -80,6 +80,7 @@ void AudioRecorderService::Capture::take(const qint16 *samples, qsizetype frames
 {
     if (paused.load(std::memory_order_acquire))
         return;
+    arrived.fetch_add(frames, std::memory_order_release);
     meter.add(samples, frames);
     if (!writer->write(samples, frames))
         writeFailed.store(true, std::memory_order_release);
@@ -119,6 +120,7 @@ void AudioRecorderService::pauseRecording()
     m_pausedByInterruption = false;
     setPaused(true);
     stopTimers();
+    setMicrophoneStalled(false);
 }
 
 bool AudioRecorderService::startCapture()
@@ -166,6 +168,7 @@ std::optional<QString> AudioRecorderService::stopRecording()
     setMicrophoneLost(false);
     m_pausedByInterruption = false;
     stopTimers();
+    setMicrophoneStalled(false);
     setRecordingTime(0, Publish::always);
     std::optional<QString> result = m_currentFile;
     m_currentFile.reset();
@@ -176,19 +179,38 @@ std::optional<QString> AudioRecorderService::stopRecording()
 void AudioRecorderService::startTimers()
 {
     stopTimers();
+    // The wait for audio starts again with every start and resume.
+    m_framesSeen = m_capture ? m_capture->arrived.load(std::memory_order_acquire) : 0;
+    m_framesSeenAtMs = Clock::shared().monotonicMs();
     m_timer = Clock::shared().createTimer(this);
     connect(m_timer, &ClockTimer::timeout, this, [this] {
         reportWriteFailure();
-        if (m_capture && m_input->isRunning() && !m_capture->paused)
+        if (m_capture && m_input->isRunning() && !m_capture->paused) {
             setRecordingTime(m_capture->writer->elapsedSeconds());
+            watchForStall();
+        }
     });
     m_levelTimer = Clock::shared().createTimer(this);
     connect(m_levelTimer, &ClockTimer::timeout, this, [this] {
-        const float power = m_capture ? m_capture->meter.averagePowerDb() : LevelMeter::silenceDb;
+        // The meter holds the last buffer's power: without audio there is no level to show.
+        const float power = m_capture && !m_microphoneStalled ? m_capture->meter.averagePowerDb() : LevelMeter::silenceDb;
         setAudioLevel(levelForPower(power));
     });
     m_timer->start(std::chrono::milliseconds(tickMs));
     m_levelTimer->start(std::chrono::milliseconds(tickMs));
+}
+
+void AudioRecorderService::watchForStall()
+{
+    const qint64 arrived = m_capture->arrived.load(std::memory_order_acquire);
+    const qint64 now = Clock::shared().monotonicMs();
+    if (arrived != m_framesSeen) {
+        m_framesSeen = arrived;
+        m_framesSeenAtMs = now;
+        setMicrophoneStalled(false);
+    } else if (now - m_framesSeenAtMs >= stallTime.count()) {
+        setMicrophoneStalled(true);
+    }
 }
 
 void AudioRecorderService::stopTimers()
@@ -260,6 +282,18 @@ void AudioRecorderService::setMicrophoneLost(bool value)
         return;
     m_microphoneLost = value;
     Q_EMIT microphoneLostChanged(value);
+    Q_EMIT changed();
+}
+
+void AudioRecorderService::setMicrophoneStalled(bool value)
+{
+    if (m_microphoneStalled == value)
+        return;
+    m_microphoneStalled = value;
+    if (value)
+        qWarning().nospace() << "AudioRecorderService: no audio has arrived for " << stallTime.count()
+                             << " ms; the recording keeps what was written";
+    Q_EMIT microphoneStalledChanged(value);
     Q_EMIT changed();
 }
 

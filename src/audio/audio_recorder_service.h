@@ -11,6 +11,7 @@
 #include <QCoro/QCoroTask>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -29,9 +30,12 @@ class AudioRecorderService : public QObject
     Q_PROPERTY(double recordingTime READ recordingTime NOTIFY recordingTimeChanged)
     Q_PROPERTY(float audioLevel READ audioLevel NOTIFY audioLevelChanged)
     Q_PROPERTY(bool microphoneLost READ microphoneLost NOTIFY microphoneLostChanged)
+    Q_PROPERTY(bool microphoneStalled READ microphoneStalled NOTIFY microphoneStalledChanged)
 public:
     static constexpr const char *errorDomain = "AudioRecorder";
     static constexpr int tickMs = 50;
+    // No audio for this long while recording counts as a stalled microphone.
+    static constexpr std::chrono::milliseconds stallTime{3000};
 
     explicit AudioRecorderService(QObject *parent = nullptr);
     ~AudioRecorderService() override;
@@ -47,6 +51,10 @@ public:
     // The input device went away during the open recording, which is then paused; what was
     // recorded stays in the file. Cleared by a resume that finds a device again, and by stop.
     bool microphoneLost() const { return m_microphoneLost; }
+    // The recording runs but no audio has arrived for stallTime (a sound server or device that
+    // stopped delivering without going away). The file keeps what was recorded; the flag clears
+    // as soon as audio arrives again, and with a pause or stop.
+    bool microphoneStalled() const { return m_microphoneStalled; }
 
     // Documents/Recordings, created when missing (a failure is ignored).
     QString recordingsDirectory() const;
@@ -78,6 +86,7 @@ Q_SIGNALS:
     void recordingTimeChanged(double);
     void audioLevelChanged(float);
     void microphoneLostChanged(bool);
+    void microphoneStalledChanged(bool);
     // Any published value changed (for observers that redraw on every change).
     void changed();
 
@@ -92,6 +101,9 @@ private:
     void onDeviceLost();
     bool startCapture();
     void setMicrophoneLost(bool value);
+    void setMicrophoneStalled(bool value);
+    // At each tick: has audio arrived within stallTime?
+    void watchForStall();
     void reportWriteFailure();
     // Finishes the open file without waiting for a write stuck on the capture thread.
     void finishFile();
@@ -106,6 +118,8 @@ private:
 
         const std::shared_ptr<AacWriter> writer;
         LevelMeter meter;
+        // Frames handed over while not paused, written or not.
+        std::atomic<qint64> arrived{0};
         std::atomic<bool> paused{false};
         std::atomic<bool> writeFailed{false};
     };
@@ -125,6 +139,9 @@ private:
     // when the interruption ends.
     bool m_pausedByInterruption = false;
     bool m_microphoneLost = false;
+    bool m_microphoneStalled = false;
+    qint64 m_framesSeen = 0;
+    qint64 m_framesSeenAtMs = 0;
     QPointer<ClockTimer> m_timer;
     QPointer<ClockTimer> m_levelTimer;
     std::optional<QString> m_currentFile;

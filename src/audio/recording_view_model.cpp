@@ -42,6 +42,7 @@ RecordingViewModel::RecordingViewModel(Backend backend, QObject *parent, SetUp s
             setState(RecordingState::paused);
         Q_EMIT microphoneLostChanged(lost);
     });
+    connect(m_recorder, &AudioRecorderService::microphoneStalledChanged, this, &RecordingViewModel::microphoneStalledChanged);
     if (setUp == SetUp::AtCreation)
         this->setUp();
 }

@@ -67,6 +67,9 @@ public:
     // The microphone went away mid-recording: the recording is paused and can be saved, or
     // resumed once a device is back.
     bool microphoneLost() const { return m_recorder->microphoneLost(); }
+    // No audio has come for a few seconds while recording (see AudioRecorderService): the screen
+    // says so; what was recorded stays, and recording goes on when audio comes back.
+    bool microphoneStalled() const { return m_recorder->microphoneStalled(); }
     static QString microphoneLostText();
     static QString microphoneStillLostText();
 
@@ -91,6 +94,7 @@ Q_SIGNALS:
     void showAutoStopMessageChanged(bool);
     void showWarning25Changed(bool);
     void microphoneLostChanged(bool);
+    void microphoneStalledChanged(bool);
     // Any published value here or on the recorder changed.
     void changed();
 

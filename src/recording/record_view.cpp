@@ -35,6 +35,8 @@ namespace ombrin {
 namespace {
 
 const char *const listeningText = QT_TRID_NOOP("Listening — your transcript will appear here when you finish");
+const char *const stalledText = QT_TRID_NOOP("No audio is coming from the microphone. What was recorded so far is kept — "
+                                             "save it now, or wait for the microphone to respond.");
 
 } // namespace
 
@@ -62,6 +64,7 @@ RecordView::RecordView(RecordingViewModel &recordingVM, Actions actions,
         refreshState();
         refreshAlerts();
     });
+    connect(&m_vm, &RecordingViewModel::microphoneStalledChanged, this, &RecordView::refreshState);
 
     applyAccent();
     refreshState();
@@ -229,6 +232,23 @@ void RecordView::build()
                           Qt::AlignHCenter);
         m_stateStack->addWidget(page);
     }
+    {
+        // Recording, but the microphone sends nothing.
+        auto *page = new QWidget(m_stateStack);
+        page->setObjectName(QStringLiteral("stalledState"));
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(40, 0, 40, 0);
+        layout->setSpacing(16);
+        layout->addWidget(symbolLabel(QStringLiteral("mic.slash"), 44, FontWeight::Regular,
+                                      SystemColors::withOpacity(SystemColors::orange(), 0.6), page),
+                          0, Qt::AlignHCenter);
+        auto *text = plainLabel(localized(stalledText), footnote, secondary, page);
+        text->setObjectName(QStringLiteral("stalledText"));
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignHCenter);
+        layout->addWidget(text);
+        m_stateStack->addWidget(page);
+    }
     m_stateStack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     centre->addWidget(m_stateStack);
 
@@ -362,9 +382,11 @@ void RecordView::applyAccent()
 void RecordView::refreshState()
 {
     const RecordingState state = m_vm.state();
+    // A recording that receives nothing does not say it is recording.
+    const bool stalled = state == RecordingState::recording && m_vm.microphoneStalled();
     switch (state) {
     case RecordingState::recording:
-        m_stateStack->setCurrentIndex(0);
+        m_stateStack->setCurrentIndex(stalled ? 3 : 0);
         break;
     case RecordingState::paused:
         m_stateStack->setCurrentIndex(1);
@@ -377,18 +399,20 @@ void RecordView::refreshState()
     const bool recording = state == RecordingState::recording;
     const bool paused = state == RecordingState::paused;
     const bool idle = state == RecordingState::idle;
-    m_statusDot->setColor(recording ? SystemColors::red() : paused ? SystemColors::orange() : SystemColors::gray3());
+    const bool hearing = recording && !stalled;
+    m_statusDot->setColor(hearing ? SystemColors::red() : paused || stalled ? SystemColors::orange() : SystemColors::gray3());
     m_statusWord->setText(m_vm.microphoneLost() ? localized("MICROPHONE LOST")
+                          : stalled             ? localized("NO AUDIO")
                           : recording           ? localized("RECORDING")
                           : paused              ? localized("PAUSED")
                                                 : localized("READY"));
-    m_cardWave->setCurrentWidget(recording ? static_cast<QWidget *>(m_liveWave) : m_restingWave);
+    m_cardWave->setCurrentWidget(hearing ? static_cast<QWidget *>(m_liveWave) : m_restingWave);
     m_pauseButton->setSymbol(recording ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"), SystemColors::label());
     m_pauseButton->setAccessibleName(recording ? localized("Pause") : localized("Resume"));
     m_recordButton->setFace(idle ? RecordButton::Face::Microphone : RecordButton::Face::Stop);
     m_recordButton->setAccessibleName(idle ? localized("Record") : localized("Stop"));
-    // The square breathes while recording and rests otherwise.
-    m_recordButton->setPulsing(recording);
+    // The square breathes while audio is recorded and rests otherwise.
+    m_recordButton->setPulsing(hearing);
     m_doneButton->setEnabled(!idle);
 }
 

@@ -118,6 +118,8 @@ void themesShot(ScreenShots::Camera &camera)
 
 // A full-window cover on a wide desktop window.
 const QSize wideCoverSize(1300, 800);
+// The cover on the smallest window.
+const QSize minimumCoverSize(900, 640);
 
 void processingShot(ScreenShots::Camera &camera)
 {
@@ -220,7 +222,7 @@ void recordShot(ScreenShots::Camera &camera)
     ShotClock clock;
     AudioInput::setFactory([] { return std::make_unique<GeneratedAudioInput>(44100, 1); });
     const QSize size(430, 820);
-    enum class Mode { Idle, Recording, Paused, MicrophoneLost };
+    enum class Mode { Idle, Recording, Paused, MicrophoneLost, NoAudio };
     struct Frame
     {
         const char *name;
@@ -234,6 +236,7 @@ void recordShot(ScreenShots::Camera &camera)
         {"record_3_recording_banner", Mode::Recording, 1500.5, 0.8f},
         {"record_4_paused", Mode::Paused, 83.45, 0.3f},
         {"record_5_microphone_lost", Mode::MicrophoneLost, 83.45, 0.3f},
+        {"record_6_no_audio", Mode::NoAudio, 83.45, 0.0f},
     };
     for (const Frame &frame : frames) {
         RecordingViewModel model(offlineBackend(), nullptr);
@@ -251,8 +254,12 @@ void recordShot(ScreenShots::Camera &camera)
             model.pauseRecording();
         if (frame.mode == Mode::MicrophoneLost)
             static_cast<GeneratedAudioInput &>(model.recorder()->input()).raiseDeviceLost();
-        (*clock).advance(std::chrono::milliseconds(1200));
+        // Past the recorder's wait for audio: the generated microphone sends nothing by itself.
+        (*clock).advance(frame.mode == Mode::NoAudio ? AudioRecorderService::stallTime + std::chrono::milliseconds(200)
+                                                     : std::chrono::milliseconds(1200));
         camera.capture(QString::fromLatin1(frame.name), view, size);
+        if (frame.mode == Mode::NoAudio)
+            camera.capture(QString::fromLatin1(frame.name) + QStringLiteral("_minimum"), view, minimumCoverSize);
         if (frame.mode == Mode::Recording && frame.seconds < 600)
             camera.capture(QString::fromLatin1(frame.name) + QStringLiteral("_wide"), view, wideCoverSize);
         model.cancelRecording();
@@ -268,7 +275,7 @@ void registerRecordingShots()
     shots.add(QStringLiteral("themes"), themesShot);
     shots.add(QStringLiteral("processing"), processingShot);
     shots.add(QStringLiteral("inline_stages"), inlineStagesShot);
-    shots.add(QStringLiteral("record"), recordShot);
+    shots.add(QStringLiteral("record"), recordShot, ScreenShots::Appearances::LightAndDark);
 }
 
 } // namespace ombrin

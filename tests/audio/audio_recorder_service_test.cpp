@@ -122,6 +122,52 @@ TEST_F(AudioRecorderServiceTest, PausedAudioIsNotRecordedAndTimeGoesOnFromWhereI
     EXPECT_NEAR(test::ffmpegRmsDb(path), -12.0, 1.0) << "no silence from the pause in the file";
 }
 
+// A microphone that stops sending (the sound server stalled; the device is still there) is told
+// apart from a quiet one after stallTime without audio; the wait starts again at each resume, a
+// pause is no stall, and the file keeps exactly what arrived.
+TEST_F(AudioRecorderServiceTest, NoAudioForAFewSecondsIsAStalledMicrophoneUntilAudioComesBack)
+{
+    using namespace std::chrono_literals;
+    AudioRecorderService recorder;
+    QSignalSpy stalls(&recorder, &AudioRecorderService::microphoneStalledChanged);
+    const QString path = recorder.startRecording();
+    mic().pushSilence(1.0); // quiet audio is audio
+    advanceTicks();
+    clock().advance(AudioRecorderService::stallTime - 100ms);
+    EXPECT_FALSE(recorder.microphoneStalled());
+
+    mic().pushTone(440, -12, 1.0);
+    advanceTicks();
+    EXPECT_GT(recorder.audioLevel(), 0.5f);
+    clock().advance(AudioRecorderService::stallTime + 100ms);
+    EXPECT_TRUE(recorder.microphoneStalled());
+    EXPECT_TRUE(recorder.isRecording());
+    EXPECT_FALSE(recorder.isPaused());
+    EXPECT_DOUBLE_EQ(recorder.recordingTime(), 2.0);
+    EXPECT_EQ(recorder.audioLevel(), 0.0f) << "no level without audio";
+
+    mic().pushTone(440, -12, 0.5);
+    advanceTicks();
+    EXPECT_FALSE(recorder.microphoneStalled()) << "audio came back";
+    EXPECT_DOUBLE_EQ(recorder.recordingTime(), 2.5);
+
+    // A pause sends nothing and is no stall; the wait starts again at the resume.
+    recorder.pauseRecording();
+    clock().advance(AudioRecorderService::stallTime * 3);
+    EXPECT_FALSE(recorder.microphoneStalled());
+    recorder.resumeRecording();
+    clock().advance(AudioRecorderService::stallTime - 100ms);
+    EXPECT_FALSE(recorder.microphoneStalled());
+    clock().advance(200ms);
+    EXPECT_TRUE(recorder.microphoneStalled());
+
+    EXPECT_EQ(recorder.stopRecording(), path);
+    EXPECT_FALSE(recorder.microphoneStalled());
+    EXPECT_EQ(stalls.size(), 4) << "on, off, on, off";
+    EXPECT_DOUBLE_EQ(recorder.lastRecordingSeconds(), 2.5);
+    EXPECT_NEAR(test::ffprobeAudio(path).value(QStringLiteral("duration")).toDouble(), 2.5, 0.06) << "what was recorded is kept";
+}
+
 TEST_F(AudioRecorderServiceTest, InterruptionsPauseAndResumeOnlyTheirOwnPause)
 {
     enum Step { Begin, EndResume, EndStay, UserPause, UserResume };

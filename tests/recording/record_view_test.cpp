@@ -352,6 +352,38 @@ TEST_F(RecordViewTest, ALostMicrophoneIsShownAndWhatWasRecordedCanBeSaved)
     EXPECT_TRUE(QFile::exists(saved.first().audioFilePath.value_or(QString())));
 }
 
+TEST_F(RecordViewTest, AMicrophoneThatSendsNothingIsShownAndWhatWasRecordedCanBeSaved)
+{
+    using namespace std::chrono_literals;
+    record();
+    EXPECT_EQ(view->statusWord(), QStringLiteral("RECORDING"));
+    auto *liveWave = find<LiveWaveform>("liveWaveform");
+
+    // The microphone sends nothing more.
+    clock().advance(AudioRecorderService::stallTime + 100ms);
+    EXPECT_EQ(model->state(), RecordingState::recording) << "the recording goes on";
+    EXPECT_EQ(view->statusWord(), QStringLiteral("NO AUDIO"));
+    EXPECT_EQ(visiblePage(), QStringLiteral("stalledState"));
+    EXPECT_FALSE(liveWave->isVisible()) << "no moving bars without audio";
+    EXPECT_EQ(find<MonoDigitLabel>("cardTime")->text(), QStringLiteral("00:00.2"));
+
+    // Audio arrives again: recording as before.
+    mic().pushTone(300, -20, 0.3);
+    advanceTicks();
+    EXPECT_EQ(view->statusWord(), QStringLiteral("RECORDING"));
+    EXPECT_EQ(visiblePage(), QStringLiteral("recordingState"));
+    EXPECT_TRUE(liveWave->isVisible());
+
+    // Stalled again, and saved from there with all that was recorded.
+    clock().advance(AudioRecorderService::stallTime + 100ms);
+    ASSERT_EQ(view->statusWord(), QStringLiteral("NO AUDIO"));
+    click("doneButton");
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_DOUBLE_EQ(saved.first().duration, 0.5);
+    EXPECT_TRUE(QFile::exists(saved.first().audioFilePath.value_or(QString())));
+    EXPECT_EQ(view->statusWord(), QStringLiteral("READY"));
+}
+
 TEST_F(RecordViewTest, ErrorAlertWithoutAMessageSaysSoAndResetsTheFlag)
 {
     model->setShowError(true);
