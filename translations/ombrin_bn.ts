@@ -2391,5 +2391,13 @@
         <source></source>
         <translation>কোনো অডিও নেই</translation>
     </message>
+    <message id="End the recording?">
+        <source></source>
+        <translation>রেকর্ডিং শেষ করবেন?</translation>
+    </message>
+    <message id="Closing Ombrin ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Ombrin বন্ধ করলে চলমান রেকর্ডিং শেষ হয়ে যাবে। যা রেকর্ড হয়েছে তা সেভ করবেন, নাকি বাদ দেবেন?</translation>
+    </message>
 </context>
 </TS>

@@ -2391,5 +2391,13 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>KEIN TON</translation>
     </message>
+    <message id="End the recording?">
+        <source></source>
+        <translation>Aufnahme beenden?</translation>
+    </message>
+    <message id="Closing Ombrin ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Wenn du Ombrin schließt, endet die laufende Aufnahme. Das Aufgenommene sichern oder verwerfen?</translation>
+    </message>
 </context>
 </TS>

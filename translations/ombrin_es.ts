@@ -2391,5 +2391,13 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>SIN AUDIO</translation>
     </message>
+    <message id="End the recording?">
+        <source></source>
+        <translation>¿Terminar la grabación?</translation>
+    </message>
+    <message id="Closing Ombrin ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Al cerrar Ombrin termina la grabación en curso. ¿Guardar lo grabado o descartarlo?</translation>
+    </message>
 </context>
 </TS>

@@ -2391,5 +2391,13 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>AUCUN SON</translation>
     </message>
+    <message id="End the recording?">
+        <source></source>
+        <translation>Terminer l’enregistrement ?</translation>
+    </message>
+    <message id="Closing Ombrin ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Fermer Ombrin met fin à l’enregistrement en cours. Conserver ce qui a été enregistré, ou le supprimer ?</translation>
+    </message>
 </context>
 </TS>

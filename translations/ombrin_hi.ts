@@ -2391,5 +2391,13 @@
         <source></source>
         <translation>कोई ऑडियो नहीं</translation>
     </message>
+    <message id="End the recording?">
+        <source></source>
+        <translation>रिकॉर्डिंग खत्म करें?</translation>
+    </message>
+    <message id="Closing Ombrin ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Ombrin बंद करने से चल रही रिकॉर्डिंग खत्म हो जाएगी। जो रिकॉर्ड हुआ उसे सेव करें या हटा दें?</translation>
+    </message>
 </context>
 </TS>

@@ -2389,5 +2389,13 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>TIDAK ADA AUDIO</translation>
     </message>
+    <message id="End the recording?">
+        <source></source>
+        <translation>Akhiri rekaman?</translation>
+    </message>
+    <message id="Closing Ombrin ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Menutup Ombrin akan mengakhiri rekaman yang sedang berlangsung. Simpan yang sudah direkam, atau buang?</translation>
+    </message>
 </context>
 </TS>

@@ -2391,5 +2391,13 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>NESSUN AUDIO</translation>
     </message>
+    <message id="End the recording?">
+        <source></source>
+        <translation>Terminare la registrazione?</translation>
+    </message>
+    <message id="Closing Ombrin ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Chiudendo Ombrin termina la registrazione in corso. Salvare ciò che è stato registrato o eliminarlo?</translation>
+    </message>
 </context>
 </TS>

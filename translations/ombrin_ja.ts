@@ -2389,5 +2389,13 @@
         <source></source>
         <translation>音声なし</translation>
     </message>
+    <message id="End the recording?">
+        <source></source>
+        <translation>録音を終了しますか？</translation>
+    </message>
+    <message id="Closing Ombrin ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Ombrin を閉じると進行中の録音が終了します。録音した内容を保存しますか、それとも破棄しますか？</translation>
+    </message>
 </context>
 </TS>

@@ -2389,5 +2389,13 @@
         <source></source>
         <translation>오디오 없음</translation>
     </message>
+    <message id="End the recording?">
+        <source></source>
+        <translation>녹음을 종료할까요?</translation>
+    </message>
+    <message id="Closing Ombrin ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Ombrin을 닫으면 진행 중인 녹음이 종료됩니다. 녹음한 내용을 저장할까요, 아니면 삭제할까요?</translation>
+    </message>
 </context>
 </TS>

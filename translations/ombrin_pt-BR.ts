@@ -2391,5 +2391,13 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>SEM ÁUDIO</translation>
     </message>
+    <message id="End the recording?">
+        <source></source>
+        <translation>Encerrar a gravação?</translation>
+    </message>
+    <message id="Closing Ombrin ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Fechar o Ombrin encerra a gravação em andamento. Salvar o que foi gravado ou descartar?</translation>
+    </message>
 </context>
 </TS>

@@ -2391,5 +2391,13 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>SEM ÁUDIO</translation>
     </message>
+    <message id="End the recording?">
+        <source></source>
+        <translation>Terminar a gravação?</translation>
+    </message>
+    <message id="Closing Ombrin ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Fechar o Ombrin termina a gravação em curso. Guardar o que foi gravado ou descartar?</translation>
+    </message>
 </context>
 </TS>

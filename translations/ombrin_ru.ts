@@ -2393,5 +2393,13 @@
         <source></source>
         <translation>НЕТ ЗВУКА</translation>
     </message>
+    <message id="End the recording?">
+        <source></source>
+        <translation>Завершить запись?</translation>
+    </message>
+    <message id="Closing Ombrin ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Если закрыть Ombrin, текущая запись завершится. Сохранить записанное или удалить?</translation>
+    </message>
 </context>
 </TS>

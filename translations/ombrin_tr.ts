@@ -2389,5 +2389,13 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>SES YOK</translation>
     </message>
+    <message id="End the recording?">
+        <source></source>
+        <translation>Kayıt bitirilsin mi?</translation>
+    </message>
+    <message id="Closing Ombrin ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Ombrin&apos;i kapatmak süren kaydı bitirir. Kaydedilenler saklansın mı, yoksa silinsin mi?</translation>
+    </message>
 </context>
 </TS>

@@ -2389,5 +2389,13 @@
         <source></source>
         <translation>无音频</translation>
     </message>
+    <message id="End the recording?">
+        <source></source>
+        <translation>结束录音？</translation>
+    </message>
+    <message id="Closing Ombrin ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>关闭 Ombrin 会结束正在进行的录音。保存已录制的内容，还是放弃？</translation>
+    </message>
 </context>
 </TS>

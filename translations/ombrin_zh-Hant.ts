@@ -2389,5 +2389,13 @@
         <source></source>
         <translation>沒有音訊</translation>
     </message>
+    <message id="End the recording?">
+        <source></source>
+        <translation>結束錄音？</translation>
+    </message>
+    <message id="Closing Ombrin ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>關閉 Ombrin 會結束進行中的錄音。要儲存已錄製的內容，還是捨棄？</translation>
+    </message>
 </context>
 </TS>

@@ -9,7 +9,6 @@
 #include "app/shell_state.h"
 #include "app/sidebar.h"
 #include "audio/recording_view_model.h"
-#include "meetings/meeting_widgets.h"
 #include "backend/analytics_service.h"
 #include "pipeline/notes_pipeline.h"
 #include "pipeline/processing_coordinator.h"
@@ -30,6 +29,7 @@
 #include "ui/presentation.h"
 #include "ui/system_colors.h"
 #include "ui/theme_manager.h"
+#include "ui/unsaved_work.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -281,40 +281,40 @@ void MainWindow::showStorageWarning(const QString &warning)
     m_storageAlert->setObjectName(QStringLiteral("storageAlert"));
 }
 
-QList<MeetingScreen *> MainWindow::meetingsInProgress() const
+QList<UnsavedWork *> MainWindow::workInProgress() const
 {
-    QList<MeetingScreen *> meetings;
+    QList<UnsavedWork *> found;
     for (PresentedOverlay *overlay : PresentedOverlay::presentedIn(this)) {
-        if (auto *meeting = qobject_cast<MeetingScreen *>(overlay->content()); meeting && meeting->meetingInProgress())
-            meetings.append(meeting);
+        if (auto *work = dynamic_cast<UnsavedWork *>(overlay->content()); work && work->workInProgress())
+            found.append(work);
     }
-    return meetings;
+    return found;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_closeDecided || meetingsInProgress().isEmpty()) {
+    const QList<UnsavedWork *> work = workInProgress();
+    if (m_closeDecided || work.isEmpty()) {
         QMainWindow::closeEvent(event);
         return;
     }
     event->ignore();
     if (m_closeAlert)
         return;
-    m_closeAlert = presentAlert(this, localized("End the meeting?"),
-                                localized("Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?"),
-                                {{localized("Save and Close"), AlertButton::Role::Default, [this] { endMeetingsThenClose(true); }},
-                                 {localized("Discard"), AlertButton::Role::Destructive, [this] { endMeetingsThenClose(false); }},
+    m_closeAlert = presentAlert(this, localized(work.first()->closeQuestionTitle()), localized(work.first()->closeQuestionText()),
+                                {{localized("Save and Close"), AlertButton::Role::Default, [this] { endWorkThenClose(true); }},
+                                 {localized("Discard"), AlertButton::Role::Destructive, [this] { endWorkThenClose(false); }},
                                  {localized("Cancel"), AlertButton::Role::Cancel, {}}});
-    m_closeAlert->setObjectName(QStringLiteral("closeDuringMeetingAlert"));
+    m_closeAlert->setObjectName(QStringLiteral("closeDuringWorkAlert"));
 }
 
-void MainWindow::endMeetingsThenClose(bool save)
+void MainWindow::endWorkThenClose(bool save)
 {
     m_closeDecided = true;
     QList<QPointer<PresentedOverlay>> waiting;
-    for (MeetingScreen *meeting : meetingsInProgress())
-        waiting.append(PresentedOverlay::enclosing(meeting));
-    // Closes once no meeting's screen is left: at once after a discard, when saved after a finish.
+    for (UnsavedWork *work : workInProgress())
+        waiting.append(PresentedOverlay::enclosing(dynamic_cast<QWidget *>(work)));
+    // Closes once no such screen is left: at once after a discard, when saved after a finish.
     auto closeWhenDone = [this, waiting] {
         if (std::all_of(waiting.begin(), waiting.end(), [](const QPointer<PresentedOverlay> &o) { return !o || o->isDismissed(); }))
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -324,8 +324,8 @@ void MainWindow::endMeetingsThenClose(bool save)
             connect(overlay, &PresentedOverlay::closed, this, closeWhenDone);
     }
     for (const QPointer<PresentedOverlay> &overlay : waiting) {
-        if (auto *meeting = overlay ? qobject_cast<MeetingScreen *>(overlay->content()) : nullptr)
-            save ? meeting->finishMeeting() : meeting->discardMeeting();
+        if (auto *work = overlay ? dynamic_cast<UnsavedWork *>(overlay->content()) : nullptr)
+            save ? work->finishWork() : work->discardWork();
     }
     closeWhenDone();
 }
@@ -333,8 +333,8 @@ void MainWindow::endMeetingsThenClose(bool save)
 void MainWindow::endSession()
 {
     m_closeDecided = true;
-    for (MeetingScreen *meeting : meetingsInProgress())
-        meeting->saveMeetingForQuit();
+    for (UnsavedWork *work : workInProgress())
+        work->saveWorkForQuit();
 }
 
 void MainWindow::showEvent(QShowEvent *event)

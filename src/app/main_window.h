@@ -12,7 +12,7 @@
 namespace ombrin {
 
 struct AppServices;
-class MeetingScreen;
+class UnsavedWork;
 class Preferences;
 class ShellState;
 
@@ -61,8 +61,9 @@ public:
     void createWelcomeNoteIfNeeded();
     // Shows the "Storage Problem" alert with the start-up's warning, as it is.
     void showStorageWarning(const QString &warning);
-    // The desktop session is ending: a meeting under way is saved at once (a live meeting as a
-    // failed note with its recording, to transcribe again; a bot leaves), and closing asks nothing.
+    // The desktop session is ending: a meeting or recording under way is saved at once (a live
+    // meeting or a recording as a failed note with its audio, to transcribe again; a bot leaves),
+    // and closing asks nothing.
     void endSession();
 
     // The overlays while they are up (null once closed).
@@ -71,12 +72,12 @@ public:
     Cover *liveMeetingCover() const;
     Sheet *reviewCard() const;
     QMessageBox *storageAlert() const { return m_storageAlert; }
-    // The question asked when the window is closed during a meeting (null when not asking).
+    // The question asked when the window is closed during a meeting or recording (null when not asking).
     QMessageBox *closeAlert() const { return m_closeAlert; }
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // During a meeting, asks first: finish and save, discard, or keep the window open.
+    // During a meeting or recording, asks first: finish and save, discard, or keep the window open.
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -90,9 +91,10 @@ private:
     void syncLiveMeetingCover();
     void syncReviewCard();
     void setFlag(const char *key);
-    QList<MeetingScreen *> meetingsInProgress() const;
-    // Ends every meeting under way, then closes the window once their screens have gone.
-    void endMeetingsThenClose(bool save);
+    // The screens over the window with work under way.
+    QList<UnsavedWork *> workInProgress() const;
+    // Ends all work under way, then closes the window once its screens have gone.
+    void endWorkThenClose(bool save);
 
     AppServices &m_services;
     Preferences &m_preferences;
@@ -107,7 +109,7 @@ private:
     QPointer<Sheet> m_reviewSheet;
     QPointer<QMessageBox> m_storageAlert;
     QPointer<QMessageBox> m_closeAlert;
-    // Set once the person chose how the meetings end, or the session ends: closing asks no more.
+    // Set once the person chose how the work under way ends, or the session ends: closing asks no more.
     bool m_closeDecided = false;
 };
 

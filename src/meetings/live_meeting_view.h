@@ -47,10 +47,10 @@ public:
     QWidget *recoveringOverlay() const { return m_overlay; }
     RenameSpeakerSheet *renameSheet() const { return m_renameSheet; }
 
-    bool meetingInProgress() const override { return m_vm->inProgress(); }
-    void finishMeeting() override { m_vm->stopAndSave(); }
-    void discardMeeting() override { m_vm->discardLive(); }
-    void saveMeetingForQuit() override { m_vm->saveForQuit(); }
+    bool workInProgress() const override { return m_vm->inProgress(); }
+    void finishWork() override { m_vm->stopAndSave(); }
+    void discardWork() override { m_vm->discardLive(); }
+    void saveWorkForQuit() override { m_vm->saveForQuit(); }
 
 Q_SIGNALS:
     void dismissRequested();

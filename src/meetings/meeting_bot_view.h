@@ -36,10 +36,10 @@ public:
     // The transcript column's children, top to bottom (for tests and pictures).
     QList<QWidget *> transcriptWidgets() const { return m_rowWidgets; }
 
-    bool meetingInProgress() const override { return m_vm->inProgress(); }
-    void finishMeeting() override { m_vm->leaveOrClose(); }
-    void discardMeeting() override { m_vm->leaveWithoutSaving(); }
-    void saveMeetingForQuit() override { m_vm->saveForQuit(); }
+    bool workInProgress() const override { return m_vm->inProgress(); }
+    void finishWork() override { m_vm->leaveOrClose(); }
+    void discardWork() override { m_vm->leaveWithoutSaving(); }
+    void saveWorkForQuit() override { m_vm->saveForQuit(); }
 
 Q_SIGNALS:
     void dismissRequested();

@@ -2,6 +2,7 @@
 
 #include "ui/app_fonts.h"
 #include "ui/screen.h"
+#include "ui/unsaved_work.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -187,7 +188,8 @@ namespace ombrin {
 
 // A meeting cover: the screen's pulse runs from its first showing, on the shared frame clock while
 // it is visible, and can be frozen for pictures.
-class MeetingScreen : public Screen
+// A meeting under way on this screen is work that closing the program would lose.
+class MeetingScreen : public Screen, public UnsavedWork
 {
     Q_OBJECT
 public:
@@ -195,14 +197,8 @@ public:
     // The pulse's phase frozen for pictures (none: animated).
     void setPulseForPicture(std::optional<qreal> pulse);
 
-    // A meeting under way on this screen, which closing the program would lose.
-    virtual bool meetingInProgress() const = 0;
-    // Ends it as the screen's own finish button does; the screen asks to close once it is saved.
-    virtual void finishMeeting() = 0;
-    // Ends it without a note; the screen asks to close.
-    virtual void discardMeeting() = 0;
-    // The program is ending and cannot wait: what the meeting has is saved at once.
-    virtual void saveMeetingForQuit() = 0;
+    const char *closeQuestionTitle() const override;
+    const char *closeQuestionText() const override;
 
 protected:
     // 0...1, easing in and out.

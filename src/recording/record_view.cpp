@@ -14,6 +14,7 @@
 #include "ui/waveform_view.h"
 #include "audio/recording_view_model.h"
 #include "backend/analytics_service.h"
+#include "pipeline/startup_recovery.h"
 #include "platform/notifier.h"
 #include "store/notes_view_model.h"
 #include "ui/language_manager.h"
@@ -550,6 +551,33 @@ void RecordView::stopAndSave()
     // open: closing it after a save is the presenter's decision.
     if (m_actions.processRecording)
         m_actions.processRecording(*note);
+}
+
+bool RecordView::workInProgress() const
+{
+    return m_vm.state() == RecordingState::recording || m_vm.state() == RecordingState::paused;
+}
+
+void RecordView::saveWorkForQuit()
+{
+    if (!workInProgress())
+        return;
+    // No time to transcribe: the note is stored as the next start would list a recording the
+    // closing cut short, and its Try Again transcribes it.
+    std::optional<LegacyNote> note = m_vm.stopRecording();
+    if (!note)
+        return;
+    note->transcriptionStatus = QStringLiteral("failed");
+    note->lastTranscriptionError = StartupRecovery::cutRecordingText();
+    if (m_actions.addNote)
+        m_actions.addNote(*note);
+}
+
+const char *RecordView::closeQuestionTitle() const { return QT_TRID_NOOP("End the recording?"); }
+
+const char *RecordView::closeQuestionText() const
+{
+    return QT_TRID_NOOP("Closing Ombrin ends the recording in progress. Save what was recorded, or discard it?");
 }
 
 void RecordView::dismiss()

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QVariantMap>
 #include "ui/screen.h"
+#include "ui/unsaved_work.h"
 
 #include <functional>
 #include <utility>
@@ -31,8 +32,9 @@ enum class RecordingState;
 // The full-screen record screen: elapsed time, a level-driven waveform and the recording state;
 // discard, pause or resume, start or stop, and "Done"; a warning from 25 minutes on and an
 // automatic stop at 30. It draws what the recording view model publishes and calls only its
-// operations; a stopped recording is handed on through the actions below.
-class RecordView : public Screen
+// operations; a stopped recording is handed on through the actions below. A recording under way is
+// work that closing the program would lose.
+class RecordView : public Screen, public UnsavedWork
 {
     Q_OBJECT
 public:
@@ -65,6 +67,15 @@ public:
 
     // The state shown ("RECORDING", "PAUSED" or "READY").
     QString statusWord() const;
+
+    bool workInProgress() const override;
+    // Saves as Done does.
+    void finishWork() override { stopAndSave(); }
+    void discardWork() override { onDiscard(); }
+    // Stores the recording at once as a note cut short by the closing, to transcribe again.
+    void saveWorkForQuit() override;
+    const char *closeQuestionTitle() const override;
+    const char *closeQuestionText() const override;
 
 Q_SIGNALS:
     // The screen asks its presenter to close it.

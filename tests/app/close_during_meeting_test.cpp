@@ -5,6 +5,8 @@
 #include "backend/keychain_store.h"
 #include "meetings/live_meeting_view.h"
 #include "meetings/meeting_bot_view.h"
+#include "pipeline/startup_recovery.h"
+#include "recording/record_view.h"
 #include "store/legacy_note.h"
 #include "ui/presentation.h"
 
@@ -12,9 +14,12 @@
 #include "support/async.h"
 #include "support/fake_backend.h"
 #include "support/fake_live_server.h"
+#include "support/ffprobe.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMessageBox>
@@ -162,6 +167,128 @@ TEST_F(CloseDuringMeetingTest, TheEndOfTheSessionSavesTheRecordingAsAFailedNoteT
     QFile::remove(*saved[0].audioFilePath);
 }
 
+// The record screen over the window with a second of the microphone recorded.
+class CloseDuringRecordingTest : public test::AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        passGate();
+    }
+    RecordView *recordingScreen()
+    {
+        window.reset();
+        open();
+        window->startRecording();
+        auto *view = window->recordCover() ? window->recordCover()->findChild<RecordView *>() : nullptr;
+        if (!view)
+            return nullptr;
+        recording->startRecording();
+        mic().pushTone(440, -12, 1.0);
+        advanceTicks();
+        return recording->state() == RecordingState::recording ? view : nullptr;
+    }
+    QList<LegacyNote> recordedNotes() const
+    {
+        QList<LegacyNote> found;
+        for (const LegacyNote &note : notes->notes()) {
+            if (note.audioFilePath && QFileInfo(*note.audioFilePath).fileName().startsWith(QStringLiteral("recording_")))
+                found.append(note);
+        }
+        return found;
+    }
+    QStringList recordingFiles() const
+    {
+        return QDir(recording->recorder()->recordingsDirectory()).entryList({QStringLiteral("recording_*")}, QDir::Files);
+    }
+};
+
+// Closing asks as it does during a meeting, and each answer ends the recording its way: Cancel keeps
+// it running (and the next close asks again), Discard leaves no note and no file, Save and Close
+// keeps the note with all that was recorded. The end of the session asks nothing and keeps it as a
+// note cut short, to transcribe again.
+TEST_F(CloseDuringRecordingTest, ClosingAsksAndEachAnswerEndsTheRecordingItsWay)
+{
+    struct Row
+    {
+        const char *name;
+        const char *button; // none: the session ends
+        bool closes;
+        bool saved;
+        bool cutShort; // stored as failed, to transcribe again
+    };
+    const Row rows[] = {
+        {"Cancel", "Cancel", false, false, false},
+        {"Discard", "Discard", true, false, false},
+        {"Save and Close", "Save and Close", true, true, false},
+        {"session end", nullptr, true, true, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const LegacyNote &note : recordedNotes())
+            notes->deleteNote(note.id);
+        for (const QString &name : recordingFiles())
+            QFile::remove(QDir(recording->recorder()->recordingsDirectory()).filePath(name));
+        ASSERT_NE(recordingScreen(), nullptr);
+        const QString file = recording->currentFileURL().value_or(QString());
+        if (row.button) {
+            window->close();
+            QCoreApplication::processEvents();
+            QMessageBox *alert = window->closeAlert();
+            ASSERT_NE(alert, nullptr) << "closed without asking";
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_TRUE((alert->text() + alert->informativeText()).contains(QStringLiteral("recording in progress")))
+                << (alert->text() + alert->informativeText()).toStdString();
+            for (const char *text : {"Save and Close", "Discard", "Cancel"})
+                EXPECT_NE(alertButton(alert, QString::fromLatin1(text)), nullptr) << text;
+            alertButton(alert, QString::fromLatin1(row.button))->click();
+        } else {
+            window->endSession();
+            // Kept at once: the session may end the program before anything else runs.
+            EXPECT_EQ(recordedNotes().size(), 1);
+            window->close();
+            EXPECT_EQ(window->closeAlert(), nullptr);
+        }
+        QCoreApplication::processEvents();
+        if (row.closes) {
+            EXPECT_TRUE(test::waitUntil([&] { return !window->isVisible(); }));
+            EXPECT_EQ(recording->state(), RecordingState::idle);
+        } else {
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(recording->state(), RecordingState::recording) << "the recording goes on";
+            mic().pushTone(440, -12, 0.5);
+            advanceTicks();
+            EXPECT_DOUBLE_EQ(recording->recorder()->recordingTime(), 1.5);
+            window->close();
+            QCoreApplication::processEvents();
+            EXPECT_NE(window->closeAlert(), nullptr) << "asked again on the next close";
+            if (window->closeAlert())
+                alertButton(window->closeAlert(), QStringLiteral("Cancel"))->click();
+            recording->cancelRecording();
+        }
+
+        const QList<LegacyNote> saved = recordedNotes();
+        if (!row.saved) {
+            EXPECT_TRUE(saved.isEmpty());
+            if (row.closes) {
+                EXPECT_FALSE(QFile::exists(file)) << "a discarded recording leaves no file";
+            }
+            continue;
+        }
+        ASSERT_EQ(saved.size(), 1);
+        EXPECT_EQ(saved[0].audioFilePath, file);
+        EXPECT_DOUBLE_EQ(saved[0].duration, 1.0);
+        EXPECT_NEAR(test::ffprobeAudio(file).value(QStringLiteral("duration")).toDouble(), 1.0, 0.06) << "the file was finished";
+        if (row.cutShort) {
+            EXPECT_EQ(saved[0].transcriptionStatus, QStringLiteral("failed"));
+            EXPECT_EQ(saved[0].lastTranscriptionError, StartupRecovery::cutRecordingText());
+        } else {
+            EXPECT_NE(saved[0].transcriptionStatus, QStringLiteral("failed")) << "saved to be transcribed";
+        }
+    }
+}
+
 // A notetaker bot screen over the window, joined to the fake backend as bot b1, with one line heard.
 class CloseDuringBotTest : public test::AppFixture
 {
@@ -198,7 +325,7 @@ protected:
         ASSERT_TRUE(test::waitUntil([&] { return bot->viewModel().botId().has_value(); }));
         clock().advance(3000ms);
         ASSERT_TRUE(test::waitUntil([&] { return !bot->viewModel().segments().isEmpty(); }));
-        ASSERT_TRUE(bot->meetingInProgress());
+        ASSERT_TRUE(bot->workInProgress());
     }
     int leaveRequests() const { return backend.count(QStringLiteral("POST"), QStringLiteral("/api/v1/meeting/b1/leave")); }
     qsizetype botNotes() const

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace ombrin {
+
+// A screen holding work that closing the program would lose: a meeting or a recording under way.
+// While any is in progress the window asks before it closes (save and close, discard, or keep the
+// window open) and ends each the way the person chose; the end of the desktop session, which
+// cannot wait for an answer, keeps what each has at once.
+class UnsavedWork
+{
+public:
+    virtual ~UnsavedWork() = default;
+
+    virtual bool workInProgress() const = 0;
+    // Ends it as the screen's own finish button does; the screen asks to close once it is saved.
+    virtual void finishWork() = 0;
+    // Ends it without a note; the screen asks to close.
+    virtual void discardWork() = 0;
+    // The program is ending and cannot wait: what the work has is saved at once.
+    virtual void saveWorkForQuit() = 0;
+    // The question the window asks, as English texts marked for translation.
+    virtual const char *closeQuestionTitle() const = 0;
+    virtual const char *closeQuestionText() const = 0;
+};
+
+} // namespace ombrin
