@@ -217,6 +217,8 @@ void MainWindow::startRecording() { m_state->setShowRecordSheet(true); }
 
 void MainWindow::recordingFinished(const QUuid &noteID)
 {
+    if (m_closeDecided)
+        m_savedOnClose.append(noteID);
     refreshWidgetData();
     m_state->setSelectedTab(ShellState::Home);
     m_state->setOpenNoteID(noteID);
@@ -314,11 +316,14 @@ void MainWindow::endWorkThenClose(bool save)
     QList<QPointer<PresentedOverlay>> waiting;
     for (UnsavedWork *work : workInProgress())
         waiting.append(PresentedOverlay::enclosing(dynamic_cast<QWidget *>(work)));
-    // Closes once no such screen is left: at once after a discard, when saved after a finish.
+    // Closes once no such screen is left and no recording it saved is still transcribing: at once
+    // after a discard, when saved after a finish. Closing again closes at once.
     auto closeWhenDone = [this, waiting] {
-        if (std::all_of(waiting.begin(), waiting.end(), [](const QPointer<PresentedOverlay> &o) { return !o || o->isDismissed(); }))
+        if (std::all_of(waiting.begin(), waiting.end(), [](const QPointer<PresentedOverlay> &o) { return !o || o->isDismissed(); })
+            && !transcribingSavedRecording())
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     };
+    connect(&m_services.notes, &NotesViewModel::notesChanged, this, closeWhenDone);
     for (const QPointer<PresentedOverlay> &overlay : waiting) {
         if (overlay)
             connect(overlay, &PresentedOverlay::closed, this, closeWhenDone);
@@ -328,6 +333,14 @@ void MainWindow::endWorkThenClose(bool save)
             save ? work->finishWork() : work->discardWork();
     }
     closeWhenDone();
+}
+
+bool MainWindow::transcribingSavedRecording() const
+{
+    const QList<NoteRow> &rows = m_services.notes.listModel()->rows();
+    return std::any_of(rows.begin(), rows.end(), [this](const NoteRow &row) {
+        return m_savedOnClose.contains(row.id) && row.transcriptionStatus == QStringLiteral("processing");
+    });
 }
 
 void MainWindow::endSession()

@@ -93,8 +93,10 @@ private:
     void setFlag(const char *key);
     // The screens over the window with work under way.
     QList<UnsavedWork *> workInProgress() const;
-    // Ends all work under way, then closes the window once its screens have gone.
+    // Ends all work under way, then closes the window once its screens have gone and the recordings
+    // it saved are transcribed.
     void endWorkThenClose(bool save);
+    bool transcribingSavedRecording() const;
 
     AppServices &m_services;
     Preferences &m_preferences;
@@ -109,6 +111,9 @@ private:
     QPointer<Sheet> m_reviewSheet;
     QPointer<QMessageBox> m_storageAlert;
     QPointer<QMessageBox> m_closeAlert;
+    // Recordings saved by Save and Close: the window stays until their transcription has ended,
+    // which the program's exit would cut.
+    QList<QUuid> m_savedOnClose;
     // Set once the person chose how the work under way ends, or the session ends: closing asks no more.
     bool m_closeDecided = false;
 };

@@ -175,6 +175,18 @@ protected:
     {
         AppFixture::SetUp();
         passGate();
+        // Transcription takes two seconds of virtual time, so a window that waits for it can be seen waiting.
+        RecordingViewModel::Backend backend;
+        backend.hasToken = [] { return true; };
+        backend.registerDevice = []() -> QCoro::Task<> { co_return; };
+        backend.upload = [](QString, std::optional<QString>) -> QCoro::Task<RecordingViewModel::UploadReply> {
+            co_await Clock::shared().sleep(2s);
+            co_return RecordingViewModel::UploadReply{QStringLiteral("hello there"), std::nullopt, 1};
+        };
+        services.reset();
+        recording = std::make_unique<RecordingViewModel>(backend, nullptr);
+        services = std::make_unique<AppServices>(AppServices{*notes, *pipeline, *recording, ReviewCoordinator::shared(),
+                                                             ProcessingCoordinator::shared(), *theme, *favorites});
     }
     RecordView *recordingScreen()
     {
@@ -206,8 +218,8 @@ protected:
 
 // Closing asks as it does during a meeting, and each answer ends the recording its way: Cancel keeps
 // it running (and the next close asks again), Discard leaves no note and no file, Save and Close
-// keeps the note with all that was recorded. The end of the session asks nothing and keeps it as a
-// note cut short, to transcribe again.
+// keeps the note with all that was recorded and closes once it is transcribed. The end of the
+// session asks nothing and keeps it as a note cut short, to transcribe again.
 TEST_F(CloseDuringRecordingTest, ClosingAsksAndEachAnswerEndsTheRecordingItsWay)
 {
     struct Row
@@ -251,6 +263,13 @@ TEST_F(CloseDuringRecordingTest, ClosingAsksAndEachAnswerEndsTheRecordingItsWay)
             EXPECT_EQ(window->closeAlert(), nullptr);
         }
         QCoreApplication::processEvents();
+        if (row.saved && !row.cutShort) {
+            clock().advance(1s);
+            EXPECT_TRUE(window->isVisible()) << "open until the recording is transcribed";
+            ASSERT_EQ(recordedNotes().size(), 1);
+            EXPECT_EQ(recordedNotes()[0].transcriptionStatus, QStringLiteral("processing"));
+            clock().advance(1500ms);
+        }
         if (row.closes) {
             EXPECT_TRUE(test::waitUntil([&] { return !window->isVisible(); }));
             EXPECT_EQ(recording->state(), RecordingState::idle);
@@ -284,7 +303,8 @@ TEST_F(CloseDuringRecordingTest, ClosingAsksAndEachAnswerEndsTheRecordingItsWay)
             EXPECT_EQ(saved[0].transcriptionStatus, QStringLiteral("failed"));
             EXPECT_EQ(saved[0].lastTranscriptionError, StartupRecovery::cutRecordingText());
         } else {
-            EXPECT_NE(saved[0].transcriptionStatus, QStringLiteral("failed")) << "saved to be transcribed";
+            EXPECT_EQ(saved[0].transcriptionStatus, QStringLiteral("success"));
+            EXPECT_EQ(saved[0].transcript, QStringLiteral("hello there"));
         }
     }
 }
