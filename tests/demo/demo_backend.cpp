@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     ombrin::test::DemoBackend demo;
     // The program started in the same OMBRIN_HOME talks to this stand-in.
-    demo.backend().useAsBackend();
-    QTextStream(stdout) << demo.backend().baseUrl() << Qt::endl;
+    demo.useAsBackend();
+    QTextStream(stdout) << demo.baseUrl() << Qt::endl;
     return app.exec();
 }

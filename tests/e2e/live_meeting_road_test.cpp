@@ -1,8 +1,8 @@
 // The live meeting screen opened through the window's own controls: the sidebar's card and the add
-// sheet's row. The fake backend refuses the stream, as the demo's stand-in does, so the screen must
-// stay and say why rather than vanish. The microphone hears nothing: a live one may hand over audio
-// before the refusal arrives, and a stream refused after recorded audio is recovered by upload
-// instead, which is another road.
+// sheet's row. The fake backend refuses the stream, as the walker's stand-in does, so the screen
+// must stay and say why rather than vanish. The microphone hears nothing: a live one may hand over
+// audio before the refusal arrives, and a stream refused after recorded audio is recovered by upload
+// instead, which is another road. The demo's stand-in streams a meeting, which walks to its note.
 #include "app/shell_state.h"
 #include "app/sidebar.h"
 #include "library/notes_list_view.h"
@@ -11,10 +11,15 @@
 
 #include "e2e/real_window.h"
 #include "support/async.h"
+#include "support/demo_backend.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+
+#include <set>
 
 namespace ombrin {
 namespace {
@@ -22,12 +27,27 @@ namespace {
 class RealLiveMeetingRoadTest : public test::RealWindowTest
 {
 protected:
-    // The cover that opened, once the refused stream has been answered and the screen has settled.
-    LiveMeetingView *openedMeeting()
+    // The window shown, the device registered as a guest, every microphone a generated one.
+    void openAsGuest()
+    {
+        useGeneratedMicrophone();
+        openWindow();
+        ASSERT_NE(layout(), nullptr);
+        ASSERT_TRUE(registerAsGuest());
+    }
+
+    // The screen of the cover once it opened, or null.
+    LiveMeetingView *meetingCover()
     {
         if (!test::waitUntil([&] { return window->liveMeetingCover() != nullptr; }, std::chrono::seconds(5)))
             return nullptr;
-        QPointer<LiveMeetingView> view = window->liveMeetingCover()->findChild<LiveMeetingView *>();
+        return window->liveMeetingCover()->findChild<LiveMeetingView *>();
+    }
+
+    // The cover that opened, once the refused stream has been answered and the screen has settled.
+    LiveMeetingView *openedMeeting()
+    {
+        QPointer<LiveMeetingView> view = meetingCover();
         if (!view || !test::waitUntil([&] { return !view || view->viewModel().errorText().has_value(); }, std::chrono::seconds(15)))
             return nullptr;
         test::waitUntil([] { return false; }, std::chrono::milliseconds(300));
@@ -37,10 +57,7 @@ protected:
 
 TEST_F(RealLiveMeetingRoadTest, OpensFromTheSidebarCardAndTheAddSheetRowAndStaysWithTheReason)
 {
-    useGeneratedMicrophone();
-    openWindow();
-    ASSERT_NE(layout(), nullptr);
-    ASSERT_TRUE(registerAsGuest());
+    ASSERT_NO_FATAL_FAILURE(openAsGuest());
     NotesViewModel &notes = startup->services().notes;
     const qsizetype notesBefore = notes.notes().size();
 
@@ -76,6 +93,70 @@ TEST_F(RealLiveMeetingRoadTest, OpensFromTheSidebarCardAndTheAddSheetRowAndStays
         EXPECT_FALSE(window->state().showLiveMeeting());
         EXPECT_EQ(notes.notes().size(), notesBefore);
     }
+}
+
+// What the meeting's transcript column shows, line by line.
+QStringList shownLines(const LiveMeetingView &view)
+{
+    QStringList lines;
+    for (const QWidget *row : view.transcriptWidgets()) {
+        for (const QLabel *label : row->findChildren<QLabel *>()) {
+            if (label->isVisibleTo(&view) && !label->text().isEmpty())
+                lines << label->text();
+        }
+    }
+    return lines;
+}
+
+TEST_F(RealLiveMeetingRoadTest, DemoMeetingOfTwoSpeakersIsStoppedAndSavedAsAnOpenedNote)
+{
+    // Words come quickly: what is walked is the road, not the demo's speed of speech.
+    test::DemoBackend demo(std::chrono::milliseconds(30));
+    demo.useAsBackend();
+    ASSERT_NO_FATAL_FAILURE(openAsGuest());
+    NotesViewModel &notes = startup->services().notes;
+    const qsizetype notesBefore = notes.notes().size();
+
+    click(layout()->sidebar()->liveMeetingCard());
+    QPointer<LiveMeetingView> view = meetingCover();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return view && view->viewModel().live().isRunning(); }));
+    // The room is heard, so the note keeps its recording as well.
+    auto *microphone = dynamic_cast<GeneratedAudioInput *>(&view->viewModel().live().input());
+    ASSERT_NE(microphone, nullptr);
+    microphone->pushTone(440, -20, 1.0);
+
+    const QList<test::DemoLiveStream::Line> meeting = test::DemoLiveStream::demoMeeting();
+    const QString first = meeting[0].text;
+    const QString second = meeting[1].text;
+    ASSERT_NE(meeting[0].speaker, meeting[1].speaker);
+    const auto heardOrFailed = [&] {
+        return !view || view->viewModel().errorText() || (shownLines(*view).contains(first) && shownLines(*view).contains(second));
+    };
+    ASSERT_TRUE(test::waitUntil(heardOrFailed, std::chrono::seconds(20)) && view && !view->viewModel().errorText())
+        << "the screen shows: " << qPrintable((view ? shownLines(*view) : QStringList()).join(QLatin1Char('|')));
+
+    QAbstractButton *stop = nullptr;
+    for (QAbstractButton *button : view->findChildren<QAbstractButton *>())
+        stop = button->accessibleName() == QStringLiteral("Stop and save") ? button : stop;
+    click(stop);
+    ASSERT_TRUE(test::waitUntil([&] { return window->liveMeetingCover() == nullptr; }, std::chrono::seconds(10)));
+    EXPECT_EQ(demo.liveStream().finishedMeetings(), 1) << "the meeting ended without the stand-in's final message";
+
+    // The saved note is opened; it holds what both speakers said, with the recording and a summary.
+    ASSERT_TRUE(test::waitUntil([&] { return notes.notes().size() == notesBefore + 1 && window->state().noteSelection(); }));
+    const std::optional<LegacyNote> saved = notes.note(*window->state().noteSelection());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->transcriptionStatus, QStringLiteral("success"));
+    EXPECT_TRUE(saved->transcript.contains(first) && saved->transcript.contains(second)) << qPrintable(saved->transcript);
+    ASSERT_TRUE(saved->segments.has_value());
+    std::set<QString> speakers;
+    for (const TranscriptSegment &segment : *saved->segments)
+        speakers.insert(segment.speaker.value_or(QString()));
+    EXPECT_TRUE(speakers.count(meeting[0].speaker) && speakers.count(meeting[1].speaker) && !speakers.count(QString()));
+    ASSERT_TRUE(saved->audioFilePath.has_value());
+    EXPECT_TRUE(QFile::exists(*saved->audioFilePath));
+    EXPECT_TRUE(test::waitUntil([&] { return notes.note(saved->id) && notes.note(saved->id)->summary.has_value(); }));
 }
 
 } // namespace

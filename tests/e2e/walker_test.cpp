@@ -342,9 +342,8 @@ protected:
         m_demo = std::make_unique<test::DemoBackend>();
         // The live transcription stream is refused, so the live meeting takes the road of a stream
         // that ends before anything was heard, every time.
-        m_demo->backend().on(QStringLiteral("GET"), QStringLiteral("/api/v1/transcribe/stream"),
-                             test::ScriptedReply::detail(503, QStringLiteral("Live transcription is not available.")));
-        m_demo->backend().useAsBackend();
+        m_demo->refuseLiveStream();
+        m_demo->useAsBackend();
         for (const char *flag : {"hasCompletedOnboarding", "hasSeenAuthGate", "hasAcknowledgedAIDisclosure", "hasCreatedWelcomeNote"})
             Preferences::standard().setBool(QString::fromLatin1(flag), true);
         AIToolStore::resetShared();

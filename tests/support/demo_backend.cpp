@@ -1,5 +1,7 @@
 #include "support/demo_backend.h"
 
+#include "platform/preferences.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -51,7 +53,8 @@ void acceptEmailSignIn(FakeBackend &backend)
 } // namespace
 
 
-DemoBackend::DemoBackend()
+DemoBackend::DemoBackend(std::chrono::milliseconds pace)
+    : m_live(m_backend.port(), DemoLiveStream::demoMeeting(), pace)
 {
     m_backend.acceptRegistrations();
     m_backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/transcribe/"),
@@ -72,6 +75,17 @@ DemoBackend::DemoBackend()
                      [](const RecordedRequest &) { return ScriptedReply::json({{QStringLiteral("ok"), true}}); });
     acceptEmailSignIn(m_backend);
     m_sync.install(m_backend);
+}
+
+QString DemoBackend::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_live.port()); }
+
+void DemoBackend::useAsBackend() const { Preferences::standard().setString(QStringLiteral("api_base_url"), baseUrl()); }
+
+void DemoBackend::refuseLiveStream()
+{
+    m_backend.on(QStringLiteral("GET"), QStringLiteral("/api/v1/transcribe/stream"),
+                 ScriptedReply::detail(503, QStringLiteral("Live transcription is not available.")));
+    m_live.setStreaming(false);
 }
 
 } // namespace ombrin::test
