@@ -4,10 +4,12 @@
 // fresh program in a throw-away home (so a destructive action, confirmed, harms nothing). It fails
 // on a crash or a sanitizer report (the program ends; the road printed last names the click), on a
 // painter warning, on a click the walk waits on too long, and on a screen, sheet or cover that a
-// click opened and that closed again by itself, so the click seemed to do nothing.
+// click opened and that closed again by itself, so the click seemed to do nothing, or that shows
+// nothing at all. A control that a scroll area hides is scrolled to first, as a person would.
 //
 // The walk is long; OMBRIN_WALKER_SHARD="k/n" makes this program walk only its share of it, so
-// several programs walk it side by side.
+// several programs walk it side by side. With OMBRIN_WALKER_RECORDS set, each writes there the
+// roads it dealt and those it walked, and WalkerShards checks that together they walked every one.
 #include "aihub/ai_tool_store.h"
 #include "aihub/custom_tool.h"
 #include "backend/api_client.h"
@@ -20,6 +22,7 @@
 #include "pipeline/review_coordinator.h"
 #include "platform/clock.h"
 #include "platform/generated_audio_input.h"
+#include "platform/http_exchange.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
 #include "platform/secret_store.h"
@@ -28,6 +31,7 @@
 #include "store/notes_view_model.h"
 #include "ui/language_manager.h"
 #include "ui/presentation.h"
+#include "ui/screen.h"
 #include "ui/system_colors.h"
 
 #include "support/async.h"
@@ -42,15 +46,23 @@
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -58,8 +70,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <functional>
+#include <map>
+#include <optional>
 #include <set>
 
 namespace ombrin {
@@ -73,13 +89,29 @@ public Q_SLOTS:
     void open(const QUrl &) {}
 };
 
+// Nothing drawn on it but one colour, children included.
+bool showsNothing(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return true;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (std::any_of(line, line + image.width(), [first](QRgb pixel) { return pixel != first; }))
+            return false;
+    }
+    return true;
+}
+
 // The screens, sheets and covers shown since it was armed, named by what they present.
 class OverlayWatch : public QObject
 {
 public:
     struct Shown
     {
-        QPointer<PresentedOverlay> overlay;
+        QPointer<PresentedOverlay> overlay; // null for a screen shown in place
+        QPointer<QWidget> screen;           // what it presents
         QString name;
     };
 
@@ -89,12 +121,30 @@ public:
         m_armed = true;
     }
     void disarm() { m_armed = false; }
-    // The first of them that is gone again, or an empty name.
+    // The first overlay of them that is gone again, or an empty name.
     QString closedAgain() const
     {
         for (const Shown &shown : m_shown) {
-            if (!shown.overlay || shown.overlay->isDismissed())
+            if (!shown.name.isEmpty() && (!shown.overlay || shown.overlay->isDismissed()))
                 return shown.name;
+        }
+        return {};
+    }
+    // The first of them still up that shows nothing at all, or an empty name. One shown inside
+    // another counts as part of it.
+    QString blank() const
+    {
+        std::set<const QWidget *> looked;
+        for (const Shown &shown : m_shown) {
+            QWidget *screen = shown.screen;
+            if (!screen || !screen->isVisible() || (shown.overlay && shown.overlay->isDismissed())
+                || !looked.insert(screen).second)
+                continue;
+            const bool inner = std::any_of(m_shown.begin(), m_shown.end(), [screen](const Shown &other) {
+                return other.screen && other.screen != screen && other.screen->isAncestorOf(screen);
+            });
+            if (!inner && showsNothing(screen))
+                return QString::fromLatin1(screen->metaObject()->className());
         }
         return {};
     }
@@ -104,9 +154,12 @@ protected:
     {
         if (m_armed && event->type() == QEvent::Show) {
             if (auto *overlay = qobject_cast<PresentedOverlay *>(watched)) {
-                const QWidget *content = overlay->content();
-                m_shown.append({overlay, QString::fromLatin1(content ? content->metaObject()->className()
-                                                                     : overlay->metaObject()->className())});
+                QWidget *content = overlay->content();
+                m_shown.append({overlay, content ? content : overlay,
+                                QString::fromLatin1(content ? content->metaObject()->className()
+                                                            : overlay->metaObject()->className())});
+            } else if (auto *screen = qobject_cast<Screen *>(watched)) {
+                m_shown.append({nullptr, screen, {}});
             }
         }
         return false;
@@ -194,6 +247,44 @@ struct Shard
     }
 };
 
+// What one program of the walk dealt and walked, kept where the others' records are.
+struct ShardRecord
+{
+    QStringList dealt;  // every road dealt out, whichever program took it
+    QStringList walked; // those this program took
+
+    static QString fileName(int index, int count) { return QStringLiteral("roads-%1-of-%2.json").arg(index).arg(count); }
+
+    // The folder from OMBRIN_WALKER_RECORDS, or empty when the walk keeps no records.
+    static QString folder() { return qEnvironmentVariable("OMBRIN_WALKER_RECORDS"); }
+
+    bool write(const QString &path) const
+    {
+        QSaveFile file(path);
+        if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly))
+            return false;
+        const QJsonObject object{{QStringLiteral("dealt"), QJsonArray::fromStringList(dealt)},
+                                 {QStringLiteral("walked"), QJsonArray::fromStringList(walked)}};
+        file.write(QJsonDocument(object).toJson());
+        return file.commit();
+    }
+
+    static std::optional<ShardRecord> read(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+        const auto strings = [&object](const char *name) {
+            QStringList list;
+            for (const QJsonValue &value : object.value(QLatin1String(name)).toArray())
+                list << value.toString();
+            return list;
+        };
+        return ShardRecord{strings("dealt"), strings("walked")};
+    }
+};
+
 // Painter warnings, whichever test message handler runs after this one.
 QStringList &painterWarnings()
 {
@@ -215,6 +306,8 @@ struct Control
     QString key;
     QPointer<QWidget> target;
     QPoint at;
+    // Scrolls it into view where a scroll area hides it now; empty when it shows.
+    std::function<void()> reveal;
 };
 
 // Times and counts change between runs; the control they label stays the same.
@@ -274,6 +367,76 @@ bool reachableAt(QWidget *widget, QPoint at)
     QWidget *top = widget->window();
     QWidget *hit = top->childAt(widget->mapTo(top, at));
     return hit == widget || widget->isAncestorOf(hit) || (!hit && widget == top);
+}
+
+// The scroll areas below the layer whose content holds the widget, innermost first.
+QList<QScrollArea *> scrollAreasAround(const QWidget *widget, const QWidget *layer)
+{
+    QList<QScrollArea *> areas;
+    for (QWidget *w = widget->parentWidget(); w && w != layer; w = w->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(w); area && area->widget() && area->widget()->isAncestorOf(widget))
+            areas << area;
+    }
+    return areas;
+}
+
+// What its ancestors leave of the widget, in its own coordinates.
+QRect unclipped(const QWidget *widget)
+{
+    QRect shown = widget->rect();
+    for (const QWidget *w = widget; !w->isWindow() && w->parentWidget(); w = w->parentWidget())
+        shown &= QRect(widget->mapFrom(w->parentWidget(), QPoint(0, 0)), w->parentWidget()->size());
+    return shown;
+}
+
+// Reachable where it is, or once the scroll areas around it show that point: it is shown and
+// enabled, nothing inside the scrolled content covers it or cuts it away there, and the area's
+// view can be reached in turn. A view is covered by its own content, so only its place is asked.
+bool withinReach(QWidget *widget, QPoint at, const QWidget *layer, bool isView = false)
+{
+    if (!widget->isVisible() || !widget->isEnabled())
+        return false;
+    if (!isView && reachableAt(widget, at))
+        return true;
+    if (isView && unclipped(widget).contains(at)) {
+        QWidget *top = widget->window();
+        QWidget *hit = top->childAt(widget->mapTo(top, at));
+        if (hit == widget || widget->isAncestorOf(hit))
+            return true;
+    }
+    const QList<QScrollArea *> areas = scrollAreasAround(widget, layer);
+    if (areas.isEmpty())
+        return false;
+    QWidget *content = areas.first()->widget();
+    QWidget *hit = content->childAt(widget->mapTo(content, at));
+    if (hit != widget && !widget->isAncestorOf(hit))
+        return false;
+    QWidget *view = areas.first()->viewport();
+    const QRect shown = unclipped(view);
+    return withinReach(view, shown.isEmpty() ? view->rect().center() : shown.center(), layer, true);
+}
+
+// Scrolls the areas around the widget, innermost first, until the rectangle shows (whole where it
+// fits, else its middle), as a person scrolls to what they mean to click.
+void scrollIntoView(QWidget *widget, const QRect &rect, const QWidget *layer)
+{
+    for (QScrollArea *area : scrollAreasAround(widget, layer)) {
+        const QPoint middle = widget->mapTo(area->widget(), rect.center());
+        const QSize view = area->viewport()->size();
+        area->ensureVisible(middle.x(), middle.y(), std::max(0, std::min(rect.width() / 2, view.width() / 2 - 1)),
+                            std::max(0, std::min(rect.height() / 2, view.height() / 2 - 1)));
+    }
+}
+
+// Requests the program sent to the backend and has not had answered yet.
+int requestsInFlight()
+{
+    int running = 0;
+    for (QObject *network : {static_cast<QObject *>(&APIClient::shared()), static_cast<QObject *>(&applicationNetwork())}) {
+        const QList<QNetworkReply *> replies = network->findChildren<QNetworkReply *>();
+        running += int(std::count_if(replies.begin(), replies.end(), [](const QNetworkReply *reply) { return reply->isRunning(); }));
+    }
+    return running;
 }
 
 class WalkerTest : public ::testing::Test
@@ -466,7 +629,7 @@ protected:
             for (QAction *action : menu->actions()) {
                 if (action->isVisible() && action->isEnabled() && !action->isSeparator())
                     found.append({menuName(menu) + QStringLiteral("/action:") + labelOfAction(action), menu,
-                                  menu->actionGeometry(action).center()});
+                                  menu->actionGeometry(action).center(), {}});
             }
             return found;
         }
@@ -475,11 +638,18 @@ protected:
                 addRows(view, top, found);
                 continue;
             }
-            if (!looksClickable(widget) || !reachableAt(widget, widget->rect().center()))
+            const QPoint middle = widget->rect().center();
+            if (!looksClickable(widget) || !withinReach(widget, middle, top))
                 continue;
             // Parts of a row widget that takes the click itself are not controls of their own.
-            found.append({pathOf(widget, top) + QLatin1Char('[') + labelOf(widget) + QLatin1Char(']'), widget,
-                          widget->rect().center()});
+            Control control{pathOf(widget, top) + QLatin1Char('[') + labelOf(widget) + QLatin1Char(']'), widget, middle, {}};
+            if (!reachableAt(widget, middle)) {
+                control.reveal = [widget = QPointer<QWidget>(widget), top = QPointer<QWidget>(top)] {
+                    if (widget && top)
+                        scrollIntoView(widget, widget->rect(), top);
+                };
+            }
+            found.append(control);
         }
         // The same place and label twice: told apart by order.
         QHash<QString, int> seen;
@@ -511,13 +681,26 @@ protected:
         if (!model || !view->isVisible() || !view->isEnabled())
             return;
         QWidget *viewport = view->viewport();
+        // Rows out of view are scrolled to, when the list itself can be reached.
+        const bool listWithinReach = withinReach(viewport, viewport->rect().center(), top, true);
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex index = model->index(row, 0);
             if (!(model->flags(index) & Qt::ItemIsEnabled))
                 continue;
             const QRect rect = view->visualRect(index);
-            if (rect.isEmpty() || !reachableAt(viewport, rect.center()))
+            if (rect.isEmpty())
                 continue;
+            std::function<void()> reveal;
+            if (!reachableAt(viewport, rect.center())) {
+                if (!listWithinReach)
+                    continue;
+                reveal = [view = QPointer<QAbstractItemView>(view), top = QPointer<QWidget>(top), index = QPersistentModelIndex(index)] {
+                    if (!view || !top || !index.isValid())
+                        return;
+                    view->scrollTo(index);
+                    scrollIntoView(view->viewport(), view->visualRect(index), top);
+                };
+            }
             QString label = index.data(Qt::AccessibleTextRole).toString();
             if (label.isEmpty())
                 label = index.data(Qt::DisplayRole).toString();
@@ -525,7 +708,7 @@ protected:
                 label = QString::number(row);
             // A row named by its time (an untitled note) keeps its key as the minutes pass.
             found.append({pathOf(view, top) + QStringLiteral("/row[") + withoutNumbers(label) + QLatin1Char(']'), viewport,
-                          rect.center()});
+                          rect.center(), reveal});
         }
     }
 
@@ -540,10 +723,13 @@ protected:
         QList<QStringList> views; // the controls shown before each step when the road was found
         qsizetype step = 0;       // steps clicked
         QString lost;             // a step that was not there
+        QString outOfReach;       // a step that scrolling did not bring into view
         bool observed = false;
         bool timedOut = false;
         QStringList warnings;
         QString closedAgain; // a screen the last click opened that closed again by itself
+        QString blank;       // a screen the last click opened that shows nothing
+        bool emptyMenu = false; // the last click opened a menu without an entry
         QList<Control> next;
         QStringList shown; // the controls at the watchdog's last look
         QElapsedTimer sinceChange;
@@ -587,7 +773,7 @@ protected:
         if (!m_walk)
             return;
         Walk &walk = *m_walk;
-        if (walk.observed || !walk.lost.isEmpty() || walk.timedOut) {
+        if (walk.observed || !walk.lost.isEmpty() || !walk.outOfReach.isEmpty() || walk.timedOut) {
             closeWaiting();
             return;
         }
@@ -598,7 +784,9 @@ protected:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QList<Control> present = controls();
-        if (const QStringList shown = keysOf(present); shown != walk.shown) {
+        // A reply still on its way changes the screen when it comes (an alert, say): until it has
+        // come and been shown, nothing has settled.
+        if (const QStringList shown = keysOf(present); shown != walk.shown || requestsInFlight() > 0) {
             walk.shown = shown;
             walk.sinceChange.start();
         }
@@ -610,6 +798,8 @@ protected:
         if (walk.step == walk.road.size()) {
             walk.warnings = painterWarnings();
             walk.closedAgain = m_overlays.closedAgain();
+            walk.blank = m_overlays.blank();
+            walk.emptyMenu = present.isEmpty() && qobject_cast<QMenu *>(layer());
             m_overlays.disarm();
             walk.next = present;
             walk.observed = true;
@@ -617,10 +807,23 @@ protected:
             return;
         }
         const QString &key = walk.road[walk.step];
-        const auto it = std::find_if(present.begin(), present.end(), [&](const Control &c) { return c.key == key; });
+        const auto named = [&key](const Control &c) { return c.key == key; };
+        const auto it = std::find_if(present.begin(), present.end(), named);
         if (it == present.end() || !it->target) {
             walk.lost = key;
             return;
+        }
+        Control control = *it;
+        if (control.reveal) {
+            control.reveal();
+            // Scrolled to, it is clicked where it shows now.
+            const QList<Control> scrolled = controls();
+            const auto there = std::find_if(scrolled.begin(), scrolled.end(), named);
+            if (there == scrolled.end() || !there->target || there->reveal) {
+                walk.outOfReach = key;
+                return;
+            }
+            control = *there;
         }
         if (++walk.step == walk.road.size()) {
             painterWarnings().clear();
@@ -632,7 +835,7 @@ protected:
         walk.sinceClick.start();
         // Clicked from the event loop, not from here: a click that opens a menu or an alert waits
         // in its loop, where the watchdog goes on ticking.
-        QTimer::singleShot(0, it->target.data(), [target = it->target, at = it->at] {
+        QTimer::singleShot(0, control.target.data(), [target = control.target, at = control.at] {
             if (!target)
                 return;
             // Pressed and released apart: a press that opens a menu returns only when it closes,
@@ -655,7 +858,7 @@ protected:
         m_walk->sinceChange.start();
         m_walk->sinceClick.start();
         m_walk->deadline.setRemainingTime(clickLimit * std::max<qsizetype>(1, road.size()));
-        test::waitUntil([this] { return m_walk->observed || !m_walk->lost.isEmpty() || m_walk->timedOut; },
+        test::waitUntil([this] { return m_walk->observed || !m_walk->lost.isEmpty() || !m_walk->outOfReach.isEmpty() || m_walk->timedOut; },
                         clickLimit * (road.size() + 1));
         // A click still waiting for an answer returns here: the watchdog closes what it waits on.
         test::waitUntil([] { return !QApplication::activePopupWidget() && !QApplication::activeModalWidget(); },
@@ -695,7 +898,13 @@ TEST_F(WalkerTest, EveryControlOfEveryScreenClicksWithoutCrashOrPainterWarning)
     QStringList failures;
     int roads = 0;
     int clicks = 0;
-    int dealt = 0;
+    ShardRecord record;
+    // A program that ends before its record is written leaves none, not an old one.
+    const QString recordPath = ShardRecord::folder().isEmpty()
+        ? QString()
+        : ShardRecord::folder() + QLatin1Char('/') + ShardRecord::fileName(shard.index, shard.count);
+    if (!recordPath.isEmpty())
+        QFile::remove(recordPath);
     QElapsedTimer elapsed;
     elapsed.start();
 
@@ -726,11 +935,15 @@ TEST_F(WalkerTest, EveryControlOfEveryScreenClicksWithoutCrashOrPainterWarning)
         const State state = states.front();
         states.pop_front();
         for (const QString &key : state.controls) {
-            // Every program clicks the window's own controls; the roads one click further are shared out.
-            if (state.road.size() == 1 && dealt++ % shard.count != shard.index)
-                continue;
             const QStringList road = state.road + QStringList{key};
             const QString name = road.join(QStringLiteral(" → "));
+            // Every program clicks the window's own controls; the roads one click further are shared out.
+            if (state.road.size() == 1) {
+                record.dealt << name;
+                if ((record.dealt.size() - 1) % shard.count != shard.index)
+                    continue;
+                record.walked << name;
+            }
             ++roads;
             clicks += road.size();
             const Walk done = walk(road, state.views);
@@ -742,10 +955,18 @@ TEST_F(WalkerTest, EveryControlOfEveryScreenClicksWithoutCrashOrPainterWarning)
                 fail(QStringLiteral("not there on a second visit: %1 (at %2)").arg(name, done.lost));
                 continue;
             }
+            if (!done.outOfReach.isEmpty()) {
+                fail(QStringLiteral("not brought into reach by scrolling: %1 (at %2)").arg(name, done.outOfReach));
+                continue;
+            }
             if (!done.warnings.isEmpty())
                 fail(QStringLiteral("painter warning after %1: %2").arg(name, done.warnings.first()));
             if (!done.closedAgain.isEmpty())
                 fail(QStringLiteral("%1 opened and closed again by itself: %2").arg(done.closedAgain, name));
+            if (!done.blank.isEmpty())
+                fail(QStringLiteral("%1 opened with nothing on it: %2").arg(done.blank, name));
+            if (done.emptyMenu)
+                fail(QStringLiteral("a menu opened without an entry: %1").arg(name));
             if (road.size() < maxDepth)
                 fresh(road, state.views, done.next);
         }
@@ -753,7 +974,43 @@ TEST_F(WalkerTest, EveryControlOfEveryScreenClicksWithoutCrashOrPainterWarning)
     closeWorld();
     std::fprintf(stderr, "walker: share %d of %d: %d roads, %d clicks, %zu controls, %lld s\n", shard.index, shard.count,
                  roads, clicks, known.size(), elapsed.elapsed() / 1000);
+    if (!recordPath.isEmpty()) {
+        EXPECT_TRUE(record.write(recordPath)) << qPrintable(recordPath);
+    }
     EXPECT_TRUE(failures.isEmpty()) << qPrintable(failures.join(QLatin1Char('\n')));
+}
+
+// Each program deals the roads from its own walk of the first clicks: a control that one of them
+// saw late, or a dealing that leaves a road to nobody, would let a road go unwalked while every
+// program passes. Run after all of them (OMBRIN_WALKER_SHARDS of them) have written their records.
+TEST(WalkerShards, TogetherWalkedEveryRoadAnyOfThemDealt)
+{
+    const QString folder = ShardRecord::folder();
+    const int count = qEnvironmentVariableIntValue("OMBRIN_WALKER_SHARDS");
+    // CTest's walker_complete always names them; a walk run by hand keeps no records.
+    if (folder.isEmpty())
+        GTEST_SKIP() << "OMBRIN_WALKER_RECORDS names no folder of the walk's records";
+    ASSERT_GT(count, 0) << "OMBRIN_WALKER_SHARDS is the number of programs of the walk";
+    std::map<QString, std::set<int>> dealtBy;
+    std::set<QString> walked;
+    for (int index = 0; index < count; ++index) {
+        const std::optional<ShardRecord> record = ShardRecord::read(folder + QLatin1Char('/') + ShardRecord::fileName(index, count));
+        ASSERT_TRUE(record.has_value()) << "walker " << index << " of " << count << " left no record: it did not finish";
+        ASSERT_FALSE(record->dealt.isEmpty()) << "walker " << index << " dealt no road";
+        for (const QString &road : record->dealt)
+            dealtBy[road].insert(index);
+        walked.insert(record->walked.begin(), record->walked.end());
+    }
+    QStringList unwalked;
+    for (const auto &[road, by] : dealtBy) {
+        if (walked.count(road))
+            continue;
+        QStringList finders;
+        for (int index : by)
+            finders << QString::number(index);
+        unwalked << road + QStringLiteral(" (dealt by walker ") + finders.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    EXPECT_TRUE(unwalked.isEmpty()) << "roads no walker took:\n" << qPrintable(unwalked.join(QLatin1Char('\n')));
 }
 
 } // namespace
