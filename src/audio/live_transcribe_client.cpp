@@ -45,12 +45,14 @@ LiveTranscribeClient::LiveTranscribeClient(Backend backend, QObject *parent)
     : QObject(parent)
     , m_backend(std::move(backend))
     , m_input(AudioInput::create())
+    , m_capture(std::make_shared<Capture>())
 {
 }
 
 LiveTranscribeClient::~LiveTranscribeClient()
 {
     m_input->stop();
+    m_capture->detach();
     closeLocalCopy();
     // Releasing the client ends its connection too; nothing is left talking to the backend.
     dropSocket(false);
@@ -109,17 +111,23 @@ void LiveTranscribeClient::beginStreaming(const QUrl &address)
     const int rate = m_input->sampleRate();
     const int channels = m_input->channelCount();
     auto resampler = std::make_unique<Resampler>(rate, channels);
-    m_resampler = resampler->isValid() ? std::move(resampler) : nullptr;
+    m_capture->resampler = resampler->isValid() ? std::move(resampler) : nullptr;
 
     const QString path = Paths::recordingsDir() + QStringLiteral("/live-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".m4a");
     auto writer = std::make_shared<AacWriter>();
-    if (writer->open(path, {rate, channels, 64000})) {
-        std::lock_guard lock(m_fileMutex);
-        m_audioFile = writer;
+    const bool opened = writer->open(path, {rate, channels, 64000});
+    if (opened)
         m_audioFileURL = path;
+    {
+        std::lock_guard lock(m_capture->mutex);
+        if (opened)
+            m_capture->file = writer;
+        m_capture->client = this;
     }
 
-    if (!m_input->start([this](const qint16 *samples, qsizetype frames, qint64) { onCapture(samples, frames); }, framesPerBuffer)) {
+    // The sink holds the capture, never this object.
+    if (!m_input->start([capture = m_capture](const qint16 *samples, qsizetype frames, qint64) { capture->take(samples, frames); },
+                        framesPerBuffer)) {
         const QString error = m_input->errorString();
         // Nothing may stay open after a failed start: no socket, no capture, no empty copy.
         stopCapture();
@@ -128,37 +136,45 @@ void LiveTranscribeClient::beginStreaming(const QUrl &address)
         if (m_audioFileURL)
             QFile::remove(*m_audioFileURL);
         m_audioFileURL.reset();
-        m_resampler.reset();
         throw DomainError(QString::fromLatin1(errorDomain), 1, error.isEmpty() ? QStringLiteral(QT_TRID_NOOP("The microphone could not be started.")) : error);
     }
     setRunning(true);
 }
 
 // Capture thread.
-void LiveTranscribeClient::onCapture(const qint16 *samples, qsizetype frames)
+void LiveTranscribeClient::Capture::take(const qint16 *samples, qsizetype frames)
 {
-    const bool paused = m_pausedFlag.load(std::memory_order_acquire);
-    if (!paused) {
+    const bool isPaused = paused.load(std::memory_order_acquire);
+    if (!isPaused) {
         // Written outside the lock: closing the copy never waits for a write on a stalled disk.
-        std::shared_ptr<AacWriter> file;
+        std::shared_ptr<AacWriter> writer;
         {
-            std::lock_guard lock(m_fileMutex);
-            file = m_audioFile;
+            std::lock_guard lock(mutex);
+            writer = file;
         }
-        if (file) {
-            file->write(samples, frames);
-            m_didWriteAudio.store(true, std::memory_order_release);
+        if (writer) {
+            writer->write(samples, frames);
+            didWrite.store(true, std::memory_order_release);
         }
     }
-    if (!m_resampler)
+    if (!resampler)
         return;
-    QByteArray frame = m_resampler->convert(samples, int(frames));
+    QByteArray frame = resampler->convert(samples, int(frames));
     if (frame.isEmpty())
         return;
     // While paused the stream keeps its timeline: same length, digital silence.
-    if (paused)
+    if (isPaused)
         frame.fill('\0');
-    QMetaObject::invokeMethod(this, [this, frame] { sendFrame(frame); }, Qt::QueuedConnection);
+    // Posted under the lock, so detach() returns only when no post is under way.
+    std::lock_guard lock(mutex);
+    if (client)
+        QMetaObject::invokeMethod(client, [client = client, frame] { client->sendFrame(frame); }, Qt::QueuedConnection);
+}
+
+void LiveTranscribeClient::Capture::detach()
+{
+    std::lock_guard lock(mutex);
+    client = nullptr;
 }
 
 void LiveTranscribeClient::sendFrame(const QByteArray &frame) { send({false, frame}); }
@@ -188,17 +204,17 @@ void LiveTranscribeClient::flushPending()
 
 void LiveTranscribeClient::pause()
 {
-    if (!m_isRunning || m_pausedFlag)
+    if (!m_isRunning || m_capture->paused)
         return;
-    m_pausedFlag = true;
+    m_capture->paused = true;
     setPaused(true);
 }
 
 void LiveTranscribeClient::resume()
 {
-    if (!m_isRunning || !m_pausedFlag)
+    if (!m_isRunning || !m_capture->paused)
         return;
-    m_pausedFlag = false;
+    m_capture->paused = false;
     setPaused(false);
 }
 
@@ -217,6 +233,8 @@ void LiveTranscribeClient::stop()
 void LiveTranscribeClient::stopCapture()
 {
     m_input->stop();
+    // A call the stop gave up on (a write still stuck) sends nothing after the stop message.
+    m_capture->detach();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
@@ -280,7 +298,7 @@ void LiveTranscribeClient::handleConnectionLoss(const QString &description)
     m_socketOpen = false;
     m_pending.clear();
     if (!m_stopping && !m_finished) {
-        if (m_didWriteAudio.load(std::memory_order_acquire)) {
+        if (m_capture->didWrite.load(std::memory_order_acquire)) {
             recoverFromDrop();
             return;
         }
@@ -363,7 +381,7 @@ void LiveTranscribeClient::finish()
     // Recorded audio without a transcript (no "final" came, or an empty one) is the meeting's only
     // record: it is handed over like the copy of a failed recovery, so the meeting can be saved and
     // retried.
-    const bool recorded = m_didWriteAudio.load(std::memory_order_acquire);
+    const bool recorded = m_capture->didWrite.load(std::memory_order_acquire);
     Finished callback = onFinished;
     if (keepAudio && m_audioFileURL && (hasText || m_recoveryFailed || recorded)) {
         const std::optional<QString> file = m_audioFileURL;
@@ -389,7 +407,7 @@ std::optional<QString> LiveTranscribeClient::endNowKeepingAudio()
     closeLocalCopy();
     dropSocket(false);
     std::optional<QString> file = std::exchange(m_audioFileURL, std::nullopt);
-    if (file && !(keepAudio && m_didWriteAudio.load(std::memory_order_acquire))) {
+    if (file && !(keepAudio && m_capture->didWrite.load(std::memory_order_acquire))) {
         QFile::remove(*file);
         file.reset();
     }
@@ -400,8 +418,8 @@ void LiveTranscribeClient::closeLocalCopy()
 {
     std::shared_ptr<AacWriter> file;
     {
-        std::lock_guard lock(m_fileMutex);
-        file = std::move(m_audioFile);
+        std::lock_guard lock(m_capture->mutex);
+        file = std::move(m_capture->file);
     }
     // Completed outside the lock; a write still under way finishes it as it returns.
     if (file && file->finishUnlessWriting() == AacWriter::Finishing::leftToWrite)

@@ -30,9 +30,9 @@ class Resampler;
 // to its owner through onFinished. When the connection drops mid-meeting, the local copy is
 // uploaded for batch transcription instead. One client serves one meeting.
 //
-// The socket and everything published live on the GUI thread. The capture thread only reads the
-// pause flag, writes the local copy under m_fileMutex, sets didWriteAudio, resamples and hands
-// each frame to the GUI thread with a queued call.
+// The socket and everything published live on the GUI thread. The capture thread works only in
+// Capture: it reads the pause flag, writes the local copy, sets didWrite, resamples and hands each
+// frame to the client with a queued call while the client is there to take it.
 class LiveTranscribeClient final : public QObject
 {
     Q_OBJECT
@@ -109,8 +109,26 @@ private:
         QByteArray data;
     };
 
+    // What the capture thread uses, shared with the sink: a call that returns after the stop gave up
+    // on it (a write stuck on a stalled disk), or after the client is gone, still finds all it
+    // touches. The mutex guards file and client and is never held during a write.
+    struct Capture
+    {
+        void take(const qint16 *samples, qsizetype frames);
+        // The client takes no more frames; a queued one dies with it.
+        void detach();
+
+        std::atomic<bool> paused{false};
+        std::atomic<bool> didWrite{false};
+        // Set before capture starts, then the capture thread's alone.
+        std::unique_ptr<Resampler> resampler;
+        std::mutex mutex;
+        std::shared_ptr<AacWriter> file;
+        // Takes the frames while capture runs.
+        LiveTranscribeClient *client = nullptr;
+    };
+
     void beginStreaming(const QUrl &address);
-    void onCapture(const qint16 *samples, qsizetype frames);
     void sendFrame(const QByteArray &frame);
     void send(Outgoing message);
     void flushPending();
@@ -135,14 +153,9 @@ private:
     QPointer<QWebSocket> m_socket;
     bool m_socketOpen = false;
     QList<Outgoing> m_pending;
-    std::unique_ptr<Resampler> m_resampler;
-
-    std::mutex m_fileMutex;
-    std::shared_ptr<AacWriter> m_audioFile;
+    const std::shared_ptr<Capture> m_capture;
     std::optional<QString> m_audioFileURL;
 
-    std::atomic<bool> m_pausedFlag{false};
-    std::atomic<bool> m_didWriteAudio{false};
     bool m_stopping = false;
     bool m_finished = false;
     bool m_recoveryFailed = false;

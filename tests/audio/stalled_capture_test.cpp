@@ -1,10 +1,12 @@
 // The real input's threading with a capture source that stops delivering: its read blocks, as a
 // PulseAudio source that stalled did inside the backend.
+#include "audio/live_transcribe_client.h"
 #include "audio/recording_view_model.h"
 #include "platform/media_module.h"
 #include "platform/paths.h"
 #include "platform/system_audio_input.h"
 
+#include "support/fake_live_server.h"
 #include "support/ffprobe.h"
 #include "support/temp_home.h"
 
@@ -20,7 +22,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -281,12 +285,12 @@ TEST_F(StalledCaptureTest, StopDropsAStalledSourceAndSavesWhatWasWritten)
 class StalledFile
 {
 public:
-    explicit StalledFile(const QString &path)
+    explicit StalledFile(const QString &path) : m_path(QFile::encodeName(path))
     {
-        if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        if (::mkfifo(m_path.constData(), 0600) != 0)
             return;
         // Opened first and without waiting, so the encoder's open finds a reader.
-        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        m_fd = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK);
         // The smallest pipe fills with the first block the encoder writes out.
         if (m_fd >= 0)
             m_capacity = ::fcntl(m_fd, F_SETPIPE_SZ, 4096);
@@ -298,6 +302,28 @@ public:
             ::close(m_fd);
     }
     bool isOpen() const { return m_fd >= 0 && m_capacity > 0; }
+    // For a file whose name is only known once it is open: the one descriptor this program holds
+    // on `openFile` is pointed at the pipe, so what is written to the file from now on goes into
+    // the pipe (and blocks once it is full), as if the file's file system had stalled.
+    bool takeOver(const QString &openFile)
+    {
+        const QByteArray target = QFile::encodeName(QFileInfo(openFile).canonicalFilePath());
+        std::vector<int> holders;
+        for (const QString &entry : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            char link[4096];
+            const ssize_t length = ::readlink(QFile::encodeName(QStringLiteral("/proc/self/fd/") + entry).constData(), link, sizeof link);
+            if (length > 0 && QByteArray(link, length) == target)
+                holders.push_back(entry.toInt());
+        }
+        if (target.isEmpty() || holders.size() != 1)
+            return false;
+        const int writer = ::open(m_path.constData(), O_WRONLY);
+        if (writer < 0)
+            return false;
+        const bool pointed = ::dup2(writer, holders.front()) == holders.front();
+        ::close(writer);
+        return pointed;
+    }
     bool holdsData() const
     {
         int waiting = 0;
@@ -325,10 +351,29 @@ public:
     QByteArray data() const { return m_data; }
 
 private:
+    QByteArray m_path;
     int m_fd = -1;
     int m_capacity = 0;
     QByteArray m_data;
 };
+
+// Stuck: the file took its first block and the source, read every 5 ms until now, is read no more,
+// as the capture thread waits in the sink. Gives the reads made until then.
+std::optional<int> waitUntilStuck(const StalledFile &file, SourceControl &control)
+{
+    int readsSeen = -1;
+    QElapsedTimer unchanged;
+    unchanged.start();
+    const bool stuck = control.waitFor([&] {
+        if (!file.holdsData() || control.completedReads != readsSeen) {
+            readsSeen = control.completedReads;
+            unchanged.restart();
+            return false;
+        }
+        return unchanged.elapsed() > 1000;
+    });
+    return stuck ? std::optional<int>(readsSeen) : std::nullopt;
+}
 
 TEST_F(StalledCaptureTest, StopReturnsWhileTheRecordingsWriteIsStuckAndTheLateWriteFinishesTheFile)
 {
@@ -342,19 +387,7 @@ TEST_F(StalledCaptureTest, StopReturnsWhileTheRecordingsWriteIsStuckAndTheLateWr
     ASSERT_EQ(model->state(), RecordingState::recording) << model->errorMessage().value_or(QString()).toStdString();
     ASSERT_EQ(model->currentFileURL(), path);
 
-    // Stuck: the file took its first block and the source, read every 5 ms until now, is read no
-    // more, as the capture thread waits in the sink.
-    int readsSeen = -1;
-    QElapsedTimer unchanged;
-    unchanged.start();
-    ASSERT_TRUE(m_control->waitFor([&] {
-        if (!file.holdsData() || m_control->completedReads != readsSeen) {
-            readsSeen = m_control->completedReads;
-            unchanged.restart();
-            return false;
-        }
-        return unchanged.elapsed() > 1000;
-    })) << "the write never blocked";
+    ASSERT_TRUE(waitUntilStuck(file, *m_control)) << "the write never blocked";
 
     std::optional<LegacyNote> note;
     QElapsedTimer stopping;
@@ -379,6 +412,71 @@ TEST_F(StalledCaptureTest, StopReturnsWhileTheRecordingsWriteIsStuckAndTheLateWr
     drained.write(file.data());
     drained.close();
     EXPECT_NEAR(test::ffprobeAudio(drained.fileName()).value(QStringLiteral("duration")).toDouble(), note->duration, 0.06);
+}
+
+// The live meeting's copy is written inside the live client's sink. When that write is stuck past
+// the stop and the client (or the meeting that owns it) is gone before it returns, the late write
+// still has all it uses (ASan sees the client's memory touched after the free), finishes the copy
+// with every frame it was given, and hands no frame to the client that is gone.
+TEST_F(StalledCaptureTest, ALiveCopysWriteStuckPastTheClientsEndFinishesTheCopyAndTouchesNoClient)
+{
+    const struct
+    {
+        const char *name;
+        bool stopFirst;
+    } cases[] = {
+        {"stopped, then destroyed", true},
+        {"destroyed while capturing", false},
+    };
+    test::FakeLiveServer server;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        s_warnings.clear();
+        int readsBefore = 0;
+        {
+            std::lock_guard lock(m_control->mutex);
+            readsBefore = m_control->completedReads;
+        }
+        QTemporaryDir dir;
+        StalledFile file(dir.filePath(QStringLiteral("stalled")));
+        ASSERT_TRUE(file.isOpen());
+        LiveTranscribeClient::Backend backend;
+        backend.streamURL = [&server](QStringList languages) -> std::optional<QUrl> { return server.streamURL(languages); };
+        auto client = std::make_unique<LiveTranscribeClient>(backend, nullptr);
+        client->start({});
+        ASSERT_TRUE(client->isRunning()) << client->errorMessage().value_or(QString()).toStdString();
+        const QString copy = client->audioFileURL().value_or(QString());
+        ASSERT_TRUE(file.takeOver(copy));
+        const std::optional<int> reads = waitUntilStuck(file, *m_control);
+        ASSERT_TRUE(reads) << "the write never blocked";
+
+        QElapsedTimer ending;
+        ending.start();
+        withRescue(
+            [&] {
+                if (c.stopFirst)
+                    client->stop();
+                client.reset();
+            },
+            [&] { file.drain(); });
+        EXPECT_LT(ending.elapsed(), SystemAudioInput::responseWait.count() + 1500) << "the end waited for the write";
+        EXPECT_EQ(s_warnings.filter(QStringLiteral("sink (its write has not returned) did not respond")).size(), 1)
+            << s_warnings.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(s_warnings.filter(QStringLiteral("a write to the local copy has not returned")).size(), 1);
+
+        // The write returns now, with the client gone.
+        ASSERT_TRUE(file.drain()) << "the late write never finished the copy";
+        ASSERT_TRUE(m_control->waitFor([this] { return m_control->liveSources == 0; })) << "the late call never ended";
+        QFile head(copy);
+        ASSERT_TRUE(head.open(QIODevice::ReadOnly));
+        QFile whole(dir.filePath(QStringLiteral("whole.m4a")));
+        ASSERT_TRUE(whole.open(QIODevice::WriteOnly));
+        whole.write(head.readAll() + file.data());
+        whole.close();
+        // Each read is 0.1 s; up to two buffers of the last read were not handed over yet.
+        EXPECT_NEAR(test::ffprobeAudio(whole.fileName()).value(QStringLiteral("duration")).toDouble(), (*reads - readsBefore) * 0.1, 0.15);
+        QFile::remove(copy);
+    }
 }
 
 TEST_F(StalledCaptureTest, AStartTheSourceNeverAnswersFailsInsteadOfFreezing)
