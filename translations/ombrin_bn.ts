@@ -2399,5 +2399,17 @@
         <source></source>
         <translation>Ombrin বন্ধ করলে চলমান রেকর্ডিং শেষ হয়ে যাবে। যা রেকর্ড হয়েছে তা সেভ করবেন, নাকি বাদ দেবেন?</translation>
     </message>
+    <message id="Small Size">
+        <source></source>
+        <translation>ছোট আকার</translation>
+    </message>
+    <message id="Medium Size">
+        <source></source>
+        <translation>মাঝারি আকার</translation>
+    </message>
+    <message id="Remove Widget">
+        <source></source>
+        <translation>উইজেট সরান</translation>
+    </message>
 </context>
 </TS>

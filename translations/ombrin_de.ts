@@ -2399,5 +2399,17 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>Wenn du Ombrin schließt, endet die laufende Aufnahme. Das Aufgenommene sichern oder verwerfen?</translation>
     </message>
+    <message id="Small Size">
+        <source></source>
+        <translation>Klein</translation>
+    </message>
+    <message id="Medium Size">
+        <source></source>
+        <translation>Mittelgroß</translation>
+    </message>
+    <message id="Remove Widget">
+        <source></source>
+        <translation>Widget entfernen</translation>
+    </message>
 </context>
 </TS>

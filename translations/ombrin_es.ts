@@ -2399,5 +2399,17 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>Al cerrar Ombrin termina la grabación en curso. ¿Guardar lo grabado o descartarlo?</translation>
     </message>
+    <message id="Small Size">
+        <source></source>
+        <translation>Tamaño pequeño</translation>
+    </message>
+    <message id="Medium Size">
+        <source></source>
+        <translation>Tamaño mediano</translation>
+    </message>
+    <message id="Remove Widget">
+        <source></source>
+        <translation>Quitar widget</translation>
+    </message>
 </context>
 </TS>

@@ -2399,5 +2399,17 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>Fermer Ombrin met fin à l’enregistrement en cours. Conserver ce qui a été enregistré, ou le supprimer ?</translation>
     </message>
+    <message id="Small Size">
+        <source></source>
+        <translation>Petite taille</translation>
+    </message>
+    <message id="Medium Size">
+        <source></source>
+        <translation>Taille moyenne</translation>
+    </message>
+    <message id="Remove Widget">
+        <source></source>
+        <translation>Retirer le widget</translation>
+    </message>
 </context>
 </TS>

@@ -2399,5 +2399,17 @@
         <source></source>
         <translation>Ombrin बंद करने से चल रही रिकॉर्डिंग खत्म हो जाएगी। जो रिकॉर्ड हुआ उसे सेव करें या हटा दें?</translation>
     </message>
+    <message id="Small Size">
+        <source></source>
+        <translation>छोटा आकार</translation>
+    </message>
+    <message id="Medium Size">
+        <source></source>
+        <translation>मध्यम आकार</translation>
+    </message>
+    <message id="Remove Widget">
+        <source></source>
+        <translation>विजेट हटाएँ</translation>
+    </message>
 </context>
 </TS>

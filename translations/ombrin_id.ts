@@ -2397,5 +2397,17 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Menutup Ombrin akan mengakhiri rekaman yang sedang berlangsung. Simpan yang sudah direkam, atau buang?</translation>
     </message>
+    <message id="Small Size">
+        <source></source>
+        <translation>Ukuran Kecil</translation>
+    </message>
+    <message id="Medium Size">
+        <source></source>
+        <translation>Ukuran Sedang</translation>
+    </message>
+    <message id="Remove Widget">
+        <source></source>
+        <translation>Hapus Widget</translation>
+    </message>
 </context>
 </TS>

@@ -2399,5 +2399,17 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>Chiudendo Ombrin termina la registrazione in corso. Salvare ciò che è stato registrato o eliminarlo?</translation>
     </message>
+    <message id="Small Size">
+        <source></source>
+        <translation>Dimensione piccola</translation>
+    </message>
+    <message id="Medium Size">
+        <source></source>
+        <translation>Dimensione media</translation>
+    </message>
+    <message id="Remove Widget">
+        <source></source>
+        <translation>Rimuovi widget</translation>
+    </message>
 </context>
 </TS>

@@ -2397,5 +2397,17 @@
         <source></source>
         <translation>Ombrin を閉じると進行中の録音が終了します。録音した内容を保存しますか、それとも破棄しますか？</translation>
     </message>
+    <message id="Small Size">
+        <source></source>
+        <translation>小サイズ</translation>
+    </message>
+    <message id="Medium Size">
+        <source></source>
+        <translation>中サイズ</translation>
+    </message>
+    <message id="Remove Widget">
+        <source></source>
+        <translation>ウィジェットを削除</translation>
+    </message>
 </context>
 </TS>

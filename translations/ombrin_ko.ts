@@ -2397,5 +2397,17 @@
         <source></source>
         <translation>Ombrin을 닫으면 진행 중인 녹음이 종료됩니다. 녹음한 내용을 저장할까요, 아니면 삭제할까요?</translation>
     </message>
+    <message id="Small Size">
+        <source></source>
+        <translation>작은 크기</translation>
+    </message>
+    <message id="Medium Size">
+        <source></source>
+        <translation>중간 크기</translation>
+    </message>
+    <message id="Remove Widget">
+        <source></source>
+        <translation>위젯 제거</translation>
+    </message>
 </context>
 </TS>

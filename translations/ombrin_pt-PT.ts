@@ -2399,5 +2399,17 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>Fechar o Ombrin termina a gravação em curso. Guardar o que foi gravado ou descartar?</translation>
     </message>
+    <message id="Small Size">
+        <source></source>
+        <translation>Tamanho pequeno</translation>
+    </message>
+    <message id="Medium Size">
+        <source></source>
+        <translation>Tamanho médio</translation>
+    </message>
+    <message id="Remove Widget">
+        <source></source>
+        <translation>Remover widget</translation>
+    </message>
 </context>
 </TS>

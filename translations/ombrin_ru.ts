@@ -2401,5 +2401,17 @@
         <source></source>
         <translation>Если закрыть Ombrin, текущая запись завершится. Сохранить записанное или удалить?</translation>
     </message>
+    <message id="Small Size">
+        <source></source>
+        <translation>Маленький размер</translation>
+    </message>
+    <message id="Medium Size">
+        <source></source>
+        <translation>Средний размер</translation>
+    </message>
+    <message id="Remove Widget">
+        <source></source>
+        <translation>Удалить виджет</translation>
+    </message>
 </context>
 </TS>

@@ -2397,5 +2397,17 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>Ombrin&apos;i kapatmak süren kaydı bitirir. Kaydedilenler saklansın mı, yoksa silinsin mi?</translation>
     </message>
+    <message id="Small Size">
+        <source></source>
+        <translation>Küçük boyut</translation>
+    </message>
+    <message id="Medium Size">
+        <source></source>
+        <translation>Orta boyut</translation>
+    </message>
+    <message id="Remove Widget">
+        <source></source>
+        <translation>Widget’ı kaldır</translation>
+    </message>
 </context>
 </TS>

@@ -2397,5 +2397,17 @@
         <source></source>
         <translation>关闭 Ombrin 会结束正在进行的录音。保存已录制的内容，还是放弃？</translation>
     </message>
+    <message id="Small Size">
+        <source></source>
+        <translation>小尺寸</translation>
+    </message>
+    <message id="Medium Size">
+        <source></source>
+        <translation>中尺寸</translation>
+    </message>
+    <message id="Remove Widget">
+        <source></source>
+        <translation>移除小组件</translation>
+    </message>
 </context>
 </TS>

@@ -2397,5 +2397,17 @@
         <source></source>
         <translation>關閉 Ombrin 會結束進行中的錄音。要儲存已錄製的內容，還是捨棄？</translation>
     </message>
+    <message id="Small Size">
+        <source></source>
+        <translation>小尺寸</translation>
+    </message>
+    <message id="Medium Size">
+        <source></source>
+        <translation>中尺寸</translation>
+    </message>
+    <message id="Remove Widget">
+        <source></source>
+        <translation>移除小工具</translation>
+    </message>
 </context>
 </TS>

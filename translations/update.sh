@@ -13,14 +13,14 @@ LUPDATE="${LUPDATE:-/usr/lib/qt6/bin/lupdate}"
 LANGUAGES=(zh-Hans zh-Hant ja ko es de fr pt-BR pt-PT bn hi ru it id tr)
 
 # lupdate_into <ts file> <language code> [lupdate options...]
-# The application's folders and the desktop widget's (whose host puts the same tables in force); the host
-# itself shows no texts. lupdate reads localized() as qtTrId(): the English text is the message id. Its one
+# The application's folders, the desktop widget's and its host's (which puts the same tables in force for its
+# own menu and the widget). lupdate reads localized() as qtTrId(): the English text is the message id. Its one
 # warning per id ("has no source") is expected here, so its output is shown only when it fails.
 lupdate_into() {
   local ts=$1 language=$2
   shift 2
   local dirs=()
-  mapfile -t dirs < <(find "$ROOT/src" -mindepth 1 -maxdepth 1 -type d ! -name widgethost | sort)
+  mapfile -t dirs < <(find "$ROOT/src" -mindepth 1 -maxdepth 1 -type d | sort)
   local output
   if ! output=$("$LUPDATE" -silent -locations none -no-obsolete -source-language en \
       -target-language "${language//-/_}" -tr-function-alias qtTrId+=localized "$@" "${dirs[@]}" -ts "$ts" 2>&1); then

@@ -186,10 +186,12 @@ QMenu *HostedWidgetWindow::makeContextMenu()
         action->setChecked(family == m_family);
         connect(action, &QAction::triggered, this, [this, family] { Q_EMIT familyRequested(family); });
     };
-    addFamily(tr("Small"), WidgetFamily::systemSmall);
-    addFamily(tr("Medium"), WidgetFamily::systemMedium);
+    // The program's tables are in force here too, so the menu reads in the language chosen there; the
+    // sizes are named as sizes, since a bare "Medium" is the answer length's word, inflected for it.
+    addFamily(qtTrId("Small Size"), WidgetFamily::systemSmall);
+    addFamily(qtTrId("Medium Size"), WidgetFamily::systemMedium);
     menu->addSeparator();
-    connect(menu->addAction(tr("Remove")), &QAction::triggered, this, [this] { Q_EMIT removeRequested(); });
+    connect(menu->addAction(qtTrId("Remove Widget")), &QAction::triggered, this, [this] { Q_EMIT removeRequested(); });
     return menu;
 }
 

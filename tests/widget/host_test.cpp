@@ -201,7 +201,7 @@ TEST_F(WidgetHostTest, ContextMenuSwitchesSizeAndRemovesAndTheHostRemembers)
         for (QAction *a : menu->actions())
             if (!a->isSeparator())
                 titles.append(a->text());
-        EXPECT_EQ(titles, (QStringList{QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Remove")}));
+        EXPECT_EQ(titles, (QStringList{QStringLiteral("Small Size"), QStringLiteral("Medium Size"), QStringLiteral("Remove Widget")}));
         EXPECT_TRUE(menu->actions().first()->isChecked());
 
         menu->actions().at(1)->trigger(); // Medium
@@ -304,11 +304,12 @@ TEST_F(WidgetHostTest, FollowsALanguageChosenInTheProgramWhileItRuns)
         const char *language;
         const char *count;
         const char *latest;
+        const char *remove; // the host's own menu
     } cases[] = {
-        {"de", "1 Notiz", "Neueste Notiz"},
-        {"bn", "১টি নোট", "সর্বশেষ নোট"},
-        {"ja", "1件のノート", "最新のノート"},
-        {"", "1 note", "Latest note"},
+        {"de", "1 Notiz", "Neueste Notiz", "Widget entfernen"},
+        {"bn", "১টি নোট", "সর্বশেষ নোট", "উইজেট সরান"},
+        {"ja", "1件のノート", "最新のノート", "ウィジェットを削除"},
+        {"", "1 note", "Latest note", "Remove Widget"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
@@ -316,6 +317,8 @@ TEST_F(WidgetHostTest, FollowsALanguageChosenInTheProgramWhileItRuns)
         EXPECT_TRUE(test::waitUntil([&] { return shownTexts(small).contains(QString::fromUtf8(c.count)); }))
             << shownTexts(small).join(u'|').toStdString();
         EXPECT_TRUE(shownTexts(medium).contains(QString::fromUtf8(c.latest))) << shownTexts(medium).join(u'|').toStdString();
+        std::unique_ptr<QMenu> menu(small->makeContextMenu());
+        EXPECT_EQ(menu->actions().last()->text().toStdString(), c.remove);
     }
     // Another preference written by the program asks for nothing.
     const int before = host->timelineRequests();
