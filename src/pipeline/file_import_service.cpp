@@ -182,8 +182,7 @@ QCoro::Task<QString> FileImportService::prepareForTranscription(QString path) co
         const bool audible = co_await decoding;
         if (!audible)
             throw AudioPrepError::noAudio();
-        const QString unchanged = path;
-        co_return unchanged;
+        co_return path;
     }
     const QString output = QDir(importDirectory()).filePath(exportName(path));
     try {

@@ -289,10 +289,8 @@ void Preferences::loadLocked() const
         m_outdatedSideFiles.clear();
         return;
     }
-    if (stamp.size > maximumFileBytes) {
-        m_unread = false;
+    if (stamp.size > maximumFileBytes)
         return setAsideLocked(QStringLiteral("larger than %1 bytes").arg(maximumFileBytes));
-    }
     // Only bytes that were read and make no preferences show damage; an open or a read that fails
     // (no descriptor left, no permission, an I/O error) says nothing about the file.
     QFile file(m_path);
@@ -302,16 +300,12 @@ void Preferences::loadLocked() const
     const QByteArray bytes = file.read(maximumFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return keepUnreadLocked(file.errorString());
-    if (bytes.size() > maximumFileBytes) {
-        m_unread = false;
+    if (bytes.size() > maximumFileBytes)
         return setAsideLocked(QStringLiteral("larger than %1 bytes").arg(maximumFileBytes));
-    }
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (!doc.isObject()) {
-        m_unread = false;
+    if (!doc.isObject())
         return setAsideLocked(doc.isNull() ? error.errorString() : QStringLiteral("not an object"));
-    }
     QHash<QString, PreferenceValue> values;
     QSet<QString> sideFiles;
     const QJsonObject root = doc.object();
@@ -361,6 +355,8 @@ void Preferences::keepUnreadLocked(const QString &why) const
 
 void Preferences::setAsideLocked(const QString &why) const
 {
+    // Read, and found damaged: the domain starts empty.
+    m_unread = false;
     m_values.clear();
     m_sideFiles.clear();
     m_outdatedSideFiles.clear();

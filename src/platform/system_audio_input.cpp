@@ -59,6 +59,7 @@ public:
 
     void close()
     {
+        // Let go after the lock: the sink's last reference may free what it holds.
         std::shared_ptr<const AudioInput::Sink> closed;
         std::lock_guard lock(m_mutex);
         closed = std::move(m_sink);

@@ -114,16 +114,18 @@ void TabStripScroll::reveal(QWidget *tab, int margin)
     // The row may have been built a moment ago: its geometry is known after the layout ran.
     QPointer<QWidget> target(tab);
     QTimer::singleShot(0, this, [this, target, margin] {
-        if (!target)
-            return;
-        QScrollBar *bar = horizontalScrollBar();
-        const int room = clearance(margin);
-        const QRect shown(target->mapTo(widget(), QPoint(0, 0)), target->size());
-        if (shown.right() + 1 + room > bar->value() + viewport()->width())
-            bar->setValue(shown.right() + 1 + room - viewport()->width());
-        else if (shown.left() - room < bar->value())
-            bar->setValue(shown.left() - room);
+        if (target)
+            scrollToShow(QRect(target->mapTo(widget(), QPoint(0, 0)), target->size()), clearance(margin));
     });
+}
+
+void TabStripScroll::scrollToShow(const QRect &area, int room)
+{
+    QScrollBar *bar = horizontalScrollBar();
+    if (area.right() + 1 + room > bar->value() + viewport()->width())
+        bar->setValue(area.right() + 1 + room - viewport()->width());
+    else if (area.left() - room < bar->value())
+        bar->setValue(area.left() - room);
 }
 
 void TabStripScroll::step(bool trailing)
@@ -137,14 +139,8 @@ void TabStripScroll::step(bool trailing)
         std::reverse(tabs.begin(), tabs.end());
     for (QWidget *tab : std::as_const(tabs)) {
         const QRect shown = tab->geometry();
-        if (trailing && shown.right() + 1 > right) {
-            bar->setValue(shown.right() + 1 + room - viewport()->width());
-            return;
-        }
-        if (!trailing && shown.left() < left) {
-            bar->setValue(shown.left() - room);
-            return;
-        }
+        if (trailing ? shown.right() + 1 > right : shown.left() < left)
+            return scrollToShow(shown, room);
     }
     bar->setValue(trailing ? bar->maximum() : bar->minimum());
 }

@@ -31,6 +31,8 @@ private:
     void updateButtons();
     // Shows the first tab that lies partly or wholly beyond the end the chevron is at.
     void step(bool trailing);
+    // Scrolls the least that shows area (in the row's coordinates) whole with room on either side.
+    void scrollToShow(const QRect &area, int room);
     // Room kept between a revealed tab and the window's edge of the strip: a chevron's width and a gap.
     int clearance(int margin) const;
 

@@ -463,7 +463,7 @@ TEST_F(AppStartupTest, EveryFolderAndFileAStartMakesIsTheOwnersAloneWhateverTheU
 TEST_F(AppStartupTest, AStartWithARelativeHomeKeepsEverythingBelowTheCurrentFolder)
 {
 #ifndef OMBRIN_PROGRAM
-    GTEST_SKIP() << "the program is not built";
+    OMBRIN_REQUIRE(false, "the program (not built)");
 #else
     // Where a home that was not taken would put everything instead.
     const QString person = home() + QStringLiteral("/person");
