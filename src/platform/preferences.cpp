@@ -10,8 +10,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -176,12 +179,45 @@ bool isLarge(const PreferenceValue &v)
     return sizeOf(v) >= Preferences::largeValueBytes;
 }
 
-QJsonObject sideFileEntry(const PreferenceValue &v)
+QJsonObject sideFileEntry(const PreferenceValue &v, const QString &name)
 {
     QJsonObject entry;
     entry.insert(QStringLiteral("type"), QLatin1String(kindName(v.kind)));
     entry.insert(QStringLiteral("inSideFile"), true);
+    entry.insert(QStringLiteral("sideFile"), name);
     return entry;
+}
+
+// A side file's name as a main file records it: a bare name in the side folder, nothing that leads out of it.
+bool isSideFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QChar(u'\0'));
+}
+
+// Makes the names just written survive a power cut before the main file that names them does.
+void syncFolder(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Reads up to limit bytes, in pieces: QIODevice::read(limit) would take a buffer of the whole limit
+// for every file, however small.
+QByteArray readAtMost(QFile &file, qint64 limit)
+{
+    constexpr qint64 piece = 1024 * 1024;
+    QByteArray bytes;
+    while (bytes.size() < limit) {
+        const QByteArray more = file.read(std::min(piece, limit - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    return bytes;
 }
 
 QByteArray mainFileBytes(const QJsonObject &root)
@@ -207,11 +243,13 @@ Preferences::Batch::~Batch()
     }
 }
 
-// Side files sit in a folder beside the main file, named by the key's hash (keys are any text).
-QString Preferences::sideFilePath(const QString &key) const
+// Side files sit in a folder beside the main file.
+QString Preferences::sideFolder() const { return m_path + QStringLiteral(".values"); }
+
+// Named by the key's hash (keys are any text).
+QString Preferences::legacySideFileName(const QString &key)
 {
-    return m_path + QStringLiteral(".values/")
-        + QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
+    return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
 Preferences::Preferences(const QString &filePath, QObject *parent)
@@ -297,7 +335,7 @@ void Preferences::loadLocked() const
     if (!file.open(QIODevice::ReadOnly))
         return keepUnreadLocked(file.errorString());
     // Read no further than the cap, also when the file grew since it was measured.
-    const QByteArray bytes = file.read(maximumFileBytes + 1);
+    const QByteArray bytes = readAtMost(file, maximumFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return keepUnreadLocked(file.errorString());
     if (bytes.size() > maximumFileBytes)
@@ -307,20 +345,29 @@ void Preferences::loadLocked() const
     if (!doc.isObject())
         return setAsideLocked(doc.isNull() ? error.errorString() : QStringLiteral("not an object"));
     QHash<QString, PreferenceValue> values;
-    QSet<QString> sideFiles;
+    QHash<QString, QString> sideFiles;
     const QJsonObject root = doc.object();
     for (auto it = root.begin(); it != root.end(); ++it) {
         QJsonObject entry = it.value().toObject();
         const bool inSideFile = entry.value(QStringLiteral("inSideFile")).toBool();
+        QString sideName;
         if (inSideFile) {
-            QFile side(sideFilePath(it.key()));
+            // A file of the previous version names no side file: its value is under the key's own name.
+            const QJsonValue named = entry.value(QStringLiteral("sideFile"));
+            sideName = named.isUndefined() ? legacySideFileName(it.key()) : named.toString();
+            if (!isSideFileName(sideName)) {
+                qWarning("Preferences: the value of %s in %s names no side file it may read; left out",
+                         qPrintable(it.key()), qPrintable(m_path));
+                continue;
+            }
+            QFile side(sideFolder() + QLatin1Char('/') + sideName);
             if (!side.open(QIODevice::ReadOnly)) {
                 // One that is there but cannot be opened now would drop its value from the next write.
                 if (side.exists())
                     return keepUnreadLocked(side.errorString());
                 continue;
             }
-            const QByteArray bytes = side.read(maximumSideFileBytes + 1);
+            const QByteArray bytes = readAtMost(side, maximumSideFileBytes + 1);
             if (side.error() != QFileDevice::NoError)
                 return keepUnreadLocked(side.errorString());
             if (bytes.size() > maximumSideFileBytes) {
@@ -336,7 +383,7 @@ void Preferences::loadLocked() const
             continue;
         values.insert(it.key(), v);
         if (inSideFile)
-            sideFiles.insert(it.key());
+            sideFiles.insert(it.key(), sideName);
     }
     m_unread = false;
     m_values = values;
@@ -406,12 +453,18 @@ bool Preferences::writeLocked()
     QSet<QString> inSideFiles;
     QJsonObject root;
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
-        const bool large = isLarge(it.value());
-        root.insert(it.key(), large ? sideFileEntry(it.value()) : encode(it.value()));
-        if (large)
+        if (isLarge(it.value()))
             inSideFiles.insert(it.key());
+        else
+            root.insert(it.key(), encode(it.value()));
     }
-    QByteArray bytes = mainFileBytes(root);
+    // Side entries are all alike in size whatever their names, so the main file is measured with them in.
+    const auto withSideEntries = [&](QJsonObject main, const QHash<QString, QString> &names) {
+        for (const QString &key : std::as_const(inSideFiles))
+            main.insert(key, sideFileEntry(m_values.value(key), names.value(key, legacySideFileName(key))));
+        return main;
+    };
+    QByteArray bytes = mainFileBytes(withSideEntries(root, {}));
     if (bytes.size() > maximumFileBytes) {
         std::vector<std::pair<qsizetype, QString>> inlineSizes;
         for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
@@ -423,36 +476,29 @@ bool Preferences::writeLocked()
         for (const auto &[size, key] : inlineSizes) {
             if (excess <= 0)
                 break;
-            root.insert(key, sideFileEntry(m_values.value(key)));
+            root.remove(key);
             inSideFiles.insert(key);
             excess -= size;
         }
-        bytes = mainFileBytes(root);
+        bytes = mainFileBytes(withSideEntries(root, {}));
     }
     bool ok = bytes.size() <= maximumFileBytes;
     if (!ok)
         qWarning("Preferences: %s would be larger than %lld bytes; not written", qPrintable(m_path), maximumFileBytes);
-    // Side files are written first, so the main file never names a missing one.
-    if (ok && !inSideFiles.isEmpty())
-        Paths::makePrivateDir(QFileInfo(sideFilePath(QString())).path());
-    for (const QString &key : std::as_const(inSideFiles)) {
-        if (!ok)
-            break;
-        if (!m_sideFiles.contains(key) || m_outdatedSideFiles.contains(key)) {
-            ok = Paths::writePrivateFile(sideFilePath(key), sideFileBytes(m_values.value(key)));
-            if (ok)
-                m_sideFiles.insert(key);
-        }
-    }
-    ok = ok && Paths::writePrivateFile(m_path, bytes);
+    // Side files are written first, each changed value under a new name, so the main file never names
+    // a missing one and replacing it is the one moment the whole write takes effect: until then the
+    // main file on disk names the side files of the values it was written with.
+    QHash<QString, QString> names;
+    QStringList written;
+    ok = ok && writeSideFilesLocked(inSideFiles, names, written);
+    ok = ok && Paths::writePrivateFile(m_path, mainFileBytes(withSideEntries(root, names)));
     if (ok) {
+        m_sideFiles = names;
         m_outdatedSideFiles.clear();
-        const QSet<QString> stale = QSet<QString>(m_sideFiles).subtract(inSideFiles);
-        for (const QString &key : stale) {
-            QFile::remove(sideFilePath(key));
-            m_sideFiles.remove(key);
-        }
+        removeUnnamedSideFilesLocked();
     } else {
+        for (const QString &name : std::as_const(written))
+            QFile::remove(sideFolder() + QLatin1Char('/') + name);
         qWarning("Preferences: could not write %s", qPrintable(m_path));
     }
     m_lastWriteOk = ok;
@@ -461,6 +507,44 @@ bool Preferences::writeLocked()
     m_loadedInode = stamp.inode;
     m_loadedMtimeNs = stamp.mtimeNs;
     return ok;
+}
+
+bool Preferences::writeSideFilesLocked(const QSet<QString> &keys, QHash<QString, QString> &names,
+                                       QStringList &written) const
+{
+    if (keys.isEmpty())
+        return true;
+    Paths::makePrivateDir(sideFolder());
+    for (const QString &key : keys) {
+        const auto current = m_sideFiles.constFind(key);
+        if (current != m_sideFiles.cend() && !m_outdatedSideFiles.contains(key)) {
+            names.insert(key, *current);
+            continue;
+        }
+        // The key's hash keeps a person's look into the folder readable; the random part makes the name new.
+        const QString name = legacySideFileName(key).left(16) + QLatin1Char('-')
+            + QString::number(QRandomGenerator::global()->generate64(), 16);
+        if (!Paths::writePrivateFile(sideFolder() + QLatin1Char('/') + name, sideFileBytes(m_values.value(key))))
+            return false;
+        written.append(name);
+        names.insert(key, name);
+    }
+    if (!written.isEmpty())
+        syncFolder(sideFolder());
+    return true;
+}
+
+void Preferences::removeUnnamedSideFilesLocked() const
+{
+    // What a write that failed or was cut short left, and the files of values since changed or removed.
+    QSet<QString> named;
+    for (const QString &name : std::as_const(m_sideFiles))
+        named.insert(name);
+    const QDir folder(sideFolder());
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!named.contains(name))
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 PreferenceValue Preferences::value(const QString &key) const

@@ -39,8 +39,11 @@ struct PreferenceValue
 
 // A preference domain stored as one JSON file, written atomically with mode 0600. Values of
 // largeValueBytes or more (old data blobs, long lists) live in a file of their own beside it, written
-// when they change, so the small file rewritten on every change stays small. Nothing written is
-// larger than a read takes: a value too large for its side file is not kept.
+// when they change, so the small file rewritten on every change stays small. A changed value's side
+// file gets a new name that the main file records, so replacing the main file is the one moment a
+// write takes effect: a write that fails or is cut short leaves every value as it was. Side files
+// that the main file does not name are removed by the next write. Nothing written is larger than a
+// read takes: a value too large for its side file is not kept.
 // Safe to call from any thread. Another process's writes are picked up on the next read.
 class Preferences : public QObject
 {
@@ -144,7 +147,13 @@ private:
     bool writeLocked();
     // Writes now, or at the end of the current batch.
     void changedLocked();
-    QString sideFilePath(const QString &key) const;
+    QString sideFolder() const;
+    // Where a file written before side files got names of their own keeps the value of key.
+    static QString legacySideFileName(const QString &key);
+    // Writes the side files of keys whose values changed under new names; the names of all in names.
+    bool writeSideFilesLocked(const QSet<QString> &keys, QHash<QString, QString> &names,
+                              QStringList &written) const;
+    void removeUnnamedSideFilesLocked() const;
     void setAsideLocked(const QString &why) const;
     void keepUnreadLocked(const QString &why) const;
 
@@ -161,8 +170,8 @@ private:
     int m_batchDepth = 0;
     bool m_writeHeldBack = false;
     quint64 m_writeCount = 0;
-    // Keys whose side files hold their current values.
-    mutable QSet<QString> m_sideFiles;
+    // Key -> name of the side file that holds its current value, as the main file on disk names it.
+    mutable QHash<QString, QString> m_sideFiles;
     mutable QSet<QString> m_outdatedSideFiles; // changed since their side files were written
 };
 

@@ -1,11 +1,15 @@
 #include "platform/preferences.h"
 
+#include "support/other_user.h"
+#include "support/requirements.h"
 #include "support/temp_home.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QSignalSpy>
 
 #include <csignal>
@@ -139,18 +143,25 @@ TEST_F(PreferencesTest, ASecondReaderSeesTheWritersValues)
 TEST_F(PreferencesTest, AWriterKilledMidWriteNeverLeavesAHalfFile)
 {
     // Killed many times at different moments, so a writer that is not atomic is caught in some round
-    // however the timing falls.
+    // however the timing falls. Each round's batch changes a list kept in a side file together with the
+    // counter it is numbered by: the two are read back from the same batch, or the batch was half written.
     const QString path = home() + QStringLiteral("/killed.json");
     const QString big(20000, QLatin1Char('x'));
+    const auto numberedList = [](qint64 i) {
+        return QStringList{QString::number(i), QString(Preferences::largeValueBytes, QLatin1Char('l'))};
+    };
     for (int round = 0; round < 16; ++round) {
         SCOPED_TRACE(round);
         QFile::remove(path);
+        QDir(path + QStringLiteral(".values")).removeRecursively();
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             Preferences prefs(path);
             for (qint64 i = 0;; ++i) {
+                Preferences::Batch batch(prefs);
                 prefs.setString(QStringLiteral("payload"), big);
+                prefs.setStringList(QStringLiteral("recentSearches"), numberedList(i));
                 prefs.setInteger(QStringLiteral("counter"), i);
             }
         }
@@ -169,8 +180,51 @@ TEST_F(PreferencesTest, AWriterKilledMidWriteNeverLeavesAHalfFile)
         ASSERT_EQ(error.error, QJsonParseError::NoError);
         Preferences prefs(path);
         EXPECT_EQ(prefs.stringFor(QStringLiteral("payload")), big);
-        EXPECT_TRUE(prefs.integerValue(QStringLiteral("counter")).has_value());
+        const std::optional<qint64> counter = prefs.integerValue(QStringLiteral("counter"));
+        ASSERT_TRUE(counter.has_value());
+        // The list's number says which batch it came from (the list itself is too long to print).
+        EXPECT_EQ(prefs.stringList(QStringLiteral("recentSearches")).value_or(QStringList()).value(0),
+                  QString::number(*counter));
+        EXPECT_TRUE(prefs.stringList(QStringLiteral("recentSearches")) == numberedList(*counter));
+        // What the killed write left beside the file goes at the next write.
+        prefs.setInteger(QStringLiteral("counter"), *counter + 1);
+        const QStringList sideFiles = QDir(path + QStringLiteral(".values")).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(sideFiles.size(), 1) << sideFiles.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(Preferences(path).stringList(QStringLiteral("recentSearches")) == numberedList(*counter));
     }
+}
+
+// A batch takes effect whole or not at all: the values it changes belong together (a list and the mark
+// that says it was synced), and a write that fails between their files leaves both as they were.
+TEST_F(PreferencesTest, ABatchWhoseWriteFailsLeavesEveryValueAsItWas)
+{
+    const QString path = home() + QStringLiteral("/preferences.json");
+    const QStringList before{QStringLiteral("Standup"), QString(Preferences::largeValueBytes, QChar(u'ä'))};
+    const QStringList after{QStringLiteral("Retro"), QString(Preferences::largeValueBytes, QChar(u'ö'))};
+    Preferences prefs(path);
+    {
+        Preferences::Batch batch(prefs);
+        prefs.setStringList(QStringLiteral("recentSearches"), before);
+        prefs.setBool(QStringLiteral("recentSearchesSynced"), true);
+    }
+    const QString moved = path + QStringLiteral(".moved");
+    {
+        Preferences::Batch batch(prefs);
+        prefs.setStringList(QStringLiteral("recentSearches"), after);
+        // The main file cannot be replaced now: a folder took its name.
+        ASSERT_TRUE(QFile::rename(path, moved));
+        ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/in-the-way")));
+        prefs.setBool(QStringLiteral("recentSearchesSynced"), false);
+    }
+    EXPECT_FALSE(prefs.lastWriteSucceeded());
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    ASSERT_TRUE(QFile::rename(moved, path));
+
+    Preferences reader(path);
+    EXPECT_EQ(reader.stringList(QStringLiteral("recentSearches")), before);
+    EXPECT_TRUE(reader.boolFor(QStringLiteral("recentSearchesSynced")));
+    // Nothing of the failed write is left beside it.
+    EXPECT_EQ(QDir(path + QStringLiteral(".values")).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(PreferencesTest, LargeValuesLiveBesideTheFileRewrittenOnEveryChange)
@@ -207,6 +261,35 @@ TEST_F(PreferencesTest, LargeValuesLiveBesideTheFileRewrittenOnEveryChange)
     EXPECT_EQ(after.string(QStringLiteral("longText")), QStringLiteral("short"));
     EXPECT_FALSE(after.contains(QStringLiteral("saved_notes")));
     EXPECT_EQ(after.integerFor(QStringLiteral("count")), 7);
+}
+
+// A file written by the version before side files were named in it: each value is in the side file
+// named by its key's SHA-1, and stays readable while other values change.
+TEST_F(PreferencesTest, SideFilesOfThePreviousVersionStillRead)
+{
+    const QString path = home() + QStringLiteral("/preferences.json");
+    const QString text(Preferences::largeValueBytes, QChar(u'ü'));
+    const QString sideFolder = path + QStringLiteral(".values");
+    ASSERT_TRUE(QDir().mkpath(sideFolder));
+    const auto write = [](const QString &file, const QByteArray &bytes) {
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    ASSERT_TRUE(write(path, R"({"longText": {"type": "text", "inSideFile": true}, "count": {"type": "integer", "value": "7"}})"));
+    ASSERT_TRUE(write(sideFolder + QLatin1Char('/')
+                          + QString::fromLatin1(QCryptographicHash::hash("longText", QCryptographicHash::Sha1).toHex()),
+                      text.toUtf8()));
+
+    Preferences prefs(path);
+    EXPECT_EQ(prefs.string(QStringLiteral("longText")), text);
+    prefs.setInteger(QStringLiteral("count"), 8);
+    Preferences reader(path);
+    EXPECT_EQ(reader.string(QStringLiteral("longText")), text);
+    EXPECT_EQ(reader.integerFor(QStringLiteral("count")), 8);
+    // Changed, it moves to a file of a new name and the old one goes.
+    prefs.setString(QStringLiteral("longText"), text + QStringLiteral("!"));
+    EXPECT_EQ(Preferences(path).string(QStringLiteral("longText")), text + QStringLiteral("!"));
+    EXPECT_EQ(QDir(sideFolder).entryList(QDir::Files).size(), 1);
 }
 
 TEST_F(PreferencesTest, ABatchWritesItsChangesOnceAtItsEnd)
@@ -312,10 +395,62 @@ QByteArray contentsOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A second program that opens a preferences file and, step by step, reads a flag and sets a text: as
+// nobody when the test runs as root.
+class PreferencesPeer
+{
+public:
+    PreferencesPeer(const test::PeerFolder &folder, const QString &path)
+    {
+        test::startAsOtherUser(m_peer);
+        m_peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_peer.start(folder.program(), {path});
+        EXPECT_TRUE(m_peer.waitForStarted(30000)) << qPrintable(m_peer.errorString());
+    }
+    ~PreferencesPeer()
+    {
+        m_peer.closeWriteChannel();
+        if (!m_peer.waitForFinished(30000))
+            m_peer.kill();
+        m_peer.waitForFinished(30000);
+    }
+    PreferencesPeer(const PreferencesPeer &) = delete;
+    PreferencesPeer &operator=(const PreferencesPeer &) = delete;
+
+    bool flag(const QString &key) { return ask(QStringLiteral("flag ") + key) == "true"; }
+    // True when it was written.
+    bool set(const QString &key, const QString &text)
+    {
+        return ask(QStringLiteral("set ") + key + QLatin1Char(' ') + text) == "written";
+    }
+
+private:
+    QByteArray ask(const QString &line)
+    {
+        m_peer.write(line.toUtf8() + '\n');
+        while (!m_peer.canReadLine() && m_peer.waitForReadyRead(30000)) {
+        }
+        if (!m_peer.canReadLine()) {
+            ADD_FAILURE() << "the peer did not answer " << qPrintable(line) << " (exit " << m_peer.exitCode() << ")";
+            return {};
+        }
+        return m_peer.readLine().trimmed();
+    }
+
+    QProcess m_peer;
+};
+
 // Only bytes that were read and hold no preferences show damage: a file that cannot be opened now is
 // left where it is, never written over, and read when it can be.
 TEST_F(PreferencesTest, AFileThatCannotBeOpenedNowIsLeftWhereItIsAndReadLater)
 {
+#ifndef OMBRIN_PREFERENCES_PEER
+    OMBRIN_REQUIRE(false, "the preferences peer (not built)");
+#else
+    // The owner is refused by the mode only without root's privilege: that case runs in a second program,
+    // as nobody under root, in a folder both users reach.
+    const test::PeerFolder peers(QStringLiteral(OMBRIN_PREFERENCES_PEER));
+    ASSERT_TRUE(peers.isValid());
     enum class Cause { NoDescriptorLeft, NotPermitted };
     const struct
     {
@@ -324,10 +459,8 @@ TEST_F(PreferencesTest, AFileThatCannotBeOpenedNowIsLeftWhereItIsAndReadLater)
     } cases[] = {{"EMFILE", Cause::NoDescriptorLeft}, {"EACCES", Cause::NotPermitted}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        // The owner may be permitted whatever the mode: only a user without that privilege sees EACCES.
-        if (c.cause == Cause::NotPermitted && ::geteuid() == 0)
-            continue;
-        const QString dir = home() + QLatin1Char('/') + QLatin1String(c.name);
+        const QString dir = (c.cause == Cause::NotPermitted ? peers.path(QString()) : home() + QLatin1Char('/'))
+            + QLatin1String(c.name);
         QDir().mkpath(dir);
         const QString path = dir + QStringLiteral("/preferences.json");
         {
@@ -340,14 +473,25 @@ TEST_F(PreferencesTest, AFileThatCannotBeOpenedNowIsLeftWhereItIsAndReadLater)
         // Nothing but the preferences runs while the file cannot be opened: the sanitizers need
         // descriptors of their own for some of their checks.
         std::optional<DescriptorsUsedUp> used;
-        if (c.cause == Cause::NoDescriptorLeft)
+        std::optional<Preferences> inProcess;
+        std::optional<PreferencesPeer> peer;
+        if (c.cause == Cause::NoDescriptorLeft) {
             used.emplace();
-        else
+            inProcess.emplace(path);
+        } else {
+            ASSERT_TRUE(test::giveToOtherUser(dir) && test::giveToOtherUser(path));
             ::chmod(QFile::encodeName(path).constData(), 0200);
-        Preferences prefs(path);
-        const bool readWhileUnreadable = prefs.boolFor(QStringLiteral("hasCompletedOnboarding"));
-        prefs.setString(QStringLiteral("summary_style_pref"), QStringLiteral("bullets"));
-        const bool writtenWhileUnreadable = prefs.lastWriteSucceeded();
+            peer.emplace(peers, path);
+        }
+        const auto flag = [&](const QString &key) { return inProcess ? inProcess->boolFor(key) : peer->flag(key); };
+        const auto set = [&](const QString &key, const QString &text) {
+            if (!inProcess)
+                return peer->set(key, text);
+            inProcess->setString(key, text);
+            return inProcess->lastWriteSucceeded();
+        };
+        const bool readWhileUnreadable = flag(QStringLiteral("hasCompletedOnboarding"));
+        const bool writtenWhileUnreadable = set(QStringLiteral("summary_style_pref"), QStringLiteral("bullets"));
         used.reset();
         ::chmod(QFile::encodeName(path).constData(), 0600);
 
@@ -357,12 +501,14 @@ TEST_F(PreferencesTest, AFileThatCannotBeOpenedNowIsLeftWhereItIsAndReadLater)
         EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("preferences.json")});
         EXPECT_TRUE(Preferences::takeFilesSetAside().isEmpty());
         // Read at the next access once it can be, and changed from there.
-        EXPECT_TRUE(prefs.boolFor(QStringLiteral("hasCompletedOnboarding")));
-        prefs.setString(QStringLiteral("summary_style_pref"), QStringLiteral("paragraphs"));
+        EXPECT_TRUE(flag(QStringLiteral("hasCompletedOnboarding")));
+        EXPECT_TRUE(set(QStringLiteral("summary_style_pref"), QStringLiteral("paragraphs")));
+        peer.reset();
         Preferences reader(path);
         EXPECT_EQ(reader.stringFor(QStringLiteral("device_id")), QStringLiteral("Gerät-7"));
         EXPECT_EQ(reader.stringFor(QStringLiteral("summary_style_pref")), QStringLiteral("paragraphs"));
     }
+#endif
 }
 
 // Whatever is set, the file written is one the next read takes: long lists and dictionaries live in
