@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ombrin {
 
@@ -147,6 +149,7 @@ QString Paths::unreadableAsideName(const QString &path)
 void Paths::protectPrivateData()
 {
     applicationSupportDir();
+    keepQtSettingsPrivate();
     for (const QString &dir : {recordingsDir(), importsDir()}) {
         const QByteArray name = QFile::encodeName(dir);
         DIR *folder = ::opendir(name.constData());
@@ -163,12 +166,29 @@ void Paths::protectPrivateData()
     }
 }
 
+void Paths::keepQtSettingsPrivate()
+{
+    // Qt keeps its own settings (the file dialog's last folder and history) in QtProject.conf: in this
+    // home's config folder, not the person's when the home is a throw-away one. Qt rewrites the file
+    // keeping the mode of the one it replaces, so it is made 0600 before Qt first writes it.
+    const QString folder = configHome();
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, folder);
+    makePrivateDir(folder, 0);
+    const QString file = folder + QStringLiteral("/QtProject.conf");
+    const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, privateFileMode);
+    if (fd >= 0)
+        ::close(fd);
+    makePrivateFile(file);
+}
+
 QString Paths::configDir() { return makePrivateDir(configHome() + QStringLiteral("/Ombrin")); }
 
 QString Paths::temporaryExportDir()
 {
     if (!isolatedRoot().isEmpty())
-        return makePrivateDir(home() + QStringLiteral("/tmp/exports"), 2);
+        // A tmp already in that home may be the person's own (a home given as "."): only exports is ours.
+        return makePrivateDir(home() + QStringLiteral("/tmp/exports"));
     if (!envPath("XDG_RUNTIME_DIR").isEmpty())
         return makePrivateDir(envPath("XDG_RUNTIME_DIR") + QStringLiteral("/ombrin-exports"));
     // The shared temp dir is world-writable: never a predictable name there, one mkdtemp folder per run.

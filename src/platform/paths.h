@@ -35,8 +35,10 @@ public:
     // path + ".unreadable-" + the seconds since 1970 (and "-2", "-3"... when taken).
     static QString unreadableAsideName(const QString &path);
     // At start: the private folders above and the files already in Recordings and Imports, which
-    // an earlier version made with the umask's modes, are tightened.
+    // an earlier version made with the umask's modes, are tightened, and Qt's own settings kept private.
     static void protectPrivateData();
+    // Qt's own settings file (what its file dialogs remember) goes to configHome() and is 0600.
+    static void keepQtSettingsPrivate();
     // $XDG_CONFIG_HOME/Ombrin: the standard preferences.
     static QString configDir();
     // A private (0700) folder for temporary exports, under $XDG_RUNTIME_DIR or the temp dir.

@@ -3,9 +3,12 @@
 #include "support/temp_home.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace ombrin;
 
@@ -76,6 +79,61 @@ TEST_F(PathsTest, ARelativeHomeIsTakenFromTheCurrentFolderWhileRelativeXdgFolder
         // A run in a home of its own is told apart (its secrets, its socket) also when it was named relatively.
         EXPECT_EQ(Paths::isolatedHome().isEmpty(), c.ombrinHome == nullptr);
     }
+}
+
+unsigned modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// A home given as a folder that holds the person's own files ("." in their home): the program makes its
+// folders there private, and leaves the person's folders as they were.
+TEST_F(PathsTest, OnlyTheProgramsOwnFoldersAreMadePrivate)
+{
+    const mode_t umaskBefore = ::umask(022);
+    const auto restore = qScopeGuard([umaskBefore] { ::umask(umaskBefore); });
+    const struct
+    {
+        const char *name;
+        bool personHasTmp;
+    } cases[] = {{"the person's tmp", true}, {"no tmp yet", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString root = home() + QLatin1Char('/') + QLatin1String(c.name);
+        ASSERT_TRUE(QDir().mkpath(root));
+        if (c.personHasTmp) {
+            ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/tmp")));
+            ASSERT_EQ(::chmod(QFile::encodeName(root + QStringLiteral("/tmp")).constData(), 0755), 0);
+        }
+        const ScopedEnv ombrinHome("OMBRIN_HOME", QFile::encodeName(root).constData());
+        EXPECT_EQ(Paths::temporaryExportDir(), root + QStringLiteral("/tmp/exports"));
+        EXPECT_EQ(modeOf(root + QStringLiteral("/tmp")), c.personHasTmp ? 0755u : 0700u);
+        EXPECT_EQ(modeOf(root + QStringLiteral("/tmp/exports")), 0700u);
+    }
+}
+
+// What Qt writes for the program is the person's data too: a file dialog's history (the last folder
+// visited) stays in the program's home and is the owner's alone.
+TEST_F(PathsTest, QtsFileDialogHistoryIsPrivate)
+{
+    const mode_t umaskBefore = ::umask(022);
+    const auto restore = qScopeGuard([umaskBefore] { ::umask(umaskBefore); });
+    Paths::protectPrivateData();
+    const QString visited = home() + QStringLiteral("/Aufnahmen");
+    ASSERT_TRUE(QDir().mkpath(visited));
+    {
+        QFileDialog dialog(nullptr, QStringLiteral("Upload audio"), visited);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAttribute(Qt::WA_DontShowOnScreen);
+        dialog.show();
+        dialog.reject();
+    }
+    const QString written = home() + QStringLiteral("/.config/QtProject.conf");
+    QFile file(written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Aufnahmen")) << "the dialog's history is written here";
+    EXPECT_EQ(modeOf(written), 0600u);
 }
 
 } // namespace

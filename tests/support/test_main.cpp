@@ -2,6 +2,7 @@
 // an in-memory secret store unless a test installs another, and a failure on any Qt painting
 // warning. A run in which cases were skipped and none failed ends with OMBRIN_TEST_SKIP_CODE, which
 // CTest reports as skipped: counted as passed, a case that could not run would look like one that did.
+#include "platform/paths.h"
 #include "platform/preferences.h"
 #include "platform/secret_store.h"
 #include "support/paint_warnings.h"
@@ -20,6 +21,8 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessarine"));
+    // Qt's own settings (file dialogs' history) stay in the private home, not the developer's.
+    ombrin::Paths::keepQtSettingsPrivate();
     ::testing::InitGoogleMock(&argc, argv);
     ombrin::test::installPaintWarningCheck();
 
