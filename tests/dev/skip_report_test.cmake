@@ -1,8 +1,10 @@
-# How CTest learns of cases that could not run: a test program whose run skipped cases and failed none exits
-# with the skip code, which every GoogleTest program's CTest test reports as skipped; a failure beside a skip
-# stays a failure; under ./dev test (OMBRIN_TEST_REQUIRE_ALL=1) a missing service fails the case.
+# How CTest learns of cases that could not run: a test program whose every case was skipped exits with the
+# skip code, which every GoogleTest program's CTest test reports as skipped; one that passed cases beside
+# skipped ones passes and names the skipped ones in its output; a failure beside a skip stays a failure;
+# under ./dev test (OMBRIN_TEST_REQUIRE_ALL=1) a missing service fails the case.
 # cmake -DPROBE=<ombrin_skip_probe> -DBUILD=<build tree> -DSKIP_CODE=<code> -P skip_report_test.cmake
-# probe(<expected exit code> <OMBRIN_TEST_REQUIRE_ALL value or "unset"> <gtest filter> <what it shows>)
+# probe(<expected exit code> <OMBRIN_TEST_REQUIRE_ALL value or "unset"> <gtest filter> <what it shows>
+#       [<a line the output must hold>])
 function(probe expected require filter what)
   if(require STREQUAL "unset")
     set(env --unset=OMBRIN_TEST_REQUIRE_ALL)
@@ -15,11 +17,19 @@ function(probe expected require filter what)
     message(SEND_ERROR "${what}: the probe (${filter}, OMBRIN_TEST_REQUIRE_ALL ${require}) exited with ${rc}, "
                        "expected ${expected}\n${out}")
   endif()
+  if(ARGC GREATER 4)
+    string(REGEX MATCH "${ARGV4}" shown "${out}")
+    if(NOT shown)
+      message(SEND_ERROR "${what}: the probe's output (${filter}) does not hold '${ARGV4}'\n${out}")
+    endif()
+  endif()
 endfunction()
 
 probe(0 unset "Probe.Runs" "a run without skips passes")
-probe(${SKIP_CODE} unset "Probe.Runs:Probe.NeedsWhatIsMissing" "a skipped case is reported as skipped")
-probe(${SKIP_CODE} 0 "Probe.Runs:Probe.NeedsWhatIsMissing" "only the value 1 requires everything")
+probe(${SKIP_CODE} unset "Probe.NeedsWhatIsMissing" "a run whose every case was skipped is reported as skipped")
+probe(0 unset "Probe.Runs:Probe.NeedsWhatIsMissing" "a skip beside a passed case passes and names the skipped case"
+      "\\[  SKIPPED \\] Probe\\.NeedsWhatIsMissing")
+probe(${SKIP_CODE} 0 "Probe.NeedsWhatIsMissing" "only the value 1 requires everything")
 probe(1 unset "Probe.NeedsWhatIsMissing:Probe.Fails" "a failure beside a skip is a failure")
 probe(1 1 "Probe.Runs:Probe.NeedsWhatIsMissing" "under ./dev test a missing service is a failure")
 

@@ -1,7 +1,9 @@
 // The main() of every test program: a QApplication on the offscreen platform, a private home,
 // an in-memory secret store unless a test installs another, and a failure on any Qt painting
-// warning. A run in which cases were skipped and none failed ends with OMBRIN_TEST_SKIP_CODE, which
-// CTest reports as skipped: counted as passed, a case that could not run would look like one that did.
+// warning. A run in which every case was skipped ends with OMBRIN_TEST_SKIP_CODE, which CTest reports
+// as skipped: counted as passed, a program that could run nothing would look like one that did. A run
+// that passed cases beside skipped ones passes, and names the skipped ones at its end: a skip never
+// hides the cases that ran.
 #include "platform/paths.h"
 #include "platform/preferences.h"
 #include "platform/secret_store.h"
@@ -31,7 +33,8 @@ int main(int argc, char **argv)
     const int rc = RUN_ALL_TESTS();
     ombrin::SecretStore::setShared(nullptr);
     ombrin::Preferences::resetShared();
-    if (rc == 0 && ::testing::UnitTest::GetInstance()->skipped_test_count() > 0)
+    const ::testing::UnitTest &run = *::testing::UnitTest::GetInstance();
+    if (rc == 0 && run.skipped_test_count() > 0 && run.successful_test_count() == 0)
         return OMBRIN_TEST_SKIP_CODE;
     return rc;
 }
