@@ -24,14 +24,17 @@
 #include "platform/google_oauth_settings.h"
 #include "platform/http_exchange.h"
 #include "platform/preferences.h"
+#include "platform/recording_file.h"
 #include "platform/secret_store.h"
 #include "platform/url_router.h"
 #include "platform/web_auth_session.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -43,6 +46,12 @@ using namespace ombrin;
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Runs after the window and the recorders are gone: a recording's end still on its way to the
+    // disk is waited for, a little, so the file is whole at the next start.
+    const auto finishRecordings = qScopeGuard([] {
+        if (!RecordingFile::waitForAll(QDeadlineTimer(RecordingFile::exitWait)))
+            qWarning("Tessarine: a recording's file is still being written at exit; all but its last second is kept");
+    });
     QApplication::setApplicationName(AppInfo::name());
     QApplication::setApplicationDisplayName(AppInfo::displayName());
     QApplication::setApplicationVersion(AppInfo::shortVersion());

@@ -3,9 +3,9 @@
 #include "platform/clock.h"
 #include "platform/domain_error.h"
 #include "platform/paths.h"
+#include "platform/system_audio_input.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <cmath>
 
@@ -16,7 +16,13 @@ bool AudioRecorderService::s_recordingActive = false;
 AudioRecorderService::AudioRecorderService(QObject *parent)
     : QObject(parent)
     , m_input(AudioInput::create())
+    , m_stall(new StallWatch([this] { return m_capture ? m_capture->arrived.load(std::memory_order_acquire) : 0; },
+                             "AudioRecorderService", this))
 {
+    connect(m_stall, &StallWatch::stalledChanged, this, [this](bool stalled) {
+        Q_EMIT microphoneStalledChanged(stalled);
+        Q_EMIT changed();
+    });
     connect(m_input.get(), &AudioInput::interruptionBegan, this, &AudioRecorderService::onInterruptionBegan);
     connect(m_input.get(), &AudioInput::interruptionEnded, this, &AudioRecorderService::onInterruptionEnded);
     connect(m_input.get(), &AudioInput::deviceLost, this, &AudioRecorderService::onDeviceLost);
@@ -41,26 +47,36 @@ QString AudioRecorderService::startRecording()
         QStringLiteral("recording_") + Clock::secondsText(Clock::shared().secondsSince1970()) + QStringLiteral(".m4a");
     const QString path = recordingsDirectory() + QLatin1Char('/') + name;
 
-    auto writer = std::make_shared<AacWriter>();
     AacWriter::Settings settings;
     settings.sampleRate = m_input->sampleRate();
     settings.channels = m_input->channelCount();
     settings.bitRate = 64000;
     if (m_input->sampleRate() != 44100 || m_input->channelCount() != 1)
         throw DomainError(QString::fromLatin1(errorDomain), 2, QStringLiteral(QT_TRID_NOOP("Failed to prepare recorder.")));
-    if (!writer->open(path, settings))
-        throw DomainError(QStringLiteral("AacWriter"), 1, writer->errorString());
+    auto file = RecordingFile::open(path, settings);
+    // A file that cannot be made says so at once; a disk that does not answer within the input's
+    // own bound (a stalled file system) gets what is recorded when it does.
+    switch (file->waitForOpen(SystemAudioInput::responseWait)) {
+    case RecordingFile::Opening::opened:
+        break;
+    case RecordingFile::Opening::failed:
+        throw DomainError(QStringLiteral("AacWriter"), 1, file->errorString());
+    case RecordingFile::Opening::pending:
+        qWarning().nospace() << "AudioRecorderService: the recording's file did not open within "
+                             << SystemAudioInput::responseWait.count() << " ms; what is recorded waits for the disk";
+        break;
+    }
 
-    // A previous recording's writer (none after a clean stop) goes now.
+    // A previous recording's file (none after a clean stop) is finished now.
     m_input->stop();
     finishFile();
-    m_capture = std::make_shared<Capture>(writer);
+    m_capture = std::make_shared<Capture>(file);
     m_writeFailureReported = false;
     if (!startCapture()) {
-        // Nothing was captured: the empty file is of no use to anyone.
+        // Nothing was captured: the empty file is of no use to anyone, once its thread is done.
         finishFile();
         m_capture.reset();
-        QFile::remove(path);
+        RecordingFile::removeWhenFinished(path);
         throw DomainError(QString::fromLatin1(errorDomain), 3, QStringLiteral(QT_TRID_NOOP("Failed to start recording.")));
     }
 
@@ -82,35 +98,25 @@ void AudioRecorderService::Capture::take(const qint16 *samples, qsizetype frames
         return;
     arrived.fetch_add(frames, std::memory_order_release);
     meter.add(samples, frames);
-    if (!writer->write(samples, frames))
-        writeFailed.store(true, std::memory_order_release);
+    file->write(samples, frames);
 }
 
 // GUI thread, at each tick and at stop: a failed write is logged once.
 void AudioRecorderService::reportWriteFailure()
 {
-    if (!m_capture || m_writeFailureReported || !m_capture->writeFailed.load(std::memory_order_acquire))
+    if (!m_capture || m_writeFailureReported || !m_capture->file->hasFailed())
         return;
     m_writeFailureReported = true;
-    const QString error = m_capture->writer->errorString();
+    const QString error = m_capture->file->errorString();
     qWarning().noquote() << "AudioRecorderService: encoder error: " + (error.isEmpty() ? QStringLiteral("unknown") : error);
 }
 
 void AudioRecorderService::finishFile()
 {
-    if (!m_capture)
-        return;
-    switch (m_capture->writer->finishUnlessWriting()) {
-    case AacWriter::Finishing::done:
-        break;
-    case AacWriter::Finishing::failed:
-        qWarning().noquote() << "AudioRecorderService: recording finished unexpectedly (flag=false).";
-        break;
-    case AacWriter::Finishing::leftToWrite:
-        qWarning().noquote() << "AudioRecorderService: a write to the recording has not returned; the file is "
-                                "finished when it does";
-        break;
-    }
+    // Stop hands over a finished file when the disk answers in time; a stalled one gets it later.
+    if (m_capture && !m_capture->file->finishWithin(RecordingFile::finishWait))
+        qWarning().nospace() << "AudioRecorderService: the recording's file was not finished within "
+                             << RecordingFile::finishWait.count() << " ms; it is finished when the disk answers";
 }
 
 void AudioRecorderService::pauseRecording()
@@ -120,7 +126,6 @@ void AudioRecorderService::pauseRecording()
     m_pausedByInterruption = false;
     setPaused(true);
     stopTimers();
-    setMicrophoneStalled(false);
 }
 
 bool AudioRecorderService::startCapture()
@@ -160,7 +165,7 @@ std::optional<QString> AudioRecorderService::stopRecording()
     m_input->stop();
     reportWriteFailure();
     finishFile();
-    m_lastRecordingSeconds = m_capture ? m_capture->writer->elapsedSeconds() : 0.0;
+    m_lastRecordingSeconds = m_capture ? m_capture->file->elapsedSeconds() : 0.0;
     // Stop publishes the idle values even when nothing was started, so observers always hear them.
     setRecording(false, Publish::always);
     s_recordingActive = false;
@@ -168,7 +173,6 @@ std::optional<QString> AudioRecorderService::stopRecording()
     setMicrophoneLost(false);
     m_pausedByInterruption = false;
     stopTimers();
-    setMicrophoneStalled(false);
     setRecordingTime(0, Publish::always);
     std::optional<QString> result = m_currentFile;
     m_currentFile.reset();
@@ -180,41 +184,26 @@ void AudioRecorderService::startTimers()
 {
     stopTimers();
     // The wait for audio starts again with every start and resume.
-    m_framesSeen = m_capture ? m_capture->arrived.load(std::memory_order_acquire) : 0;
-    m_framesSeenAtMs = Clock::shared().monotonicMs();
+    m_stall->watch();
     m_timer = Clock::shared().createTimer(this);
     connect(m_timer, &ClockTimer::timeout, this, [this] {
         reportWriteFailure();
-        if (m_capture && m_input->isRunning() && !m_capture->paused) {
-            setRecordingTime(m_capture->writer->elapsedSeconds());
-            watchForStall();
-        }
+        if (m_capture && m_input->isRunning() && !m_capture->paused)
+            setRecordingTime(m_capture->file->elapsedSeconds());
     });
     m_levelTimer = Clock::shared().createTimer(this);
     connect(m_levelTimer, &ClockTimer::timeout, this, [this] {
         // The meter holds the last buffer's power: without audio there is no level to show.
-        const float power = m_capture && !m_microphoneStalled ? m_capture->meter.averagePowerDb() : LevelMeter::silenceDb;
+        const float power = m_capture && !m_stall->stalled() ? m_capture->meter.averagePowerDb() : LevelMeter::silenceDb;
         setAudioLevel(levelForPower(power));
     });
     m_timer->start(std::chrono::milliseconds(tickMs));
     m_levelTimer->start(std::chrono::milliseconds(tickMs));
 }
 
-void AudioRecorderService::watchForStall()
-{
-    const qint64 arrived = m_capture->arrived.load(std::memory_order_acquire);
-    const qint64 now = Clock::shared().monotonicMs();
-    if (arrived != m_framesSeen) {
-        m_framesSeen = arrived;
-        m_framesSeenAtMs = now;
-        setMicrophoneStalled(false);
-    } else if (now - m_framesSeenAtMs >= stallTime.count()) {
-        setMicrophoneStalled(true);
-    }
-}
-
 void AudioRecorderService::stopTimers()
 {
+    m_stall->rest();
     for (QPointer<ClockTimer> *t : {&m_timer, &m_levelTimer}) {
         if (*t) {
             (*t)->stop();
@@ -282,18 +271,6 @@ void AudioRecorderService::setMicrophoneLost(bool value)
         return;
     m_microphoneLost = value;
     Q_EMIT microphoneLostChanged(value);
-    Q_EMIT changed();
-}
-
-void AudioRecorderService::setMicrophoneStalled(bool value)
-{
-    if (m_microphoneStalled == value)
-        return;
-    m_microphoneStalled = value;
-    if (value)
-        qWarning().nospace() << "AudioRecorderService: no audio has arrived for " << stallTime.count()
-                             << " ms; the recording keeps what was written";
-    Q_EMIT microphoneStalledChanged(value);
     Q_EMIT changed();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/aac_writer.h"
+#include "audio/stall_watch.h"
 #include "platform/audio_input.h"
 #include "platform/level_meter.h"
+#include "platform/recording_file.h"
 
 #include <QObject>
 #include <QPointer>
@@ -35,7 +36,7 @@ public:
     static constexpr const char *errorDomain = "AudioRecorder";
     static constexpr int tickMs = 50;
     // No audio for this long while recording counts as a stalled microphone.
-    static constexpr std::chrono::milliseconds stallTime{3000};
+    static constexpr std::chrono::milliseconds stallTime = StallWatch::stallTime;
 
     explicit AudioRecorderService(QObject *parent = nullptr);
     ~AudioRecorderService() override;
@@ -54,7 +55,7 @@ public:
     // The recording runs but no audio has arrived for stallTime (a sound server or device that
     // stopped delivering without going away). The file keeps what was recorded; the flag clears
     // as soon as audio arrives again, and with a pause or stop.
-    bool microphoneStalled() const { return m_microphoneStalled; }
+    bool microphoneStalled() const { return m_stall->stalled(); }
 
     // Documents/Recordings, created when missing (a failure is ignored).
     QString recordingsDirectory() const;
@@ -101,27 +102,23 @@ private:
     void onDeviceLost();
     bool startCapture();
     void setMicrophoneLost(bool value);
-    void setMicrophoneStalled(bool value);
-    // At each tick: has audio arrived within stallTime?
-    void watchForStall();
     void reportWriteFailure();
-    // Finishes the open file without waiting for a write stuck on the capture thread.
+    // Asks the file's own thread to finish it, waiting for the disk at most RecordingFile::finishWait.
     void finishFile();
 
-    // What the capture thread writes into, shared with it: a write that returns after the
-    // recording was let go (stuck on a stalled disk past Stop, or past this object) still finds
-    // all it touches. The writer locks itself; the meter and flags are atomic.
+    // What the capture thread hands the audio to, shared with it: a call that returns after the
+    // recording was let go (past Stop, or past this object) still finds all it touches. The file
+    // queues what it is given for its own thread; the meter and flags are atomic.
     struct Capture
     {
-        explicit Capture(std::shared_ptr<AacWriter> writer) : writer(std::move(writer)) {}
+        explicit Capture(std::shared_ptr<RecordingFile> file) : file(std::move(file)) {}
         void take(const qint16 *samples, qsizetype frames);
 
-        const std::shared_ptr<AacWriter> writer;
+        const std::shared_ptr<RecordingFile> file;
         LevelMeter meter;
         // Frames handed over while not paused, written or not.
         std::atomic<qint64> arrived{0};
         std::atomic<bool> paused{false};
-        std::atomic<bool> writeFailed{false};
     };
 
     static bool s_recordingActive;
@@ -139,9 +136,7 @@ private:
     // when the interruption ends.
     bool m_pausedByInterruption = false;
     bool m_microphoneLost = false;
-    bool m_microphoneStalled = false;
-    qint64 m_framesSeen = 0;
-    qint64 m_framesSeenAtMs = 0;
+    StallWatch *m_stall;
     QPointer<ClockTimer> m_timer;
     QPointer<ClockTimer> m_levelTimer;
     std::optional<QString> m_currentFile;

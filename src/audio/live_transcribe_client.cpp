@@ -1,10 +1,13 @@
 #include "audio/live_transcribe_client.h"
 
-#include "platform/aac_writer.h"
+#include "audio/stall_watch.h"
+
 #include "platform/clock.h"
 #include "platform/domain_error.h"
 #include "platform/paths.h"
+#include "platform/recording_file.h"
 #include "platform/resampler.h"
+#include "platform/system_audio_input.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -46,8 +49,13 @@ LiveTranscribeClient::LiveTranscribeClient(Backend backend, QObject *parent)
     , m_backend(std::move(backend))
     , m_input(AudioInput::create())
     , m_capture(std::make_shared<Capture>())
+    , m_stall(new StallWatch([capture = m_capture] { return capture->arrived.load(std::memory_order_acquire); },
+                             "LiveTranscribeClient", this))
 {
+    connect(m_stall, &StallWatch::stalledChanged, this, &LiveTranscribeClient::microphoneStalledChanged);
 }
+
+bool LiveTranscribeClient::microphoneStalled() const { return m_stall->stalled(); }
 
 LiveTranscribeClient::~LiveTranscribeClient()
 {
@@ -114,8 +122,14 @@ void LiveTranscribeClient::beginStreaming(const QUrl &address)
     m_capture->resampler = resampler->isValid() ? std::move(resampler) : nullptr;
 
     const QString path = Paths::recordingsDir() + QStringLiteral("/live-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".m4a");
-    auto writer = std::make_shared<AacWriter>();
-    const bool opened = writer->open(path, {rate, channels, 64000});
+    auto writer = RecordingFile::open(path, {rate, channels, 64000});
+    // A copy that cannot be made leaves the meeting without one; a disk that does not answer in
+    // time gets what is recorded when it does.
+    const RecordingFile::Opening answer = writer->waitForOpen(SystemAudioInput::responseWait);
+    const bool opened = answer != RecordingFile::Opening::failed;
+    if (answer == RecordingFile::Opening::pending)
+        qWarning().nospace() << "LiveTranscribeClient: the local copy did not open within " << SystemAudioInput::responseWait.count()
+                             << " ms; what is recorded waits for the disk";
     if (opened)
         m_audioFileURL = path;
     {
@@ -134,11 +148,12 @@ void LiveTranscribeClient::beginStreaming(const QUrl &address)
         dropSocket(true);
         closeLocalCopy();
         if (m_audioFileURL)
-            QFile::remove(*m_audioFileURL);
+            RecordingFile::removeWhenFinished(*m_audioFileURL);
         m_audioFileURL.reset();
         throw DomainError(QString::fromLatin1(errorDomain), 1, error.isEmpty() ? QStringLiteral(QT_TRID_NOOP("The microphone could not be started.")) : error);
     }
     setRunning(true);
+    m_stall->watch();
 }
 
 // Capture thread.
@@ -146,8 +161,9 @@ void LiveTranscribeClient::Capture::take(const qint16 *samples, qsizetype frames
 {
     const bool isPaused = paused.load(std::memory_order_acquire);
     if (!isPaused) {
-        // Written outside the lock: closing the copy never waits for a write on a stalled disk.
-        std::shared_ptr<AacWriter> writer;
+        arrived.fetch_add(frames, std::memory_order_release);
+        // Handed over outside the lock, which closing the copy takes.
+        std::shared_ptr<RecordingFile> writer;
         {
             std::lock_guard lock(mutex);
             writer = file;
@@ -207,6 +223,7 @@ void LiveTranscribeClient::pause()
     if (!m_isRunning || m_capture->paused)
         return;
     m_capture->paused = true;
+    m_stall->rest();
     setPaused(true);
 }
 
@@ -215,6 +232,7 @@ void LiveTranscribeClient::resume()
     if (!m_isRunning || !m_capture->paused)
         return;
     m_capture->paused = false;
+    m_stall->watch();
     setPaused(false);
 }
 
@@ -232,6 +250,7 @@ void LiveTranscribeClient::stop()
 
 void LiveTranscribeClient::stopCapture()
 {
+    m_stall->rest();
     m_input->stop();
     // A call the stop gave up on (a write still stuck) sends nothing after the stop message.
     m_capture->detach();
@@ -340,6 +359,8 @@ void LiveTranscribeClient::recoverFromDrop()
     QPointer<LiveTranscribeClient> self(this);
     [](QPointer<LiveTranscribeClient> self, TranscriptionUpload upload, QString file, std::optional<QString> language) -> QCoro::Task<> {
         std::optional<TranscriptionReply> reply;
+        // The copy's end may still be on its way to the disk.
+        co_await RecordingFile::finished(file);
         try {
             if (upload)
                 reply = co_await upload(file, language);
@@ -390,7 +411,7 @@ void LiveTranscribeClient::finish()
         return;
     }
     if (m_audioFileURL) {
-        QFile::remove(*m_audioFileURL);
+        RecordingFile::removeWhenFinished(*m_audioFileURL);
         m_audioFileURL.reset();
     }
     if (callback)
@@ -408,7 +429,7 @@ std::optional<QString> LiveTranscribeClient::endNowKeepingAudio()
     dropSocket(false);
     std::optional<QString> file = std::exchange(m_audioFileURL, std::nullopt);
     if (file && !(keepAudio && m_capture->didWrite.load(std::memory_order_acquire))) {
-        QFile::remove(*file);
+        RecordingFile::removeWhenFinished(*file);
         file.reset();
     }
     return file;
@@ -416,14 +437,16 @@ std::optional<QString> LiveTranscribeClient::endNowKeepingAudio()
 
 void LiveTranscribeClient::closeLocalCopy()
 {
-    std::shared_ptr<AacWriter> file;
+    std::shared_ptr<RecordingFile> file;
     {
         std::lock_guard lock(m_capture->mutex);
         file = std::move(m_capture->file);
     }
-    // Completed outside the lock; a write still under way finishes it as it returns.
-    if (file && file->finishUnlessWriting() == AacWriter::Finishing::leftToWrite)
-        qWarning() << "LiveTranscribeClient: a write to the local copy has not returned; it is finished when it does";
+    // The copy's own thread finishes it after what it was given, however long the disk takes;
+    // the owner gets a finished copy when the disk answers in time.
+    if (file && !file->finishWithin(RecordingFile::finishWait))
+        qWarning().nospace() << "LiveTranscribeClient: the local copy was not finished within " << RecordingFile::finishWait.count()
+                             << " ms; it is finished when the disk answers";
 }
 
 void LiveTranscribeClient::dropSocket(bool abort)

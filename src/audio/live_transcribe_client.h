@@ -21,8 +21,9 @@ class QWebSocket;
 
 namespace ombrin {
 
-class AacWriter;
+class RecordingFile;
 class Resampler;
+class StallWatch;
 
 // Streams the microphone to the backend's live transcription over a WebSocket (16 kHz mono 16-bit
 // PCM frames up, JSON partial/final/error messages down), publishes the segments and the interim
@@ -31,8 +32,9 @@ class Resampler;
 // uploaded for batch transcription instead. One client serves one meeting.
 //
 // The socket and everything published live on the GUI thread. The capture thread works only in
-// Capture: it reads the pause flag, writes the local copy, sets didWrite, resamples and hands each
-// frame to the client with a queued call while the client is there to take it.
+// Capture: it reads the pause flag, hands the audio to the local copy's own thread, sets didWrite,
+// resamples and hands each frame to the client with a queued call while the client is there to
+// take it.
 class LiveTranscribeClient final : public QObject
 {
     Q_OBJECT
@@ -40,6 +42,7 @@ class LiveTranscribeClient final : public QObject
     Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged)
     Q_PROPERTY(bool isPaused READ isPaused NOTIFY isPausedChanged)
     Q_PROPERTY(bool isRecovering READ isRecovering NOTIFY isRecoveringChanged)
+    Q_PROPERTY(bool microphoneStalled READ microphoneStalled NOTIFY microphoneStalledChanged)
 public:
     static constexpr const char *errorDomain = "LiveTranscribe";
     static constexpr int framesPerBuffer = 3200;
@@ -65,6 +68,9 @@ public:
     bool isRunning() const { return m_isRunning; }
     bool isPaused() const { return m_isPaused; }
     bool isRecovering() const { return m_isRecovering; }
+    // Capture runs unpaused and no audio has come for a few seconds (see StallWatch); clears when
+    // audio comes again, and with a pause or the end.
+    bool microphoneStalled() const;
     std::optional<QString> errorMessage() const { return m_errorMessage; }
     // The backend sent its "final" message.
     bool finalReceived() const { return m_finalReceived; }
@@ -100,6 +106,7 @@ Q_SIGNALS:
     void isRunningChanged(bool);
     void isPausedChanged(bool);
     void isRecoveringChanged(bool);
+    void microphoneStalledChanged(bool);
     void errorMessageChanged();
 
 private:
@@ -110,8 +117,8 @@ private:
     };
 
     // What the capture thread uses, shared with the sink: a call that returns after the stop gave up
-    // on it (a write stuck on a stalled disk), or after the client is gone, still finds all it
-    // touches. The mutex guards file and client and is never held during a write.
+    // on it, or after the client is gone, still finds all it touches. The mutex guards file and
+    // client; the file queues the audio for its own thread, so no call here waits for the disk.
     struct Capture
     {
         void take(const qint16 *samples, qsizetype frames);
@@ -120,10 +127,12 @@ private:
 
         std::atomic<bool> paused{false};
         std::atomic<bool> didWrite{false};
+        // Frames received while not paused.
+        std::atomic<qint64> arrived{0};
         // Set before capture starts, then the capture thread's alone.
         std::unique_ptr<Resampler> resampler;
         std::mutex mutex;
-        std::shared_ptr<AacWriter> file;
+        std::shared_ptr<RecordingFile> file;
         // Takes the frames while capture runs.
         LiveTranscribeClient *client = nullptr;
     };
@@ -154,6 +163,7 @@ private:
     bool m_socketOpen = false;
     QList<Outgoing> m_pending;
     const std::shared_ptr<Capture> m_capture;
+    StallWatch *m_stall;
     std::optional<QString> m_audioFileURL;
 
     bool m_stopping = false;

@@ -2,10 +2,10 @@
 
 #include "platform/clock.h"
 #include "platform/domain_error.h"
+#include "platform/recording_file.h"
 #include "platform/shown_text.h"
 #include "store/supported_language.h"
 
-#include <QFile>
 #include <QPointer>
 #include <QUuid>
 
@@ -121,9 +121,9 @@ void RecordingViewModel::cancelRecording()
     const std::optional<QString> stopped = m_recorder->stopRecording();
     setState(RecordingState::idle);
     if (stopped)
-        QFile::remove(*stopped);
-    if (m_currentFile)
-        QFile::remove(*m_currentFile);
+        RecordingFile::removeWhenFinished(*stopped);
+    if (m_currentFile && m_currentFile != stopped)
+        RecordingFile::removeWhenFinished(*m_currentFile);
     m_currentFile.reset();
 }
 
@@ -163,7 +163,11 @@ QCoro::Task<TranscriptionOutcome> RecordingViewModel::transcribe(QString path)
     try {
         if (!m_backend.upload)
             throw DomainError(QStringLiteral("Transcription"), 1, QStringLiteral(QT_TRID_NOOP("No backend is configured.")));
-        UploadReply reply = co_await m_backend.upload(path, language);
+        // A file just stopped may still have its end on the way to the disk. Held here: the model
+        // may be gone by the time it is.
+        const TranscriptionUpload upload = m_backend.upload;
+        co_await RecordingFile::finished(path);
+        UploadReply reply = co_await upload(path, language);
         outcome = TranscriptionOutcome::success(reply.transcript, reply.segments, reply.durationSeconds);
     } catch (const UploadRefused &refused) {
         // The backend's own text is shown as it is, even when it has none.

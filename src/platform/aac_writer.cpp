@@ -30,10 +30,6 @@ QString AacWriter::errorString() const
 bool AacWriter::open(const QString &path, const Settings &settings)
 {
     finish();
-    {
-        std::lock_guard handOver(m_handOver);
-        m_finishAsked = false;
-    }
     std::lock_guard lock(m_mutex);
     m_error.clear();
     m_settings = settings;
@@ -56,48 +52,17 @@ bool AacWriter::open(const QString &path, const Settings &settings)
 
 bool AacWriter::write(const qint16 *samples, qsizetype frames)
 {
-    {
-        std::lock_guard handOver(m_handOver);
-        if (m_finishAsked)
-            return false;
-        m_writing = true;
-    }
-    bool written = false;
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_encoder && !m_failed) {
-            written = true;
-            if (frames > 0) {
-                m_frames.fetch_add(frames, std::memory_order_relaxed);
-                if (!m_encoder->write(samples, frames)) {
-                    m_failed = true;
-                    m_error = m_encoder->error();
-                    written = false;
-                }
-            }
-        }
-    }
-    bool finishHere = false;
-    {
-        std::lock_guard handOver(m_handOver);
-        m_writing = false;
-        finishHere = m_finishAsked;
-    }
-    // A finish was asked for while this write held the file: it is this thread's to do.
-    if (finishHere)
-        finish();
-    return written;
-}
-
-AacWriter::Finishing AacWriter::finishUnlessWriting()
-{
-    {
-        std::lock_guard handOver(m_handOver);
-        m_finishAsked = true;
-        if (m_writing)
-            return Finishing::leftToWrite;
-    }
-    return finish() ? Finishing::done : Finishing::failed;
+    std::lock_guard lock(m_mutex);
+    if (!m_encoder || m_failed)
+        return false;
+    if (frames <= 0)
+        return true;
+    m_frames.fetch_add(frames, std::memory_order_relaxed);
+    if (m_encoder->write(samples, frames))
+        return true;
+    m_failed = true;
+    m_error = m_encoder->error();
+    return false;
 }
 
 bool AacWriter::finish()

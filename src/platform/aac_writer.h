@@ -12,9 +12,8 @@ namespace media { class AacEncoder; }
 
 // Streams signed 16-bit PCM into an AAC-LC .m4a file with the FFmpeg libraries. The file is a
 // fragmented MP4 with a fragment about every second, so when the program dies mid-recording all
-// but the last second still reads as an ordinary AAC file. write() may run on the capture thread
-// while the GUI thread reads elapsedSeconds() or calls finishUnlessWriting(); open/finish belong to
-// one thread at a time.
+// but the last second still reads as an ordinary AAC file. Every call may wait as long as the disk
+// does: a recording writes through RecordingFile, which keeps them off the GUI and capture threads.
 class AacWriter
 {
 public:
@@ -37,11 +36,6 @@ public:
     bool write(const qint16 *samples, qsizetype frames);
     // Encodes what is buffered, writes the trailer and closes. Safe to call when not open.
     bool finish();
-    enum class Finishing { done, failed, leftToWrite };
-    // finish() without waiting for a write under way on another thread (a write on a stalled disk
-    // may never return): that write then finishes the file as it returns (leftToWrite). No write
-    // begins after this call.
-    Finishing finishUnlessWriting();
 
     bool isOpen() const;
     QString path() const;
@@ -52,12 +46,7 @@ public:
     double elapsedSeconds() const { return m_settings.sampleRate > 0 ? double(writtenFrames()) / m_settings.sampleRate : 0.0; }
 
 private:
-    // Held while the encoder works (a write can take as long as the disk does).
     mutable std::mutex m_mutex;
-    // Held only briefly: whether a write is under way, and whether a finish waits for it.
-    std::mutex m_handOver;
-    bool m_writing = false;
-    bool m_finishAsked = false;
     std::unique_ptr<media::AacEncoder> m_encoder;
     bool m_failed = false;
     Settings m_settings;

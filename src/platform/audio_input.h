@@ -17,7 +17,8 @@ class AudioInput : public QObject
 public:
     enum class Permission { Granted, Denied };
 
-    // Called on the capture thread; must not block on the GUI thread.
+    // Called on the capture thread; must not block on the GUI thread, and should not wait for the
+    // disk (a call that does not return holds the capture thread).
     using Sink = std::function<void(const qint16 *samples, qsizetype frames, qint64 firstFrame)>;
     using Factory = std::function<std::unique_ptr<AudioInput>()>;
 
@@ -34,7 +35,9 @@ public:
 
     // Starts capturing; false with errorString() when no capture could start.
     virtual bool start(Sink sink, int framesPerBuffer) = 0;
-    // Stops capturing; after it returns the sink is not called again.
+    // Stops capturing. After it returns no call of the sink begins; a call already under way on a
+    // capture thread the stop gave up waiting for (see SystemAudioInput) may still return later, so
+    // the sink holds everything it touches.
     virtual void stop() = 0;
     virtual bool isRunning() const = 0;
 

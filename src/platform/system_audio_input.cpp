@@ -34,8 +34,8 @@ void AudioInput::setFactory(Factory factory)
     installedFactory = std::move(factory);
 }
 
-// The sink as the capture thread reaches it. Closing it from the GUI thread guarantees no later
-// call, even from a capture thread that is left behind. A call takes its own reference and runs
+// The sink as the capture thread reaches it. Once it is closed from the GUI thread no call begins,
+// even from a capture thread that is left behind. A call takes its own reference and runs
 // outside the lock: closing never waits for a sink stuck in its work (a write to a stalled disk),
 // and a call that returns after the close still has everything its sink holds.
 class SinkGate

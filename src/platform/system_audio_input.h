@@ -17,9 +17,9 @@ class SinkGate;
 
 // The default input device through QAudioSource (PulseAudio), 44.1 kHz mono 16-bit. The source
 // lives on its own thread, so capture never waits for the GUI, and the GUI waits for that thread
-// at most responseWait: a source that stalls inside its read (a sound server that stopped
-// delivering) is dropped with its thread, the sink is never called again, and the next start gets
-// a fresh thread.
+// at most responseWait: a thread stuck in the source's read (a sound server that stopped
+// delivering) or in the sink is dropped, no call of the sink begins after that (a call under way
+// returns whenever it does), and the next start gets a fresh thread.
 class SystemAudioInput final : public AudioInput
 {
     Q_OBJECT

@@ -161,9 +161,20 @@ TEST_F(AudioRecorderServiceTest, NoAudioForAFewSecondsIsAStalledMicrophoneUntilA
     clock().advance(200ms);
     EXPECT_TRUE(recorder.microphoneStalled());
 
+    // Paused during a stall: the pause ends it, and the wait starts again at the resume.
+    recorder.pauseRecording();
+    EXPECT_FALSE(recorder.microphoneStalled()) << "paused, not stalled";
+    clock().advance(AudioRecorderService::stallTime * 2);
+    EXPECT_FALSE(recorder.microphoneStalled());
+    recorder.resumeRecording();
+    clock().advance(100ms);
+    EXPECT_FALSE(recorder.microphoneStalled()) << "not right after the resume";
+    clock().advance(AudioRecorderService::stallTime);
+    EXPECT_TRUE(recorder.microphoneStalled());
+
     EXPECT_EQ(recorder.stopRecording(), path);
     EXPECT_FALSE(recorder.microphoneStalled());
-    EXPECT_EQ(stalls.size(), 4) << "on, off, on, off";
+    EXPECT_EQ(stalls.size(), 6) << "on, off, on, off, on, off";
     EXPECT_DOUBLE_EQ(recorder.lastRecordingSeconds(), 2.5);
     EXPECT_NEAR(test::ffprobeAudio(path).value(QStringLiteral("duration")).toDouble(), 2.5, 0.06) << "what was recorded is kept";
 }

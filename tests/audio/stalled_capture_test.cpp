@@ -4,6 +4,7 @@
 #include "audio/recording_view_model.h"
 #include "platform/media_module.h"
 #include "platform/paths.h"
+#include "platform/recording_file.h"
 #include "platform/system_audio_input.h"
 
 #include "support/fake_live_server.h"
@@ -30,6 +31,7 @@
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace ombrin;
@@ -285,9 +287,10 @@ TEST_F(StalledCaptureTest, StopDropsAStalledSourceAndSavesWhatWasWritten)
 class StalledFile
 {
 public:
-    explicit StalledFile(const QString &path) : m_path(QFile::encodeName(path))
+    enum class Fifo { make, existing };
+    explicit StalledFile(const QString &path, Fifo fifo = Fifo::make) : m_path(QFile::encodeName(path))
     {
-        if (::mkfifo(m_path.constData(), 0600) != 0)
+        if (fifo == Fifo::make && ::mkfifo(m_path.constData(), 0600) != 0)
             return;
         // Opened first and without waiting, so the encoder's open finds a reader.
         m_fd = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK);
@@ -322,12 +325,48 @@ public:
             return false;
         const bool pointed = ::dup2(writer, holders.front()) == holders.front();
         ::close(writer);
+        if (pointed)
+            m_takenOver = holders.front();
         return pointed;
     }
-    bool holdsData() const
+    // Fills the pipe to the brim, so that any write to the file from now on blocks: the file
+    // system stalls, whether a write is under way or not.
+    bool fill()
     {
+        const int filler = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+        if (filler < 0)
+            return false;
+        const QByteArray zeros(4096, '\0');
+        for (;;) {
+            const ssize_t put = ::write(filler, zeros.constData(), zeros.size());
+            if (put <= 0)
+                break;
+            m_filler += put;
+        }
+        ::close(filler);
+        return m_filler >= m_capacity;
+    }
+    // A thread of this program waits inside write() on the descriptor taken over, into the full
+    // pipe: the write is stuck for certain, however busy the machine is.
+    bool writeIsStuck() const
+    {
+        if (m_takenOver < 0)
+            return false;
         int waiting = 0;
-        return ::ioctl(m_fd, FIONREAD, &waiting) == 0 && waiting > 0;
+        if (::ioctl(m_fd, FIONREAD, &waiting) != 0 || waiting < m_capacity)
+            return false;
+        for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile call(QStringLiteral("/proc/self/task/%1/syscall").arg(task));
+            if (!call.open(QIODevice::ReadOnly))
+                continue;
+            const QList<QByteArray> fields = call.readAll().simplified().split(' ');
+            bool number = false;
+            bool descriptor = false;
+            if (fields.size() >= 2 && fields[0].toLong(&number) == SYS_write && number
+                && fields[1].toLong(&descriptor, 16) == m_takenOver && descriptor)
+                return true;
+        }
+        return false;
     }
     // Reads until the writer closes the file (true), or gives up after 20 s.
     bool drain()
@@ -348,85 +387,158 @@ public:
         }
         return false;
     }
-    QByteArray data() const { return m_data; }
+    // What the program wrote into the pipe (the filler left out).
+    QByteArray data() const { return m_data.mid(m_filler); }
 
 private:
     QByteArray m_path;
     int m_fd = -1;
     int m_capacity = 0;
+    int m_takenOver = -1;
+    qsizetype m_filler = 0;
     QByteArray m_data;
 };
 
-// Stuck: the file took its first block and the source, read every 5 ms until now, is read no more,
-// as the capture thread waits in the sink. Gives the reads made until then.
-std::optional<int> waitUntilStuck(const StalledFile &file, SourceControl &control)
+// The whole file as a reader finds it once the disk has answered: what reached the file before the
+// stall, then what the pipe took after it.
+QString wholeFile(const QString &head, const StalledFile &file, const QTemporaryDir &dir)
 {
-    int readsSeen = -1;
-    QElapsedTimer unchanged;
-    unchanged.start();
-    const bool stuck = control.waitFor([&] {
-        if (!file.holdsData() || control.completedReads != readsSeen) {
-            readsSeen = control.completedReads;
-            unchanged.restart();
-            return false;
-        }
-        return unchanged.elapsed() > 1000;
-    });
-    return stuck ? std::optional<int>(readsSeen) : std::nullopt;
+    QFile before(head);
+    if (!before.open(QIODevice::ReadOnly))
+        return {};
+    QFile whole(dir.filePath(QStringLiteral("whole.m4a")));
+    if (!whole.open(QIODevice::WriteOnly))
+        return {};
+    whole.write(before.readAll() + file.data());
+    return whole.fileName();
 }
 
-TEST_F(StalledCaptureTest, StopReturnsWhileTheRecordingsWriteIsStuckAndTheLateWriteFinishesTheFile)
+// The file system under the recording stalls in each state the recording can be in: Stop answers
+// within its bound while the file's thread waits on the disk, the recorder may be gone before the
+// disk answers, and the file is then finished with every frame the note counted.
+TEST_F(StalledCaptureTest, StopAnswersWhileTheDiskHoldsTheRecordingAndTheFileIsFinishedWhenItAnswers)
+{
+    enum class When { writing, betweenFlushes, paused };
+    const struct
+    {
+        const char *name;
+        When when;
+    } cases[] = {
+        {"a write under way", When::writing},
+        {"between two flushes", When::betweenFlushes},
+        {"paused", When::paused},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        s_warnings.clear();
+        // A new second, so each recording gets a file of its own.
+        clock().advance(std::chrono::seconds(1));
+        QTemporaryDir dir;
+        // Made before the model, so it is drained after the model has gone, whatever the row's end.
+        StalledFile file(dir.filePath(QStringLiteral("stalled")));
+        ASSERT_TRUE(file.isOpen());
+        auto model = std::make_unique<RecordingViewModel>(RecordingViewModel::Backend{}, nullptr);
+        model->startRecording();
+        ASSERT_EQ(model->state(), RecordingState::recording) << model->errorMessage().value_or(QString()).toStdString();
+        const QString path = *model->currentFileURL();
+        int readsSoFar = 0;
+        {
+            std::lock_guard lock(m_control->mutex);
+            readsSoFar = m_control->completedReads;
+        }
+        ASSERT_TRUE(m_control->waitFor([&] { return m_control->completedReads >= readsSoFar + 15; }));
+        if (c.when == When::paused)
+            model->pauseRecording();
+
+        ASSERT_TRUE(file.fill());
+        ASSERT_TRUE(file.takeOver(path));
+        if (c.when == When::writing) {
+            ASSERT_TRUE(m_control->waitFor([&] { return file.writeIsStuck(); })) << "the write never blocked";
+        }
+
+        std::optional<LegacyNote> note;
+        QElapsedTimer stopping;
+        stopping.start();
+        withRescue([&] { note = model->stopRecording(); }, [&] { file.drain(); });
+        const qint64 answeredMs = stopping.elapsed();
+        RecordProperty(std::string("stop_ms_") + (c.when == When::writing ? "writing" : c.when == When::paused ? "paused" : "between_flushes"),
+                       int(answeredMs));
+        EXPECT_LT(answeredMs, SystemAudioInput::responseWait.count() + 1500) << "Stop waited for the disk";
+        ASSERT_TRUE(note);
+        EXPECT_EQ(model->state(), RecordingState::idle);
+        EXPECT_EQ(note->audioFilePath, path);
+        EXPECT_GT(note->duration, 0.5);
+        EXPECT_TRUE(m_control->waitFor([&] { return file.writeIsStuck(); })) << "the file's end never met the stalled disk";
+        EXPECT_TRUE(RecordingFile::isBeingWritten(path));
+        EXPECT_TRUE(s_warnings.filter(QStringLiteral("did not respond")).isEmpty())
+            << "the capture thread is not held by the disk: " << s_warnings.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(s_warnings.filter(QStringLiteral("not finished within")).size(), 1) << s_warnings.join(QStringLiteral(" | ")).toStdString();
+
+        // The recorder is gone before the disk answers: the file's thread still has all it uses,
+        // and finishes the file with every frame the note counted.
+        model.reset();
+        ASSERT_TRUE(file.drain()) << "the file was never finished";
+        ASSERT_TRUE(m_control->waitFor([&] { return !RecordingFile::isBeingWritten(path); }));
+        EXPECT_NEAR(test::ffprobeAudio(wholeFile(path, file, dir)).value(QStringLiteral("duration")).toDouble(), note->duration, 0.06);
+    }
+}
+
+// Record after a Stop the disk held: the next file's open does not answer either (its folder is on
+// the stalled file system). Record answers within its bound and records; what it records waits for
+// the disk and is all in the file once the disk answers.
+TEST_F(StalledCaptureTest, RecordAnswersWhileTheDiskHoldsTheNewFilesOpenAndTheFileGetsAllThatWasRecorded)
 {
     const QString path = Paths::recordingsDir() + QStringLiteral("/recording_") + Clock::secondsText(clock().secondsSince1970())
                          + QStringLiteral(".m4a");
-    // Made before the model, so it is drained after the model has gone, whatever the test's end.
-    StalledFile file(path);
-    ASSERT_TRUE(file.isOpen());
+    // A FIFO without a reader: opening it for writing waits, as an open on a stalled file system does.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    std::optional<StalledFile> disk;
     auto model = std::make_unique<RecordingViewModel>(RecordingViewModel::Backend{}, nullptr);
-    model->startRecording();
+    QElapsedTimer starting;
+    starting.start();
+    withRescue([&] { model->startRecording(); }, [&] { disk.emplace(path, StalledFile::Fifo::existing); });
+    const qint64 answeredMs = starting.elapsed();
+    RecordProperty("record_ms_open_stuck", int(answeredMs));
+    EXPECT_LT(answeredMs, SystemAudioInput::responseWait.count() + 1500) << "Record waited for the disk";
     ASSERT_EQ(model->state(), RecordingState::recording) << model->errorMessage().value_or(QString()).toStdString();
-    ASSERT_EQ(model->currentFileURL(), path);
+    EXPECT_EQ(model->currentFileURL(), path);
+    EXPECT_EQ(s_warnings.filter(QStringLiteral("did not open within")).size(), 1) << s_warnings.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE(m_control->waitFor([&] { return m_control->completedReads >= 10; }));
+    clock().advance(std::chrono::milliseconds(AudioRecorderService::tickMs));
+    EXPECT_GE(model->recorder()->recordingTime(), 0.5) << "the clock runs while the disk holds the file";
 
-    ASSERT_TRUE(waitUntilStuck(file, *m_control)) << "the write never blocked";
-
-    std::optional<LegacyNote> note;
-    QElapsedTimer stopping;
-    stopping.start();
-    withRescue([&] { note = model->stopRecording(); }, [&] { file.drain(); });
-    EXPECT_LT(stopping.elapsed(), SystemAudioInput::responseWait.count() + 1500) << "Stop waited for the write";
+    // The disk answers.
+    if (!disk)
+        disk.emplace(path, StalledFile::Fifo::existing);
+    ASSERT_TRUE(disk->isOpen());
+    const std::optional<LegacyNote> note = model->stopRecording();
     ASSERT_TRUE(note);
-    EXPECT_EQ(model->state(), RecordingState::idle);
-    EXPECT_EQ(note->audioFilePath, path);
-    EXPECT_GT(note->duration, 0.5);
-    EXPECT_EQ(s_warnings.filter(QStringLiteral("sink (its write has not returned) did not respond")).size(), 1)
-        << "the log names the stuck write: " << s_warnings.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_TRUE(s_warnings.filter(QStringLiteral("audio source")).isEmpty()) << "the source is not blamed";
-
-    // The recorder is gone before the write returns: the write still has all it uses, and finishes
-    // the file with every frame the note counted.
     model.reset();
-    ASSERT_TRUE(file.drain()) << "the late write never finished the file";
+    ASSERT_TRUE(disk->drain()) << "the file was never finished";
     QTemporaryDir dir;
     QFile drained(dir.filePath(QStringLiteral("drained.m4a")));
     ASSERT_TRUE(drained.open(QIODevice::WriteOnly));
-    drained.write(file.data());
+    drained.write(disk->data());
     drained.close();
+    EXPECT_GE(note->duration, 1.0);
     EXPECT_NEAR(test::ffprobeAudio(drained.fileName()).value(QStringLiteral("duration")).toDouble(), note->duration, 0.06);
 }
 
-// The live meeting's copy is written inside the live client's sink. When that write is stuck past
-// the stop and the client (or the meeting that owns it) is gone before it returns, the late write
-// still has all it uses (ASan sees the client's memory touched after the free), finishes the copy
-// with every frame it was given, and hands no frame to the client that is gone.
-TEST_F(StalledCaptureTest, ALiveCopysWriteStuckPastTheClientsEndFinishesTheCopyAndTouchesNoClient)
+// The live meeting's copy is written by its own thread. When the disk under it stalls and the
+// client (or the meeting that owns it) ends and is gone before the disk answers, the end answers
+// within its bound, the late writes still have all they use (ASan sees the client's memory touched
+// after the free), and the copy is finished with every frame it was given.
+TEST_F(StalledCaptureTest, ALiveCopyTheDiskHoldsPastTheClientsEndIsFinishedWhenItAnswers)
 {
     const struct
     {
         const char *name;
+        bool paused;
         bool stopFirst;
     } cases[] = {
-        {"stopped, then destroyed", true},
-        {"destroyed while capturing", false},
+        {"stopped, then destroyed", false, true},
+        {"destroyed while capturing", false, false},
+        {"paused, stopped, then destroyed", true, true},
     };
     test::FakeLiveServer server;
     for (const auto &c : cases) {
@@ -446,9 +558,18 @@ TEST_F(StalledCaptureTest, ALiveCopysWriteStuckPastTheClientsEndFinishesTheCopyA
         client->start({});
         ASSERT_TRUE(client->isRunning()) << client->errorMessage().value_or(QString()).toStdString();
         const QString copy = client->audioFileURL().value_or(QString());
+        ASSERT_TRUE(m_control->waitFor([&] { return m_control->completedReads >= readsBefore + 15; }));
+        std::optional<int> readsAtPause;
+        if (c.paused) {
+            client->pause();
+            std::lock_guard lock(m_control->mutex);
+            readsAtPause = m_control->completedReads;
+        }
+        ASSERT_TRUE(file.fill());
         ASSERT_TRUE(file.takeOver(copy));
-        const std::optional<int> reads = waitUntilStuck(file, *m_control);
-        ASSERT_TRUE(reads) << "the write never blocked";
+        if (!c.paused) {
+            ASSERT_TRUE(m_control->waitFor([&] { return file.writeIsStuck(); })) << "the write never blocked";
+        }
 
         QElapsedTimer ending;
         ending.start();
@@ -459,22 +580,26 @@ TEST_F(StalledCaptureTest, ALiveCopysWriteStuckPastTheClientsEndFinishesTheCopyA
                 client.reset();
             },
             [&] { file.drain(); });
-        EXPECT_LT(ending.elapsed(), SystemAudioInput::responseWait.count() + 1500) << "the end waited for the write";
-        EXPECT_EQ(s_warnings.filter(QStringLiteral("sink (its write has not returned) did not respond")).size(), 1)
+        const qint64 answeredMs = ending.elapsed();
+        RecordProperty(std::string("live_end_ms_") + (c.paused ? "paused" : c.stopFirst ? "stopped" : "destroyed"), int(answeredMs));
+        EXPECT_LT(answeredMs, SystemAudioInput::responseWait.count() + 1500) << "the end waited for the disk";
+        EXPECT_TRUE(m_control->waitFor([&] { return file.writeIsStuck(); })) << "the copy's end never met the stalled disk";
+        EXPECT_TRUE(s_warnings.filter(QStringLiteral("did not respond")).isEmpty())
+            << "the capture thread is not held by the disk: " << s_warnings.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(s_warnings.filter(QStringLiteral("the local copy was not finished within")).size(), 1)
             << s_warnings.join(QStringLiteral(" | ")).toStdString();
-        EXPECT_EQ(s_warnings.filter(QStringLiteral("a write to the local copy has not returned")).size(), 1);
+        int readsAtEnd = 0;
+        {
+            std::lock_guard lock(m_control->mutex);
+            readsAtEnd = m_control->completedReads;
+        }
 
-        // The write returns now, with the client gone.
-        ASSERT_TRUE(file.drain()) << "the late write never finished the copy";
-        ASSERT_TRUE(m_control->waitFor([this] { return m_control->liveSources == 0; })) << "the late call never ended";
-        QFile head(copy);
-        ASSERT_TRUE(head.open(QIODevice::ReadOnly));
-        QFile whole(dir.filePath(QStringLiteral("whole.m4a")));
-        ASSERT_TRUE(whole.open(QIODevice::WriteOnly));
-        whole.write(head.readAll() + file.data());
-        whole.close();
-        // Each read is 0.1 s; up to two buffers of the last read were not handed over yet.
-        EXPECT_NEAR(test::ffprobeAudio(whole.fileName()).value(QStringLiteral("duration")).toDouble(), (*reads - readsBefore) * 0.1, 0.15);
+        // The disk answers now, with the client gone.
+        ASSERT_TRUE(file.drain()) << "the copy was never finished";
+        ASSERT_TRUE(m_control->waitFor([&] { return !RecordingFile::isBeingWritten(copy); }));
+        // Each read is 0.1 s; a read under way at the pause may be left out.
+        EXPECT_NEAR(test::ffprobeAudio(wholeFile(copy, file, dir)).value(QStringLiteral("duration")).toDouble(),
+                    (readsAtPause.value_or(readsAtEnd) - readsBefore) * 0.1, 0.15);
         QFile::remove(copy);
     }
 }

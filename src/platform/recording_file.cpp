@@ -1,0 +1,263 @@
+#include "platform/recording_file.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <QCoro/QCoroSignal>
+
+#include <atomic>
+#include <thread>
+
+namespace ombrin {
+
+namespace {
+
+// A disk call under way this long when the finish is asked for is worth a line in the log.
+constexpr std::chrono::milliseconds slowCall{200};
+
+// Lives on the GUI thread: tells waiting readers that a file is finished.
+class FileEvents final : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void fileFinished(const QString &path);
+};
+
+// The files whose thread has not ended. Never freed: a thread stuck on a stalled disk may still
+// reach it while the program exits.
+struct Files
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    QStringList paths;
+    std::atomic<FileEvents *> events{nullptr};
+};
+
+Files &files()
+{
+    static Files *all = new Files;
+    return *all;
+}
+
+QString fileName(const QString &path) { return QFileInfo(path).fileName(); }
+
+qint64 msSince(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since).count();
+}
+
+} // namespace
+
+RecordingFile::RecordingFile(const QString &path, const AacWriter::Settings &settings)
+    : m_path(path)
+    , m_settings(settings)
+    , m_maxQueuedFrames(qint64(maxQueued.count()) * qMax(1, settings.sampleRate))
+{
+}
+
+std::shared_ptr<RecordingFile> RecordingFile::open(const QString &path, const AacWriter::Settings &settings)
+{
+    std::shared_ptr<RecordingFile> file(new RecordingFile(path, settings));
+    {
+        std::lock_guard lock(files().mutex);
+        files().paths.append(path);
+    }
+    // Detached: a thread stuck on the disk must not hold up whoever lets go of the file.
+    std::thread([file] { file->run(); }).detach();
+    return file;
+}
+
+void RecordingFile::run()
+{
+    AacWriter writer;
+    {
+        std::lock_guard lock(m_mutex);
+        m_callSince = std::chrono::steady_clock::now();
+    }
+    const bool opened = writer.open(m_path, m_settings);
+    {
+        std::lock_guard lock(m_mutex);
+        m_callSince.reset();
+        m_opening = opened ? Opening::opened : Opening::failed;
+        if (!opened) {
+            m_failed = true;
+            m_error = writer.errorString();
+            m_queue.clear();
+            m_queuedFrames = 0;
+        }
+        m_changed.notify_all();
+    }
+    const int channels = qMax(1, m_settings.channels);
+    for (;;) {
+        std::vector<qint16> block;
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] { return !m_queue.empty() || m_finishAsked; });
+            if (m_queue.empty())
+                break;
+            block = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_queuedFrames -= qsizetype(block.size()) / channels;
+            m_callSince = std::chrono::steady_clock::now();
+        }
+        const bool written = writer.write(block.data(), qsizetype(block.size()) / channels);
+        std::lock_guard lock(m_mutex);
+        m_callSince.reset();
+        if (!written) {
+            // Nothing more can reach the file: what waits is let go.
+            m_failed = true;
+            m_error = writer.errorString();
+            m_queue.clear();
+            m_queuedFrames = 0;
+        }
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_callSince = std::chrono::steady_clock::now();
+    }
+    const bool done = writer.finish();
+    {
+        std::lock_guard lock(m_mutex);
+        m_callSince.reset();
+        if (!done && !m_failed) {
+            m_failed = true;
+            m_error = writer.errorString();
+        }
+    }
+    if (!done)
+        qWarning().noquote() << "RecordingFile: " + fileName(m_path) + " could not be finished: " + errorString();
+
+    // Off the list before the owner hears of the end: a removal it makes then is final.
+    Files &all = files();
+    {
+        std::lock_guard lock(all.mutex);
+        all.paths.removeOne(m_path);
+        all.changed.notify_all();
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_done = true;
+        m_changed.notify_all();
+    }
+    FileEvents *events = all.events.load();
+    if (events && QCoreApplication::instance())
+        QMetaObject::invokeMethod(events, [events, path = m_path] { Q_EMIT events->fileFinished(path); }, Qt::QueuedConnection);
+}
+
+RecordingFile::Opening RecordingFile::waitForOpen(std::chrono::milliseconds wait) const
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait_for(lock, wait, [this] { return m_opening != Opening::pending; });
+    return m_opening;
+}
+
+bool RecordingFile::write(const qint16 *samples, qsizetype frames)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_failed || m_finishAsked)
+        return false;
+    if (frames <= 0)
+        return true;
+    if (m_queuedFrames + frames > m_maxQueuedFrames) {
+        if (!m_dropping)
+            qWarning().noquote().nospace() << "RecordingFile: the disk has not taken the last " << maxQueued.count() << " s of "
+                                           << fileName(m_path) << "; newer audio is dropped until it does";
+        m_dropping = true;
+        return false;
+    }
+    m_dropping = false;
+    m_queue.emplace_back(samples, samples + frames * qMax(1, m_settings.channels));
+    m_queuedFrames += frames;
+    m_acceptedFrames += frames;
+    m_changed.notify_all();
+    return true;
+}
+
+void RecordingFile::finish()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_finishAsked)
+        return;
+    m_finishAsked = true;
+    if (m_callSince && msSince(*m_callSince) >= slowCall.count())
+        qWarning().noquote().nospace() << "RecordingFile: a write to " << fileName(m_path) << " has not returned for "
+                                       << msSince(*m_callSince) << " ms; the file is finished when it does";
+    m_changed.notify_all();
+}
+
+bool RecordingFile::finishWithin(std::chrono::milliseconds wait)
+{
+    finish();
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, wait, [this] { return m_done; });
+}
+
+QString RecordingFile::errorString() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_error;
+}
+
+bool RecordingFile::hasFailed() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_failed;
+}
+
+qint64 RecordingFile::acceptedFrames() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_acceptedFrames;
+}
+
+double RecordingFile::elapsedSeconds() const
+{
+    return m_settings.sampleRate > 0 ? double(acceptedFrames()) / m_settings.sampleRate : 0.0;
+}
+
+bool RecordingFile::isBeingWritten(const QString &path)
+{
+    std::lock_guard lock(files().mutex);
+    return files().paths.contains(path);
+}
+
+QCoro::Task<> RecordingFile::finished(QString path)
+{
+    Files &all = files();
+    FileEvents *events = all.events.load();
+    if (!events) {
+        events = new FileEvents;
+        all.events.store(events);
+    }
+    // Made before the check: a file that ends after it is announced.
+    while (isBeingWritten(path))
+        co_await qCoro(events, &FileEvents::fileFinished);
+}
+
+void RecordingFile::removeWhenFinished(const QString &path)
+{
+    if (!isBeingWritten(path)) {
+        QFile::remove(path);
+        return;
+    }
+    [](QString path) -> QCoro::Task<> {
+        co_await finished(path);
+        QFile::remove(path);
+    }(path);
+}
+
+bool RecordingFile::waitForAll(QDeadlineTimer deadline)
+{
+    Files &all = files();
+    std::unique_lock lock(all.mutex);
+    return all.changed.wait_until(lock, deadline.deadline<std::chrono::steady_clock>(), [&] { return all.paths.isEmpty(); });
+}
+
+} // namespace ombrin
+
+#include "recording_file.moc"

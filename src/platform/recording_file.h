@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/aac_writer.h"
+
+#include <QDeadlineTimer>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace ombrin {
+
+// One recording's file, written on a thread of its own: the open, every write and the finish run
+// there in the order they were asked for, so neither the GUI thread nor the capture thread ever
+// waits for the disk (a stalled file system holds a call for minutes, or for ever). What waits to
+// be written is kept in memory, up to maxQueued; the file is finished once the calls before the
+// finish have returned, however late, even when its owner is gone by then.
+class RecordingFile : public std::enable_shared_from_this<RecordingFile>
+{
+public:
+    enum class Opening { pending, opened, failed };
+    // What a disk that does not answer may hold back before newer audio is dropped.
+    static constexpr std::chrono::seconds maxQueued{600};
+    // How long an owner's stop waits for the finish: a healthy disk is done well within it, a
+    // stalled one finishes the file whenever it answers.
+    static constexpr std::chrono::milliseconds finishWait{1000};
+    // How long the program's exit waits for files still being finished.
+    static constexpr std::chrono::seconds exitWait{5};
+
+    // Starts the file's thread, which creates the file; never waits for it.
+    static std::shared_ptr<RecordingFile> open(const QString &path, const AacWriter::Settings &settings);
+    RecordingFile(const RecordingFile &) = delete;
+    RecordingFile &operator=(const RecordingFile &) = delete;
+
+    // Waits at most `wait` for the open's answer: pending when the disk has not answered yet
+    // (what is recorded meanwhile waits for it).
+    Opening waitForOpen(std::chrono::milliseconds wait) const;
+    // Any thread; takes a copy and never waits for the disk. False once the file failed or is
+    // finishing, or when the disk has fallen maxQueued behind.
+    bool write(const qint16 *samples, qsizetype frames);
+    // No write is taken after this. Safe to call again.
+    void finish();
+    // finish(), then waits at most `wait` for it: false when the disk has not answered yet.
+    bool finishWithin(std::chrono::milliseconds wait);
+
+    QString path() const { return m_path; }
+    // Empty until something failed.
+    QString errorString() const;
+    bool hasFailed() const;
+    // Frames taken since open (written or waiting to be): the recorded time.
+    qint64 acceptedFrames() const;
+    double elapsedSeconds() const;
+
+    // The file at path is still being opened, written or finished.
+    static bool isBeingWritten(const QString &path);
+    // Returns on the GUI thread once the file at path is finished (at once when it is not being
+    // written), so nothing reads a file whose end is still on its way.
+    static QCoro::Task<> finished(QString path);
+    // Removes the file at path: at once when it is not being written, else once it is finished
+    // (a file whose open is still on its way would otherwise appear after the removal).
+    static void removeWhenFinished(const QString &path);
+    // At exit: waits until every file is finished, or until the deadline. False when a disk still
+    // holds one (all but its last second is readable, as after a crash).
+    static bool waitForAll(QDeadlineTimer deadline);
+
+private:
+    RecordingFile(const QString &path, const AacWriter::Settings &settings);
+    // The file's thread.
+    void run();
+
+    const QString m_path;
+    const AacWriter::Settings m_settings;
+    const qint64 m_maxQueuedFrames;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    Opening m_opening = Opening::pending;
+    std::deque<std::vector<qint16>> m_queue;
+    qint64 m_queuedFrames = 0;
+    qint64 m_acceptedFrames = 0;
+    bool m_finishAsked = false;
+    bool m_failed = false;
+    bool m_dropping = false;
+    bool m_done = false;
+    // When the disk call under way began (for the log of a stuck one).
+    std::optional<std::chrono::steady_clock::time_point> m_callSince;
+    QString m_error;
+};
+
+} // namespace ombrin
