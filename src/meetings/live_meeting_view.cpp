@@ -16,6 +16,7 @@
 #include "ui/scroll_column.h"
 #include "ui/live_waveform.h"
 #include "ui/mono_digit_label.h"
+#include "ui/no_audio_notice.h"
 #include "ui/rounded_panel.h"
 #include "ui/system_colors.h"
 
@@ -188,6 +189,11 @@ QWidget *LiveMeetingView::buildCard()
     m_wave->setFixedWidth(std::max(m_liveWave->sizeHint().width(), m_restingBars->width()));
     header->addWidget(m_wave, 0, Qt::AlignVCenter);
     inner->addLayout(header);
+    // Shown while the meeting runs but the microphone sends nothing.
+    m_noAudio = new NoAudioNotice(30, card);
+    m_noAudio->setObjectName(QStringLiteral("noAudioNotice"));
+    m_noAudio->hide();
+    inner->addWidget(m_noAudio);
 
     auto *controls = new QHBoxLayout;
     controls->setSpacing(0);
@@ -256,6 +262,7 @@ void LiveMeetingView::refreshCard()
     m_stop->setPulsing(capturing);
     m_done->setEnabled(m_vm->stopEnabled());
     m_done->setText(localized(m_vm->doneTitle()));
+    m_noAudio->setVisible(status == LiveMeetingViewModel::Status::NoAudio);
     m_overlay->setVisible(status == LiveMeetingViewModel::Status::Recovering);
     if (m_overlay->isVisible())
         m_overlay->raise();
@@ -270,6 +277,7 @@ void LiveMeetingView::refreshPulse()
     switch (m_vm->status()) {
     case LiveMeetingViewModel::Status::Recovering:
     case LiveMeetingViewModel::Status::Paused:
+    case LiveMeetingViewModel::Status::NoAudio:
         color = SystemColors::orange();
         break;
     case LiveMeetingViewModel::Status::Connecting:

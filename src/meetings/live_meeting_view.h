@@ -82,6 +82,7 @@ private:
     QStackedWidget *m_wave = nullptr;
     LiveWaveform *m_liveWave = nullptr;
     QWidget *m_restingBars = nullptr;
+    QWidget *m_noAudio = nullptr;
     ControlFaceButton *m_trash = nullptr;
     ControlFaceButton *m_pause = nullptr;
     RecordButton *m_stop = nullptr;

@@ -68,6 +68,7 @@ LiveMeetingViewModel::LiveMeetingViewModel(Actions actions, std::function<void(Q
     connect(live, &LiveTranscribeClient::isRunningChanged, this, &LiveMeetingViewModel::changed);
     connect(live, &LiveTranscribeClient::isPausedChanged, this, &LiveMeetingViewModel::changed);
     connect(live, &LiveTranscribeClient::isRecoveringChanged, this, &LiveMeetingViewModel::changed);
+    connect(live, &LiveTranscribeClient::microphoneStalledChanged, this, &LiveMeetingViewModel::changed);
     connect(live, &LiveTranscribeClient::errorMessageChanged, this, [this] { showStreamError(m_live->errorMessage()); });
     connect(live, &LiveTranscribeClient::segmentsChanged, this, [this] {
         Q_EMIT transcriptChanged();
@@ -219,7 +220,7 @@ LiveMeetingViewModel::StreamFlags LiveMeetingViewModel::flags() const
 {
     if (m_pictureFlags)
         return *m_pictureFlags;
-    return {m_live->isRunning(), m_live->isPaused(), m_live->isRecovering()};
+    return {m_live->isRunning(), m_live->isPaused(), m_live->isRecovering(), m_live->microphoneStalled()};
 }
 
 void LiveMeetingViewModel::setFlagsForPicture(StreamFlags flags, double elapsed)
@@ -239,6 +240,9 @@ LiveMeetingViewModel::Status LiveMeetingViewModel::status() const
         return Status::Connecting;
     if (f.paused)
         return Status::Paused;
+    // A stream that receives nothing does not say it is recording.
+    if (f.stalled)
+        return Status::NoAudio;
     return Status::Recording;
 }
 
@@ -251,6 +255,8 @@ QString LiveMeetingViewModel::statusLabel(Status status)
         return QStringLiteral(QT_TRID_NOOP("CONNECTING"));
     case Status::Paused:
         return QStringLiteral(QT_TRID_NOOP("PAUSED"));
+    case Status::NoAudio:
+        return QStringLiteral(QT_TRID_NOOP("NO AUDIO"));
     case Status::Recording:
         return QStringLiteral(QT_TRID_NOOP("RECORDING"));
     }
@@ -276,7 +282,7 @@ QString LiveMeetingViewModel::doneTitle() const
 bool LiveMeetingViewModel::isCapturing() const
 {
     const StreamFlags f = flags();
-    return f.running && !f.paused;
+    return f.running && !f.paused && !f.stalled;
 }
 
 bool LiveMeetingViewModel::canDismissInteractively() const

@@ -40,7 +40,7 @@ public:
     };
     static Actions pipelineActions(NotesPipeline &pipeline);
 
-    enum class Status { Recovering, Connecting, Paused, Recording };
+    enum class Status { Recovering, Connecting, Paused, NoAudio, Recording };
 
     // One child of the transcript column, top to bottom.
     struct Row
@@ -91,7 +91,7 @@ public:
     bool pauseEnabled() const;
     bool stopEnabled() const;
     QString doneTitle() const;
-    // The waveform moves (and the stop square pulses) only while recording.
+    // The waveform moves (and the stop square pulses) only while audio is recorded.
     bool isCapturing() const;
     // Interactive dismissal is refused while the stream runs or a save is under way.
     bool canDismissInteractively() const;
@@ -109,6 +109,8 @@ public:
         bool running = false;
         bool paused = false;
         bool recovering = false;
+        // Running, but the microphone sends nothing.
+        bool stalled = false;
     };
     StreamFlags flags() const;
     // Pictures of the screen show states a real stream reaches only over the network: the flags

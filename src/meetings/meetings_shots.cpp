@@ -22,6 +22,8 @@ namespace ombrin {
 namespace {
 
 const QSize coverSize(430, 820);
+// The cover on the smallest window.
+const QSize minimumCoverSize(900, 640);
 const QSize sheetSize(560, 700);
 
 // Animations are drawn on virtual time, so every run paints the same picture.
@@ -61,6 +63,7 @@ void liveMeetingShot(ScreenShots::Camera &camera)
         {"live_meeting_4_recovering", {false, false, true}, 1202, true, nullptr, false, false},
         {"live_meeting_5_error", {false, false, false}, 0, false, "Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.", false, false},
         {"live_meeting_6_saving", {false, false, false}, 3723, true, nullptr, true, false},
+        {"live_meeting_8_no_audio", {true, false, false, true}, 754.4, true, nullptr, false, true},
     };
     for (const Frame &frame : frames) {
         auto *vm = new LiveMeetingViewModel({}, {}, new LiveTranscribeClient(LiveTranscribeClient::Backend{}, nullptr));
@@ -92,6 +95,9 @@ void liveMeetingShot(ScreenShots::Camera &camera)
         // As a cover of a wide window: the content keeps its measure, centred.
         if (qstrcmp(frame.name, "live_meeting_2_recording") == 0)
             camera.capture(QString::fromLatin1(frame.name) + QStringLiteral("_wide"), view, QSize(1300, 800));
+        // The tallest card, on the smallest window.
+        if (frame.flags.stalled)
+            camera.capture(QString::fromLatin1(frame.name) + QStringLiteral("_minimum"), view, minimumCoverSize);
     }
 
     auto *vm = new LiveMeetingViewModel({}, {}, new LiveTranscribeClient(LiveTranscribeClient::Backend{}, nullptr));

@@ -7,6 +7,7 @@
 #include "ui/kit_widgets.h"
 #include "ui/live_waveform.h"
 #include "ui/mono_digit_label.h"
+#include "ui/no_audio_notice.h"
 #include "ui/presentation.h"
 #include "ui/rounded_panel.h"
 #include "ui/symbol_image.h"
@@ -36,8 +37,6 @@ namespace ombrin {
 namespace {
 
 const char *const listeningText = QT_TRID_NOOP("Listening — your transcript will appear here when you finish");
-const char *const stalledText = QT_TRID_NOOP("No audio is coming from the microphone. What was recorded so far is kept — "
-                                             "save it now, or wait for the microphone to respond.");
 
 } // namespace
 
@@ -239,15 +238,7 @@ void RecordView::build()
         page->setObjectName(QStringLiteral("stalledState"));
         auto *layout = new QVBoxLayout(page);
         layout->setContentsMargins(40, 0, 40, 0);
-        layout->setSpacing(16);
-        layout->addWidget(symbolLabel(QStringLiteral("mic.slash"), 44, FontWeight::Regular,
-                                      SystemColors::withOpacity(SystemColors::orange(), 0.6), page),
-                          0, Qt::AlignHCenter);
-        auto *text = plainLabel(localized(stalledText), footnote, secondary, page);
-        text->setObjectName(QStringLiteral("stalledText"));
-        text->setWordWrap(true);
-        text->setAlignment(Qt::AlignHCenter);
-        layout->addWidget(text);
+        layout->addWidget(new NoAudioNotice(44, page));
         m_stateStack->addWidget(page);
     }
     m_stateStack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

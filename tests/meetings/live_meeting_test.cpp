@@ -1,7 +1,9 @@
+#include "meetings/live_meeting_view.h"
 #include "meetings/live_meeting_view_model.h"
 #include "meetings/meeting_speakers.h"
 
 #include "audio/live_transcribe_client.h"
+#include "audio/stall_watch.h"
 #include "platform/preferences.h"
 
 #include "audio/audio_fixture.h"
@@ -472,6 +474,58 @@ TEST_F(LiveMeetingTest, RenameTrimsBlankRemovesCancelKeeps)
     vm->setRenameText(QStringLiteral("Guest"));
     vm->commitRename();
     EXPECT_EQ(vm->speakerName(QString()), QStringLiteral("Guest")) << "an empty id can be named";
+}
+
+// A microphone that stops sending during a live meeting is told on its screen as on the record
+// screen: NO AUDIO, the words that what was recorded is kept, resting bars. A pause is no stall, even
+// one made during a stall, and the wait for audio starts again at the resume.
+TEST_F(LiveMeetingTest, AMicrophoneThatSendsNothingShowsNoAudioUntilAudioComesOrThePause)
+{
+    recording();
+    // The screen owns its meeting.
+    LiveMeetingViewModel *meeting = vm.release();
+    LiveMeetingView view(meeting);
+    view.resize(430, 820);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    QWidget *notice = view.findChild<QWidget *>(QStringLiteral("noAudioNotice"));
+    ASSERT_NE(notice, nullptr);
+
+    const auto togglePause = [meeting](bool paused) {
+        meeting->togglePause();
+        ASSERT_TRUE(test::waitUntil([&] { return meeting->live().isPaused() == paused; }));
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> act;
+        Status status;
+        const char *word;
+    } steps[] = {
+        {"audio arrives", [&] { mic().pushTone(440, -12, 0.3); clock().advance(100ms); }, Status::Recording, "RECORDING"},
+        {"just short of the wait", [&] { clock().advance(StallWatch::stallTime - 200ms); }, Status::Recording, "RECORDING"},
+        {"nothing for the wait", [&] { clock().advance(300ms); }, Status::NoAudio, "NO AUDIO"},
+        {"audio again", [&] { mic().pushTone(440, -12, 0.3); clock().advance(100ms); }, Status::Recording, "RECORDING"},
+        {"stalled again", [&] { clock().advance(StallWatch::stallTime + 100ms); }, Status::NoAudio, "NO AUDIO"},
+        {"paused during the stall", [&] { togglePause(true); }, Status::Paused, "PAUSED"},
+        {"paused for long", [&] { clock().advance(StallWatch::stallTime * 3); }, Status::Paused, "PAUSED"},
+        {"resumed", [&] { togglePause(false); clock().advance(100ms); }, Status::Recording, "RECORDING"},
+        {"still nothing after the resume", [&] { clock().advance(StallWatch::stallTime); }, Status::NoAudio, "NO AUDIO"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(meeting->status(), step.status);
+        EXPECT_EQ(meeting->live().microphoneStalled(), step.status == Status::NoAudio);
+        EXPECT_EQ(view.statusText(), QString::fromLatin1(step.word));
+        EXPECT_EQ(notice->isVisible(), step.status == Status::NoAudio) << "the words of a stall";
+        EXPECT_EQ(meeting->isCapturing(), step.status == Status::Recording) << "bars move only while audio comes";
+    }
+
+    // Saved from the stall: the meeting ends and the stall with it.
+    meeting->stopAndSave();
+    EXPECT_FALSE(meeting->live().microphoneStalled());
+    EXPECT_FALSE(notice->isVisible());
 }
 
 } // namespace
