@@ -2411,5 +2411,37 @@
         <source></source>
         <translation>উইজেট সরান</translation>
     </message>
+    <message id="Close Now">
+        <source></source>
+        <translation>এখনই বন্ধ করুন</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved and the recording is transcribed.">
+        <source></source>
+        <translation>মিটিং সেভ হলে এবং রেকর্ডিং ট্রান্সক্রাইব হলে Ombrin বন্ধ হবে।</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved.">
+        <source></source>
+        <translation>মিটিং সেভ হলে Ombrin বন্ধ হবে।</translation>
+    </message>
+    <message id="Ombrin will close when the recording is transcribed.">
+        <source></source>
+        <translation>রেকর্ডিং ট্রান্সক্রাইব হলে Ombrin বন্ধ হবে।</translation>
+    </message>
+    <message id="End the meeting and the recording?">
+        <source></source>
+        <translation>মিটিং ও রেকর্ডিং শেষ করবেন?</translation>
+    </message>
+    <message id="Closing Ombrin ends the meeting and the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Ombrin বন্ধ করলে চলমান মিটিং ও রেকর্ডিং শেষ হয়ে যাবে। যা রেকর্ড হয়েছে তা সেভ করবেন, নাকি বাদ দেবেন?</translation>
+    </message>
+    <message id="Leaving this screen ends the meeting in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>এই স্ক্রিন ছেড়ে গেলে চলমান মিটিং শেষ হয়ে যাবে। যা রেকর্ড হয়েছে তা সেভ করবেন, নাকি বাদ দেবেন?</translation>
+    </message>
+    <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>এই স্ক্রিন ছেড়ে গেলে চলমান রেকর্ডিং শেষ হয়ে যাবে। যা রেকর্ড হয়েছে তা সেভ করবেন, নাকি বাদ দেবেন?</translation>
+    </message>
 </context>
 </TS>

@@ -2411,5 +2411,37 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>Widget entfernen</translation>
     </message>
+    <message id="Close Now">
+        <source></source>
+        <translation>Jetzt schließen</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved and the recording is transcribed.">
+        <source></source>
+        <translation>Ombrin schließt, sobald das Meeting gesichert und die Aufnahme transkribiert ist.</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved.">
+        <source></source>
+        <translation>Ombrin schließt, sobald das Meeting gesichert ist.</translation>
+    </message>
+    <message id="Ombrin will close when the recording is transcribed.">
+        <source></source>
+        <translation>Ombrin schließt, sobald die Aufnahme transkribiert ist.</translation>
+    </message>
+    <message id="End the meeting and the recording?">
+        <source></source>
+        <translation>Meeting und Aufnahme beenden?</translation>
+    </message>
+    <message id="Closing Ombrin ends the meeting and the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Wenn du Ombrin schließt, enden das laufende Meeting und die laufende Aufnahme. Das Aufgenommene sichern oder verwerfen?</translation>
+    </message>
+    <message id="Leaving this screen ends the meeting in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Wenn du diese Ansicht verlässt, endet das laufende Meeting. Das Aufgenommene sichern oder verwerfen?</translation>
+    </message>
+    <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Wenn du diese Ansicht verlässt, endet die laufende Aufnahme. Das Aufgenommene sichern oder verwerfen?</translation>
+    </message>
 </context>
 </TS>

@@ -2411,5 +2411,37 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>Quitar widget</translation>
     </message>
+    <message id="Close Now">
+        <source></source>
+        <translation>Cerrar ahora</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved and the recording is transcribed.">
+        <source></source>
+        <translation>Ombrin se cerrará cuando la reunión esté guardada y la grabación transcrita.</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved.">
+        <source></source>
+        <translation>Ombrin se cerrará cuando la reunión esté guardada.</translation>
+    </message>
+    <message id="Ombrin will close when the recording is transcribed.">
+        <source></source>
+        <translation>Ombrin se cerrará cuando la grabación esté transcrita.</translation>
+    </message>
+    <message id="End the meeting and the recording?">
+        <source></source>
+        <translation>¿Terminar la reunión y la grabación?</translation>
+    </message>
+    <message id="Closing Ombrin ends the meeting and the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Al cerrar Ombrin terminan la reunión y la grabación en curso. ¿Guardar lo grabado o descartarlo?</translation>
+    </message>
+    <message id="Leaving this screen ends the meeting in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Al salir de esta pantalla termina la reunión en curso. ¿Guardar lo grabado o descartarlo?</translation>
+    </message>
+    <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Al salir de esta pantalla termina la grabación en curso. ¿Guardar lo grabado o descartarlo?</translation>
+    </message>
 </context>
 </TS>

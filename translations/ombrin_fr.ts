@@ -2411,5 +2411,37 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>Retirer le widget</translation>
     </message>
+    <message id="Close Now">
+        <source></source>
+        <translation>Fermer maintenant</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved and the recording is transcribed.">
+        <source></source>
+        <translation>Ombrin se fermera quand la réunion sera enregistrée et l’enregistrement transcrit.</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved.">
+        <source></source>
+        <translation>Ombrin se fermera quand la réunion sera enregistrée.</translation>
+    </message>
+    <message id="Ombrin will close when the recording is transcribed.">
+        <source></source>
+        <translation>Ombrin se fermera quand l’enregistrement sera transcrit.</translation>
+    </message>
+    <message id="End the meeting and the recording?">
+        <source></source>
+        <translation>Terminer la réunion et l’enregistrement ?</translation>
+    </message>
+    <message id="Closing Ombrin ends the meeting and the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Fermer Ombrin met fin à la réunion et à l’enregistrement en cours. Conserver ce qui a été enregistré, ou le supprimer ?</translation>
+    </message>
+    <message id="Leaving this screen ends the meeting in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Quitter cet écran met fin à la réunion en cours. Conserver ce qui a été enregistré, ou le supprimer ?</translation>
+    </message>
+    <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Quitter cet écran met fin à l’enregistrement en cours. Conserver ce qui a été enregistré, ou le supprimer ?</translation>
+    </message>
 </context>
 </TS>

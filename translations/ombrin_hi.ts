@@ -2411,5 +2411,37 @@
         <source></source>
         <translation>विजेट हटाएँ</translation>
     </message>
+    <message id="Close Now">
+        <source></source>
+        <translation>अभी बंद करें</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved and the recording is transcribed.">
+        <source></source>
+        <translation>मीटिंग सेव होने और रिकॉर्डिंग का ट्रांसक्रिप्शन पूरा होने पर Ombrin बंद हो जाएगा।</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved.">
+        <source></source>
+        <translation>मीटिंग सेव होने पर Ombrin बंद हो जाएगा।</translation>
+    </message>
+    <message id="Ombrin will close when the recording is transcribed.">
+        <source></source>
+        <translation>रिकॉर्डिंग का ट्रांसक्रिप्शन पूरा होने पर Ombrin बंद हो जाएगा।</translation>
+    </message>
+    <message id="End the meeting and the recording?">
+        <source></source>
+        <translation>मीटिंग और रिकॉर्डिंग खत्म करें?</translation>
+    </message>
+    <message id="Closing Ombrin ends the meeting and the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Ombrin बंद करने से चल रही मीटिंग और रिकॉर्डिंग खत्म हो जाएंगी। जो रिकॉर्ड हुआ उसे सेव करें या हटा दें?</translation>
+    </message>
+    <message id="Leaving this screen ends the meeting in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>यह स्क्रीन छोड़ने से चल रही मीटिंग खत्म हो जाएगी। जो रिकॉर्ड हुआ उसे सेव करें या हटा दें?</translation>
+    </message>
+    <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>यह स्क्रीन छोड़ने से चल रही रिकॉर्डिंग खत्म हो जाएगी। जो रिकॉर्ड हुआ उसे सेव करें या हटा दें?</translation>
+    </message>
 </context>
 </TS>

@@ -2409,5 +2409,37 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Hapus Widget</translation>
     </message>
+    <message id="Close Now">
+        <source></source>
+        <translation>Tutup Sekarang</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved and the recording is transcribed.">
+        <source></source>
+        <translation>Ombrin akan ditutup setelah rapat disimpan dan rekaman ditranskripsi.</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved.">
+        <source></source>
+        <translation>Ombrin akan ditutup setelah rapat disimpan.</translation>
+    </message>
+    <message id="Ombrin will close when the recording is transcribed.">
+        <source></source>
+        <translation>Ombrin akan ditutup setelah rekaman ditranskripsi.</translation>
+    </message>
+    <message id="End the meeting and the recording?">
+        <source></source>
+        <translation>Akhiri rapat dan rekaman?</translation>
+    </message>
+    <message id="Closing Ombrin ends the meeting and the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Menutup Ombrin akan mengakhiri rapat dan rekaman yang sedang berlangsung. Simpan yang sudah direkam, atau buang?</translation>
+    </message>
+    <message id="Leaving this screen ends the meeting in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Meninggalkan layar ini akan mengakhiri rapat yang sedang berlangsung. Simpan yang sudah direkam, atau buang?</translation>
+    </message>
+    <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Meninggalkan layar ini akan mengakhiri rekaman yang sedang berlangsung. Simpan yang sudah direkam, atau buang?</translation>
+    </message>
 </context>
 </TS>

@@ -2411,5 +2411,37 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>Rimuovi widget</translation>
     </message>
+    <message id="Close Now">
+        <source></source>
+        <translation>Chiudi ora</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved and the recording is transcribed.">
+        <source></source>
+        <translation>Ombrin si chiuderà quando la riunione sarà salvata e la registrazione trascritta.</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved.">
+        <source></source>
+        <translation>Ombrin si chiuderà quando la riunione sarà salvata.</translation>
+    </message>
+    <message id="Ombrin will close when the recording is transcribed.">
+        <source></source>
+        <translation>Ombrin si chiuderà quando la registrazione sarà trascritta.</translation>
+    </message>
+    <message id="End the meeting and the recording?">
+        <source></source>
+        <translation>Terminare la riunione e la registrazione?</translation>
+    </message>
+    <message id="Closing Ombrin ends the meeting and the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Chiudendo Ombrin terminano la riunione e la registrazione in corso. Salvare ciò che è stato registrato o eliminarlo?</translation>
+    </message>
+    <message id="Leaving this screen ends the meeting in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Uscendo da questa schermata termina la riunione in corso. Salvare ciò che è stato registrato o eliminarlo?</translation>
+    </message>
+    <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Uscendo da questa schermata termina la registrazione in corso. Salvare ciò che è stato registrato o eliminarlo?</translation>
+    </message>
 </context>
 </TS>

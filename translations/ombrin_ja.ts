@@ -2409,5 +2409,37 @@
         <source></source>
         <translation>ウィジェットを削除</translation>
     </message>
+    <message id="Close Now">
+        <source></source>
+        <translation>今すぐ閉じる</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved and the recording is transcribed.">
+        <source></source>
+        <translation>ミーティングが保存され、録音の文字起こしが終わると Ombrin は閉じます。</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved.">
+        <source></source>
+        <translation>ミーティングが保存されると Ombrin は閉じます。</translation>
+    </message>
+    <message id="Ombrin will close when the recording is transcribed.">
+        <source></source>
+        <translation>録音の文字起こしが終わると Ombrin は閉じます。</translation>
+    </message>
+    <message id="End the meeting and the recording?">
+        <source></source>
+        <translation>ミーティングと録音を終了しますか？</translation>
+    </message>
+    <message id="Closing Ombrin ends the meeting and the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Ombrin を閉じると進行中のミーティングと録音が終了します。録音した内容を保存しますか、それとも破棄しますか？</translation>
+    </message>
+    <message id="Leaving this screen ends the meeting in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>この画面を離れると進行中のミーティングが終了します。録音した内容を保存しますか、それとも破棄しますか？</translation>
+    </message>
+    <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>この画面を離れると進行中の録音が終了します。録音した内容を保存しますか、それとも破棄しますか？</translation>
+    </message>
 </context>
 </TS>

@@ -2409,5 +2409,37 @@
         <source></source>
         <translation>위젯 제거</translation>
     </message>
+    <message id="Close Now">
+        <source></source>
+        <translation>지금 닫기</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved and the recording is transcribed.">
+        <source></source>
+        <translation>회의가 저장되고 녹음이 텍스트로 변환되면 Ombrin이 닫힙니다.</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved.">
+        <source></source>
+        <translation>회의가 저장되면 Ombrin이 닫힙니다.</translation>
+    </message>
+    <message id="Ombrin will close when the recording is transcribed.">
+        <source></source>
+        <translation>녹음이 텍스트로 변환되면 Ombrin이 닫힙니다.</translation>
+    </message>
+    <message id="End the meeting and the recording?">
+        <source></source>
+        <translation>회의와 녹음을 종료할까요?</translation>
+    </message>
+    <message id="Closing Ombrin ends the meeting and the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Ombrin을 닫으면 진행 중인 회의와 녹음이 종료됩니다. 녹음한 내용을 저장할까요, 아니면 삭제할까요?</translation>
+    </message>
+    <message id="Leaving this screen ends the meeting in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>이 화면을 떠나면 진행 중인 회의가 종료됩니다. 녹음한 내용을 저장할까요, 아니면 삭제할까요?</translation>
+    </message>
+    <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>이 화면을 떠나면 진행 중인 녹음이 종료됩니다. 녹음한 내용을 저장할까요, 아니면 삭제할까요?</translation>
+    </message>
 </context>
 </TS>

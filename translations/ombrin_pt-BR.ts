@@ -2411,5 +2411,37 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>Remover widget</translation>
     </message>
+    <message id="Close Now">
+        <source></source>
+        <translation>Fechar agora</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved and the recording is transcribed.">
+        <source></source>
+        <translation>O Ombrin vai fechar quando a reunião estiver salva e a gravação transcrita.</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved.">
+        <source></source>
+        <translation>O Ombrin vai fechar quando a reunião estiver salva.</translation>
+    </message>
+    <message id="Ombrin will close when the recording is transcribed.">
+        <source></source>
+        <translation>O Ombrin vai fechar quando a gravação estiver transcrita.</translation>
+    </message>
+    <message id="End the meeting and the recording?">
+        <source></source>
+        <translation>Encerrar a reunião e a gravação?</translation>
+    </message>
+    <message id="Closing Ombrin ends the meeting and the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Fechar o Ombrin encerra a reunião e a gravação em andamento. Salvar o que foi gravado ou descartar?</translation>
+    </message>
+    <message id="Leaving this screen ends the meeting in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Sair desta tela encerra a reunião em andamento. Salvar o que foi gravado ou descartar?</translation>
+    </message>
+    <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Sair desta tela encerra a gravação em andamento. Salvar o que foi gravado ou descartar?</translation>
+    </message>
 </context>
 </TS>

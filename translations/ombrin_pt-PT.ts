@@ -2411,5 +2411,37 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>Remover widget</translation>
     </message>
+    <message id="Close Now">
+        <source></source>
+        <translation>Fechar agora</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved and the recording is transcribed.">
+        <source></source>
+        <translation>O Ombrin fecha quando a reunião estiver guardada e a gravação transcrita.</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved.">
+        <source></source>
+        <translation>O Ombrin fecha quando a reunião estiver guardada.</translation>
+    </message>
+    <message id="Ombrin will close when the recording is transcribed.">
+        <source></source>
+        <translation>O Ombrin fecha quando a gravação estiver transcrita.</translation>
+    </message>
+    <message id="End the meeting and the recording?">
+        <source></source>
+        <translation>Terminar a reunião e a gravação?</translation>
+    </message>
+    <message id="Closing Ombrin ends the meeting and the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Fechar o Ombrin termina a reunião e a gravação em curso. Guardar o que foi gravado ou descartar?</translation>
+    </message>
+    <message id="Leaving this screen ends the meeting in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Sair deste ecrã termina a reunião em curso. Guardar o que foi gravado ou descartar?</translation>
+    </message>
+    <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Sair deste ecrã termina a gravação em curso. Guardar o que foi gravado ou descartar?</translation>
+    </message>
 </context>
 </TS>

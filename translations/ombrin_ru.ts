@@ -2413,5 +2413,37 @@
         <source></source>
         <translation>Удалить виджет</translation>
     </message>
+    <message id="Close Now">
+        <source></source>
+        <translation>Закрыть сейчас</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved and the recording is transcribed.">
+        <source></source>
+        <translation>Ombrin закроется, когда встреча будет сохранена, а запись расшифрована.</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved.">
+        <source></source>
+        <translation>Ombrin закроется, когда встреча будет сохранена.</translation>
+    </message>
+    <message id="Ombrin will close when the recording is transcribed.">
+        <source></source>
+        <translation>Ombrin закроется, когда запись будет расшифрована.</translation>
+    </message>
+    <message id="End the meeting and the recording?">
+        <source></source>
+        <translation>Завершить встречу и запись?</translation>
+    </message>
+    <message id="Closing Ombrin ends the meeting and the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Если закрыть Ombrin, текущие встреча и запись завершатся. Сохранить записанное или удалить?</translation>
+    </message>
+    <message id="Leaving this screen ends the meeting in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Если уйти с этого экрана, текущая встреча завершится. Сохранить записанное или удалить?</translation>
+    </message>
+    <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Если уйти с этого экрана, текущая запись завершится. Сохранить записанное или удалить?</translation>
+    </message>
 </context>
 </TS>

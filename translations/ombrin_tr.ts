@@ -2409,5 +2409,37 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>Widget’ı kaldır</translation>
     </message>
+    <message id="Close Now">
+        <source></source>
+        <translation>Şimdi Kapat</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved and the recording is transcribed.">
+        <source></source>
+        <translation>Ombrin, toplantı kaydedilip kayıt metne dökülünce kapanacak.</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved.">
+        <source></source>
+        <translation>Ombrin, toplantı kaydedilince kapanacak.</translation>
+    </message>
+    <message id="Ombrin will close when the recording is transcribed.">
+        <source></source>
+        <translation>Ombrin, kayıt metne dökülünce kapanacak.</translation>
+    </message>
+    <message id="End the meeting and the recording?">
+        <source></source>
+        <translation>Toplantı ve kayıt bitirilsin mi?</translation>
+    </message>
+    <message id="Closing Ombrin ends the meeting and the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Ombrin&apos;i kapatmak süren toplantıyı ve kaydı bitirir. Kaydedilenler saklansın mı, yoksa silinsin mi?</translation>
+    </message>
+    <message id="Leaving this screen ends the meeting in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Bu ekrandan çıkmak süren toplantıyı bitirir. Kaydedilenler saklansın mı, yoksa silinsin mi?</translation>
+    </message>
+    <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>Bu ekrandan çıkmak süren kaydı bitirir. Kaydedilenler saklansın mı, yoksa silinsin mi?</translation>
+    </message>
 </context>
 </TS>

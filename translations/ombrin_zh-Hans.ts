@@ -2409,5 +2409,37 @@
         <source></source>
         <translation>移除小组件</translation>
     </message>
+    <message id="Close Now">
+        <source></source>
+        <translation>立即关闭</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved and the recording is transcribed.">
+        <source></source>
+        <translation>会议保存完毕、录音转写完成后，Ombrin 将关闭。</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved.">
+        <source></source>
+        <translation>会议保存完毕后，Ombrin 将关闭。</translation>
+    </message>
+    <message id="Ombrin will close when the recording is transcribed.">
+        <source></source>
+        <translation>录音转写完成后，Ombrin 将关闭。</translation>
+    </message>
+    <message id="End the meeting and the recording?">
+        <source></source>
+        <translation>结束会议和录音？</translation>
+    </message>
+    <message id="Closing Ombrin ends the meeting and the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>关闭 Ombrin 会结束正在进行的会议和录音。保存已录制的内容，还是放弃？</translation>
+    </message>
+    <message id="Leaving this screen ends the meeting in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>离开此界面会结束正在进行的会议。保存已录制的内容，还是放弃？</translation>
+    </message>
+    <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>离开此界面会结束正在进行的录音。保存已录制的内容，还是放弃？</translation>
+    </message>
 </context>
 </TS>

@@ -2409,5 +2409,37 @@
         <source></source>
         <translation>移除小工具</translation>
     </message>
+    <message id="Close Now">
+        <source></source>
+        <translation>立即關閉</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved and the recording is transcribed.">
+        <source></source>
+        <translation>會議儲存完畢、錄音轉寫完成後，Ombrin 將關閉。</translation>
+    </message>
+    <message id="Ombrin will close when the meeting is saved.">
+        <source></source>
+        <translation>會議儲存完畢後，Ombrin 將關閉。</translation>
+    </message>
+    <message id="Ombrin will close when the recording is transcribed.">
+        <source></source>
+        <translation>錄音轉寫完成後，Ombrin 將關閉。</translation>
+    </message>
+    <message id="End the meeting and the recording?">
+        <source></source>
+        <translation>結束會議和錄音？</translation>
+    </message>
+    <message id="Closing Ombrin ends the meeting and the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>關閉 Ombrin 會結束進行中的會議和錄音。要儲存已錄製的內容，還是捨棄？</translation>
+    </message>
+    <message id="Leaving this screen ends the meeting in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>離開此畫面會結束進行中的會議。要儲存已錄製的內容，還是捨棄？</translation>
+    </message>
+    <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
+        <source></source>
+        <translation>離開此畫面會結束進行中的錄音。要儲存已錄製的內容，還是捨棄？</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 
 #include "app/app_services.h"
 #include "app/app_startup.h"
+#include "app/closing_notice.h"
 #include "app/main_window.h"
 #include "app/shell_state.h"
 #include "library/notes_list_view.h"
@@ -117,6 +118,24 @@ void registerAppShots(AppServices &services)
                 shootWindow(camera, *shared, QStringLiteral("languages_window_minimum_tools") + look + code, dark, true,
                             minimum, showing(NoteDetailTab::Tools, NotesListView::SwipeEdge::Trailing));
             }
+        });
+    });
+    // The bar of a window waiting to close after Save and Close, its longest text in every language at the
+    // smallest window.
+    shots.add(QStringLiteral("closing_notice"), [shared](ScreenShots::Camera &camera) {
+        if (shared->notes.notes().isEmpty())
+            shared->notes.addNote(welcomeNote());
+        const auto waiting = [](bool meeting) {
+            return [meeting](MainWindow &window) {
+                window.closingNotice()->setWaitingFor(meeting, true);
+                window.closingNotice()->show();
+            };
+        };
+        shootWindow(camera, *shared, QStringLiteral("closing_notice_light"), false, true, windowSize, waiting(false));
+        shootWindow(camera, *shared, QStringLiteral("closing_notice_dark"), true, true, windowSize, waiting(false));
+        ScreenShots::inEveryLanguage([&](const QString &code) {
+            shootWindow(camera, *shared, QStringLiteral("languages_closing_notice_minimum_") + code, false, true,
+                        MainWindow::minimumWindowSize(), waiting(true));
         });
     });
     shots.add(QStringLiteral("gate"), [shared](ScreenShots::Camera &camera) {

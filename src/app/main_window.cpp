@@ -3,6 +3,7 @@
 #include "app/ai_disclosure_view.h"
 #include "app/app_services.h"
 #include "app/app_startup.h"
+#include "app/closing_notice.h"
 #include "app/main_layout.h"
 #include "app/review_card.h"
 #include "app/screen_factory.h"
@@ -55,6 +56,13 @@ T *live(const QPointer<T> &overlay)
     return overlay && !overlay->isDismissed() ? overlay.data() : nullptr;
 }
 
+bool hasKind(const QList<UnsavedWork *> &work, UnsavedWork::Kind kind)
+{
+    return std::any_of(work.begin(), work.end(), [kind](const UnsavedWork *w) { return w->workKind() == kind; });
+}
+
+PresentedOverlay *screenOf(UnsavedWork *work) { return PresentedOverlay::enclosing(dynamic_cast<QWidget *>(work)); }
+
 } // namespace
 
 MainWindow::MainWindow(AppServices &services, Preferences &preferences, QWidget *parent)
@@ -74,7 +82,12 @@ MainWindow::MainWindow(AppServices &services, Preferences &preferences, QWidget 
     root->setObjectName(QStringLiteral("root"));
     auto *layout = new QVBoxLayout(root);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     setCentralWidget(root);
+    m_closingNotice = new ClosingNotice(root);
+    m_closingNotice->hide();
+    layout->addWidget(m_closingNotice);
+    connect(m_closingNotice, &ClosingNotice::closeNowClicked, this, &QWidget::close);
 
     applyAppearance();
     rebuild(false);
@@ -217,7 +230,7 @@ void MainWindow::startRecording() { m_state->setShowRecordSheet(true); }
 
 void MainWindow::recordingFinished(const QUuid &noteID)
 {
-    if (m_closeDecided)
+    if (m_pendingClose)
         m_savedOnClose.append(noteID);
     refreshWidgetData();
     m_state->setSelectedTab(ShellState::Home);
@@ -293,46 +306,147 @@ QList<UnsavedWork *> MainWindow::workInProgress() const
     return found;
 }
 
+QList<UnsavedWork *> MainWindow::undecidedWork()
+{
+    m_endingScreens.removeIf([](const QPointer<PresentedOverlay> &o) { return !live(o); });
+    QList<UnsavedWork *> found = workInProgress();
+    found.removeIf([this](UnsavedWork *work) { return m_endingScreens.contains(screenOf(work)); });
+    return found;
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    const QList<UnsavedWork *> work = workInProgress();
-    if (m_closeDecided || work.isEmpty()) {
-        QMainWindow::closeEvent(event);
+    const QList<UnsavedWork *> undecided = m_closeDecided ? QList<UnsavedWork *>() : undecidedWork();
+    if (!undecided.isEmpty()) {
+        event->ignore();
+        askHowWorkEnds(undecided, true);
         return;
     }
-    event->ignore();
-    if (m_closeAlert)
+    // Closing while a chosen save still finishes (Close Now, or closing again) cannot wait for it:
+    // what it has is kept at once, as at the end of the session.
+    for (UnsavedWork *work : workInProgress())
+        work->saveWorkForQuit();
+    dropPendingClose();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::askHowWorkEnds(const QList<UnsavedWork *> &work, bool closingWindow)
+{
+    if (m_closeAlert || work.isEmpty())
         return;
-    m_closeAlert = presentAlert(this, localized(work.first()->closeQuestionTitle()), localized(work.first()->closeQuestionText()),
-                                {{localized("Save and Close"), AlertButton::Role::Default, [this] { endWorkThenClose(true); }},
-                                 {localized("Discard"), AlertButton::Role::Destructive, [this] { endWorkThenClose(false); }},
+    const bool meeting = hasKind(work, UnsavedWork::Kind::Meeting);
+    const bool recording = hasKind(work, UnsavedWork::Kind::Recording);
+    QString title;
+    QString text;
+    if (meeting && recording) {
+        title = localized("End the meeting and the recording?");
+        text = localized("Closing Ombrin ends the meeting and the recording in progress. Save what was recorded, or discard it?");
+    } else if (meeting) {
+        title = localized("End the meeting?");
+        text = closingWindow ? localized("Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?")
+                             : localized("Leaving this screen ends the meeting in progress. Save what was recorded, or discard it?");
+    } else {
+        title = localized("End the recording?");
+        text = closingWindow ? localized("Closing Ombrin ends the recording in progress. Save what was recorded, or discard it?")
+                             : localized("Leaving this screen ends the recording in progress. Save what was recorded, or discard it?");
+    }
+    // The screens, not their work: one may close before the answer comes.
+    QList<QPointer<PresentedOverlay>> screens;
+    for (UnsavedWork *w : work)
+        screens.append(screenOf(w));
+    const auto answer = [this, screens, closingWindow](bool save) {
+        QList<UnsavedWork *> still;
+        for (const QPointer<PresentedOverlay> &screen : screens) {
+            if (auto *w = live(screen) ? dynamic_cast<UnsavedWork *>(screen->content()) : nullptr; w && w->workInProgress())
+                still.append(w);
+        }
+        closingWindow ? endWorkThenClose(still, save) : endWork(still, save);
+    };
+    m_closeAlert = presentAlert(this, title, text,
+                                {{localized("Save and Close"), AlertButton::Role::Default, [answer] { answer(true); }},
+                                 {localized("Discard"), AlertButton::Role::Destructive, [answer] { answer(false); }},
                                  {localized("Cancel"), AlertButton::Role::Cancel, {}}});
     m_closeAlert->setObjectName(QStringLiteral("closeDuringWorkAlert"));
 }
 
-void MainWindow::endWorkThenClose(bool save)
+void MainWindow::endWork(const QList<UnsavedWork *> &work, bool save)
 {
-    m_closeDecided = true;
-    QList<QPointer<PresentedOverlay>> waiting;
-    for (UnsavedWork *work : workInProgress())
-        waiting.append(PresentedOverlay::enclosing(dynamic_cast<QWidget *>(work)));
-    // Closes once no such screen is left and no recording it saved is still transcribing: at once
-    // after a discard, when saved after a finish. Closing again closes at once.
-    auto closeWhenDone = [this, waiting] {
-        if (std::all_of(waiting.begin(), waiting.end(), [](const QPointer<PresentedOverlay> &o) { return !o || o->isDismissed(); })
-            && !transcribingSavedRecording())
-            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    };
-    connect(&m_services.notes, &NotesViewModel::notesChanged, this, closeWhenDone);
-    for (const QPointer<PresentedOverlay> &overlay : waiting) {
-        if (overlay)
-            connect(overlay, &PresentedOverlay::closed, this, closeWhenDone);
+    QList<QPointer<PresentedOverlay>> screens;
+    for (UnsavedWork *w : work) {
+        PresentedOverlay *screen = screenOf(w);
+        screens.append(screen);
+        if (screen && !m_endingScreens.contains(screen)) {
+            m_endingScreens.append(screen);
+            connect(screen, &PresentedOverlay::closed, this, &MainWindow::closeWhenDone);
+        }
     }
-    for (const QPointer<PresentedOverlay> &overlay : waiting) {
-        if (auto *work = overlay ? dynamic_cast<UnsavedWork *>(overlay->content()) : nullptr)
-            save ? work->finishWork() : work->discardWork();
+    // Ending one may close another's screen: each is looked up again.
+    for (const QPointer<PresentedOverlay> &screen : screens) {
+        if (auto *w = live(screen) ? dynamic_cast<UnsavedWork *>(screen->content()) : nullptr)
+            save ? w->finishWork() : w->discardWork();
     }
+}
+
+void MainWindow::endWorkThenClose(const QList<UnsavedWork *> &work, bool save)
+{
+    if (!m_pendingClose) {
+        m_pendingClose = new QObject(this);
+        connect(&m_services.notes, &NotesViewModel::notesChanged, m_pendingClose, [this] { closeWhenDone(); });
+    }
+    endWork(work, save);
     closeWhenDone();
+}
+
+void MainWindow::closeWhenDone()
+{
+    if (!m_pendingClose)
+        return;
+    // A close decided for the work under way then never ends work started after it.
+    if (!undecidedWork().isEmpty()) {
+        dropPendingClose();
+        return;
+    }
+    // At once after a discard; after a save, once the screens are gone and the recordings transcribed.
+    if (!m_endingScreens.isEmpty() || transcribingSavedRecording()) {
+        refreshClosingNotice();
+        return;
+    }
+    m_closingNotice->hide();
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (m_pendingClose)
+                close();
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::dropPendingClose()
+{
+    delete m_pendingClose.data();
+    m_savedOnClose.clear();
+    m_closingNotice->hide();
+}
+
+void MainWindow::refreshClosingNotice()
+{
+    bool meeting = false;
+    bool recording = transcribingSavedRecording();
+    for (const QPointer<PresentedOverlay> &screen : m_endingScreens) {
+        if (auto *work = live(screen) ? dynamic_cast<UnsavedWork *>(screen->content()) : nullptr) {
+            meeting = meeting || work->workKind() == UnsavedWork::Kind::Meeting;
+            recording = recording || work->workKind() == UnsavedWork::Kind::Recording;
+        }
+    }
+    m_closingNotice->setWaitingFor(meeting, recording);
+    m_closingNotice->show();
+}
+
+void MainWindow::escapeDuringWork(UnsavedWork &work)
+{
+    // A screen already saving or discarding has had its answer.
+    if (!undecidedWork().contains(&work))
+        return;
+    askHowWorkEnds({&work}, false);
 }
 
 bool MainWindow::transcribingSavedRecording() const
@@ -389,6 +503,8 @@ void MainWindow::syncRecordCover()
         auto *view = new RecordView(recording, std::move(actions),
                                     [this](const LegacyNote &note) { recordingFinished(note.id); });
         connect(view, &RecordView::dismissRequested, this, [this] { m_state->setShowRecordSheet(false); });
+        // New work: a close decided earlier is not this work's to end.
+        dropPendingClose();
         m_recordCover = presentCover(this, view);
         AppAccent::set(m_recordCover, m_services.theme.accent());
         connect(m_recordCover, &PresentedOverlay::closed, this, [this] { m_state->setShowRecordSheet(false); });
@@ -417,6 +533,7 @@ void MainWindow::syncLiveMeetingCover()
 {
     if (m_state->showLiveMeeting() && !live(m_liveMeetingCover)) {
         QWidget *screen = screens::liveMeeting(m_services, *m_state, [this] { m_state->setShowLiveMeeting(false); }, nullptr);
+        dropPendingClose();
         m_liveMeetingCover = presentCover(this, screen);
         AppAccent::set(m_liveMeetingCover, m_services.theme.accent());
         connect(m_liveMeetingCover, &PresentedOverlay::closed, this, [this] { m_state->setShowLiveMeeting(false); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/presentation.h"
+#include "ui/unsaved_work.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -12,7 +13,7 @@
 namespace ombrin {
 
 struct AppServices;
-class UnsavedWork;
+class ClosingNotice;
 class Preferences;
 class ShellState;
 
@@ -21,7 +22,7 @@ class ShellState;
 // applies the appearance (light or dark, the accent, the language), draws the review card, presents
 // the record, processing and live meeting covers, answers tovra: links and keeps the widget data
 // current. Main thread only.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public WindowAskingAboutWork
 {
     Q_OBJECT
 public:
@@ -65,6 +66,8 @@ public:
     // meeting or a recording as a failed note with its audio, to transcribe again; a bot leaves),
     // and closing asks nothing.
     void endSession();
+    // Asks how the screen's work ends, as closing does, about that work alone.
+    void escapeDuringWork(UnsavedWork &work) override;
 
     // The overlays while they are up (null once closed).
     Cover *recordCover() const;
@@ -72,8 +75,11 @@ public:
     Cover *liveMeetingCover() const;
     Sheet *reviewCard() const;
     QMessageBox *storageAlert() const { return m_storageAlert; }
-    // The question asked when the window is closed during a meeting or recording (null when not asking).
+    // The question asked when the window is closed, or Esc pressed on a screen, during a meeting or
+    // recording (null when not asking).
     QMessageBox *closeAlert() const { return m_closeAlert; }
+    // The bar saying the window waits to close after Save and Close (shown only then).
+    ClosingNotice *closingNotice() const { return m_closingNotice; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -93,10 +99,21 @@ private:
     void setFlag(const char *key);
     // The screens over the window with work under way.
     QList<UnsavedWork *> workInProgress() const;
-    // Ends all work under way, then closes the window once its screens have gone and the recordings
-    // it saved are transcribed.
-    void endWorkThenClose(bool save);
+    // Of those, the ones whose ending the person has not chosen yet.
+    QList<UnsavedWork *> undecidedWork();
+    // Asks how that work ends: Save and Close, Discard or Cancel. Closing the window asks about all
+    // of it, Esc on a screen about that screen's.
+    void askHowWorkEnds(const QList<UnsavedWork *> &work, bool closingWindow);
+    // Ends the work of those screens as the person chose; each screen closes itself when done.
+    void endWork(const QList<UnsavedWork *> &work, bool save);
+    // Ends that work, then closes the window once the screens ended have gone and the recordings
+    // saved are transcribed.
+    void endWorkThenClose(const QList<UnsavedWork *> &work, bool save);
+    // Closes if a pending close has nothing left to wait for, and drops it if new work has started.
+    void closeWhenDone();
+    void dropPendingClose();
     bool transcribingSavedRecording() const;
+    void refreshClosingNotice();
 
     AppServices &m_services;
     Preferences &m_preferences;
@@ -111,10 +128,15 @@ private:
     QPointer<Sheet> m_reviewSheet;
     QPointer<QMessageBox> m_storageAlert;
     QPointer<QMessageBox> m_closeAlert;
+    // Screens whose work the person chose to save or discard, while they finish.
+    QList<QPointer<PresentedOverlay>> m_endingScreens;
+    // Set while the window waits to close after Save and Close; owns that wait's connections.
+    QPointer<QObject> m_pendingClose;
     // Recordings saved by Save and Close: the window stays until their transcription has ended,
     // which the program's exit would cut.
     QList<QUuid> m_savedOnClose;
-    // Set once the person chose how the work under way ends, or the session ends: closing asks no more.
+    ClosingNotice *m_closingNotice = nullptr;
+    // Set once the session ends: closing asks no more.
     bool m_closeDecided = false;
 };
 

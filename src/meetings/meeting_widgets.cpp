@@ -385,13 +385,6 @@ qreal meetingPulse(qint64 startMs)
 
 namespace ombrin {
 
-const char *MeetingScreen::closeQuestionTitle() const { return QT_TRID_NOOP("End the meeting?"); }
-
-const char *MeetingScreen::closeQuestionText() const
-{
-    return QT_TRID_NOOP("Closing Ombrin ends the meeting in progress. Save what was recorded, or discard it?");
-}
-
 void MeetingScreen::setPulseForPicture(std::optional<qreal> pulse)
 {
     m_picturePulse = pulse;

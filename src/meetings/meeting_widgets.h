@@ -197,8 +197,7 @@ public:
     // The pulse's phase frozen for pictures (none: animated).
     void setPulseForPicture(std::optional<qreal> pulse);
 
-    const char *closeQuestionTitle() const override;
-    const char *closeQuestionText() const override;
+    Kind workKind() const override { return Kind::Meeting; }
 
 protected:
     // 0...1, easing in and out.

@@ -564,13 +564,6 @@ void RecordView::saveWorkForQuit()
         m_actions.addNote(*note);
 }
 
-const char *RecordView::closeQuestionTitle() const { return QT_TRID_NOOP("End the recording?"); }
-
-const char *RecordView::closeQuestionText() const
-{
-    return QT_TRID_NOOP("Closing Ombrin ends the recording in progress. Save what was recorded, or discard it?");
-}
-
 void RecordView::dismiss()
 {
     Q_EMIT dismissRequested();

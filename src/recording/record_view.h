@@ -74,8 +74,7 @@ public:
     void discardWork() override { onDiscard(); }
     // Stores the recording at once as a note cut short by the closing, to transcribe again.
     void saveWorkForQuit() override;
-    const char *closeQuestionTitle() const override;
-    const char *closeQuestionText() const override;
+    Kind workKind() const override { return Kind::Recording; }
 
 Q_SIGNALS:
     // The screen asks its presenter to close it.

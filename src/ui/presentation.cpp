@@ -3,6 +3,7 @@
 #include "ui/fade_in.h"
 #include "ui/language_manager.h"
 #include "ui/system_colors.h"
+#include "ui/unsaved_work.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -167,6 +168,12 @@ void PresentedOverlay::keyPressEvent(QKeyEvent *event)
 {
     // Esc reaches the overlay from its content unless a widget inside takes it first.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_window && topmostIn(m_window) == this) {
+        // A stray key must not throw away a recording or a meeting, as its close button would.
+        if (auto *work = dynamic_cast<UnsavedWork *>(m_content); work && work->workInProgress()) {
+            if (auto *asking = dynamic_cast<WindowAskingAboutWork *>(m_window.data()))
+                asking->escapeDuringWork(*work);
+            return;
+        }
         if (QAbstractButton *button = closeButton()) {
             button->click();
             return;

@@ -18,9 +18,18 @@ public:
     virtual void discardWork() = 0;
     // The program is ending and cannot wait: what the work has is saved at once.
     virtual void saveWorkForQuit() = 0;
-    // The question the window asks, as English texts marked for translation.
-    virtual const char *closeQuestionTitle() const = 0;
-    virtual const char *closeQuestionText() const = 0;
+    // What the work is, so the window's question and notice name each kind under way.
+    enum class Kind { Recording, Meeting };
+    virtual Kind workKind() const = 0;
+};
+
+// A window that asks how work under way ends. Esc on a screen holding work asks it, since a stray
+// key must not end a recording or a meeting the way the screen's close button does.
+class WindowAskingAboutWork
+{
+public:
+    virtual ~WindowAskingAboutWork() = default;
+    virtual void escapeDuringWork(UnsavedWork &work) = 0;
 };
 
 } // namespace ombrin

@@ -81,6 +81,17 @@ protected:
         QCoreApplication::processEvents();
         return *window;
     }
+    // Opens the record screen over the window and records a second of a tone; true once recording.
+    bool recordASecond()
+    {
+        window->startRecording();
+        if (!window->recordCover())
+            return false;
+        recording->startRecording();
+        mic().pushTone(440, -12, 1.0);
+        advanceTicks();
+        return recording->state() == RecordingState::recording;
+    }
     LegacyNote note(const QString &title, int secondsAgo = 0)
     {
         LegacyNote record;

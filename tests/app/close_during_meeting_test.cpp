@@ -1,6 +1,9 @@
 // Closing the window while a meeting runs: the window asks (finish and save, discard, or keep it
 // open); a notetaker bot always gets its leave request; the end of the desktop session saves a live
-// meeting's recording at once as a failed note that can be transcribed again.
+// meeting's recording at once as a failed note that can be transcribed again. Esc on a screen with
+// work under way asks the same question about that screen's work; a close waiting for saved work
+// says so, can be hurried, and never ends work started after it.
+#include "app/closing_notice.h"
 #include "app/shell_state.h"
 #include "backend/keychain_store.h"
 #include "meetings/live_meeting_view.h"
@@ -17,12 +20,15 @@
 #include "support/ffprobe.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 
 namespace ombrin {
 namespace {
@@ -36,6 +42,26 @@ QAbstractButton *alertButton(QMessageBox *box, const QString &text)
             return button;
     }
     return nullptr;
+}
+
+QAbstractButton *alertButton(QMessageBox *box, QMessageBox::ButtonRole role)
+{
+    for (QAbstractButton *button : box->buttons()) {
+        if (box->buttonRole(button) == role)
+            return button;
+    }
+    return nullptr;
+}
+
+QString shownText(const QMessageBox *box) { return box->text() + QLatin1Char('\n') + box->informativeText(); }
+
+// Esc on the focused widget of the active window, as a person presses it with nothing else focused.
+void pressEscape(QWidget *window)
+{
+    QApplication::setActiveWindow(window);
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QTest::keyClick(target, Qt::Key_Escape);
+    QCoreApplication::processEvents();
 }
 
 class CloseDuringMeetingTest : public test::AppFixture
@@ -142,6 +168,65 @@ TEST_F(CloseDuringMeetingTest, DiscardEndsTheMeetingWithoutANoteAndCloses)
     EXPECT_TRUE(meetingNotes().isEmpty());
 }
 
+// Esc on the meeting screen asks about the meeting (Cancel keeps it running and the next Esc asks
+// again); Save and Close saves it and leaves the window open.
+TEST_F(CloseDuringMeetingTest, EscapeOnTheMeetingAsksAndSaveKeepsItAsANote)
+{
+    ASSERT_NE(recordingMeeting(), nullptr);
+    live.sendText(QStringLiteral(R"({"type":"partial","segments":[{"start":0,"end":1,"text":"Hello team","speaker":"1"}]})"));
+    pressEscape(window.get());
+    QMessageBox *alert = window->closeAlert();
+    ASSERT_NE(alert, nullptr) << "Esc ended the meeting without asking";
+    EXPECT_TRUE(shownText(alert).contains(QStringLiteral("ends the meeting in progress"))) << qPrintable(shownText(alert));
+    EXPECT_FALSE(shownText(alert).contains(QStringLiteral("Closing Ombrin"))) << "only the screen closes";
+    alertButton(alert, QStringLiteral("Cancel"))->click();
+    QCoreApplication::processEvents();
+    ASSERT_NE(window->liveMeetingCover(), nullptr);
+    EXPECT_TRUE(window->liveMeetingCover()->findChild<LiveMeetingView *>()->viewModel().live().isRunning());
+    EXPECT_FALSE(live.receivedStop());
+
+    pressEscape(window.get());
+    alert = window->closeAlert();
+    ASSERT_NE(alert, nullptr) << "asked again on the next Esc";
+    alertButton(alert, QStringLiteral("Save and Close"))->click();
+    ASSERT_TRUE(test::waitUntil([&] { return live.receivedStop(); }));
+    live.sendText(QStringLiteral(R"({"type":"final","transcript":"Hello team"})"));
+    ASSERT_TRUE(test::waitUntil([&] { return window->liveMeetingCover() == nullptr; }));
+    ASSERT_EQ(meetingNotes().size(), 1);
+    EXPECT_EQ(meetingNotes()[0].transcriptionStatus, QStringLiteral("success"));
+    EXPECT_TRUE(window->isVisible()) << "Esc closes the screen, not the program";
+    if (meetingNotes()[0].audioFilePath)
+        QFile::remove(*meetingNotes()[0].audioFilePath);
+}
+
+// A recording started over a running meeting: closing names both in the person's language, and
+// the answer ends both.
+TEST_F(CloseDuringMeetingTest, ClosingDuringAMeetingAndARecordingNamesBothAndEndsBoth)
+{
+    LanguageManager::shared().setLanguage(QStringLiteral("de"));
+    LiveMeetingView *meeting = recordingMeeting();
+    ASSERT_NE(meeting, nullptr);
+    const std::optional<QString> meetingFile = meeting->viewModel().live().audioFileURL();
+    ASSERT_TRUE(recordASecond());
+    const QString recordingFile = recording->currentFileURL().value_or(QString());
+
+    QMessageBox *alert = closeAndAsk();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(shownText(alert).contains(QStringLiteral("Meeting und Aufnahme beenden?"))) << qPrintable(shownText(alert));
+    EXPECT_TRUE(shownText(alert).contains(QStringLiteral("enden das laufende Meeting und die laufende Aufnahme")))
+        << qPrintable(shownText(alert));
+    alertButton(alert, QMessageBox::DestructiveRole)->click();
+    ASSERT_TRUE(test::waitUntil([&] { return !window->isVisible(); }));
+    EXPECT_EQ(recording->state(), RecordingState::idle);
+    EXPECT_FALSE(QFile::exists(recordingFile));
+    clock().advance(6s);
+    EXPECT_TRUE(meetingNotes().isEmpty());
+    EXPECT_TRUE(notes->notes().isEmpty()) << "nothing was kept";
+    if (meetingFile) {
+        EXPECT_TRUE(test::waitUntil([&] { return !QFile::exists(*meetingFile); }));
+    }
+}
+
 TEST_F(CloseDuringMeetingTest, TheEndOfTheSessionSavesTheRecordingAsAFailedNoteToTranscribeAgain)
 {
     LiveMeetingView *view = recordingMeeting();
@@ -192,14 +277,9 @@ protected:
     {
         window.reset();
         open();
-        window->startRecording();
-        auto *view = window->recordCover() ? window->recordCover()->findChild<RecordView *>() : nullptr;
-        if (!view)
+        if (!recordASecond())
             return nullptr;
-        recording->startRecording();
-        mic().pushTone(440, -12, 1.0);
-        advanceTicks();
-        return recording->state() == RecordingState::recording ? view : nullptr;
+        return window->recordCover()->findChild<RecordView *>();
     }
     QList<LegacyNote> recordedNotes() const
     {
@@ -306,6 +386,157 @@ TEST_F(CloseDuringRecordingTest, ClosingAsksAndEachAnswerEndsTheRecordingItsWay)
             EXPECT_EQ(saved[0].transcriptionStatus, QStringLiteral("success"));
             EXPECT_EQ(saved[0].transcript, QStringLiteral("hello there"));
         }
+    }
+}
+
+// Esc on the record screen asks while something is recorded and each answer ends it its way, the
+// window staying open; with nothing recorded Esc closes the screen, and the screen's own close
+// button still throws the recording away without asking.
+TEST_F(CloseDuringRecordingTest, EscapeAsksWhileRecordingAndEachAnswerEndsItItsWay)
+{
+    struct Row
+    {
+        const char *name;
+        bool recordFirst;
+        bool closeButton; // the screen's own button instead of Esc
+        const char *answer; // none: nothing is asked
+        bool screenCloses;
+        bool saved;
+    };
+    const Row rows[] = {
+        {"nothing recorded", false, false, nullptr, true, false},
+        {"Cancel", true, false, "Cancel", false, false},
+        {"Discard", true, false, "Discard", true, false},
+        {"Save and Close", true, false, "Save and Close", true, true},
+        {"the close button", true, true, nullptr, true, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const LegacyNote &note : recordedNotes())
+            notes->deleteNote(note.id);
+        QString file;
+        if (row.recordFirst) {
+            ASSERT_NE(recordingScreen(), nullptr);
+            file = recording->currentFileURL().value_or(QString());
+            ASSERT_TRUE(QFile::exists(file));
+        } else {
+            window.reset();
+            open();
+            window->startRecording();
+            ASSERT_NE(window->recordCover(), nullptr);
+        }
+        if (row.closeButton) {
+            auto *button = window->recordCover()->findChild<QAbstractButton *>(QStringLiteral("closeButton"));
+            ASSERT_NE(button, nullptr);
+            button->click();
+            QCoreApplication::processEvents();
+        } else {
+            pressEscape(window.get());
+        }
+        if (row.answer) {
+            QMessageBox *alert = window->closeAlert();
+            ASSERT_NE(alert, nullptr) << "ended without asking";
+            EXPECT_TRUE(shownText(alert).contains(QStringLiteral("Leaving this screen ends the recording in progress")))
+                << qPrintable(shownText(alert));
+            alertButton(alert, QString::fromLatin1(row.answer))->click();
+            QCoreApplication::processEvents();
+        } else {
+            EXPECT_EQ(window->closeAlert(), nullptr);
+        }
+        if (row.screenCloses) {
+            EXPECT_TRUE(test::waitUntil([&] { return window->recordCover() == nullptr; }));
+            EXPECT_EQ(recording->state(), row.saved ? RecordingState::processing : RecordingState::idle) << "the recording ended";
+        } else {
+            ASSERT_NE(window->recordCover(), nullptr);
+            EXPECT_EQ(recording->state(), RecordingState::recording) << "the recording goes on";
+        }
+        clock().advance(2500ms);
+        EXPECT_TRUE(window->isVisible());
+        const QList<LegacyNote> saved = recordedNotes();
+        if (row.saved) {
+            ASSERT_EQ(saved.size(), 1);
+            EXPECT_EQ(saved[0].audioFilePath, file);
+            EXPECT_TRUE(QFile::exists(file));
+            EXPECT_TRUE(test::waitUntil([&] { return recordedNotes().value(0).transcript == QStringLiteral("hello there"); }));
+        } else {
+            EXPECT_TRUE(saved.isEmpty());
+            if (row.recordFirst) {
+                EXPECT_EQ(QFile::exists(file), !row.screenCloses) << "a discarded recording leaves no file";
+            }
+        }
+        if (recording->state() != RecordingState::idle)
+            recording->cancelRecording();
+    }
+}
+
+// Save and Close waits for the transcription and says so; a recording started meanwhile is new
+// work, which that close never ends: the window stays, the notice goes, and closing asks again.
+TEST_F(CloseDuringRecordingTest, ANewRecordingDropsTheCloseThatWaitedForTheFirst)
+{
+    ASSERT_NE(recordingScreen(), nullptr);
+    window->close();
+    QCoreApplication::processEvents();
+    ASSERT_NE(window->closeAlert(), nullptr);
+    alertButton(window->closeAlert(), QStringLiteral("Save and Close"))->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(recordedNotes().size(), 1);
+    const QUuid first = recordedNotes()[0].id;
+    ClosingNotice *notice = window->closingNotice();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(notice->isVisible()) << "the window says it waits";
+    EXPECT_EQ(notice->text(), QStringLiteral("Ombrin will close when the recording is transcribed."));
+
+    ASSERT_TRUE(recordASecond());
+    EXPECT_FALSE(notice->isVisible()) << "the close no longer stands";
+
+    clock().advance(2500ms);
+    ASSERT_TRUE(test::waitUntil([&] { return notes->note(first) && notes->note(first)->transcriptionStatus == QStringLiteral("success"); }));
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isVisible()) << "closed under the new recording";
+    EXPECT_EQ(recording->state(), RecordingState::recording);
+    EXPECT_NE(window->recordCover(), nullptr);
+
+    window->close();
+    QCoreApplication::processEvents();
+    ASSERT_NE(window->closeAlert(), nullptr) << "closing asks about the new recording";
+    alertButton(window->closeAlert(), QStringLiteral("Cancel"))->click();
+    EXPECT_TRUE(window->isVisible());
+    recording->cancelRecording();
+}
+
+// While the window waits after Save and Close, its Close Now button (or closing again) closes at
+// once; the saved note and its recording stay, to be transcribed on the next start.
+TEST_F(CloseDuringRecordingTest, CloseNowClosesAtOnceAndKeepsTheSavedRecording)
+{
+    struct Row
+    {
+        const char *name;
+        bool button; // Close Now; else the window is closed again
+    };
+    for (const Row &row : {Row{"Close Now", true}, Row{"closing again", false}}) {
+        SCOPED_TRACE(row.name);
+        for (const LegacyNote &note : recordedNotes())
+            notes->deleteNote(note.id);
+        ASSERT_NE(recordingScreen(), nullptr);
+        const QString file = recording->currentFileURL().value_or(QString());
+        window->close();
+        QCoreApplication::processEvents();
+        ASSERT_NE(window->closeAlert(), nullptr);
+        alertButton(window->closeAlert(), QStringLiteral("Save and Close"))->click();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->closingNotice()->isVisible());
+        if (row.button)
+            window->closingNotice()->closeNowButton()->click();
+        else
+            window->close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(window->closeAlert(), nullptr);
+        ASSERT_EQ(recordedNotes().size(), 1);
+        EXPECT_EQ(recordedNotes()[0].audioFilePath, file);
+        EXPECT_TRUE(QFile::exists(file));
+        clock().advance(2500ms);
     }
 }
 

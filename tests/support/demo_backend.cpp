@@ -57,8 +57,11 @@ DemoBackend::DemoBackend(std::chrono::milliseconds pace)
     : m_live(m_backend.port(), DemoLiveStream::demoMeeting(), pace)
 {
     m_backend.acceptRegistrations();
-    m_backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/transcribe/"),
-                     [](const RecordedRequest &) { return ScriptedReply::json(transcription()); });
+    m_backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/transcribe/"), [delay = m_transcriptionDelayMs](const RecordedRequest &) {
+        ScriptedReply reply = ScriptedReply::json(transcription());
+        reply.delay = std::chrono::milliseconds(delay->load());
+        return reply;
+    });
     m_backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/ai/action"), [](const RecordedRequest &request) {
         const QString action = request.json().value(QStringLiteral("action")).toString();
         const QString result = action == QStringLiteral("summarize")
@@ -80,6 +83,8 @@ DemoBackend::DemoBackend(std::chrono::milliseconds pace)
 QString DemoBackend::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_live.port()); }
 
 void DemoBackend::useAsBackend() const { Preferences::standard().setString(QStringLiteral("api_base_url"), baseUrl()); }
+
+void DemoBackend::setTranscriptionDelay(std::chrono::milliseconds delay) { m_transcriptionDelayMs->store(delay.count()); }
 
 void DemoBackend::refuseLiveStream()
 {

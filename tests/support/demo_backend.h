@@ -4,7 +4,9 @@
 #include "support/fake_backend.h"
 #include "support/fake_sync_server.h"
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 
 namespace ombrin::test {
 
@@ -28,11 +30,14 @@ public:
     // The live stream is refused with 503, so a live meeting takes the road of a stream that ends
     // before anything was heard.
     void refuseLiveStream();
+    // Transcriptions are answered after this much real time (none at first): a slow service.
+    void setTranscriptionDelay(std::chrono::milliseconds delay);
 
 private:
     FakeBackend m_backend;
     FakeSyncServer m_sync;
     DemoLiveStream m_live;
+    std::shared_ptr<std::atomic<qint64>> m_transcriptionDelayMs = std::make_shared<std::atomic<qint64>>(0);
 };
 
 } // namespace ombrin::test
