@@ -1925,10 +1925,6 @@
         <source></source>
         <translation>Google দিয়ে সাইন ইন শেষ হয়নি। আবার চেষ্টা করুন।</translation>
     </message>
-    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
-        <source></source>
-        <translation>আপনার নোটের ডেটাবেস খোলা যায়নি, তাই সেটি রিসেট করা হয়েছে। পুরোনো ডেটা পুনরুদ্ধারের জন্য রেখে দেওয়া হয়েছে।</translation>
-    </message>
     <message id="Storage is unavailable — notes won’t be saved this session.">
         <source></source>
         <translation>স্টোরেজ পাওয়া যাচ্ছে না — এই সেশনে নোট সংরক্ষণ হবে না।</translation>
@@ -2442,6 +2438,10 @@
     <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
         <source></source>
         <translation>এই স্ক্রিন ছেড়ে গেলে চলমান রেকর্ডিং শেষ হয়ে যাবে। যা রেকর্ড হয়েছে তা সেভ করবেন, নাকি বাদ দেবেন?</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old database was kept beside it as “%1”.">
+        <source></source>
+        <translation>আপনার নোটের ডেটাবেস খোলা যায়নি, তাই সেটি রিসেট করা হয়েছে। পুরোনো ডেটাবেসটি পাশেই “%1” নামে রাখা আছে।</translation>
     </message>
 </context>
 </TS>

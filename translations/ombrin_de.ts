@@ -1925,10 +1925,6 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>Die Google-Anmeldung wurde nicht abgeschlossen. Bitte versuche es erneut.</translation>
     </message>
-    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
-        <source></source>
-        <translation>Deine Notizdatenbank konnte nicht geöffnet werden und wurde zurückgesetzt. Die alten Daten wurden zur Wiederherstellung aufbewahrt.</translation>
-    </message>
     <message id="Storage is unavailable — notes won’t be saved this session.">
         <source></source>
         <translation>Der Speicher ist nicht verfügbar – Notizen werden in dieser Sitzung nicht gespeichert.</translation>
@@ -2442,6 +2438,10 @@ deine Notizen fertig sind.</translation>
     <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
         <source></source>
         <translation>Wenn du diese Ansicht verlässt, endet die laufende Aufnahme. Das Aufgenommene sichern oder verwerfen?</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old database was kept beside it as “%1”.">
+        <source></source>
+        <translation>Deine Notizdatenbank konnte nicht geöffnet werden und wurde zurückgesetzt. Die alte Datenbank wurde daneben als „%1“ aufbewahrt.</translation>
     </message>
 </context>
 </TS>

@@ -1925,10 +1925,6 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>El inicio de sesión con Google no se completó. Inténtalo de nuevo.</translation>
     </message>
-    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
-        <source></source>
-        <translation>No se pudo abrir tu base de datos de notas y se ha restablecido. Los datos antiguos se conservaron para recuperarlos.</translation>
-    </message>
     <message id="Storage is unavailable — notes won’t be saved this session.">
         <source></source>
         <translation>El almacenamiento no está disponible: las notas no se guardarán en esta sesión.</translation>
@@ -2442,6 +2438,10 @@ tus notas estén listas.</translation>
     <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
         <source></source>
         <translation>Al salir de esta pantalla termina la grabación en curso. ¿Guardar lo grabado o descartarlo?</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old database was kept beside it as “%1”.">
+        <source></source>
+        <translation>No se pudo abrir tu base de datos de notas y se ha restablecido. La base de datos anterior se ha guardado al lado como «%1».</translation>
     </message>
 </context>
 </TS>

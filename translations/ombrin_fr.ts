@@ -1925,10 +1925,6 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>La connexion avec Google n’a pas abouti. Veuillez réessayer.</translation>
     </message>
-    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
-        <source></source>
-        <translation>Votre base de notes n’a pas pu être ouverte et a été réinitialisée. Les anciennes données ont été conservées pour une récupération.</translation>
-    </message>
     <message id="Storage is unavailable — notes won’t be saved this session.">
         <source></source>
         <translation>Le stockage est indisponible — les notes ne seront pas enregistrées pendant cette session.</translation>
@@ -2442,6 +2438,10 @@ vos notes sont prêtes.</translation>
     <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
         <source></source>
         <translation>Quitter cet écran met fin à l’enregistrement en cours. Conserver ce qui a été enregistré, ou le supprimer ?</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old database was kept beside it as “%1”.">
+        <source></source>
+        <translation>Votre base de notes n’a pas pu être ouverte et a été réinitialisée. L’ancienne base a été conservée à côté sous le nom « %1 ».</translation>
     </message>
 </context>
 </TS>

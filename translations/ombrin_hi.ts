@@ -1925,10 +1925,6 @@
         <source></source>
         <translation>Google से साइन इन पूरा नहीं हुआ। कृपया फिर से कोशिश करें।</translation>
     </message>
-    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
-        <source></source>
-        <translation>आपका नोट्स डेटाबेस नहीं खुल सका और उसे रीसेट कर दिया गया। पुराना डेटा रिकवरी के लिए सुरक्षित रखा गया है।</translation>
-    </message>
     <message id="Storage is unavailable — notes won’t be saved this session.">
         <source></source>
         <translation>स्टोरेज उपलब्ध नहीं है — इस सेशन में नोट्स सेव नहीं होंगे।</translation>
@@ -2442,6 +2438,10 @@
     <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
         <source></source>
         <translation>यह स्क्रीन छोड़ने से चल रही रिकॉर्डिंग खत्म हो जाएगी। जो रिकॉर्ड हुआ उसे सेव करें या हटा दें?</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old database was kept beside it as “%1”.">
+        <source></source>
+        <translation>आपका नोट्स डेटाबेस नहीं खुल सका और उसे रीसेट कर दिया गया। पुराना डेटाबेस उसी जगह “%1” नाम से रखा गया है।</translation>
     </message>
 </context>
 </TS>

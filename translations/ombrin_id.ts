@@ -1923,10 +1923,6 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Masuk dengan Google tidak selesai. Silakan coba lagi.</translation>
     </message>
-    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
-        <source></source>
-        <translation>Basis data catatan Anda tidak dapat dibuka dan telah diatur ulang. Data lama disimpan untuk pemulihan.</translation>
-    </message>
     <message id="Storage is unavailable — notes won’t be saved this session.">
         <source></source>
         <translation>Penyimpanan tidak tersedia — catatan tidak akan disimpan di sesi ini.</translation>
@@ -2440,6 +2436,10 @@ catatan Anda siap.</translation>
     <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
         <source></source>
         <translation>Meninggalkan layar ini akan mengakhiri rekaman yang sedang berlangsung. Simpan yang sudah direkam, atau buang?</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old database was kept beside it as “%1”.">
+        <source></source>
+        <translation>Basis data catatan Anda tidak dapat dibuka dan telah diatur ulang. Basis data lama disimpan di sebelahnya sebagai “%1”.</translation>
     </message>
 </context>
 </TS>

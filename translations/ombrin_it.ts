@@ -1925,10 +1925,6 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>L’accesso con Google non è stato completato. Riprova.</translation>
     </message>
-    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
-        <source></source>
-        <translation>Non è stato possibile aprire il database delle note, che è stato reimpostato. I vecchi dati sono stati conservati per il recupero.</translation>
-    </message>
     <message id="Storage is unavailable — notes won’t be saved this session.">
         <source></source>
         <translation>L’archiviazione non è disponibile: le note non verranno salvate in questa sessione.</translation>
@@ -2442,6 +2438,10 @@ le tue note sono pronte.</translation>
     <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
         <source></source>
         <translation>Uscendo da questa schermata termina la registrazione in corso. Salvare ciò che è stato registrato o eliminarlo?</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old database was kept beside it as “%1”.">
+        <source></source>
+        <translation>Non è stato possibile aprire il database delle note, che è stato reimpostato. Il vecchio database è stato conservato accanto come «%1».</translation>
     </message>
 </context>
 </TS>

@@ -1923,10 +1923,6 @@
         <source></source>
         <translation>Googleでのサインインが完了しませんでした。もう一度お試しください。</translation>
     </message>
-    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
-        <source></source>
-        <translation>ノートのデータベースを開けなかったため、リセットしました。古いデータは復元用に保存してあります。</translation>
-    </message>
     <message id="Storage is unavailable — notes won’t be saved this session.">
         <source></source>
         <translation>ストレージを利用できません。このセッションではノートは保存されません。</translation>
@@ -2440,6 +2436,10 @@
     <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
         <source></source>
         <translation>この画面を離れると進行中の録音が終了します。録音した内容を保存しますか、それとも破棄しますか？</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old database was kept beside it as “%1”.">
+        <source></source>
+        <translation>ノートのデータベースを開けなかったため、リセットしました。以前のデータベースは同じ場所に「%1」として残してあります。</translation>
     </message>
 </context>
 </TS>

@@ -1923,10 +1923,6 @@
         <source></source>
         <translation>Google 로그인이 완료되지 않았습니다. 다시 시도하세요.</translation>
     </message>
-    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
-        <source></source>
-        <translation>노트 데이터베이스를 열 수 없어 초기화했습니다. 이전 데이터는 복구할 수 있도록 보관했습니다.</translation>
-    </message>
     <message id="Storage is unavailable — notes won’t be saved this session.">
         <source></source>
         <translation>저장소를 사용할 수 없습니다. 이번 세션에서는 노트가 저장되지 않습니다.</translation>
@@ -2440,6 +2436,10 @@
     <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
         <source></source>
         <translation>이 화면을 떠나면 진행 중인 녹음이 종료됩니다. 녹음한 내용을 저장할까요, 아니면 삭제할까요?</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old database was kept beside it as “%1”.">
+        <source></source>
+        <translation>노트 데이터베이스를 열 수 없어 초기화했습니다. 이전 데이터베이스는 같은 위치에 ‘%1’ 이름으로 보관되어 있습니다.</translation>
     </message>
 </context>
 </TS>

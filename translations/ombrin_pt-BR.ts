@@ -1925,10 +1925,6 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>O login com o Google não foi concluído. Tente novamente.</translation>
     </message>
-    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
-        <source></source>
-        <translation>Não foi possível abrir seu banco de dados de notas, e ele foi redefinido. Os dados antigos foram preservados para recuperação.</translation>
-    </message>
     <message id="Storage is unavailable — notes won’t be saved this session.">
         <source></source>
         <translation>O armazenamento está indisponível — as notas não serão salvas nesta sessão.</translation>
@@ -2442,6 +2438,10 @@ suas notas ficarem prontas.</translation>
     <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
         <source></source>
         <translation>Sair desta tela encerra a gravação em andamento. Salvar o que foi gravado ou descartar?</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old database was kept beside it as “%1”.">
+        <source></source>
+        <translation>Não foi possível abrir seu banco de dados de notas, e ele foi redefinido. O banco de dados antigo foi mantido ao lado como “%1”.</translation>
     </message>
 </context>
 </TS>

@@ -1925,10 +1925,6 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>O início de sessão com o Google não foi concluído. Tente novamente.</translation>
     </message>
-    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
-        <source></source>
-        <translation>Não foi possível abrir a sua base de dados de notas, que foi reposta. Os dados antigos foram preservados para recuperação.</translation>
-    </message>
     <message id="Storage is unavailable — notes won’t be saved this session.">
         <source></source>
         <translation>O armazenamento não está disponível — as notas não serão guardadas nesta sessão.</translation>
@@ -2442,6 +2438,10 @@ as suas notas estão prontas.</translation>
     <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
         <source></source>
         <translation>Sair deste ecrã termina a gravação em curso. Guardar o que foi gravado ou descartar?</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old database was kept beside it as “%1”.">
+        <source></source>
+        <translation>Não foi possível abrir a sua base de dados de notas, que foi reposta. A base de dados antiga foi guardada ao lado como «%1».</translation>
     </message>
 </context>
 </TS>

@@ -1927,10 +1927,6 @@
         <source></source>
         <translation>Вход через Google не завершён. Повторите попытку.</translation>
     </message>
-    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
-        <source></source>
-        <translation>Базу заметок не удалось открыть, и она была сброшена. Старые данные сохранены для восстановления.</translation>
-    </message>
     <message id="Storage is unavailable — notes won’t be saved this session.">
         <source></source>
         <translation>Хранилище недоступно — в этом сеансе заметки не будут сохраняться.</translation>
@@ -2444,6 +2440,10 @@
     <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
         <source></source>
         <translation>Если уйти с этого экрана, текущая запись завершится. Сохранить записанное или удалить?</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old database was kept beside it as “%1”.">
+        <source></source>
+        <translation>Базу заметок не удалось открыть, и она была сброшена. Старая база сохранена рядом под именем «%1».</translation>
     </message>
 </context>
 </TS>

@@ -1923,10 +1923,6 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>Google ile giriş tamamlanmadı. Lütfen tekrar deneyin.</translation>
     </message>
-    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
-        <source></source>
-        <translation>Not veritabanınız açılamadı ve sıfırlandı. Eski veriler kurtarma için saklandı.</translation>
-    </message>
     <message id="Storage is unavailable — notes won’t be saved this session.">
         <source></source>
         <translation>Depolama kullanılamıyor — notlar bu oturumda kaydedilmeyecek.</translation>
@@ -2440,6 +2436,10 @@ anda haberiniz olsun.</translation>
     <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
         <source></source>
         <translation>Bu ekrandan çıkmak süren kaydı bitirir. Kaydedilenler saklansın mı, yoksa silinsin mi?</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old database was kept beside it as “%1”.">
+        <source></source>
+        <translation>Not veritabanınız açılamadı ve sıfırlandı. Eski veritabanı yanında “%1” adıyla saklandı.</translation>
     </message>
 </context>
 </TS>

@@ -1923,10 +1923,6 @@
         <source></source>
         <translation>Google 登录未完成。请重试。</translation>
     </message>
-    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
-        <source></source>
-        <translation>无法打开你的笔记数据库，已将其重置。旧数据已保留以便恢复。</translation>
-    </message>
     <message id="Storage is unavailable — notes won’t be saved this session.">
         <source></source>
         <translation>存储不可用——本次会话中的笔记将不会保存。</translation>
@@ -2440,6 +2436,10 @@
     <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
         <source></source>
         <translation>离开此界面会结束正在进行的录音。保存已录制的内容，还是放弃？</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old database was kept beside it as “%1”.">
+        <source></source>
+        <translation>无法打开你的笔记数据库，已将其重置。旧数据库保留在同一位置，名为“%1”。</translation>
     </message>
 </context>
 </TS>

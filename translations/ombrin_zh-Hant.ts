@@ -1923,10 +1923,6 @@
         <source></source>
         <translation>Google 登入未完成。請再試一次。</translation>
     </message>
-    <message id="Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.">
-        <source></source>
-        <translation>無法開啟你的筆記資料庫，已將其重設。舊資料已保留以便復原。</translation>
-    </message>
     <message id="Storage is unavailable — notes won’t be saved this session.">
         <source></source>
         <translation>無法使用儲存空間——本次工作階段的筆記將不會儲存。</translation>
@@ -2440,6 +2436,10 @@
     <message id="Leaving this screen ends the recording in progress. Save what was recorded, or discard it?">
         <source></source>
         <translation>離開此畫面會結束進行中的錄音。要儲存已錄製的內容，還是捨棄？</translation>
+    </message>
+    <message id="Your notes database couldn’t be opened and was reset. The old database was kept beside it as “%1”.">
+        <source></source>
+        <translation>無法開啟你的筆記資料庫，已將其重設。舊資料庫保留在同一位置，名稱為「%1」。</translation>
     </message>
 </context>
 </TS>

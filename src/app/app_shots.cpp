@@ -163,7 +163,7 @@ void registerAppShots(AppServices &services)
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.resize(windowSize);
         window.show();
-        window.showStorageWarning(QString::fromUtf8(AppStartup::resetWarning));
+        window.showStorageWarning(QString::fromUtf8(AppStartup::resetWarning).arg(QStringLiteral("default.store.corrupt-1765700000")));
         QMessageBox *box = window.storageAlert();
         if (box) {
             box->setAttribute(Qt::WA_DontShowOnScreen);

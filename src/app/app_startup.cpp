@@ -100,8 +100,9 @@ void afterFirstPaint(QWidget &widget, QObject *context, std::function<void()> fn
     new FirstPaintHook(widget, context, std::move(fn));
 }
 
-void AppStartup::quarantineCorruptStore(const QString &dir, qint64 stamp)
+QStringList AppStartup::quarantineCorruptStore(const QString &dir, qint64 stamp)
 {
+    QStringList kept;
     for (const char *name : {"default.store", "default.store-wal", "default.store-shm"}) {
         const QString from = dir + QLatin1Char('/') + QLatin1String(name);
         if (!QFileInfo::exists(from))
@@ -109,7 +110,10 @@ void AppStartup::quarantineCorruptStore(const QString &dir, qint64 stamp)
         const QString to = from + QStringLiteral(".corrupt-") + QString::number(stamp);
         if (QFileInfo::exists(to) || !QFile::rename(from, to))
             qWarning("Startup: could not move %s aside", name);
+        else
+            kept.append(QFileInfo(to).fileName());
     }
+    return kept;
 }
 
 StoreOpening AppStartup::openStore(const QString &path)
@@ -125,10 +129,11 @@ StoreOpening AppStartup::openStore(const QString &path)
     } catch (const StoreError &first) {
         qWarning("SwiftData persistent store failed: %s", qPrintable(first.description()));
         if (isDamaged(first)) {
-            quarantineCorruptStore(QFileInfo(path).absolutePath(), qint64(Clock::shared().secondsSince1970()));
+            const QStringList kept =
+                quarantineCorruptStore(QFileInfo(path).absolutePath(), qint64(Clock::shared().secondsSince1970()));
             try {
                 opening.container = NotesSchema::open(path);
-                opening.warning = QString::fromUtf8(resetWarning);
+                opening.warning = QString::fromUtf8(resetWarning).arg(kept.join(QStringLiteral(", ")));
                 return opening;
             } catch (const StoreError &) {
                 // Only the first failure is reported.

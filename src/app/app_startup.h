@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/app_services.h"
+#include "platform/shown_text.h"
 
 #include <QObject>
 #include <QWidget>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -63,8 +65,8 @@ class AppStartup : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr const char *resetWarning =
-        QT_TRID_NOOP("Your notes database couldn’t be opened and was reset. The old data was preserved for recovery.");
+    // Names the files kept beside the new store, as the alert about reset preferences does.
+    static constexpr const char *resetWarning = message::storeReset;
     static constexpr const char *unavailableWarning =
         QT_TRID_NOOP("Storage is unavailable — notes won’t be saved this session.");
     static constexpr const char *newerVersionWarning =
@@ -77,8 +79,8 @@ public:
     // for this run. Ends the program when even that fails.
     static StoreOpening openStore(const QString &path);
     // Moves "default.store", "-wal" and "-shm" in dir to "<name>.corrupt-<stamp>"; missing files are
-    // skipped and a failed move does not stop the others. Nothing is deleted.
-    static void quarantineCorruptStore(const QString &dir, qint64 stamp);
+    // skipped and a failed move does not stop the others. Nothing is deleted. Returns the names moved to.
+    static QStringList quarantineCorruptStore(const QString &dir, qint64 stamp);
 
     // Runs the steps before the first window: language, store, migrations, shared objects,
     // notification delegate.

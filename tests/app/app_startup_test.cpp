@@ -87,7 +87,11 @@ TEST_F(AppStartupTest, DamagedStoreIsMovedAsideWithItsCompanionsUnderOneStamp)
         const QString when = stamp();
         StoreOpening opening = AppStartup::openStore(storePath());
         ASSERT_TRUE(opening.container);
-        EXPECT_EQ(opening.warning, QString::fromUtf8(AppStartup::resetWarning));
+        // The alert names the files kept, as the one about reset preferences does.
+        QStringList kept;
+        for (const QString &name : row.present)
+            kept.append(name + QStringLiteral(".corrupt-") + when);
+        EXPECT_EQ(opening.warning, QString::fromUtf8(AppStartup::resetWarning).arg(kept.join(QStringLiteral(", "))));
         EXPECT_FALSE(opening.container->isInMemory());
         NotesViewModel notes(opening.container->mainContext());
         EXPECT_TRUE(notes.notes().isEmpty());

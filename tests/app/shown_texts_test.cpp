@@ -74,6 +74,10 @@ TEST_F(ShownTextsTest, MessagesKeptInEnglishShowInTheChosenLanguageWithTheirValu
         // Values move where the language wants them, and a value that looks like a placeholder stays a value.
         {"tr", "“%2 notes.m4a” couldn’t be copied: Permission denied", "“%2 notes.m4a” kopyalanamadı: Permission denied"},
         {"ja", "Your recording was 31:05 — the limit is 30:00.", "録音の長さは31:05です。上限は30:00です。"},
+        {"de", "Your notes database couldn’t be opened and was reset. The old database was kept beside it as "
+               "“default.store.corrupt-1765700000”.",
+         "Deine Notizdatenbank konnte nicht geöffnet werden und wurde zurückgesetzt. Die alte Datenbank wurde daneben "
+         "als „default.store.corrupt-1765700000“ aufbewahrt."},
         // The service's own words are shown as they came.
         {"de", "Server error (409): Folder already exists", "Serverfehler (409): Folder already exists"},
         {"de", "Folder already exists", "Folder already exists"},
