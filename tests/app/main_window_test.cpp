@@ -7,6 +7,7 @@
 #include "app/sidebar.h"
 #include "onboarding/onboarding_view.h"
 #include "onboarding/tour_parts.h"
+#include "platform/date_format.h"
 #include "platform/fonts.h"
 #include "platform/widget_center.h"
 #include "recording/processing_view.h"
@@ -501,6 +502,27 @@ TEST_F(MainWindowTest, WidgetDataForNoneAndThreeNotes)
     window->refreshWidgetData();
     EXPECT_EQ(shared.integerFor(QStringLiteral("noteCount")), 3);
     EXPECT_EQ(shared.stringFor(QStringLiteral("lastNoteTitle")), QStringLiteral("Newest"));
+}
+
+// An untitled newest note is named by its date and time on the widget, written as the program writes them in the
+// language chosen now, not in the one in force when the note came.
+TEST_F(MainWindowTest, TheWidgetsUntitledNewestNoteFollowsALanguageChange)
+{
+    passGate();
+    open();
+    Preferences &shared = Preferences::suite(QString::fromLatin1(Preferences::appGroupSuite));
+    const LegacyNote untitled = note(QString());
+    notes->addNote(untitled);
+    window->refreshWidgetData();
+    const QString english = shared.stringFor(QStringLiteral("lastNoteTitle"));
+    ASSERT_EQ(english, DateFormat::mediumDateShortTime(untitled.createdAt));
+    for (const char *language : {"de", "ja", ""}) {
+        SCOPED_TRACE(language);
+        LanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        const QString shown = DateFormat::mediumDateShortTime(untitled.createdAt);
+        EXPECT_EQ(shared.stringFor(QStringLiteral("lastNoteTitle")), shown);
+        EXPECT_EQ(shown == english, !*language);
+    }
 }
 
 // Hindi and Bengali screens draw their scripts with a face that has them, no glyph missing, and log nothing about
