@@ -41,6 +41,8 @@ inline constexpr const char mediaNotOpened[] = QT_TRID_NOOP("The file could not 
 inline constexpr const char mediaNotRead[] = QT_TRID_NOOP("The file could not be read as media (%1).");
 inline constexpr const char sampleRateUnusable[] = QT_TRID_NOOP("The audio's sample rate (%1 Hz) is not one audio uses.");
 inline constexpr const char replyNotJSON[] = QT_TRID_NOOP("The server's reply is not valid JSON (%1).");
+inline constexpr const char serverNotFound[] =
+    QT_TRID_NOOP("The server “%1” could not be found. Check your internet connection.");
 } // namespace message
 
 // The shown text of such an English message: its translation when it is a text of the tables, or when it is one of
