@@ -2443,5 +2443,69 @@
         <source></source>
         <translation>আপনার নোটের ডেটাবেস খোলা যায়নি, তাই সেটি রিসেট করা হয়েছে। পুরোনো ডেটাবেসটি পাশেই “%1” নামে রাখা আছে।</translation>
     </message>
+    <message id="Aprox &lt; 1 min">
+        <source></source>
+        <translation>আনুমানিক &lt; ১ মিনিট</translation>
+    </message>
+    <message id="Enjoy Summary">
+        <source></source>
+        <translation>সারাংশ দেখুন</translation>
+    </message>
+    <message id="a few minutes">
+        <source></source>
+        <translation>কয়েক মিনিট</translation>
+    </message>
+    <message id="View Note">
+        <source></source>
+        <translation>নোট দেখুন</translation>
+    </message>
+    <message id="Uploading...">
+        <source></source>
+        <translation>আপলোড হচ্ছে…</translation>
+    </message>
+    <message id="Transcribing">
+        <source></source>
+        <translation>ট্রান্সক্রাইব হচ্ছে</translation>
+    </message>
+    <message id="Identifying Speakers">
+        <source></source>
+        <translation>বক্তাদের শনাক্ত করা হচ্ছে</translation>
+    </message>
+    <message id="Choosing best template">
+        <source></source>
+        <translation>সেরা টেমপ্লেট বেছে নেওয়া হচ্ছে</translation>
+    </message>
+    <message id="Summarizing">
+        <source></source>
+        <translation>সারাংশ তৈরি হচ্ছে</translation>
+    </message>
+    <message id="Finishing Up...">
+        <source></source>
+        <translation>শেষ করা হচ্ছে…</translation>
+    </message>
+    <message id="Speaker">
+        <source></source>
+        <translation>বক্তা</translation>
+    </message>
+    <message id="Speaker %1">
+        <source></source>
+        <translation>বক্তা %1</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source></source>
+        <translation>সার্ভার সংযোগ প্রত্যাখ্যান করেছে।</translation>
+    </message>
+    <message id="A secure connection to the server could not be made.">
+        <source></source>
+        <translation>সার্ভারের সাথে নিরাপদ সংযোগ তৈরি করা যায়নি।</translation>
+    </message>
+    <message id="The internet connection appears to be offline.">
+        <source></source>
+        <translation>ইন্টারনেট সংযোগ অফলাইন বলে মনে হচ্ছে।</translation>
+    </message>
+    <message id="The server “%1” could not be found. Check your internet connection.">
+        <source></source>
+        <translation>সার্ভার “%1” খুঁজে পাওয়া যায়নি। আপনার ইন্টারনেট সংযোগ পরীক্ষা করুন।</translation>
+    </message>
 </context>
 </TS>

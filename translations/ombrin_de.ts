@@ -2443,5 +2443,69 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>Deine Notizdatenbank konnte nicht geöffnet werden und wurde zurückgesetzt. Die alte Datenbank wurde daneben als „%1“ aufbewahrt.</translation>
     </message>
+    <message id="Aprox &lt; 1 min">
+        <source></source>
+        <translation>ca. &lt; 1 Min.</translation>
+    </message>
+    <message id="Enjoy Summary">
+        <source></source>
+        <translation>Zusammenfassung ansehen</translation>
+    </message>
+    <message id="a few minutes">
+        <source></source>
+        <translation>einige Minuten</translation>
+    </message>
+    <message id="View Note">
+        <source></source>
+        <translation>Notiz ansehen</translation>
+    </message>
+    <message id="Uploading...">
+        <source></source>
+        <translation>Wird hochgeladen …</translation>
+    </message>
+    <message id="Transcribing">
+        <source></source>
+        <translation>Wird transkribiert</translation>
+    </message>
+    <message id="Identifying Speakers">
+        <source></source>
+        <translation>Sprecher werden erkannt</translation>
+    </message>
+    <message id="Choosing best template">
+        <source></source>
+        <translation>Beste Vorlage wird gewählt</translation>
+    </message>
+    <message id="Summarizing">
+        <source></source>
+        <translation>Wird zusammengefasst</translation>
+    </message>
+    <message id="Finishing Up...">
+        <source></source>
+        <translation>Wird abgeschlossen …</translation>
+    </message>
+    <message id="Speaker">
+        <source></source>
+        <translation>Sprecher</translation>
+    </message>
+    <message id="Speaker %1">
+        <source></source>
+        <translation>Sprecher %1</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source></source>
+        <translation>Der Server hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message id="A secure connection to the server could not be made.">
+        <source></source>
+        <translation>Es konnte keine sichere Verbindung zum Server hergestellt werden.</translation>
+    </message>
+    <message id="The internet connection appears to be offline.">
+        <source></source>
+        <translation>Die Internetverbindung scheint getrennt zu sein.</translation>
+    </message>
+    <message id="The server “%1” could not be found. Check your internet connection.">
+        <source></source>
+        <translation>Der Server „%1“ wurde nicht gefunden. Prüfe deine Internetverbindung.</translation>
+    </message>
 </context>
 </TS>

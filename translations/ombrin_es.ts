@@ -2443,5 +2443,69 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>No se pudo abrir tu base de datos de notas y se ha restablecido. La base de datos anterior se ha guardado al lado como «%1».</translation>
     </message>
+    <message id="Aprox &lt; 1 min">
+        <source></source>
+        <translation>Aprox. &lt; 1 min</translation>
+    </message>
+    <message id="Enjoy Summary">
+        <source></source>
+        <translation>Ver resumen</translation>
+    </message>
+    <message id="a few minutes">
+        <source></source>
+        <translation>unos minutos</translation>
+    </message>
+    <message id="View Note">
+        <source></source>
+        <translation>Ver nota</translation>
+    </message>
+    <message id="Uploading...">
+        <source></source>
+        <translation>Subiendo…</translation>
+    </message>
+    <message id="Transcribing">
+        <source></source>
+        <translation>Transcribiendo</translation>
+    </message>
+    <message id="Identifying Speakers">
+        <source></source>
+        <translation>Identificando a los hablantes</translation>
+    </message>
+    <message id="Choosing best template">
+        <source></source>
+        <translation>Eligiendo la mejor plantilla</translation>
+    </message>
+    <message id="Summarizing">
+        <source></source>
+        <translation>Resumiendo</translation>
+    </message>
+    <message id="Finishing Up...">
+        <source></source>
+        <translation>Terminando…</translation>
+    </message>
+    <message id="Speaker">
+        <source></source>
+        <translation>Hablante</translation>
+    </message>
+    <message id="Speaker %1">
+        <source></source>
+        <translation>Hablante %1</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source></source>
+        <translation>El servidor rechazó la conexión.</translation>
+    </message>
+    <message id="A secure connection to the server could not be made.">
+        <source></source>
+        <translation>No se ha podido establecer una conexión segura con el servidor.</translation>
+    </message>
+    <message id="The internet connection appears to be offline.">
+        <source></source>
+        <translation>Parece que no hay conexión a internet.</translation>
+    </message>
+    <message id="The server “%1” could not be found. Check your internet connection.">
+        <source></source>
+        <translation>No se ha encontrado el servidor «%1». Comprueba tu conexión a internet.</translation>
+    </message>
 </context>
 </TS>

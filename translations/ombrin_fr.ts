@@ -2443,5 +2443,69 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>Votre base de notes n’a pas pu être ouverte et a été réinitialisée. L’ancienne base a été conservée à côté sous le nom « %1 ».</translation>
     </message>
+    <message id="Aprox &lt; 1 min">
+        <source></source>
+        <translation>Env. &lt; 1 min</translation>
+    </message>
+    <message id="Enjoy Summary">
+        <source></source>
+        <translation>Voir le résumé</translation>
+    </message>
+    <message id="a few minutes">
+        <source></source>
+        <translation>quelques minutes</translation>
+    </message>
+    <message id="View Note">
+        <source></source>
+        <translation>Voir la note</translation>
+    </message>
+    <message id="Uploading...">
+        <source></source>
+        <translation>Envoi…</translation>
+    </message>
+    <message id="Transcribing">
+        <source></source>
+        <translation>Transcription</translation>
+    </message>
+    <message id="Identifying Speakers">
+        <source></source>
+        <translation>Identification des intervenants</translation>
+    </message>
+    <message id="Choosing best template">
+        <source></source>
+        <translation>Choix du meilleur modèle</translation>
+    </message>
+    <message id="Summarizing">
+        <source></source>
+        <translation>Résumé en cours</translation>
+    </message>
+    <message id="Finishing Up...">
+        <source></source>
+        <translation>Finalisation…</translation>
+    </message>
+    <message id="Speaker">
+        <source></source>
+        <translation>Intervenant</translation>
+    </message>
+    <message id="Speaker %1">
+        <source></source>
+        <translation>Intervenant %1</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source></source>
+        <translation>Le serveur a refusé la connexion.</translation>
+    </message>
+    <message id="A secure connection to the server could not be made.">
+        <source></source>
+        <translation>Impossible d’établir une connexion sécurisée avec le serveur.</translation>
+    </message>
+    <message id="The internet connection appears to be offline.">
+        <source></source>
+        <translation>La connexion Internet semble être hors ligne.</translation>
+    </message>
+    <message id="The server “%1” could not be found. Check your internet connection.">
+        <source></source>
+        <translation>Le serveur « %1 » est introuvable. Vérifiez votre connexion Internet.</translation>
+    </message>
 </context>
 </TS>

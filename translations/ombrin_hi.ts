@@ -2443,5 +2443,69 @@
         <source></source>
         <translation>आपका नोट्स डेटाबेस नहीं खुल सका और उसे रीसेट कर दिया गया। पुराना डेटाबेस उसी जगह “%1” नाम से रखा गया है।</translation>
     </message>
+    <message id="Aprox &lt; 1 min">
+        <source></source>
+        <translation>लगभग &lt; 1 मिनट</translation>
+    </message>
+    <message id="Enjoy Summary">
+        <source></source>
+        <translation>सारांश देखें</translation>
+    </message>
+    <message id="a few minutes">
+        <source></source>
+        <translation>कुछ मिनट</translation>
+    </message>
+    <message id="View Note">
+        <source></source>
+        <translation>नोट देखें</translation>
+    </message>
+    <message id="Uploading...">
+        <source></source>
+        <translation>अपलोड हो रहा है…</translation>
+    </message>
+    <message id="Transcribing">
+        <source></source>
+        <translation>ट्रांसक्राइब हो रहा है</translation>
+    </message>
+    <message id="Identifying Speakers">
+        <source></source>
+        <translation>वक्ताओं की पहचान हो रही है</translation>
+    </message>
+    <message id="Choosing best template">
+        <source></source>
+        <translation>सबसे अच्छा टेम्पलेट चुना जा रहा है</translation>
+    </message>
+    <message id="Summarizing">
+        <source></source>
+        <translation>सारांश बन रहा है</translation>
+    </message>
+    <message id="Finishing Up...">
+        <source></source>
+        <translation>पूरा किया जा रहा है…</translation>
+    </message>
+    <message id="Speaker">
+        <source></source>
+        <translation>वक्ता</translation>
+    </message>
+    <message id="Speaker %1">
+        <source></source>
+        <translation>वक्ता %1</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source></source>
+        <translation>सर्वर ने कनेक्शन अस्वीकार कर दिया।</translation>
+    </message>
+    <message id="A secure connection to the server could not be made.">
+        <source></source>
+        <translation>सर्वर से सुरक्षित कनेक्शन नहीं बन सका।</translation>
+    </message>
+    <message id="The internet connection appears to be offline.">
+        <source></source>
+        <translation>इंटरनेट कनेक्शन ऑफ़लाइन लगता है।</translation>
+    </message>
+    <message id="The server “%1” could not be found. Check your internet connection.">
+        <source></source>
+        <translation>सर्वर “%1” नहीं मिला। अपना इंटरनेट कनेक्शन जाँचें।</translation>
+    </message>
 </context>
 </TS>

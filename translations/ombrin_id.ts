@@ -2441,5 +2441,69 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Basis data catatan Anda tidak dapat dibuka dan telah diatur ulang. Basis data lama disimpan di sebelahnya sebagai “%1”.</translation>
     </message>
+    <message id="Aprox &lt; 1 min">
+        <source></source>
+        <translation>Sekitar &lt; 1 mnt</translation>
+    </message>
+    <message id="Enjoy Summary">
+        <source></source>
+        <translation>Lihat ringkasan</translation>
+    </message>
+    <message id="a few minutes">
+        <source></source>
+        <translation>beberapa menit</translation>
+    </message>
+    <message id="View Note">
+        <source></source>
+        <translation>Lihat catatan</translation>
+    </message>
+    <message id="Uploading...">
+        <source></source>
+        <translation>Mengunggah…</translation>
+    </message>
+    <message id="Transcribing">
+        <source></source>
+        <translation>Mentranskripsi</translation>
+    </message>
+    <message id="Identifying Speakers">
+        <source></source>
+        <translation>Mengenali pembicara</translation>
+    </message>
+    <message id="Choosing best template">
+        <source></source>
+        <translation>Memilih templat terbaik</translation>
+    </message>
+    <message id="Summarizing">
+        <source></source>
+        <translation>Meringkas</translation>
+    </message>
+    <message id="Finishing Up...">
+        <source></source>
+        <translation>Menyelesaikan…</translation>
+    </message>
+    <message id="Speaker">
+        <source></source>
+        <translation>Pembicara</translation>
+    </message>
+    <message id="Speaker %1">
+        <source></source>
+        <translation>Pembicara %1</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source></source>
+        <translation>Server menolak koneksi.</translation>
+    </message>
+    <message id="A secure connection to the server could not be made.">
+        <source></source>
+        <translation>Tidak dapat membuat koneksi aman ke server.</translation>
+    </message>
+    <message id="The internet connection appears to be offline.">
+        <source></source>
+        <translation>Koneksi internet tampaknya terputus.</translation>
+    </message>
+    <message id="The server “%1” could not be found. Check your internet connection.">
+        <source></source>
+        <translation>Server “%1” tidak ditemukan. Periksa koneksi internet Anda.</translation>
+    </message>
 </context>
 </TS>

@@ -2443,5 +2443,69 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>Non è stato possibile aprire il database delle note, che è stato reimpostato. Il vecchio database è stato conservato accanto come «%1».</translation>
     </message>
+    <message id="Aprox &lt; 1 min">
+        <source></source>
+        <translation>Circa &lt; 1 min</translation>
+    </message>
+    <message id="Enjoy Summary">
+        <source></source>
+        <translation>Vedi il riepilogo</translation>
+    </message>
+    <message id="a few minutes">
+        <source></source>
+        <translation>qualche minuto</translation>
+    </message>
+    <message id="View Note">
+        <source></source>
+        <translation>Vedi la nota</translation>
+    </message>
+    <message id="Uploading...">
+        <source></source>
+        <translation>Caricamento…</translation>
+    </message>
+    <message id="Transcribing">
+        <source></source>
+        <translation>Trascrizione</translation>
+    </message>
+    <message id="Identifying Speakers">
+        <source></source>
+        <translation>Identificazione dei relatori</translation>
+    </message>
+    <message id="Choosing best template">
+        <source></source>
+        <translation>Scelta del modello migliore</translation>
+    </message>
+    <message id="Summarizing">
+        <source></source>
+        <translation>Riepilogo in corso</translation>
+    </message>
+    <message id="Finishing Up...">
+        <source></source>
+        <translation>Completamento…</translation>
+    </message>
+    <message id="Speaker">
+        <source></source>
+        <translation>Relatore</translation>
+    </message>
+    <message id="Speaker %1">
+        <source></source>
+        <translation>Relatore %1</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source></source>
+        <translation>Il server ha rifiutato la connessione.</translation>
+    </message>
+    <message id="A secure connection to the server could not be made.">
+        <source></source>
+        <translation>Impossibile stabilire una connessione sicura con il server.</translation>
+    </message>
+    <message id="The internet connection appears to be offline.">
+        <source></source>
+        <translation>La connessione a Internet sembra non essere attiva.</translation>
+    </message>
+    <message id="The server “%1” could not be found. Check your internet connection.">
+        <source></source>
+        <translation>Impossibile trovare il server “%1”. Controlla la connessione a Internet.</translation>
+    </message>
 </context>
 </TS>

@@ -2441,5 +2441,69 @@
         <source></source>
         <translation>ノートのデータベースを開けなかったため、リセットしました。以前のデータベースは同じ場所に「%1」として残してあります。</translation>
     </message>
+    <message id="Aprox &lt; 1 min">
+        <source></source>
+        <translation>約 1 分未満</translation>
+    </message>
+    <message id="Enjoy Summary">
+        <source></source>
+        <translation>要約を見る</translation>
+    </message>
+    <message id="a few minutes">
+        <source></source>
+        <translation>数分</translation>
+    </message>
+    <message id="View Note">
+        <source></source>
+        <translation>ノートを見る</translation>
+    </message>
+    <message id="Uploading...">
+        <source></source>
+        <translation>アップロード中…</translation>
+    </message>
+    <message id="Transcribing">
+        <source></source>
+        <translation>文字起こし中</translation>
+    </message>
+    <message id="Identifying Speakers">
+        <source></source>
+        <translation>話者を識別中</translation>
+    </message>
+    <message id="Choosing best template">
+        <source></source>
+        <translation>最適なテンプレートを選択中</translation>
+    </message>
+    <message id="Summarizing">
+        <source></source>
+        <translation>要約中</translation>
+    </message>
+    <message id="Finishing Up...">
+        <source></source>
+        <translation>仕上げ中…</translation>
+    </message>
+    <message id="Speaker">
+        <source></source>
+        <translation>話者</translation>
+    </message>
+    <message id="Speaker %1">
+        <source></source>
+        <translation>話者 %1</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source></source>
+        <translation>サーバーが接続を拒否しました。</translation>
+    </message>
+    <message id="A secure connection to the server could not be made.">
+        <source></source>
+        <translation>サーバーとの安全な接続を確立できませんでした。</translation>
+    </message>
+    <message id="The internet connection appears to be offline.">
+        <source></source>
+        <translation>インターネット接続がオフラインのようです。</translation>
+    </message>
+    <message id="The server “%1” could not be found. Check your internet connection.">
+        <source></source>
+        <translation>サーバー「%1」が見つかりませんでした。インターネット接続を確認してください。</translation>
+    </message>
 </context>
 </TS>

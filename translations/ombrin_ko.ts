@@ -2441,5 +2441,69 @@
         <source></source>
         <translation>노트 데이터베이스를 열 수 없어 초기화했습니다. 이전 데이터베이스는 같은 위치에 ‘%1’ 이름으로 보관되어 있습니다.</translation>
     </message>
+    <message id="Aprox &lt; 1 min">
+        <source></source>
+        <translation>약 1분 미만</translation>
+    </message>
+    <message id="Enjoy Summary">
+        <source></source>
+        <translation>요약 보기</translation>
+    </message>
+    <message id="a few minutes">
+        <source></source>
+        <translation>몇 분</translation>
+    </message>
+    <message id="View Note">
+        <source></source>
+        <translation>노트 보기</translation>
+    </message>
+    <message id="Uploading...">
+        <source></source>
+        <translation>업로드 중…</translation>
+    </message>
+    <message id="Transcribing">
+        <source></source>
+        <translation>전사 중</translation>
+    </message>
+    <message id="Identifying Speakers">
+        <source></source>
+        <translation>화자 식별 중</translation>
+    </message>
+    <message id="Choosing best template">
+        <source></source>
+        <translation>최적의 템플릿 선택 중</translation>
+    </message>
+    <message id="Summarizing">
+        <source></source>
+        <translation>요약 중</translation>
+    </message>
+    <message id="Finishing Up...">
+        <source></source>
+        <translation>마무리 중…</translation>
+    </message>
+    <message id="Speaker">
+        <source></source>
+        <translation>화자</translation>
+    </message>
+    <message id="Speaker %1">
+        <source></source>
+        <translation>화자 %1</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source></source>
+        <translation>서버가 연결을 거부했습니다.</translation>
+    </message>
+    <message id="A secure connection to the server could not be made.">
+        <source></source>
+        <translation>서버와 보안 연결을 설정할 수 없습니다.</translation>
+    </message>
+    <message id="The internet connection appears to be offline.">
+        <source></source>
+        <translation>인터넷 연결이 오프라인 상태인 것 같습니다.</translation>
+    </message>
+    <message id="The server “%1” could not be found. Check your internet connection.">
+        <source></source>
+        <translation>서버 “%1”을(를) 찾을 수 없습니다. 인터넷 연결을 확인해 주세요.</translation>
+    </message>
 </context>
 </TS>

@@ -2443,5 +2443,69 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>Não foi possível abrir seu banco de dados de notas, e ele foi redefinido. O banco de dados antigo foi mantido ao lado como “%1”.</translation>
     </message>
+    <message id="Aprox &lt; 1 min">
+        <source></source>
+        <translation>Aprox. &lt; 1 min</translation>
+    </message>
+    <message id="Enjoy Summary">
+        <source></source>
+        <translation>Ver resumo</translation>
+    </message>
+    <message id="a few minutes">
+        <source></source>
+        <translation>alguns minutos</translation>
+    </message>
+    <message id="View Note">
+        <source></source>
+        <translation>Ver nota</translation>
+    </message>
+    <message id="Uploading...">
+        <source></source>
+        <translation>Enviando…</translation>
+    </message>
+    <message id="Transcribing">
+        <source></source>
+        <translation>Transcrevendo</translation>
+    </message>
+    <message id="Identifying Speakers">
+        <source></source>
+        <translation>Identificando os falantes</translation>
+    </message>
+    <message id="Choosing best template">
+        <source></source>
+        <translation>Escolhendo o melhor modelo</translation>
+    </message>
+    <message id="Summarizing">
+        <source></source>
+        <translation>Resumindo</translation>
+    </message>
+    <message id="Finishing Up...">
+        <source></source>
+        <translation>Finalizando…</translation>
+    </message>
+    <message id="Speaker">
+        <source></source>
+        <translation>Falante</translation>
+    </message>
+    <message id="Speaker %1">
+        <source></source>
+        <translation>Falante %1</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source></source>
+        <translation>O servidor recusou a conexão.</translation>
+    </message>
+    <message id="A secure connection to the server could not be made.">
+        <source></source>
+        <translation>Não foi possível estabelecer uma conexão segura com o servidor.</translation>
+    </message>
+    <message id="The internet connection appears to be offline.">
+        <source></source>
+        <translation>A conexão com a internet parece estar offline.</translation>
+    </message>
+    <message id="The server “%1” could not be found. Check your internet connection.">
+        <source></source>
+        <translation>O servidor “%1” não foi encontrado. Verifique sua conexão com a internet.</translation>
+    </message>
 </context>
 </TS>

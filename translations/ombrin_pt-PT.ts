@@ -2443,5 +2443,69 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>Não foi possível abrir a sua base de dados de notas, que foi reposta. A base de dados antiga foi guardada ao lado como «%1».</translation>
     </message>
+    <message id="Aprox &lt; 1 min">
+        <source></source>
+        <translation>Aprox. &lt; 1 min</translation>
+    </message>
+    <message id="Enjoy Summary">
+        <source></source>
+        <translation>Ver resumo</translation>
+    </message>
+    <message id="a few minutes">
+        <source></source>
+        <translation>alguns minutos</translation>
+    </message>
+    <message id="View Note">
+        <source></source>
+        <translation>Ver nota</translation>
+    </message>
+    <message id="Uploading...">
+        <source></source>
+        <translation>A carregar…</translation>
+    </message>
+    <message id="Transcribing">
+        <source></source>
+        <translation>A transcrever</translation>
+    </message>
+    <message id="Identifying Speakers">
+        <source></source>
+        <translation>A identificar os oradores</translation>
+    </message>
+    <message id="Choosing best template">
+        <source></source>
+        <translation>A escolher o melhor modelo</translation>
+    </message>
+    <message id="Summarizing">
+        <source></source>
+        <translation>A resumir</translation>
+    </message>
+    <message id="Finishing Up...">
+        <source></source>
+        <translation>A finalizar…</translation>
+    </message>
+    <message id="Speaker">
+        <source></source>
+        <translation>Orador</translation>
+    </message>
+    <message id="Speaker %1">
+        <source></source>
+        <translation>Orador %1</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source></source>
+        <translation>O servidor recusou a ligação.</translation>
+    </message>
+    <message id="A secure connection to the server could not be made.">
+        <source></source>
+        <translation>Não foi possível estabelecer uma ligação segura ao servidor.</translation>
+    </message>
+    <message id="The internet connection appears to be offline.">
+        <source></source>
+        <translation>A ligação à internet parece estar offline.</translation>
+    </message>
+    <message id="The server “%1” could not be found. Check your internet connection.">
+        <source></source>
+        <translation>O servidor “%1” não foi encontrado. Verifique a ligação à internet.</translation>
+    </message>
 </context>
 </TS>

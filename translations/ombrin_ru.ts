@@ -2445,5 +2445,69 @@
         <source></source>
         <translation>Базу заметок не удалось открыть, и она была сброшена. Старая база сохранена рядом под именем «%1».</translation>
     </message>
+    <message id="Aprox &lt; 1 min">
+        <source></source>
+        <translation>Прибл. &lt; 1 мин</translation>
+    </message>
+    <message id="Enjoy Summary">
+        <source></source>
+        <translation>Открыть сводку</translation>
+    </message>
+    <message id="a few minutes">
+        <source></source>
+        <translation>несколько минут</translation>
+    </message>
+    <message id="View Note">
+        <source></source>
+        <translation>Открыть заметку</translation>
+    </message>
+    <message id="Uploading...">
+        <source></source>
+        <translation>Загрузка…</translation>
+    </message>
+    <message id="Transcribing">
+        <source></source>
+        <translation>Расшифровка</translation>
+    </message>
+    <message id="Identifying Speakers">
+        <source></source>
+        <translation>Определение говорящих</translation>
+    </message>
+    <message id="Choosing best template">
+        <source></source>
+        <translation>Выбор лучшего шаблона</translation>
+    </message>
+    <message id="Summarizing">
+        <source></source>
+        <translation>Составление сводки</translation>
+    </message>
+    <message id="Finishing Up...">
+        <source></source>
+        <translation>Завершение…</translation>
+    </message>
+    <message id="Speaker">
+        <source></source>
+        <translation>Говорящий</translation>
+    </message>
+    <message id="Speaker %1">
+        <source></source>
+        <translation>Говорящий %1</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source></source>
+        <translation>Сервер отклонил подключение.</translation>
+    </message>
+    <message id="A secure connection to the server could not be made.">
+        <source></source>
+        <translation>Не удалось установить защищённое подключение к серверу.</translation>
+    </message>
+    <message id="The internet connection appears to be offline.">
+        <source></source>
+        <translation>Похоже, подключение к интернету отсутствует.</translation>
+    </message>
+    <message id="The server “%1” could not be found. Check your internet connection.">
+        <source></source>
+        <translation>Сервер «%1» не найден. Проверьте подключение к интернету.</translation>
+    </message>
 </context>
 </TS>

@@ -2441,5 +2441,69 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>Not veritabanınız açılamadı ve sıfırlandı. Eski veritabanı yanında “%1” adıyla saklandı.</translation>
     </message>
+    <message id="Aprox &lt; 1 min">
+        <source></source>
+        <translation>Yaklaşık &lt; 1 dk</translation>
+    </message>
+    <message id="Enjoy Summary">
+        <source></source>
+        <translation>Özeti görüntüle</translation>
+    </message>
+    <message id="a few minutes">
+        <source></source>
+        <translation>birkaç dakika</translation>
+    </message>
+    <message id="View Note">
+        <source></source>
+        <translation>Notu görüntüle</translation>
+    </message>
+    <message id="Uploading...">
+        <source></source>
+        <translation>Yükleniyor…</translation>
+    </message>
+    <message id="Transcribing">
+        <source></source>
+        <translation>Yazıya dökülüyor</translation>
+    </message>
+    <message id="Identifying Speakers">
+        <source></source>
+        <translation>Konuşmacılar belirleniyor</translation>
+    </message>
+    <message id="Choosing best template">
+        <source></source>
+        <translation>En iyi şablon seçiliyor</translation>
+    </message>
+    <message id="Summarizing">
+        <source></source>
+        <translation>Özetleniyor</translation>
+    </message>
+    <message id="Finishing Up...">
+        <source></source>
+        <translation>Tamamlanıyor…</translation>
+    </message>
+    <message id="Speaker">
+        <source></source>
+        <translation>Konuşmacı</translation>
+    </message>
+    <message id="Speaker %1">
+        <source></source>
+        <translation>Konuşmacı %1</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source></source>
+        <translation>Sunucu bağlantıyı reddetti.</translation>
+    </message>
+    <message id="A secure connection to the server could not be made.">
+        <source></source>
+        <translation>Sunucuyla güvenli bağlantı kurulamadı.</translation>
+    </message>
+    <message id="The internet connection appears to be offline.">
+        <source></source>
+        <translation>İnternet bağlantısı çevrimdışı görünüyor.</translation>
+    </message>
+    <message id="The server “%1” could not be found. Check your internet connection.">
+        <source></source>
+        <translation>“%1” sunucusu bulunamadı. İnternet bağlantınızı kontrol edin.</translation>
+    </message>
 </context>
 </TS>

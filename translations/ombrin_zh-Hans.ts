@@ -2441,5 +2441,69 @@
         <source></source>
         <translation>无法打开你的笔记数据库，已将其重置。旧数据库保留在同一位置，名为“%1”。</translation>
     </message>
+    <message id="Aprox &lt; 1 min">
+        <source></source>
+        <translation>约 &lt; 1 分钟</translation>
+    </message>
+    <message id="Enjoy Summary">
+        <source></source>
+        <translation>查看摘要</translation>
+    </message>
+    <message id="a few minutes">
+        <source></source>
+        <translation>几分钟</translation>
+    </message>
+    <message id="View Note">
+        <source></source>
+        <translation>查看笔记</translation>
+    </message>
+    <message id="Uploading...">
+        <source></source>
+        <translation>正在上传…</translation>
+    </message>
+    <message id="Transcribing">
+        <source></source>
+        <translation>正在转写</translation>
+    </message>
+    <message id="Identifying Speakers">
+        <source></source>
+        <translation>识别说话人</translation>
+    </message>
+    <message id="Choosing best template">
+        <source></source>
+        <translation>选择最合适的模板</translation>
+    </message>
+    <message id="Summarizing">
+        <source></source>
+        <translation>正在生成摘要</translation>
+    </message>
+    <message id="Finishing Up...">
+        <source></source>
+        <translation>即将完成…</translation>
+    </message>
+    <message id="Speaker">
+        <source></source>
+        <translation>说话人</translation>
+    </message>
+    <message id="Speaker %1">
+        <source></source>
+        <translation>说话人 %1</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source></source>
+        <translation>服务器拒绝了连接。</translation>
+    </message>
+    <message id="A secure connection to the server could not be made.">
+        <source></source>
+        <translation>无法与服务器建立安全连接。</translation>
+    </message>
+    <message id="The internet connection appears to be offline.">
+        <source></source>
+        <translation>互联网连接似乎已断开。</translation>
+    </message>
+    <message id="The server “%1” could not be found. Check your internet connection.">
+        <source></source>
+        <translation>找不到服务器“%1”。请检查网络连接。</translation>
+    </message>
 </context>
 </TS>

@@ -2441,5 +2441,69 @@
         <source></source>
         <translation>無法開啟你的筆記資料庫，已將其重設。舊資料庫保留在同一位置，名稱為「%1」。</translation>
     </message>
+    <message id="Aprox &lt; 1 min">
+        <source></source>
+        <translation>約 &lt; 1 分鐘</translation>
+    </message>
+    <message id="Enjoy Summary">
+        <source></source>
+        <translation>查看摘要</translation>
+    </message>
+    <message id="a few minutes">
+        <source></source>
+        <translation>幾分鐘</translation>
+    </message>
+    <message id="View Note">
+        <source></source>
+        <translation>查看筆記</translation>
+    </message>
+    <message id="Uploading...">
+        <source></source>
+        <translation>正在上傳…</translation>
+    </message>
+    <message id="Transcribing">
+        <source></source>
+        <translation>正在轉寫</translation>
+    </message>
+    <message id="Identifying Speakers">
+        <source></source>
+        <translation>識別說話者</translation>
+    </message>
+    <message id="Choosing best template">
+        <source></source>
+        <translation>選擇最合適的範本</translation>
+    </message>
+    <message id="Summarizing">
+        <source></source>
+        <translation>正在產生摘要</translation>
+    </message>
+    <message id="Finishing Up...">
+        <source></source>
+        <translation>即將完成…</translation>
+    </message>
+    <message id="Speaker">
+        <source></source>
+        <translation>說話者</translation>
+    </message>
+    <message id="Speaker %1">
+        <source></source>
+        <translation>說話者 %1</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source></source>
+        <translation>伺服器拒絕了連線。</translation>
+    </message>
+    <message id="A secure connection to the server could not be made.">
+        <source></source>
+        <translation>無法與伺服器建立安全連線。</translation>
+    </message>
+    <message id="The internet connection appears to be offline.">
+        <source></source>
+        <translation>網際網路連線似乎已中斷。</translation>
+    </message>
+    <message id="The server “%1” could not be found. Check your internet connection.">
+        <source></source>
+        <translation>找不到伺服器「%1」。請檢查網路連線。</translation>
+    </message>
 </context>
 </TS>

@@ -135,6 +135,7 @@ int main(int argc, char *argv[])
         SettingsActions::finishUnfinishedReset();
     SyncPass::install();
     Fonts::load();
+    Fonts::quietCoveredScriptProbes();
     QApplication::setFont(Fonts::jakarta(13));
 
     AppStartup startup;

@@ -106,6 +106,9 @@ MainWindow::MainWindow(AppServices &services, Preferences &preferences, QWidget 
         // Dates and numbers built from now on follow the chosen language too.
         QLocale::setDefault(LanguageManager::shared().locale());
         rebuild(false);
+        // An untitled newest note is named by its date, written in the language in force: the widget's line
+        // would keep the old language until the next note.
+        refreshWidgetData();
     });
     connect(&m_services.theme, &ThemeManager::changed, this, &MainWindow::applyAccent);
     connect(m_state, &ShellState::showRecordSheetChanged, this, &MainWindow::syncRecordCover);

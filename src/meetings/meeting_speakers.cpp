@@ -1,5 +1,7 @@
 #include "meetings/meeting_speakers.h"
 
+#include "ui/language_manager.h"
+
 #include <QRegularExpression>
 
 namespace ombrin {
@@ -33,24 +35,44 @@ std::optional<int> LiveSpeakers::colorIndex(const std::optional<QString> &id)
     return int((*n - 1) % 6);
 }
 
-QString LiveSpeakers::name(const std::optional<QString> &id, const QMap<QString, QString> &customNames)
+namespace {
+
+// What follows the word "Speaker" in a default name: the letter of a positive whole number (wrapping after Z),
+// else the id itself.
+QString defaultMark(const QString &id)
+{
+    const std::optional<qint64> n = speakerNumber(id);
+    if (n && *n > 0)
+        return QString(QChar(u'A' + int((*n - 1) % 26)));
+    return id;
+}
+
+std::optional<QString> customName(const std::optional<QString> &id, const QMap<QString, QString> &customNames)
 {
     if (!id)
-        return QStringLiteral("Speaker");
+        return std::nullopt;
     const auto custom = customNames.constFind(*id);
     if (custom != customNames.constEnd() && !trimSpacesAndTabs(*custom).isEmpty())
         return *custom;
-    const std::optional<qint64> n = speakerNumber(*id);
-    if (n && *n > 0)
-        return QStringLiteral("Speaker ") + QChar(u'A' + int((*n - 1) % 26));
-    return QStringLiteral("Speaker ") + *id;
+    return std::nullopt;
+}
+
+} // namespace
+
+QString LiveSpeakers::name(const std::optional<QString> &id, const QMap<QString, QString> &customNames)
+{
+    if (!id)
+        return localized("Speaker");
+    if (const std::optional<QString> custom = customName(id, customNames))
+        return *custom;
+    return localized("Speaker %1").arg(defaultMark(*id));
 }
 
 QString LiveSpeakers::avatarLetter(const std::optional<QString> &id, const QMap<QString, QString> &customNames)
 {
-    QString shown = name(id, customNames);
-    if (shown.startsWith(QLatin1String("Speaker ")))
-        shown = shown.mid(8);
+    // A default name's letter is its mark, whatever the word for "Speaker" is in the chosen language.
+    const std::optional<QString> custom = customName(id, customNames);
+    const QString shown = custom ? *custom : id ? defaultMark(*id) : localized("Speaker");
     if (shown.isEmpty())
         return {};
     // One user-perceived letter: a surrogate pair stays whole.
@@ -60,7 +82,7 @@ QString LiveSpeakers::avatarLetter(const std::optional<QString> &id, const QMap<
 
 QString BotSpeakers::label(const std::optional<QString> &speaker)
 {
-    return speaker && !speaker->isEmpty() ? *speaker : QStringLiteral("Speaker");
+    return speaker && !speaker->isEmpty() ? *speaker : localized("Speaker");
 }
 
 std::optional<int> BotSpeakers::colorIndex(const std::optional<QString> &speaker)

@@ -22,6 +22,8 @@ struct LiveSpeakers
 {
     // Palette index of a speaker, or none for the accent colour.
     static std::optional<int> colorIndex(const std::optional<QString> &id);
+    // The shown name: a custom one as given, else "Speaker A"… in the chosen language (only shown: the saved
+    // note keeps the ids and the custom names).
     static QString name(const std::optional<QString> &id, const QMap<QString, QString> &customNames);
     // The avatar's letter (empty when there is none).
     static QString avatarLetter(const std::optional<QString> &id, const QMap<QString, QString> &customNames);

@@ -1,6 +1,7 @@
 #include "notedetail/aligned_transcript_model.h"
 
 #include "platform/text_trim.h"
+#include "ui/language_manager.h"
 
 #include <QHash>
 #include <QSet>
@@ -112,7 +113,7 @@ QString AlignedTranscriptModel::speakerDisplayName(const QString &speakerID,
     }
     const std::optional<qint64> n = wholeNumber(speakerID);
     if (n && *n > 0)
-        return QStringLiteral("Speaker ") + QChar(u'A' + int((*n - 1) % 26));
+        return localized("Speaker %1").arg(QChar(u'A' + int((*n - 1) % 26)));
     return speakerID;
 }
 

@@ -41,8 +41,8 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    // The label of a speaker: a non-blank custom name as given, "Speaker A"… for a positive whole
-    // number (wrapping after Z), otherwise the id itself.
+    // The label of a speaker: a non-blank custom name as given, "Speaker A"… (in the chosen language) for a
+    // positive whole number (wrapping after Z), otherwise the id itself. Only shown; segments keep their ids.
     static QString speakerDisplayName(const QString &speakerID,
                                       const std::optional<QMap<QString, QString>> &speakerNames);
     // Blue, green, orange, purple, pink, red, teal, indigo by the positive whole number (wrapping

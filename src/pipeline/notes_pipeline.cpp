@@ -268,7 +268,7 @@ QCoro::Task<> NotesPipeline::importAudioFile(QString path)
     QPointer<NotesPipeline> self(this);
     ProcessingCoordinator &coordinator = ProcessingCoordinator::shared();
     const int presentation =
-        coordinator.presentForImport(QStringLiteral("Aprox < 1 min"), QStringLiteral("Enjoy Summary"), std::nullopt);
+        coordinator.presentForImport(QStringLiteral(QT_TRID_NOOP("Aprox < 1 min")), QStringLiteral(QT_TRID_NOOP("Enjoy Summary")), std::nullopt);
     ProcessingState &state = coordinator.state();
     state.advance(ProcessingStep::uploading);
 
@@ -396,7 +396,7 @@ QCoro::Task<> NotesPipeline::showPodcastScreen(QUuid noteID)
     if (!self)
         co_return;
     ProcessingCoordinator &coordinator = ProcessingCoordinator::shared();
-    coordinator.presentForImport(QStringLiteral("a few minutes"), QStringLiteral("View Note"), noteID);
+    coordinator.presentForImport(QStringLiteral(QT_TRID_NOOP("a few minutes")), QStringLiteral(QT_TRID_NOOP("View Note")), noteID);
     coordinator.state().advance(ProcessingStep::uploading);
     coordinator.state().advance(ProcessingStep::transcribing);
 }

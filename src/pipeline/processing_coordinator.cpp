@@ -13,8 +13,8 @@ void setProcessingScreenVisible(bool visible) { screenVisible.store(visible); }
 
 ProcessingCoordinator::ProcessingCoordinator(QObject *parent)
     : QObject(parent)
-    , m_etaText(QStringLiteral("Aprox < 1 min"))
-    , m_doneCTA(QStringLiteral("Enjoy Summary"))
+    , m_etaText(QStringLiteral(QT_TRID_NOOP("Aprox < 1 min")))
+    , m_doneCTA(QStringLiteral(QT_TRID_NOOP("Enjoy Summary")))
 {
 }
 

@@ -22,7 +22,10 @@ namespace processing_step {
 // The step for a raw value 0...5; nothing for any other integer.
 std::optional<ProcessingStep> fromRawValue(int rawValue);
 inline int rawValue(ProcessingStep step) { return static_cast<int>(step); }
+// The step's title in English, the id of its text.
 QString title(ProcessingStep step);
+// The title as the screens show it: in the chosen language.
+QString shownTitle(ProcessingStep step);
 // All six steps in order.
 const QList<ProcessingStep> &allCases();
 } // namespace processing_step

@@ -2,6 +2,11 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QRegularExpression>
+
+#include <array>
+#include <atomic>
+#include <cstdio>
 
 namespace ombrin {
 
@@ -30,6 +35,56 @@ QFont make(const QString &family, qreal points, Fonts::Weight weight)
     font.setWeight(qtWeight(weight));
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
+}
+
+// The scripts Qt shapes only with a face's OpenType tables, with the writing system a face that has them reports.
+struct ComplexScript
+{
+    QChar::Script script;
+    QFontDatabase::WritingSystem writingSystem;
+};
+constexpr std::array complexScripts = {
+    ComplexScript{QChar::Script_Devanagari, QFontDatabase::Devanagari},
+    ComplexScript{QChar::Script_Bengali, QFontDatabase::Bengali},
+    ComplexScript{QChar::Script_Gurmukhi, QFontDatabase::Gurmukhi},
+    ComplexScript{QChar::Script_Gujarati, QFontDatabase::Gujarati},
+    ComplexScript{QChar::Script_Oriya, QFontDatabase::Oriya},
+    ComplexScript{QChar::Script_Tamil, QFontDatabase::Tamil},
+    ComplexScript{QChar::Script_Telugu, QFontDatabase::Telugu},
+    ComplexScript{QChar::Script_Kannada, QFontDatabase::Kannada},
+    ComplexScript{QChar::Script_Malayalam, QFontDatabase::Malayalam},
+    ComplexScript{QChar::Script_Sinhala, QFontDatabase::Sinhala},
+    ComplexScript{QChar::Script_Tibetan, QFontDatabase::Tibetan},
+    ComplexScript{QChar::Script_Myanmar, QFontDatabase::Myanmar},
+    ComplexScript{QChar::Script_Khmer, QFontDatabase::Khmer},
+    ComplexScript{QChar::Script_Arabic, QFontDatabase::Arabic},
+    ComplexScript{QChar::Script_Syriac, QFontDatabase::Syriac},
+    ComplexScript{QChar::Script_Thaana, QFontDatabase::Thaana},
+    ComplexScript{QChar::Script_Nko, QFontDatabase::Nko},
+};
+
+// Written before the handler is installed, read by it on whichever thread lays out text.
+std::array<std::atomic<bool>, QChar::ScriptCount> coveredScripts{};
+std::atomic<QtMessageHandler> handlerBefore = nullptr;
+
+bool isCoveredProbe(const QString &message)
+{
+    static const QRegularExpression probe(QStringLiteral("OpenType support missing for \"(.*)\", script (\\d+)$"));
+    const QRegularExpressionMatch match = probe.match(message);
+    if (!match.hasMatch())
+        return false;
+    const int script = match.captured(2).toInt();
+    return script >= 0 && script < int(coveredScripts.size()) && coveredScripts[size_t(script)];
+}
+
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && isCoveredProbe(message))
+        return;
+    if (const QtMessageHandler before = handlerBefore.load())
+        before(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 } // namespace
@@ -62,6 +117,17 @@ int Fonts::load()
 
 QString Fonts::textFamily() { load(); return jakartaFamily; }
 QString Fonts::displayFamily() { load(); return frauncesFamily; }
+
+void Fonts::quietCoveredScriptProbes()
+{
+    load();
+    for (const ComplexScript &complex : complexScripts)
+        coveredScripts[size_t(complex.script)] = !QFontDatabase::families(complex.writingSystem).isEmpty();
+    // Installed over whatever handles messages now; once only, however often it is called.
+    const QtMessageHandler before = qInstallMessageHandler(quietHandler);
+    if (before != quietHandler)
+        handlerBefore = before;
+}
 
 QFont Fonts::jakarta(qreal points, Weight weight) { return make(textFamily(), points, weight); }
 QFont Fonts::fraunces(qreal points, Weight weight) { return make(displayFamily(), points, weight); }

@@ -19,6 +19,14 @@ public:
 
     static QFont jakarta(qreal points, Weight weight = Weight::Regular);
     static QFont fraunces(qreal points, Weight weight = Weight::SemiBold);
+
+    // The compiled-in faces have no Devanagari, Bengali or other script that is shaped only with a face's own
+    // OpenType tables. Qt asks the font's first family first for every such text, logs "OpenType support
+    // missing" for each size and weight, and then shapes the text with an installed face that has the script
+    // (further families of the font are asked only after that line, so they cannot spare it). Those lines are
+    // dropped for the scripts an installed face has; a script no installed face has still logs, since its text
+    // shows as boxes. Call once the application exists; it goes in front of the message handler in force then.
+    static void quietCoveredScriptProbes();
 };
 
 } // namespace ombrin

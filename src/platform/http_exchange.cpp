@@ -1,6 +1,7 @@
 #include "platform/http_exchange.h"
 
 #include "platform/clock.h"
+#include "platform/shown_text.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -167,6 +168,9 @@ QCoro::Task<HttpOutcome> exchangeHttp(QNetworkAccessManager &network, QNetworkRe
     outcome.errorString = reply->errorString();
     if (outcome.error == QNetworkReply::ContentReSendError)
         outcome.errorString = QStringLiteral(QT_TRID_NOOP("The connection closed before the server replied."));
+    // Qt's own words would reach the person in English ("Host … not found") whatever language is chosen.
+    if (const QString own = transportFailureText(outcome.error, request.url()); !own.isEmpty())
+        outcome.errorString = own;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && !outcome.timedOut && !outcome.cancelled
         && (outcome.error == QNetworkReply::NoError || isStatusError(status.toInt(), outcome.error)))
@@ -178,6 +182,25 @@ QCoro::Task<HttpOutcome> exchangeHttp(QNetworkAccessManager &network, QNetworkRe
                                       QByteArray body, std::chrono::milliseconds timeout)
 {
     return exchangeHttp(network, std::move(request), std::move(method), std::move(body), HttpTimeouts{timeout, timeout});
+}
+
+QString transportFailureText(QNetworkReply::NetworkError error, const QUrl &url)
+{
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+        return QString::fromUtf8(message::serverNotFound).arg(url.host());
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral(QT_TRID_NOOP("The server refused the connection."));
+    case QNetworkReply::TimeoutError:
+        return QStringLiteral(QT_TRID_NOOP("The request timed out."));
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral(QT_TRID_NOOP("A secure connection to the server could not be made."));
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+        return QStringLiteral(QT_TRID_NOOP("The internet connection appears to be offline."));
+    default:
+        return QString();
+    }
 }
 
 bool isLoopbackHost(const QString &host)

@@ -70,6 +70,11 @@ QCoro::Task<HttpOutcome> exchangeHttp(QNetworkAccessManager &network, QNetworkRe
 QCoro::Task<HttpOutcome> exchangeHttp(QNetworkAccessManager &network, QNetworkRequest request, QByteArray method,
                                       QByteArray body, std::chrono::milliseconds timeout);
 
+// The program's own words for the common ways a connection fails (the server not found, the connection refused,
+// timed out, no secure connection, offline), written in English like every message below the screens and shown
+// translated; "" for any other failure, which keeps Qt's own text.
+QString transportFailureText(QNetworkReply::NetworkError error, const QUrl &url);
+
 // True for localhost and any loopback address (127.0.0.0/8, ::1).
 bool isLoopbackHost(const QString &host);
 // True for https, or http to a loopback host: where a secret may be sent. With webSockets, wss and

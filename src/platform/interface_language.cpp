@@ -3,6 +3,7 @@
 #include "platform/preferences.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 
 namespace ombrin {
@@ -78,6 +79,30 @@ std::unique_ptr<QTranslator> InterfaceLanguages::readTable(const QString &code)
     return translator;
 }
 
+std::unique_ptr<QTranslator> InterfaceLanguages::readQtTable(const QString &code)
+{
+    if (code.isEmpty() || code == QLatin1String("en") || code.contains(QLatin1Char('/')))
+        return nullptr;
+    // The locale's forms are tried in turn: "zh-Hans" finds qtbase_zh_CN, "pt-BR" qtbase_pt_BR.
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return translator;
+}
+
+void InterfaceLanguages::installQtTable(const QString &code)
+{
+    if (!QCoreApplication::instance())
+        return;
+    static std::unique_ptr<QTranslator> installed;
+    if (installed)
+        QCoreApplication::removeTranslator(installed.get());
+    installed = readQtTable(code);
+    if (installed)
+        QCoreApplication::installTranslator(installed.get());
+}
+
 QLocale InterfaceLanguages::locale(const QString &chosen)
 {
     return chosen.isEmpty() ? QLocale::system() : QLocale(chosen);
@@ -98,6 +123,7 @@ QString InterfaceLanguages::installStoredTable()
     const QString chosen = storedCode(Preferences(Preferences::standardFilePath(), Preferences::Access::ReadOnly));
     QLocale::setDefault(locale(chosen));
     const QString code = tableCode(chosen);
+    installQtTable(code);
     installed = readTable(code);
     if (!installed)
         return QString();

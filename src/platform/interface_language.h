@@ -40,12 +40,17 @@ public:
     static QLocale locale(const QString &chosen);
     // The compiled translations of a code, or nothing when the program ships none for it.
     static std::unique_ptr<QTranslator> readTable(const QString &code);
+    // Qt's own texts in a language (the file dialogs' labels, standard buttons): Qt's qtbase_<lang> catalogue
+    // from its translations folder, or nothing when Qt has none for the code (English among them).
+    static std::unique_ptr<QTranslator> readQtTable(const QString &code);
+    // Puts Qt's own texts of a table code in force in the application, in place of those put in force before.
+    static void installQtTable(const QString &code);
 
     // For another program whose texts are looked up with qtTrId (the widget's host): puts the choice stored
     // in the program's preferences, which it only reads, in force in the application, in place of one put
     // in force before: its table over English's counting forms ("%n note" where no table has the text) and
-    // its locale as the default one (a count's %Ln in its digits). Returns the table's code ("" when English
-    // is shown).
+    // its locale as the default one (a count's %Ln in its digits), with Qt's own texts in that language.
+    // Returns the table's code ("" when English is shown).
     static QString installStoredTable();
 };
 

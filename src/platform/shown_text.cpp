@@ -45,7 +45,8 @@ const std::vector<BuiltMessage> &builtMessages()
                                     message::fileNotRead, message::fileNotWritten, message::fileNotReplaced,
                                     message::audioLibrariesMissing, message::audioOutputStopped,
                                     message::audioInputNotOpened, message::mediaNotOpened, message::mediaNotRead,
-                                    message::sampleRateUnusable, message::replyNotJSON, message::storeReset}) {
+                                    message::sampleRateUnusable, message::replyNotJSON, message::storeReset,
+                                    message::serverNotFound}) {
             // The literal parts escaped, each placeholder a group (English writes its placeholders in order).
             QStringList parts = QString::fromUtf8(english).split(QRegularExpression(QStringLiteral("%\\d")));
             for (QString &part : parts)

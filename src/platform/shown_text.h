@@ -43,6 +43,8 @@ inline constexpr const char sampleRateUnusable[] = QT_TRID_NOOP("The audio's sam
 inline constexpr const char replyNotJSON[] = QT_TRID_NOOP("The server's reply is not valid JSON (%1).");
 inline constexpr const char storeReset[] =
     QT_TRID_NOOP("Your notes database couldn’t be opened and was reset. The old database was kept beside it as “%1”.");
+inline constexpr const char serverNotFound[] =
+    QT_TRID_NOOP("The server “%1” could not be found. Check your internet connection.");
 } // namespace message
 
 // The shown text of such an English message: its translation when it is a text of the tables, or when it is one of

@@ -24,7 +24,7 @@ InlineProcessingStages::InlineProcessingStages(std::optional<QDateTime> startedA
     const QColor accent = AppAccent::of(parent);
     for (ProcessingStep step : processing_step::allCases()) {
         const int raw = processing_step::rawValue(step);
-        auto *row = new StepRow(processing_step::title(step), StepRow::inlineMetrics(), this);
+        auto *row = new StepRow(processing_step::shownTitle(step), StepRow::inlineMetrics(), this);
         row->setObjectName(QStringLiteral("stage%1").arg(raw));
         row->setAccent(accent);
         row->setDisplay(raw < activeIndex ? StepDisplay::Completed

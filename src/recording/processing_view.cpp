@@ -61,7 +61,7 @@ QWidget *padded(QWidget *child, const QMargins &margins, QWidget *parent)
 
 QString ProcessingView::infoText(const QString &etaText)
 {
-    return localized("It is safe to leave. We'll notify you when processing is complete (%1).").arg(etaText);
+    return localized("It is safe to leave. We'll notify you when processing is complete (%1).").arg(localized(etaText));
 }
 
 ProcessingView::ProcessingView(ProcessingState &state, const QString &etaText, const QString &doneCTA,
@@ -129,7 +129,7 @@ ProcessingView::ProcessingView(ProcessingState &state, const QString &etaText, c
     stepLayout->setContentsMargins(20, 20, 20, 20);
     stepLayout->setSpacing(18);
     for (ProcessingStep step : state.steps()) {
-        auto *row = new StepRow(processing_step::title(step), StepRow::screenMetrics(), stepPanel);
+        auto *row = new StepRow(processing_step::shownTitle(step), StepRow::screenMetrics(), stepPanel);
         row->setObjectName(QStringLiteral("step%1").arg(processing_step::rawValue(step)));
         // The card has no fill, so the spinning arc can repaint just itself.
         row->icon()->setOpaqueBackground(SystemColors::background());
@@ -161,7 +161,7 @@ ProcessingView::ProcessingView(ProcessingState &state, const QString &etaText, c
     doneLayout->addWidget(ready);
     m_doneButton = new QPushButton(m_donePanel);
     m_doneButton->setObjectName(QStringLiteral("doneButton"));
-    m_doneButton->setText(doneCTA);
+    m_doneButton->setText(localized(doneCTA));
     m_doneButton->setFont(AppFonts::system(TextStyle::Headline));
     m_doneButton->setCursor(Qt::PointingHandCursor);
     connect(m_doneButton, &QPushButton::clicked, this, [this] {

@@ -20,7 +20,8 @@ class ProcessingView : public Screen
 {
     Q_OBJECT
 public:
-    // onLeave empty: the screen offers no leave control.
+    // onLeave empty: the screen offers no leave control. The estimate and the done button's title are English
+    // texts of the tables, shown in the chosen language.
     ProcessingView(ProcessingState &state, const QString &etaText, const QString &doneCTA,
                    std::function<void()> onFinish, std::function<void()> onLeave = {}, QWidget *parent = nullptr);
 

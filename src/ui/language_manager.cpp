@@ -100,6 +100,8 @@ void LanguageManager::loadTable(const QString &code)
 {
     m_translator = InterfaceLanguages::readTable(code);
     m_tableCode = m_translator ? code : QString();
+    // Qt's own texts (the file dialogs' labels, standard buttons) follow the program's choice.
+    InterfaceLanguages::installQtTable(m_tableCode);
 }
 
 QString LanguageManager::lookup(const QString &key) const

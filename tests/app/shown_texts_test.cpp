@@ -8,6 +8,10 @@
 #include "support/temp_home.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -82,11 +86,48 @@ TEST_F(ShownTextsTest, MessagesKeptInEnglishShowInTheChosenLanguageWithTheirValu
         {"de", "Server error (409): Folder already exists", "Serverfehler (409): Folder already exists"},
         {"de", "Folder already exists", "Folder already exists"},
         {"", "Transcription failed: The request timed out.", "Transcription failed: The request timed out."},
+        // The program's own words for a connection that failed, the server's name kept as it is.
+        {"de", "Transcription failed: The server “api.tessarine.app” could not be found. Check your internet connection.",
+         "Die Transkription ist fehlgeschlagen: Der Server „api.tessarine.app“ wurde nicht gefunden. Prüfe deine "
+         "Internetverbindung."},
+        {"de", "Transcription failed: The server refused the connection.",
+         "Die Transkription ist fehlgeschlagen: Der Server hat die Verbindung abgelehnt."},
+        {"ja", "A secure connection to the server could not be made.", "サーバーとの安全な接続を確立できませんでした。"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.english);
         LanguageManager::shared().setLanguage(QString::fromLatin1(c.language));
         EXPECT_EQ(shownMessage(QString::fromUtf8(c.english)).toStdString(), c.shown);
+    }
+}
+
+// Qt's own texts (the file dialogs' labels, standard buttons) read in the chosen language as well, and follow a
+// change of it made in the program.
+TEST_F(ShownTextsTest, QtsOwnTextsFollowTheChosenLanguage)
+{
+    const struct
+    {
+        const char *language;
+        const char *lookIn, *open, *cancel;
+    } cases[] = {
+        {"de", "Suchen in:", "Ö&ffnen", "&Abbrechen"},
+        {"", "Look in:", "&Open", "&Cancel"},
+        {"zh-Hans", "查找范围：", "打开(&O)", "取消(&C)"},
+        {"pt-BR", "Procurar em:", "&Abrir", "&Cancelar"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        LanguageManager::shared().setLanguage(QString::fromLatin1(c.language));
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        const QLabel *lookIn = dialog.findChild<QLabel *>(QStringLiteral("lookInLabel"));
+        ASSERT_NE(lookIn, nullptr);
+        EXPECT_EQ(lookIn->text().toStdString(), c.lookIn);
+        const QDialogButtonBox *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        ASSERT_NE(buttons, nullptr);
+        EXPECT_EQ(buttons->button(QDialogButtonBox::Open)->text().toStdString(), c.open);
+        EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text().toStdString(), c.cancel);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "backend_test.h"
 #include "raw_http_server.h"
 
+#include "platform/http_exchange.h"
+
 #include <QCoreApplication>
+#include <QTcpServer>
 
 using namespace ombrin;
 using namespace ombrin::test;
@@ -116,6 +119,63 @@ TEST_F(APIClientTransportTest, ARequestLivesWhileItsBytesMoveUpToTheOverallCap)
     } catch (const TransportError &e) {
         EXPECT_TRUE(e.isTimeout());
     }
+}
+
+// The common ways a connection fails reach the person in the program's own words (which the screens translate),
+// not in Qt's English; other failures keep Qt's words.
+TEST_F(APIClientTransportTest, CommonConnectionFailuresAreToldInTheProgramsOwnWords)
+{
+    // A port nobody listens on: taken, then given back.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 freePort = closed.serverPort();
+    closed.close();
+    // A server that answers a secure connection's greeting in plain HTTP.
+    QTcpServer plain;
+    ASSERT_TRUE(plain.listen(QHostAddress::LocalHost));
+    QObject::connect(&plain, &QTcpServer::newConnection, &plain, [&plain] {
+        while (QTcpSocket *connection = plain.nextPendingConnection()) {
+            connection->write(RawHttpServer::replyText(200, okBody));
+            connection->disconnectFromHost();
+        }
+    });
+    const struct
+    {
+        const char *name;
+        QString baseUrl;
+        const char *description;
+    } exchanges[] = {
+        {"refused", QStringLiteral("http://127.0.0.1:%1").arg(freePort), "The server refused the connection."},
+        {"not secure", QStringLiteral("https://127.0.0.1:%1").arg(plain.serverPort()),
+         "A secure connection to the server could not be made."},
+    };
+    for (const auto &row : exchanges) {
+        SCOPED_TRACE(row.name);
+        prefs().setString(QStringLiteral("api_base_url"), row.baseUrl);
+        try {
+            await(client.getData(itemPath));
+            ADD_FAILURE() << "the request succeeded";
+        } catch (const TransportError &e) {
+            EXPECT_EQ(e.description().toStdString(), row.description);
+        }
+    }
+
+    // The failures a test cannot bring about on this machine.
+    const QUrl service(QStringLiteral("https://api.tessarine.app/api/v1/item"));
+    const struct
+    {
+        QNetworkReply::NetworkError error;
+        const char *text; // "" keeps Qt's own
+    } codes[] = {
+        {QNetworkReply::HostNotFoundError, "The server “api.tessarine.app” could not be found. Check your internet connection."},
+        {QNetworkReply::TimeoutError, "The request timed out."},
+        {QNetworkReply::NetworkSessionFailedError, "The internet connection appears to be offline."},
+        {QNetworkReply::TemporaryNetworkFailureError, "The internet connection appears to be offline."},
+        {QNetworkReply::RemoteHostClosedError, ""},
+        {QNetworkReply::ProxyNotFoundError, ""},
+    };
+    for (const auto &row : codes)
+        EXPECT_EQ(transportFailureText(row.error, service).toStdString(), row.text) << int(row.error);
 }
 
 } // namespace

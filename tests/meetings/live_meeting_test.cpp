@@ -5,6 +5,7 @@
 #include "audio/live_transcribe_client.h"
 #include "audio/stall_watch.h"
 #include "platform/preferences.h"
+#include "ui/language_manager.h"
 
 #include "audio/audio_fixture.h"
 #include "support/async.h"
@@ -14,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -441,6 +443,55 @@ TEST_F(LiveMeetingTest, SpeakerNamesLettersAndColours)
         EXPECT_EQ(LiveSpeakers::avatarLetter(row.id, names), row.letter) << label;
         EXPECT_EQ(LiveSpeakers::colorIndex(row.id), row.color) << label;
     }
+}
+
+// A default name is a text a person reads, in the chosen language; the saved note keeps the speakers' ids and only
+// the names a person gave, whatever language the meeting was shown in.
+TEST_F(LiveMeetingTest, DefaultSpeakerNamesReadInTheChosenLanguageAndAreNeverSaved)
+{
+    const auto followTheSystemAgain = qScopeGuard([] { LanguageManager::shared().setLanguage(QString()); });
+    const struct
+    {
+        const char *language;
+        std::optional<QString> id;
+        const char *name, *letter;
+    } rows[] = {
+        {"de", QStringLiteral("1"), "Sprecher A", "A"},
+        {"de", QStringLiteral("27"), "Sprecher A", "A"},
+        {"de", QStringLiteral("guest"), "Sprecher guest", "G"},
+        {"de", std::nullopt, "Sprecher", "S"},
+        {"ja", QStringLiteral("2"), "話者 B", "B"},
+        {"ja", std::nullopt, "話者", "話"},
+        {"ru", QStringLiteral("3"), "Говорящий C", "C"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.language);
+        LanguageManager::shared().setLanguage(QString::fromLatin1(row.language));
+        EXPECT_EQ(LiveSpeakers::name(row.id, {}).toStdString(), row.name) << row.id.value_or(QStringLiteral("<absent>")).toStdString();
+        EXPECT_EQ(LiveSpeakers::avatarLetter(row.id, {}).toStdString(), row.letter);
+    }
+    EXPECT_EQ(BotSpeakers::label(std::nullopt).toStdString(), "Говорящий");
+
+    LanguageManager::shared().setLanguage(QStringLiteral("de"));
+    recording();
+    message({{"type", "partial"}, {"segments", QJsonArray{segment("Hallo", "1"), segment("Hi", "2")}}});
+    EXPECT_EQ(vm->speakerName(QStringLiteral("2")), QStringLiteral("Sprecher B"));
+    // Renaming starts from an empty field, not from the shown name, and a name left empty keeps nothing.
+    vm->beginRename(QStringLiteral("2"));
+    EXPECT_EQ(vm->renameText(), QString());
+    vm->commitRename();
+    vm->stopAndSave();
+    ASSERT_TRUE(test::waitUntil([&] { return server->receivedStop(); }));
+    server->sendJson({{"type", "final"}, {"transcript", "Hallo Hi"},
+                      {"segments", QJsonArray{segment("Hallo", "1"), segment("Hi", "2")}}});
+    ASSERT_TRUE(test::waitUntil([&] { return !saved.isEmpty(); }));
+    EXPECT_TRUE(saved[0].names.isEmpty());
+    ASSERT_EQ(saved[0].segments.size(), 2);
+    EXPECT_EQ(saved[0].segments[0].speaker, std::optional<QString>(QStringLiteral("1")));
+    EXPECT_EQ(saved[0].segments[1].speaker, std::optional<QString>(QStringLiteral("2")));
+    EXPECT_EQ(saved[0].transcript, QStringLiteral("Hallo Hi"));
+    if (saved[0].audio)
+        QFile::remove(*saved[0].audio);
 }
 
 TEST_F(LiveMeetingTest, RenameTrimsBlankRemovesCancelKeeps)

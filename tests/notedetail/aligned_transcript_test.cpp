@@ -4,12 +4,16 @@
 #include "audio/audio_player_service.h"
 
 #include "support/temp_home.h"
+#include "ui/language_manager.h"
 
 #include <QAbstractItemModelTester>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 using namespace ombrin;
 using Model = AlignedTranscriptModel;
@@ -140,6 +144,36 @@ TEST(AlignedTranscript, PlaybackChangesOnlyTheRowsWhoseHighlightFlips)
 class AlignedTranscriptViewTest : public test::TempHomeTest
 {
 };
+
+// A default label is a text a person reads, in the chosen language; the rows keep the speakers' ids and names
+// given by a person stay as they are.
+TEST_F(AlignedTranscriptViewTest, DefaultLabelsReadInTheChosenLanguage)
+{
+    const auto followTheSystemAgain = qScopeGuard([] { LanguageManager::shared().setLanguage(QString()); });
+    const struct
+    {
+        const char *language;
+        std::array<const char *, 3> labels;
+    } rows[] = {
+        {"de", {"Sprecher A", "Sprecher B", "Maya"}},
+        {"ja", {"話者 A", "話者 B", "Maya"}},
+        {"", {"Speaker A", "Speaker B", "Maya"}},
+    };
+    const QList<TranscriptSegment> segments = {TranscriptSegment(0, 5, "Hallo", QString("1")),
+                                               TranscriptSegment(5, 9, "Hi", QString("2")),
+                                               TranscriptSegment(9, 12, "Na", QString("3"))};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.language);
+        LanguageManager::shared().setLanguage(QString::fromLatin1(row.language));
+        Model model;
+        model.setSegments(segments, QMap<QString, QString>{{"3", "Maya"}});
+        for (int i = 0; i < 3; ++i) {
+            const QModelIndex at = model.index(i);
+            EXPECT_EQ(at.data(Model::SpeakerLabelRole).toString().toStdString(), row.labels[size_t(i)]);
+            EXPECT_EQ(at.data(Model::SegmentRole).value<TranscriptSegment>().speaker, segments[i].speaker);
+        }
+    }
+}
 
 TEST_F(AlignedTranscriptViewTest, ClickingARowOrItsInsetSeeksToItsStart)
 {

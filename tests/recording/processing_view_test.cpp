@@ -1,6 +1,7 @@
 #include "ui/app_accent.h"
 #include "recording/inline_processing_stages.h"
 #include "recording/processing_view.h"
+#include "ui/language_manager.h"
 #include "ui/shrink_label.h"
 #include "ui/step_row.h"
 #include "pipeline/processing_state.h"
@@ -11,8 +12,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
+
+#include <array>
 
 using namespace ombrin;
 
@@ -134,6 +138,50 @@ TEST_F(ProcessingViewTest, DoneShowsEveryStepCheckedAndOnlyTheDoneButton)
     // Advances after done change nothing on screen.
     state.advance(ProcessingStep::summarizing);
     EXPECT_EQ(displays(*view), QList<D>(6, D::Completed));
+}
+
+// The screen is the program's own: its step titles, its estimate and its done button read in the chosen language,
+// with the texts the imports hand it; so do the stages a note in processing shows.
+TEST_F(ProcessingViewTest, TheScreenReadsInTheChosenLanguage)
+{
+    const auto followTheSystemAgain = qScopeGuard([] { LanguageManager::shared().setLanguage(QString()); });
+    const struct
+    {
+        const char *language;
+        const char *eta, *cta;
+        std::array<const char *, 6> titles;
+        const char *info, *done;
+    } rows[] = {
+        {"", "Aprox < 1 min", "Enjoy Summary",
+         {"Uploading...", "Transcribing", "Identifying Speakers", "Choosing best template", "Summarizing", "Finishing Up..."},
+         "It is safe to leave. We'll notify you when processing is complete (Aprox < 1 min).", "Enjoy Summary"},
+        {"de", "Aprox < 1 min", "Enjoy Summary",
+         {"Wird hochgeladen …", "Wird transkribiert", "Sprecher werden erkannt", "Beste Vorlage wird gewählt",
+          "Wird zusammengefasst", "Wird abgeschlossen …"},
+         "Du kannst diese Ansicht verlassen. Wir benachrichtigen dich, wenn die Verarbeitung abgeschlossen ist "
+         "(ca. < 1 Min.).",
+         "Zusammenfassung ansehen"},
+        {"ja", "a few minutes", "View Note",
+         {"アップロード中…", "文字起こし中", "話者を識別中", "最適なテンプレートを選択中", "要約中", "仕上げ中…"}, nullptr,
+         "ノートを見る"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.language);
+        LanguageManager::shared().setLanguage(QString::fromLatin1(row.language));
+        auto view = std::make_unique<ProcessingView>(state, QString::fromUtf8(row.eta), QString::fromUtf8(row.cta),
+                                                     [] {}, [] {});
+        // The same titles where a note in processing shows its stages.
+        const InlineProcessingStages stages(std::nullopt, 1);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(view->row(i)->title()->text().toStdString(), row.titles[size_t(i)]);
+            EXPECT_EQ(stages.findChild<StepRow *>(QStringLiteral("stage%1").arg(i))->title()->text().toStdString(),
+                      row.titles[size_t(i)]);
+        }
+        if (row.info) {
+            EXPECT_EQ(view->findChild<QLabel *>(QStringLiteral("infoText"))->text().toStdString(), row.info);
+        }
+        EXPECT_EQ(view->findChild<QPushButton *>(QStringLiteral("doneButton"))->text().toStdString(), row.done);
+    }
 }
 
 // Counts paint events of every widget of a tree.

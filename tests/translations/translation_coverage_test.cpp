@@ -210,12 +210,23 @@ bool looksLikeSentence(QString text)
     return words >= 3 || (words >= 2 && stop.match(text.trimmed()).hasMatch());
 }
 
+// A literal that reads as a title a person could see: capitalised words (no code, key or identifier shape), at
+// least two of them, or one ending in an ellipsis ("Uploading...").
+bool looksLikeTitle(const QString &text)
+{
+    static const QRegularExpression title(
+        QStringLiteral("^[A-Z][a-z]+(?:['’][a-z]+)?((?: [A-Za-z][a-z]*(?:['’][a-z]+)?)*)( ?(?:\\.\\.\\.|…))?[!?]?$"));
+    const QRegularExpressionMatch match = title.match(text);
+    return match.hasMatch() && (!match.captured(1).isEmpty() || !match.captured(2).isEmpty());
+}
+
 struct Literal
 {
     int line;
     QString text;
     QString call;      // the innermost call the literal is an argument of, wrappers like QStringLiteral aside
     QString statement; // the statement up to the literal
+    bool inTable = false; // an element of a brace list, or the value a switch's case returns
 };
 
 // The string literals of a C++ source with where they stand. Comments and character literals are skipped;
@@ -254,7 +265,24 @@ QList<Literal> literalsOf(const QString &source)
                     break;
                 }
             }
-            found.append({line, source.mid(i + 1, j - i - 1), call, source.mid(statementStart, i - statementStart)});
+            // What stands before the literal, its wrapper aside: "{" or "," inside braces makes it a list's element.
+            qsizetype before = i - 1;
+            while (before >= 0 && source.at(before).isSpace())
+                --before;
+            if (before >= 0 && source.at(before) == u'(' && !calls.isEmpty() && wrappers.contains(calls.last())) {
+                before -= calls.last().size() + 1;
+                while (before >= 0 && source.at(before).isSpace())
+                    --before;
+            }
+            qsizetype wrapped = calls.size();
+            while (wrapped > 0 && wrappers.contains(calls.at(wrapped - 1)))
+                --wrapped;
+            const bool listElement = wrapped > 0 && calls.at(wrapped - 1) == QLatin1String("{") && before >= 0
+                && (source.at(before) == u'{' || source.at(before) == u',');
+            static const QRegularExpression caseReturn(QStringLiteral("\\b(case\\b[^;]*|default\\s*):\\s*return\\b"));
+            const QString statement = source.mid(statementStart, i - statementStart);
+            found.append({line, source.mid(i + 1, j - i - 1), call, statement,
+                          listElement || caseReturn.match(statement).hasMatch()});
             identifier.clear();
             i = j + 1;
         } else if (c == u'\'' && i > 0 && source.at(i - 1).isDigit()) {
@@ -288,28 +316,69 @@ QList<Literal> literalsOf(const QString &source)
     return found;
 }
 
-// Texts written in the code that are shown as they are, or never shown, each with its reason. An empty start
-// takes the whole file.
+// Texts written in the code that are shown as they are, or never shown, each with its reason: the literals of a file
+// that start so.
 struct Unmarked
 {
     const char *path;
     const char *start;
     const char *reason;
 };
+const char *const commandLineHelp = "command-line help, printed before any language is in force";
+const char *const ownLanguageName = "a language's name, shown in that language";
+const char *const aiInstructions = "instructions sent to the AI";
+const char *const aiTemplate = "a template's name and instructions for the AI, which the person edits and sends";
+const char *const signInTitle = "a sign-in title, shown as the service names it";
+const char *const suggestedQuestion = "a suggested question, shown and sent as it is";
+const char *const feedbackCategory = "a feedback category, sent with the report as it is";
+const char *const welcomeNote = "the welcome note's title and text: a note of the person's, synced as it is";
 const Unmarked unmarked[] = {
-    {"src/app/main.cpp", "", "command-line help, printed before any language is in force"},
-    {"src/widgethost/main.cpp", "", "command-line help, printed before any language is in force"},
-    {"src/platform/fonts.cpp", "", "font family names"},
-    {"src/platform/interface_language.cpp", "", "language names, shown in their own language"},
-    {"src/meetings/meeting_languages.cpp", "", "language names, shown in their own language"},
-    {"src/store/welcome_note.cpp", "", "the welcome note's title and text: a note of the person's, synced as it is"},
-    {"src/aihub/hub_actions.cpp", "", "instructions sent to the AI"},
-    {"src/aihub/custom_tool.cpp", "", "instructions sent to the AI"},
-    {"src/aihub/new_ai_tool_sheet.cpp", "", "template instructions for the AI, which the person edits and sends"},
-    {"src/pipeline/processing_step.cpp", "", "the service's processing steps, shown as it names them"},
-    {"src/chat/transcript_chat_view.cpp", "", "suggested questions, shown and sent as they are"},
-    {"src/settings/feedback_form_model.cpp", "", "feedback categories, sent with the report as they are"},
-    {"src/account/auth_step_view.cpp", "", "sign-in titles, button titles and field placeholders, shown as they are"},
+    // Literals are matched as written in the source, escapes and all.
+    {"src/app/main.cpp", "Print \\\"painted\\\" and quit", commandLineHelp},
+    {"src/app/main.cpp", "With --shots: render only", commandLineHelp},
+    {"src/app/main.cpp", "Print the link schemes", commandLineHelp},
+    {"src/widgethost/main.cpp", "Shows the Ombrin widgets", commandLineHelp},
+    {"src/platform/fonts.cpp", "Plus Jakarta Sans", "a font family's name"},
+    {"src/platform/interface_language.cpp", "Português (", ownLanguageName},
+    {"src/platform/interface_language.cpp", "Bahasa Indonesia", ownLanguageName},
+    {"src/meetings/meeting_languages.cpp", "Tiếng Việt", ownLanguageName},
+    {"src/backend/summary_options.cpp", "Bahasa Indonesia", ownLanguageName},
+    {"src/backend/summary_options.cpp", "Simplified Chinese", "a language named in instructions sent to the AI"},
+    {"src/backend/summary_options.cpp", "Traditional Chinese", "a language named in instructions sent to the AI"},
+    {"src/store/welcome_note.cpp", "Welcome to Ombrin", welcomeNote},
+    {"src/store/welcome_note.cpp", "Ombrin is a voice-to-text app", welcomeNote},
+    {"src/aihub/hub_actions.cpp", "Summarize the following", aiInstructions},
+    {"src/aihub/hub_actions.cpp", "Write a detailed summary", aiInstructions},
+    {"src/aihub/hub_actions.cpp", "Convert the following", aiInstructions},
+    {"src/aihub/hub_actions.cpp", "Turn the following", aiInstructions},
+    {"src/aihub/hub_actions.cpp", "Extract all action items", aiInstructions},
+    {"src/aihub/hub_actions.cpp", "Rewrite the following", aiInstructions},
+    {"src/aihub/hub_actions.cpp", "Reorganize the following", aiInstructions},
+    {"src/aihub/hub_actions.cpp", "Do not invent any content", aiInstructions},
+    {"src/aihub/hub_actions.cpp", "Correct only the grammar", aiInstructions},
+    {"src/aihub/custom_tool.cpp", " Write in a ", aiInstructions},
+    {"src/aihub/new_ai_tool_sheet.cpp", "Email draft", aiTemplate},
+    {"src/aihub/new_ai_tool_sheet.cpp", "Draft a professional email", aiTemplate},
+    {"src/aihub/new_ai_tool_sheet.cpp", "Action items", aiTemplate},
+    {"src/aihub/new_ai_tool_sheet.cpp", "Extract all action items", aiTemplate},
+    {"src/aihub/new_ai_tool_sheet.cpp", "Key takeaways", aiTemplate},
+    {"src/aihub/new_ai_tool_sheet.cpp", "List the 5 most important", aiTemplate},
+    {"src/chat/transcript_chat_view.cpp", "Summarize decisions", suggestedQuestion},
+    {"src/chat/transcript_chat_view.cpp", "Was I mentioned?", suggestedQuestion},
+    {"src/chat/transcript_chat_view.cpp", "List questions and answers", suggestedQuestion},
+    {"src/settings/feedback_form_model.cpp", "Make something better", feedbackCategory},
+    {"src/settings/feedback_form_model.cpp", "Something I love", feedbackCategory},
+    {"src/settings/feedback_form_model.cpp", "Transcription is inaccurate", feedbackCategory},
+    {"src/settings/feedback_form_model.cpp", "Recording didn't work", feedbackCategory},
+    {"src/settings/feedback_form_model.cpp", "Summary or AI issue", feedbackCategory},
+    {"src/settings/feedback_form_model.cpp", "Import failed", feedbackCategory},
+    {"src/settings/feedback_form_model.cpp", "Sync or account", feedbackCategory},
+    {"src/settings/feedback_form_model.cpp", "Crashed or froze", feedbackCategory},
+    {"src/settings/feedback_form_model.cpp", "Something looks wrong", feedbackCategory},
+    {"src/account/auth_step_view.cpp", "Sign in or create account", signInTitle},
+    {"src/account/auth_step_view.cpp", "Enter your password", signInTitle},
+    {"src/account/auth_step_view.cpp", "Signing in…", signInTitle},
+    {"src/account/auth_step_view.cpp", "Start using Ombrin", signInTitle},
     {"src/backend/api_client_errors.cpp", "Content Too Large", "the HTTP reason, standing in for the service's own message"},
     {"src/backend/api_client_errors.cpp", "Too Many Requests", "the HTTP reason, standing in for the service's own message"},
     {"src/settings/settings_values.cpp", "Support request", "the subject of a mail the maker's support reads"},
@@ -340,7 +409,8 @@ QStringList unmarkedSentences(const QString &path, const QString &source)
                                      QStringLiteral("shownText")};
     QStringList found;
     for (const Literal &literal : literalsOf(source)) {
-        if (!looksLikeSentence(literal.text) || marks.contains(literal.call) || isLogLine(literal)
+        const bool shownTitle = literal.inTable && looksLikeTitle(literal.text);
+        if ((!looksLikeSentence(literal.text) && !shownTitle) || marks.contains(literal.call) || isLogLine(literal)
             || allowedUnmarked(path, literal.text))
             continue;
         found << QStringLiteral("%1:%2: \"%3\"").arg(path).arg(literal.line).arg(literal.text);
@@ -373,6 +443,18 @@ TEST(SentenceLiterals, TheScanTellsShownSentencesFromLogLinesAndCode)
         {"// A comment: \"This is not a literal at all.\"", false},
         {"char c = '\"'; int n = 1'000; const auto s = QStringLiteral(\"Weekly sync\");", false},
         {"char c = '\"'; const auto s = QStringLiteral(\"This one is a sentence.\");", true},
+        // Titles kept in a table of the program's own and shown from there.
+        {"const char *const titles[] = {\"Uploading...\", \"Transcribing\", \"Identifying Speakers\"};", true},
+        {"const QStringList steps{QStringLiteral(\"Transcribing\"), QStringLiteral(\"Finishing Up...\")};", true},
+        {"switch (step) { case Step::speakers: return QStringLiteral(\"Identifying Speakers\"); }", true},
+        {"switch (step) { default: return QStringLiteral(\"Choosing Template\"); }", true},
+        {"switch (step) { case Step::speakers: return QStringLiteral(QT_TRID_NOOP(\"Identifying Speakers\")); }", false},
+        {"const char *const titles[] = {QT_TRID_NOOP(\"Uploading...\"), QT_TRID_NOOP(\"Identifying Speakers\")};", false},
+        // Names, keys and single words of code are no titles.
+        {"switch (weight) { case Weight::Regular: return QStringLiteral(\"Regular\"); }", false},
+        {"const QStringList keys = {QStringLiteral(\"noteCount\"), QStringLiteral(\"lastNoteTitle\")};", false},
+        {"const QStringList headers{QStringLiteral(\"Content-Type\"), QStringLiteral(\"text/plain; charset=utf-8\")};", false},
+        {"if (ok) { return QStringLiteral(\"Weekly sync\"); }", false},
     };
     for (const auto &c : cases) {
         const QStringList found = unmarkedSentences(QStringLiteral("src/x/x.cpp"), QString::fromUtf8(c.source));
@@ -404,6 +486,21 @@ TEST(SentenceLiterals, EverySentenceAPersonSeesIsMarkedForTranslation)
     EXPECT_TRUE(found.isEmpty()) << "sentences a person can see that are not marked for translation (localized(), "
                                     "shownText() or QT_TRID_NOOP where they are written):\n"
                                  << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// Each text let through as shown as it is still stands in its file as a sentence or title, so the list lets through
+// nothing but what it names.
+TEST(SentenceLiterals, EachTextShownAsItIsStandsInItsFile)
+{
+    for (const Unmarked &entry : unmarked) {
+        QFile file(sourceDir + QLatin1Char('/') + QLatin1String(entry.path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << entry.path;
+        const QList<Literal> literals = literalsOf(QString::fromUtf8(file.readAll()));
+        EXPECT_TRUE(std::any_of(literals.begin(), literals.end(), [&](const Literal &literal) {
+            return literal.text.startsWith(QString::fromUtf8(entry.start))
+                && (looksLikeSentence(literal.text) || (literal.inTable && looksLikeTitle(literal.text)));
+        })) << entry.path << ": no sentence starts \"" << entry.start << '"';
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationCoverage,
