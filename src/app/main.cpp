@@ -26,12 +26,15 @@
 #include "platform/preferences.h"
 #include "platform/recording_file.h"
 #include "platform/secret_store.h"
+#include "platform/termination_signals.h"
 #include "platform/url_router.h"
 #include "platform/web_auth_session.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
+#include <QDebug>
+#include <QPointer>
 #include <QDir>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -113,6 +116,25 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // Asked to end (a log-out without a session manager, a service stop, Ctrl+C): a recording or
+    // meeting under way is kept as at the end of the desktop session, its file finished, then the
+    // program quits. Left to their default, these signals ended it mid-write. Heard from here on, so
+    // a claimed instance always ends this way; pictures are not stopped half-written.
+    std::optional<TerminationSignals> termination;
+    QPointer<MainWindow> shownWindow;
+    bool endRequested = false;
+    if (!parser.isSet(shotsOption)) {
+        termination.emplace();
+        QObject::connect(&*termination, &TerminationSignals::received, &app, [&shownWindow, &endRequested](int number) {
+            qInfo().noquote() << "Tessarine:" << TerminationSignals::name(number)
+                              << "received; keeping the work under way and quitting";
+            endRequested = true;
+            if (shownWindow)
+                shownWindow->endSession();
+            QCoreApplication::exit(0);
+        });
+    }
+
     // The single instance is taken before the store is opened: a second start hands its link over
     // and never touches the store, the preferences or the recordings the first one holds.
     if (!parser.isSet(shotsOption)) {
@@ -166,6 +188,7 @@ int main(int argc, char *argv[])
     // The keyboard's place shows on every control; pictures have no keyboard.
     FocusRing::install();
     MainWindow window(startup.services(), Preferences::standard());
+    shownWindow = &window;
     // A browser sign-in's redirect comes back through the single-instance channel like any link.
     QObject::connect(&UrlRouter::shared(), &UrlRouter::urlReceived, &window, [](const QUrl &url) { WebAuthSession::deliverRedirect(url); });
     QObject::connect(&UrlRouter::shared(), &UrlRouter::urlReceived, &window, &MainWindow::handleOpenURL);
@@ -195,5 +218,8 @@ int main(int argc, char *argv[])
     UrlRouter::shared().startDelivering();
     if (parser.isSet(quitOption))
         QTimer::singleShot(parser.value(quitOption).toInt(), &app, &QApplication::quit);
+    // Heard while a loop ran before this one (the exit above then ended that loop only).
+    if (endRequested)
+        return 0;
     return app.exec();
 }

@@ -62,6 +62,10 @@ LiveTranscribeClient::~LiveTranscribeClient()
     m_input->stop();
     m_capture->detach();
     closeLocalCopy();
+    // A copy still here is kept for the next start to recover (the program ended mid-meeting),
+    // unless the meeting was discarded.
+    if (!keepAudio)
+        deleteLocalCopy();
     // Releasing the client ends its connection too; nothing is left talking to the backend.
     dropSocket(false);
 }
@@ -147,9 +151,7 @@ void LiveTranscribeClient::beginStreaming(const QUrl &address)
         stopCapture();
         dropSocket(true);
         closeLocalCopy();
-        if (m_audioFileURL)
-            RecordingFile::removeWhenFinished(*m_audioFileURL);
-        m_audioFileURL.reset();
+        deleteLocalCopy();
         throw DomainError(QString::fromLatin1(errorDomain), 1, error.isEmpty() ? QStringLiteral(QT_TRID_NOOP("The microphone could not be started.")) : error);
     }
     setRunning(true);
@@ -242,6 +244,12 @@ void LiveTranscribeClient::stop()
     // Capture ends first and the frames it already handed over go out before the stop message,
     // so the backend has all the audio when it is told to finish.
     stopCapture();
+    // A discarded meeting's copy goes now, not when the backend answers: the program may end first
+    // (closing with Discard quits at once), and the next start would bring the copy back.
+    if (!keepAudio) {
+        closeLocalCopy();
+        deleteLocalCopy();
+    }
     if (m_socket)
         send({true, QByteArrayLiteral("{\"type\":\"stop\"}")});
     setRunning(false);
@@ -410,10 +418,7 @@ void LiveTranscribeClient::finish()
             callback(transcript, m_segments, file);
         return;
     }
-    if (m_audioFileURL) {
-        RecordingFile::removeWhenFinished(*m_audioFileURL);
-        m_audioFileURL.reset();
-    }
+    deleteLocalCopy();
     if (callback)
         callback(transcript, m_segments, std::nullopt);
 }
@@ -427,12 +432,16 @@ std::optional<QString> LiveTranscribeClient::endNowKeepingAudio()
     setRunning(false);
     closeLocalCopy();
     dropSocket(false);
-    std::optional<QString> file = std::exchange(m_audioFileURL, std::nullopt);
-    if (file && !(keepAudio && m_capture->didWrite.load(std::memory_order_acquire))) {
-        RecordingFile::removeWhenFinished(*file);
-        file.reset();
-    }
-    return file;
+    if (!(keepAudio && m_capture->didWrite.load(std::memory_order_acquire)))
+        deleteLocalCopy();
+    return std::exchange(m_audioFileURL, std::nullopt);
+}
+
+void LiveTranscribeClient::deleteLocalCopy()
+{
+    if (m_audioFileURL)
+        RecordingFile::removeWhenFinished(*m_audioFileURL);
+    m_audioFileURL.reset();
 }
 
 void LiveTranscribeClient::closeLocalCopy()

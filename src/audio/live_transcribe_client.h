@@ -75,6 +75,8 @@ public:
     // The backend sent its "final" message.
     bool finalReceived() const { return m_finalReceived; }
 
+    // Cleared when the meeting is discarded: the local copy is then deleted at the stop, or with
+    // the client, whichever comes first, and never handed over.
     bool keepAudio = true;
     Finished onFinished;
 
@@ -146,6 +148,8 @@ private:
     void finish();
     void stopCapture();
     void closeLocalCopy();
+    // Removes the copy from the disk and forgets it.
+    void deleteLocalCopy();
     void dropSocket(bool abort);
     QString joinedSegments() const;
 

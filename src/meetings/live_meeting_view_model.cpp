@@ -154,7 +154,8 @@ void LiveMeetingViewModel::discardLive()
         dismiss();
         return;
     }
-    // The client ends in the background (deleting its recording) even after the screen is gone.
+    // The client tells the backend in the background, even after the screen is gone; its recording
+    // is deleted as the stop is made.
     live->setParent(QCoreApplication::instance());
     QPointer<LiveTranscribeClient> ending(live);
     live->onFinished = [ending](QString, QList<TranscriptSegment>, std::optional<QString>) {

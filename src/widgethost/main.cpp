@@ -5,6 +5,7 @@
 
 #include "platform/instance_lock.h"
 #include "platform/interface_language.h"
+#include "platform/termination_signals.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -47,6 +48,15 @@ int main(int argc, char *argv[])
 
     // The widgets' texts in the language chosen in the program.
     InterfaceLanguages::installStoredTable();
+
+    // Asked to end (a log-out, a service stop, Ctrl+C): the host quits through its event loop, as
+    // after its last widget, rather than dying where it stands. Heard before the claim, so a host that
+    // holds the lock always ends this way.
+    std::optional<TerminationSignals> termination;
+    if (!parser.isSet(shotsOption)) {
+        termination.emplace();
+        QObject::connect(&*termination, &TerminationSignals::received, &app, [] { QCoreApplication::exit(0); });
+    }
 
     // One host per home: a second would place every widget again on top of the first one's and both would
     // write the placements.

@@ -163,8 +163,12 @@ TEST_F(CloseDuringMeetingTest, DiscardEndsTheMeetingWithoutANoteAndCloses)
     alertButton(alert, QStringLiteral("Discard"))->click();
     ASSERT_TRUE(test::waitUntil([&] { return !window->isVisible(); }));
     EXPECT_EQ(window->liveMeetingCover(), nullptr);
+    // The program ends as the window closes, before the backend's answer: nothing is left for the
+    // next start to bring back.
+    EXPECT_FALSE(QFile::exists(*file)) << "the discarded copy outlived the window";
+    EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 0);
     clock().advance(6s);
-    EXPECT_TRUE(test::waitUntil([&] { return !QFile::exists(*file); }));
+    EXPECT_FALSE(QFile::exists(*file));
     EXPECT_TRUE(meetingNotes().isEmpty());
 }
 

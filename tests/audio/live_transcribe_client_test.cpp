@@ -388,6 +388,46 @@ TEST_F(LiveTranscribeClientTest, AnEmptyFinalAfterRecordedAudioKeepsTheCopyDisca
     }
 }
 
+// A discarded meeting leaves no copy however soon the program ends after the decision: the copy goes
+// at the stop, before the backend answers, or with the client when it goes first. A meeting the
+// program's end cut without a decision keeps its finished copy for the next start to recover.
+TEST_F(LiveTranscribeClientTest, ADiscardedMeetingsCopyIsGoneAtTheStopOrWithTheClient)
+{
+    struct Row
+    {
+        const char *name;
+        bool keep;
+        bool stopped; // stop() before the client goes
+        bool kept;
+    };
+    const Row rows[] = {
+        {"discarded and stopped", false, true, false},
+        {"discarded, the client gone before any stop", false, false, false},
+        {"kept, the client gone mid-meeting", true, false, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        streaming({}, 0.5);
+        waitForAudio(15000);
+        const QString file = *client->audioFileURL();
+        ASSERT_TRUE(QFile::exists(file));
+        client->keepAudio = row.keep;
+        if (row.stopped) {
+            client->stop();
+            EXPECT_FALSE(QFile::exists(file)) << "still there when the stop returned";
+            EXPECT_FALSE(client->audioFileURL().has_value());
+            EXPECT_TRUE(test::waitUntil([&] { return server->receivedStop(); })) << "the backend is still told";
+        }
+        client.reset();
+        EXPECT_EQ(QFile::exists(file), row.kept);
+        if (row.kept) {
+            EXPECT_NEAR(test::ffprobeAudio(file).value(QStringLiteral("duration")).toDouble(), 0.5, 0.1);
+        }
+        EXPECT_TRUE(results.isEmpty());
+        QFile::remove(file);
+    }
+}
+
 TEST_F(LiveTranscribeClientTest, DropAfterAudioRecoversByUploadingTheCopy)
 {
     struct Row

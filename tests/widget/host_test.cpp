@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <sys/stat.h>
 
 using namespace ombrin;
@@ -399,3 +401,24 @@ TEST_F(RealWidgetHostTest, AClickOnTheRecordLinkReachesTheRunningProgram)
 }
 
 } // namespace
+
+// A polite request to end (a log-out, a service stop, Ctrl+C) ends the host through its event loop:
+// it exits normally and gives its lock back, as after its last widget. Killed, it would leave the lock.
+TEST_F(WidgetHostTest, APoliteSignalEndsTheHostNormally)
+{
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(number);
+        QProcess host;
+        host.setProcessChannelMode(QProcess::ForwardedChannels);
+        host.start(QStringLiteral(OMBRIN_WIDGET_HOST), {QStringLiteral("--plugin"), QStringLiteral(OMBRIN_WIDGET_PLUGIN),
+                                                        QStringLiteral("--quit-after"), QStringLiteral("120000")});
+        ASSERT_TRUE(host.waitForStarted());
+        // The lock is taken once the signals are heard.
+        ASSERT_TRUE(test::waitUntil([] { return QFile::exists(WidgetHost::defaultLockPath()); }, std::chrono::seconds(60)));
+        ASSERT_EQ(::kill(pid_t(host.processId()), number), 0);
+        ASSERT_TRUE(host.waitForFinished(60000));
+        EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
+        EXPECT_EQ(host.exitCode(), 0);
+        EXPECT_FALSE(QFile::exists(WidgetHost::defaultLockPath())) << "the lock was left behind";
+    }
+}
