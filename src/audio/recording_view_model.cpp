@@ -131,7 +131,9 @@ std::optional<LegacyNote> RecordingViewModel::stopRecording()
 {
     const std::optional<QString> file = m_recorder->stopRecording();
     const double duration = m_recorder->lastRecordingSeconds();
-    setState(RecordingState::idle);
+    // With no recording under way an earlier one may still be transcribed: that state stays.
+    if (recordingUnderWay())
+        setState(RecordingState::idle);
     m_currentFile.reset();
     if (!file)
         return std::nullopt;

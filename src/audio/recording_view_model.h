@@ -54,6 +54,9 @@ public:
     RecordingViewModel(Backend backend, QObject *parent, SetUp setUp = SetUp::AtCreation);
 
     RecordingState state() const { return m_state; }
+    // Recording or paused: a recording exists to stop, save or discard. Not while only an earlier
+    // one is transcribed.
+    bool recordingUnderWay() const { return m_state == RecordingState::recording || m_state == RecordingState::paused; }
     AudioRecorderService *recorder() const { return m_recorder; }
     std::optional<QString> errorMessage() const { return m_errorMessage; }
     QString errorMessageText() const { return m_errorMessage.value_or(QString()); }

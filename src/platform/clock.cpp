@@ -34,18 +34,51 @@ public:
         : ClockTimer(parent)
     {
         m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, &ClockTimer::timeout);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (m_left > 0)
+                return waitPart();
+            if (m_interval > longestPart && !isSingleShot()) {
+                m_left = m_interval;
+                waitPart();
+            }
+            Q_EMIT timeout();
+        });
     }
     void start(std::chrono::milliseconds interval) override
     {
-        m_timer.setSingleShot(isSingleShot());
-        m_timer.start(interval);
+        m_interval = std::max<qint64>(0, interval.count());
+        m_left = 0;
+        if (m_interval <= longestPart) {
+            m_timer.setSingleShot(isSingleShot());
+            m_timer.start(int(m_interval));
+            return;
+        }
+        m_left = m_interval;
+        waitPart();
     }
-    void stop() override { m_timer.stop(); }
+    void stop() override
+    {
+        m_left = 0;
+        m_timer.stop();
+    }
     bool isActive() const override { return m_timer.isActive(); }
 
 private:
+    // QTimer counts in an int of milliseconds: a wait of more than 24.8 days (a date a month away)
+    // would wrap, to a negative interval it refuses or a short one that fires at once. It is waited
+    // in parts instead, and the timeout comes at the end of the last.
+    static constexpr qint64 longestPart = std::numeric_limits<int>::max();
+    void waitPart()
+    {
+        const qint64 part = std::min(m_left, longestPart);
+        m_left -= part;
+        m_timer.setSingleShot(true);
+        m_timer.start(int(part));
+    }
+
     QTimer m_timer;
+    qint64 m_interval = 0;
+    qint64 m_left = 0; // still to wait after the part under way
 };
 
 } // namespace

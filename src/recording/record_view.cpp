@@ -390,7 +390,9 @@ void RecordView::refreshState()
     }
     const bool recording = state == RecordingState::recording;
     const bool paused = state == RecordingState::paused;
-    const bool idle = state == RecordingState::idle;
+    // While an earlier recording is transcribed there is nothing here to stop or save: the screen
+    // is ready for the next one.
+    const bool idle = !m_vm.recordingUnderWay();
     const bool hearing = recording && !stalled;
     m_statusDot->setColor(hearing ? SystemColors::red() : paused || stalled ? SystemColors::orange() : SystemColors::gray3());
     m_statusWord->setText(m_vm.microphoneLost() ? localized("MICROPHONE LOST")
@@ -473,7 +475,7 @@ void RecordView::refreshAlerts()
         box->addButton(localized("Not Now"), QMessageBox::RejectRole);
         box->setDefaultButton(save);
         connect(save, &QPushButton::clicked, this, [this] {
-            if (m_vm.state() != RecordingState::idle)
+            if (m_vm.recordingUnderWay())
                 stopAndSave();
         });
         m_microphoneAlert = box;
@@ -506,7 +508,7 @@ void RecordView::onPauseResume()
 
 void RecordView::onRecordButton()
 {
-    if (m_vm.state() == RecordingState::idle)
+    if (!m_vm.recordingUnderWay())
         m_vm.startRecording();
     else
         stopAndSave();
@@ -520,7 +522,7 @@ void RecordView::onDiscard()
 
 void RecordView::onClose()
 {
-    if (m_vm.state() != RecordingState::idle)
+    if (m_vm.recordingUnderWay())
         m_vm.cancelRecording();
     dismiss();
 }
@@ -544,10 +546,7 @@ void RecordView::stopAndSave()
         m_actions.processRecording(*note);
 }
 
-bool RecordView::workInProgress() const
-{
-    return m_vm.state() == RecordingState::recording || m_vm.state() == RecordingState::paused;
-}
+bool RecordView::workInProgress() const { return m_vm.recordingUnderWay(); }
 
 void RecordView::saveWorkForQuit()
 {

@@ -3,9 +3,11 @@
 #include "platform/clock.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -45,10 +47,26 @@ void HostedWidgetWindow::setFamily(WidgetFamily family)
 {
     if (family == m_family)
         return;
+    // The screen it is on now: a wider size grows to the right and down, and stays on that screen.
+    const QRect before = geometry();
+    QScreen *on = QGuiApplication::screenAt(before.center());
+    if (!on)
+        on = screen() ? screen() : QGuiApplication::primaryScreen();
     m_family = family;
-    setFixedSize(widgetkit::displaySize(m_family));
+    const QSize size = widgetkit::displaySize(m_family);
+    setFixedSize(size);
+    if (on)
+        move(keptWithin(on->availableGeometry(), before.topLeft(), size));
     if (m_entry.value)
         showCurrentEntry();
+}
+
+QPoint HostedWidgetWindow::keptWithin(const QRect &area, const QPoint &position, const QSize &size)
+{
+    // Larger than the area: its top left corner stays in it.
+    const int x = std::max(area.left(), std::min(position.x(), area.right() + 1 - size.width()));
+    const int y = std::max(area.top(), std::min(position.y(), area.bottom() + 1 - size.height()));
+    return {x, y};
 }
 
 void HostedWidgetWindow::showEntry(const widgetkit::AnyEntry &entry)

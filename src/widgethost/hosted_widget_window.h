@@ -28,8 +28,11 @@ public:
     widgetkit::WidgetFamily family() const { return m_family; }
     widgetkit::TimelineProviderContext context() const;
 
-    // Redraws in the family's layout and size (the timeline stays).
+    // Redraws in the family's layout and size (the timeline stays), moved as little as keeps it
+    // within the available area of the screen it is on.
     void setFamily(widgetkit::WidgetFamily family);
+    // The position nearest to the one asked for at which a window of that size lies within the area.
+    static QPoint keptWithin(const QRect &area, const QPoint &position, const QSize &size);
     // Shows one entry until a timeline arrives.
     void showEntry(const widgetkit::AnyEntry &entry);
     // Shows the timeline's current entry and waits for its next entry or its reload date.

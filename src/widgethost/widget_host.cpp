@@ -89,13 +89,7 @@ QPoint WidgetHost::reachablePosition(const QPoint &saved, const QSize &size)
         if (screen->availableGeometry().contains(rect.center()))
             return saved;
     QScreen *primary = QGuiApplication::primaryScreen();
-    if (!primary)
-        return saved;
-    const QRect area = primary->availableGeometry();
-    // Wider or taller than the screen: its top left corner stays visible.
-    const int x = std::max(area.left(), std::min(saved.x(), area.right() + 1 - size.width()));
-    const int y = std::max(area.top(), std::min(saved.y(), area.bottom() + 1 - size.height()));
-    return {x, y};
+    return primary ? HostedWidgetWindow::keptWithin(primary->availableGeometry(), saved, size) : saved;
 }
 
 bool WidgetHost::load()

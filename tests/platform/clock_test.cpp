@@ -3,6 +3,8 @@
 #include "support/async.h"
 #include "support/temp_home.h"
 
+#include <limits>
+
 using namespace ombrin;
 using namespace std::chrono_literals;
 
@@ -79,6 +81,54 @@ TEST(SystemClockTest, SleepUsesRealTime)
 }
 
 } // namespace
+
+// A timer set for a date weeks away (a note a month old says "1 mo. ago" until the second month)
+// waits: it is active, warns of nothing and does not fire early, whether the wait is just past what
+// one QTimer takes or so far past that it would wrap to a short one. A short timer beside them fires.
+TEST(SystemClockTest, AWaitOfWeeksIsKeptAndNeverFiresEarly)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings << text;
+    });
+    SystemClock clock;
+    struct Row
+    {
+        const char *name;
+        std::chrono::milliseconds wait;
+    };
+    const Row rows[] = {
+        {"the longest one QTimer takes", std::chrono::milliseconds(std::numeric_limits<int>::max())},
+        {"29 days", std::chrono::hours(29 * 24)},
+        {"just past 2^32 ms", std::chrono::milliseconds((qint64(1) << 32) + 20)},
+        {"400 days", std::chrono::hours(400 * 24)},
+    };
+    QObject owner;
+    QList<std::pair<const Row *, ClockTimer *>> timers;
+    int fired = 0;
+    for (const Row &row : rows) {
+        ClockTimer *timer = clock.createTimer(&owner);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &ClockTimer::timeout, [&fired] { ++fired; });
+        timer->start(row.wait);
+        timers.append({&row, timer});
+    }
+    bool shortFired = false;
+    ClockTimer *shortTimer = clock.createTimer(&owner);
+    shortTimer->setSingleShot(true);
+    QObject::connect(shortTimer, &ClockTimer::timeout, [&shortFired] { shortFired = true; });
+    shortTimer->start(50ms);
+    EXPECT_TRUE(test::waitUntil([&] { return shortFired; }, 5s));
+    // A wrapped wait would have fired by now: give it the time it would take, and more.
+    test::waitUntil([&fired] { return fired > 0; }, 100ms);
+    qInstallMessageHandler(previous);
+    for (const auto &[row, timer] : timers)
+        EXPECT_TRUE(timer->isActive()) << row->name;
+    EXPECT_EQ(fired, 0) << "none of the long waits fired";
+    EXPECT_TRUE(warnings.isEmpty()) << qPrintable(warnings.join(QLatin1Char('\n')));
+}
 
 TEST(ClockTextTest, SecondsAreTheShortestTextThatReadsBack)
 {

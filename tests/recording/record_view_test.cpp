@@ -112,7 +112,8 @@ TEST_F(RecordViewTest, ControlsFollowTheState)
         {RecordingState::idle, "idleState", "READY", RecordButton::Face::Microphone, "play.fill", false, false},
         {RecordingState::recording, "recordingState", "RECORDING", RecordButton::Face::Stop, "pause.fill", true, true},
         {RecordingState::paused, "pausedState", "PAUSED", RecordButton::Face::Stop, "play.fill", true, false},
-        {RecordingState::processing, "idleState", "READY", RecordButton::Face::Stop, "play.fill", true, false},
+        // An earlier recording is transcribed: nothing here to stop or save.
+        {RecordingState::processing, "idleState", "READY", RecordButton::Face::Microphone, "play.fill", false, false},
     };
     // Reach each state through the model's own operations.
     std::optional<QCoro::Task<TranscriptionOutcome>> upload;
@@ -154,6 +155,46 @@ TEST_F(RecordViewTest, IdleButtonsStartARecordingAndDoneDoesNothing)
     EXPECT_EQ(model->state(), RecordingState::recording);
     model->cancelRecording();
     EXPECT_TRUE(calls.isEmpty());
+}
+
+// The screen opened again while the recording saved before it is still being transcribed: it is
+// ready for the next recording, which one click starts (the record or the play button); Done and
+// Close find nothing to save or throw away, and the transcription's end leaves the new recording be.
+TEST_F(RecordViewTest, OpenedWhileAnEarlierRecordingIsTranscribedOneClickStartsTheNext)
+{
+    for (const char *button : {"recordButton", "pauseResumeButton"}) {
+        SCOPED_TRACE(button);
+        view.reset();
+        record();
+        const std::optional<LegacyNote> earlier = model->stopRecording();
+        ASSERT_TRUE(earlier);
+        QCoro::Task<TranscriptionOutcome> upload = model->transcribe(*earlier->audioFilePath);
+        ASSERT_EQ(model->state(), RecordingState::processing);
+
+        view = std::make_unique<RecordView>(*model, RecordView::Actions{}, [this](const LegacyNote &) { calls << QStringLiteral("saved"); });
+        view->setAttribute(Qt::WA_DontShowOnScreen);
+        view->resize(430, 820);
+        view->show();
+        calls.clear();
+        EXPECT_EQ(visiblePage(), QStringLiteral("idleState"));
+        EXPECT_EQ(find<RecordButton>("recordButton")->face(), RecordButton::Face::Microphone);
+        EXPECT_EQ(find<RecordButton>("recordButton")->accessibleName(), QStringLiteral("Record"));
+        EXPECT_FALSE(find<QAbstractButton>("doneButton")->isEnabled());
+        EXPECT_FALSE(view->workInProgress()) << "closing the window has nothing to ask about";
+        click("doneButton");
+        EXPECT_EQ(model->state(), RecordingState::processing) << "Done found nothing to save";
+        EXPECT_TRUE(calls.isEmpty());
+
+        click(button);
+        EXPECT_EQ(model->state(), RecordingState::recording) << "the first click starts a recording";
+        EXPECT_EQ(find<RecordButton>("recordButton")->face(), RecordButton::Face::Stop);
+        EXPECT_TRUE(find<QAbstractButton>("doneButton")->isEnabled());
+        clock().advanceSeconds(1);
+        test::await(std::move(upload));
+        EXPECT_EQ(model->state(), RecordingState::recording) << "the earlier one's end leaves it recording";
+        EXPECT_TRUE(calls.isEmpty());
+        model->cancelRecording();
+    }
 }
 
 TEST_F(RecordViewTest, PauseAndResumeByState)

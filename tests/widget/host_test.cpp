@@ -235,6 +235,63 @@ TEST_F(WidgetHostTest, ContextMenuSwitchesSizeAndRemovesAndTheHostRemembers)
     EXPECT_EQ(allGone.size(), 1);
 }
 
+// A small widget switched to Medium near an edge of its screen grows no further than the screen's
+// free area: it moves back as far as the wider size needs, and the host keeps where it now is. One
+// with room keeps its place; Small again keeps the place Medium had.
+TEST_F(WidgetHostTest, AWiderSizeStaysOnItsScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize medium = widgetkit::displaySize(WidgetFamily::systemMedium);
+    const QSize small = widgetkit::displaySize(WidgetFamily::systemSmall);
+    struct Row
+    {
+        const char *where;
+        QPoint from;
+        QPoint expected;
+    };
+    const Row rows[] = {
+        {"at the right edge", QPoint(screen.right() + 1 - small.width(), screen.top() + 40),
+         QPoint(screen.right() + 1 - medium.width(), screen.top() + 40)},
+        {"in the bottom right corner", QPoint(screen.right() + 1 - small.width() - 10, screen.bottom() + 1 - small.height()),
+         QPoint(screen.right() + 1 - medium.width(), screen.bottom() + 1 - small.height())},
+        {"with room to its right", QPoint(screen.left() + 20, screen.top() + 30), QPoint(screen.left() + 20, screen.top() + 30)},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.where);
+        QFile::remove(home() + QStringLiteral("/host.json"));
+        QPoint kept;
+        QString id;
+        {
+            auto host = makeHost();
+            host->start();
+            HostedWidgetWindow *window = windowOf(*host, WidgetFamily::systemSmall);
+            ASSERT_TRUE(window);
+            id = window->id();
+            window->move(row.from);
+            Q_EMIT window->moved(window->pos());
+            std::unique_ptr<QMenu> menu(window->makeContextMenu());
+            menu->actions().at(1)->trigger(); // Medium Size
+            ASSERT_EQ(window->size(), medium);
+            EXPECT_TRUE(screen.contains(window->geometry())) << "right edge " << window->geometry().right();
+            EXPECT_EQ(window->pos(), row.expected);
+            kept = window->pos();
+            std::unique_ptr<QMenu> back(window->makeContextMenu());
+            back->actions().at(0)->trigger(); // Small Size
+            EXPECT_EQ(window->pos(), kept) << "a smaller size fits where it is";
+            back.reset();
+            std::unique_ptr<QMenu> again(window->makeContextMenu());
+            again->actions().at(1)->trigger();
+        }
+        auto again = makeHost();
+        again->start();
+        const QList<HostedWidgetWindow *> windows = again->windows();
+        const auto it = std::find_if(windows.begin(), windows.end(), [&id](HostedWidgetWindow *w) { return w->id() == id; });
+        ASSERT_NE(it, windows.end());
+        EXPECT_EQ((*it)->family(), WidgetFamily::systemMedium);
+        EXPECT_EQ((*it)->pos(), kept) << "the host kept where the wider size put it";
+    }
+}
+
 TEST_F(WidgetHostTest, AsksAgainAtTheTimelinesReloadDate)
 {
     auto host = makeHost();
