@@ -2443,5 +2443,9 @@
         <source></source>
         <translation>এই স্ক্রিন ছেড়ে গেলে চলমান রেকর্ডিং শেষ হয়ে যাবে। যা রেকর্ড হয়েছে তা সেভ করবেন, নাকি বাদ দেবেন?</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>অডিও প্রস্তুত হচ্ছে…</translation>
+    </message>
 </context>
 </TS>

@@ -2443,5 +2443,9 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>Wenn du diese Ansicht verlässt, endet die laufende Aufnahme. Das Aufgenommene sichern oder verwerfen?</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>Audio wird vorbereitet…</translation>
+    </message>
 </context>
 </TS>

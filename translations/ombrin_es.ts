@@ -2443,5 +2443,9 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>Al salir de esta pantalla termina la grabación en curso. ¿Guardar lo grabado o descartarlo?</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>Preparando el audio…</translation>
+    </message>
 </context>
 </TS>

@@ -2443,5 +2443,9 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>Quitter cet écran met fin à l’enregistrement en cours. Conserver ce qui a été enregistré, ou le supprimer ?</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>Préparation de l’audio…</translation>
+    </message>
 </context>
 </TS>

@@ -2443,5 +2443,9 @@
         <source></source>
         <translation>यह स्क्रीन छोड़ने से चल रही रिकॉर्डिंग खत्म हो जाएगी। जो रिकॉर्ड हुआ उसे सेव करें या हटा दें?</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>ऑडियो तैयार हो रहा है…</translation>
+    </message>
 </context>
 </TS>

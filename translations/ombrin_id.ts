@@ -2441,5 +2441,9 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Meninggalkan layar ini akan mengakhiri rekaman yang sedang berlangsung. Simpan yang sudah direkam, atau buang?</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>Menyiapkan audio…</translation>
+    </message>
 </context>
 </TS>

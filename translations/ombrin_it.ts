@@ -2443,5 +2443,9 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>Uscendo da questa schermata termina la registrazione in corso. Salvare ciò che è stato registrato o eliminarlo?</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>Preparazione dell’audio…</translation>
+    </message>
 </context>
 </TS>

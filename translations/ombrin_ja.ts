@@ -2441,5 +2441,9 @@
         <source></source>
         <translation>この画面を離れると進行中の録音が終了します。録音した内容を保存しますか、それとも破棄しますか？</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>オーディオを準備中…</translation>
+    </message>
 </context>
 </TS>

@@ -2441,5 +2441,9 @@
         <source></source>
         <translation>이 화면을 떠나면 진행 중인 녹음이 종료됩니다. 녹음한 내용을 저장할까요, 아니면 삭제할까요?</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>오디오 준비 중…</translation>
+    </message>
 </context>
 </TS>

@@ -2443,5 +2443,9 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>Sair desta tela encerra a gravação em andamento. Salvar o que foi gravado ou descartar?</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>Preparando o áudio…</translation>
+    </message>
 </context>
 </TS>

@@ -2443,5 +2443,9 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>Sair deste ecrã termina a gravação em curso. Guardar o que foi gravado ou descartar?</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>A preparar o áudio…</translation>
+    </message>
 </context>
 </TS>

@@ -2445,5 +2445,9 @@
         <source></source>
         <translation>Если уйти с этого экрана, текущая запись завершится. Сохранить записанное или удалить?</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>Подготовка аудио…</translation>
+    </message>
 </context>
 </TS>

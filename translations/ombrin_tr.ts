@@ -2441,5 +2441,9 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>Bu ekrandan çıkmak süren kaydı bitirir. Kaydedilenler saklansın mı, yoksa silinsin mi?</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>Ses hazırlanıyor…</translation>
+    </message>
 </context>
 </TS>

@@ -2441,5 +2441,9 @@
         <source></source>
         <translation>离开此界面会结束正在进行的录音。保存已录制的内容，还是放弃？</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>正在准备音频…</translation>
+    </message>
 </context>
 </TS>

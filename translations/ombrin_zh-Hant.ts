@@ -2441,5 +2441,9 @@
         <source></source>
         <translation>離開此畫面會結束進行中的錄音。要儲存已錄製的內容，還是捨棄？</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>正在準備音訊…</translation>
+    </message>
 </context>
 </TS>
