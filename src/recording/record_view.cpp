@@ -525,11 +525,11 @@ void RecordView::onClose()
     dismiss();
 }
 
-void RecordView::stopAndSave()
+bool RecordView::stopAndSave()
 {
     const std::optional<LegacyNote> note = m_vm.stopRecording();
     if (!note)
-        return;
+        return false;
     if (m_actions.addNote)
         m_actions.addNote(*note);
     if (m_actions.track)
@@ -542,6 +542,13 @@ void RecordView::stopAndSave()
     // open: closing it after a save is the presenter's decision.
     if (m_actions.processRecording)
         m_actions.processRecording(*note);
+    return true;
+}
+
+void RecordView::finishWork()
+{
+    if (!stopAndSave())
+        dismiss();
 }
 
 bool RecordView::workInProgress() const
