@@ -2507,5 +2507,17 @@
         <source></source>
         <translation>সার্ভার “%1” খুঁজে পাওয়া যায়নি। আপনার ইন্টারনেট সংযোগ পরীক্ষা করুন।</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>অডিও প্রস্তুত হচ্ছে…</translation>
+    </message>
+    <message id="Nothing was recorded: no sound came from the microphone. Check that it is connected, switched on and not muted, then try again.">
+        <source></source>
+        <translation>কিছুই রেকর্ড হয়নি: মাইক্রোফোন থেকে কোনো শব্দ আসেনি। এটি সংযুক্ত, চালু এবং মিউট করা নেই কিনা দেখে নিন, তারপর আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="No microphone was found. Connect a microphone, or choose one as the input device in your desktop's sound settings, then try again.">
+        <source></source>
+        <translation>কোনো মাইক্রোফোন পাওয়া যায়নি। একটি মাইক্রোফোন সংযুক্ত করুন, অথবা আপনার ডেস্কটপের সাউন্ড সেটিংসে সেটিকে ইনপুট ডিভাইস হিসেবে বেছে নিন, তারপর আবার চেষ্টা করুন।</translation>
+    </message>
 </context>
 </TS>

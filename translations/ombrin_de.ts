@@ -2507,5 +2507,17 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>Der Server „%1“ wurde nicht gefunden. Prüfe deine Internetverbindung.</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>Audio wird vorbereitet…</translation>
+    </message>
+    <message id="Nothing was recorded: no sound came from the microphone. Check that it is connected, switched on and not muted, then try again.">
+        <source></source>
+        <translation>Es wurde nichts aufgenommen: Vom Mikrofon kam kein Ton. Prüfe, ob es angeschlossen, eingeschaltet und nicht stummgeschaltet ist, und versuche es dann erneut.</translation>
+    </message>
+    <message id="No microphone was found. Connect a microphone, or choose one as the input device in your desktop's sound settings, then try again.">
+        <source></source>
+        <translation>Es wurde kein Mikrofon gefunden. Schließe ein Mikrofon an oder wähle eines als Eingabegerät in den Toneinstellungen deines Desktops und versuche es dann erneut.</translation>
+    </message>
 </context>
 </TS>

@@ -2507,5 +2507,17 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>No se ha encontrado el servidor «%1». Comprueba tu conexión a internet.</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>Preparando el audio…</translation>
+    </message>
+    <message id="Nothing was recorded: no sound came from the microphone. Check that it is connected, switched on and not muted, then try again.">
+        <source></source>
+        <translation>No se grabó nada: no llegó ningún sonido del micrófono. Comprueba que esté conectado, encendido y sin silenciar, y vuelve a intentarlo.</translation>
+    </message>
+    <message id="No microphone was found. Connect a microphone, or choose one as the input device in your desktop's sound settings, then try again.">
+        <source></source>
+        <translation>No se encontró ningún micrófono. Conecta un micrófono o elige uno como dispositivo de entrada en los ajustes de sonido de tu escritorio y vuelve a intentarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -2507,5 +2507,17 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>Le serveur « %1 » est introuvable. Vérifiez votre connexion Internet.</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>Préparation de l’audio…</translation>
+    </message>
+    <message id="Nothing was recorded: no sound came from the microphone. Check that it is connected, switched on and not muted, then try again.">
+        <source></source>
+        <translation>Rien n’a été enregistré : aucun son n’est venu du micro. Vérifiez qu’il est branché, allumé et non coupé, puis réessayez.</translation>
+    </message>
+    <message id="No microphone was found. Connect a microphone, or choose one as the input device in your desktop's sound settings, then try again.">
+        <source></source>
+        <translation>Aucun micro n’a été trouvé. Branchez un micro ou choisissez-en un comme périphérique d’entrée dans les réglages son de votre bureau, puis réessayez.</translation>
+    </message>
 </context>
 </TS>

@@ -2507,5 +2507,17 @@
         <source></source>
         <translation>सर्वर “%1” नहीं मिला। अपना इंटरनेट कनेक्शन जाँचें।</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>ऑडियो तैयार हो रहा है…</translation>
+    </message>
+    <message id="Nothing was recorded: no sound came from the microphone. Check that it is connected, switched on and not muted, then try again.">
+        <source></source>
+        <translation>कुछ भी रिकॉर्ड नहीं हुआ: माइक्रोफ़ोन से कोई आवाज़ नहीं आई। जाँचें कि वह कनेक्ट है, चालू है और म्यूट नहीं है, फिर दोबारा कोशिश करें।</translation>
+    </message>
+    <message id="No microphone was found. Connect a microphone, or choose one as the input device in your desktop's sound settings, then try again.">
+        <source></source>
+        <translation>कोई माइक्रोफ़ोन नहीं मिला। माइक्रोफ़ोन कनेक्ट करें, या अपने डेस्कटॉप की साउंड सेटिंग में उसे इनपुट डिवाइस के रूप में चुनें, फिर दोबारा कोशिश करें।</translation>
+    </message>
 </context>
 </TS>

@@ -2505,5 +2505,17 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Server “%1” tidak ditemukan. Periksa koneksi internet Anda.</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>Menyiapkan audio…</translation>
+    </message>
+    <message id="Nothing was recorded: no sound came from the microphone. Check that it is connected, switched on and not muted, then try again.">
+        <source></source>
+        <translation>Tidak ada yang terekam: tidak ada suara dari mikrofon. Pastikan mikrofon tersambung, menyala, dan tidak dibisukan, lalu coba lagi.</translation>
+    </message>
+    <message id="No microphone was found. Connect a microphone, or choose one as the input device in your desktop's sound settings, then try again.">
+        <source></source>
+        <translation>Mikrofon tidak ditemukan. Sambungkan mikrofon, atau pilih salah satu sebagai perangkat masukan di pengaturan suara desktop Anda, lalu coba lagi.</translation>
+    </message>
 </context>
 </TS>

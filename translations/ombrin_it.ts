@@ -2507,5 +2507,17 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>Impossibile trovare il server “%1”. Controlla la connessione a Internet.</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>Preparazione dell’audio…</translation>
+    </message>
+    <message id="Nothing was recorded: no sound came from the microphone. Check that it is connected, switched on and not muted, then try again.">
+        <source></source>
+        <translation>Non è stato registrato nulla: dal microfono non è arrivato alcun suono. Controlla che sia collegato, acceso e non disattivato, poi riprova.</translation>
+    </message>
+    <message id="No microphone was found. Connect a microphone, or choose one as the input device in your desktop's sound settings, then try again.">
+        <source></source>
+        <translation>Nessun microfono trovato. Collega un microfono o scegline uno come dispositivo di ingresso nelle impostazioni audio del desktop, poi riprova.</translation>
+    </message>
 </context>
 </TS>

@@ -2505,5 +2505,17 @@
         <source></source>
         <translation>サーバー「%1」が見つかりませんでした。インターネット接続を確認してください。</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>オーディオを準備中…</translation>
+    </message>
+    <message id="Nothing was recorded: no sound came from the microphone. Check that it is connected, switched on and not muted, then try again.">
+        <source></source>
+        <translation>何も録音されませんでした。マイクから音声が届いていません。マイクが接続され、電源が入っていて、ミュートになっていないことを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message id="No microphone was found. Connect a microphone, or choose one as the input device in your desktop's sound settings, then try again.">
+        <source></source>
+        <translation>マイクが見つかりません。マイクを接続するか、デスクトップのサウンド設定で入力デバイスとして選択してから、もう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

@@ -2505,5 +2505,17 @@
         <source></source>
         <translation>서버 “%1”을(를) 찾을 수 없습니다. 인터넷 연결을 확인해 주세요.</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>오디오 준비 중…</translation>
+    </message>
+    <message id="Nothing was recorded: no sound came from the microphone. Check that it is connected, switched on and not muted, then try again.">
+        <source></source>
+        <translation>녹음된 내용이 없습니다. 마이크에서 소리가 들어오지 않았습니다. 마이크가 연결되어 있고 켜져 있으며 음소거되지 않았는지 확인한 다음 다시 시도하세요.</translation>
+    </message>
+    <message id="No microphone was found. Connect a microphone, or choose one as the input device in your desktop's sound settings, then try again.">
+        <source></source>
+        <translation>마이크를 찾을 수 없습니다. 마이크를 연결하거나 데스크톱의 사운드 설정에서 입력 장치로 선택한 다음 다시 시도하세요.</translation>
+    </message>
 </context>
 </TS>

@@ -2507,5 +2507,17 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>O servidor “%1” não foi encontrado. Verifique sua conexão com a internet.</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>Preparando o áudio…</translation>
+    </message>
+    <message id="Nothing was recorded: no sound came from the microphone. Check that it is connected, switched on and not muted, then try again.">
+        <source></source>
+        <translation>Nada foi gravado: nenhum som veio do microfone. Verifique se ele está conectado, ligado e sem mudo e tente novamente.</translation>
+    </message>
+    <message id="No microphone was found. Connect a microphone, or choose one as the input device in your desktop's sound settings, then try again.">
+        <source></source>
+        <translation>Nenhum microfone foi encontrado. Conecte um microfone ou escolha um como dispositivo de entrada nas configurações de som da sua área de trabalho e tente novamente.</translation>
+    </message>
 </context>
 </TS>

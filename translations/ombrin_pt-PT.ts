@@ -2507,5 +2507,17 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>O servidor “%1” não foi encontrado. Verifique a ligação à internet.</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>A preparar o áudio…</translation>
+    </message>
+    <message id="Nothing was recorded: no sound came from the microphone. Check that it is connected, switched on and not muted, then try again.">
+        <source></source>
+        <translation>Nada foi gravado: não chegou nenhum som do microfone. Verifique se está ligado, ativo e sem som desativado e tente novamente.</translation>
+    </message>
+    <message id="No microphone was found. Connect a microphone, or choose one as the input device in your desktop's sound settings, then try again.">
+        <source></source>
+        <translation>Não foi encontrado nenhum microfone. Ligue um microfone ou escolha um como dispositivo de entrada nas definições de som do ambiente de trabalho e tente novamente.</translation>
+    </message>
 </context>
 </TS>

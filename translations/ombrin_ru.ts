@@ -2509,5 +2509,17 @@
         <source></source>
         <translation>Сервер «%1» не найден. Проверьте подключение к интернету.</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>Подготовка аудио…</translation>
+    </message>
+    <message id="Nothing was recorded: no sound came from the microphone. Check that it is connected, switched on and not muted, then try again.">
+        <source></source>
+        <translation>Ничего не записано: с микрофона не поступил звук. Проверьте, что он подключён, включён и звук на нём не выключен, затем повторите попытку.</translation>
+    </message>
+    <message id="No microphone was found. Connect a microphone, or choose one as the input device in your desktop's sound settings, then try again.">
+        <source></source>
+        <translation>Микрофон не найден. Подключите микрофон или выберите его как устройство ввода в настройках звука рабочего стола, затем повторите попытку.</translation>
+    </message>
 </context>
 </TS>

@@ -2505,5 +2505,17 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>“%1” sunucusu bulunamadı. İnternet bağlantınızı kontrol edin.</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>Ses hazırlanıyor…</translation>
+    </message>
+    <message id="Nothing was recorded: no sound came from the microphone. Check that it is connected, switched on and not muted, then try again.">
+        <source></source>
+        <translation>Hiçbir şey kaydedilmedi: mikrofondan ses gelmedi. Mikrofonun bağlı, açık ve sessize alınmamış olduğunu kontrol edin, ardından yeniden deneyin.</translation>
+    </message>
+    <message id="No microphone was found. Connect a microphone, or choose one as the input device in your desktop's sound settings, then try again.">
+        <source></source>
+        <translation>Mikrofon bulunamadı. Bir mikrofon bağlayın veya masaüstünüzün ses ayarlarında giriş aygıtı olarak bir mikrofon seçin, ardından yeniden deneyin.</translation>
+    </message>
 </context>
 </TS>

@@ -2505,5 +2505,17 @@
         <source></source>
         <translation>找不到服务器“%1”。请检查网络连接。</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>正在准备音频…</translation>
+    </message>
+    <message id="Nothing was recorded: no sound came from the microphone. Check that it is connected, switched on and not muted, then try again.">
+        <source></source>
+        <translation>未录到任何内容：麦克风没有传来声音。请检查麦克风是否已连接、已打开且未静音，然后重试。</translation>
+    </message>
+    <message id="No microphone was found. Connect a microphone, or choose one as the input device in your desktop's sound settings, then try again.">
+        <source></source>
+        <translation>未找到麦克风。请连接麦克风，或在桌面的声音设置中将其选为输入设备，然后重试。</translation>
+    </message>
 </context>
 </TS>

@@ -2505,5 +2505,17 @@
         <source></source>
         <translation>找不到伺服器「%1」。請檢查網路連線。</translation>
     </message>
+    <message id="Preparing audio…">
+        <source></source>
+        <translation>正在準備音訊…</translation>
+    </message>
+    <message id="Nothing was recorded: no sound came from the microphone. Check that it is connected, switched on and not muted, then try again.">
+        <source></source>
+        <translation>沒有錄到任何內容：麥克風沒有傳來聲音。請確認麥克風已連接、已開啟且未靜音，然後再試一次。</translation>
+    </message>
+    <message id="No microphone was found. Connect a microphone, or choose one as the input device in your desktop's sound settings, then try again.">
+        <source></source>
+        <translation>找不到麥克風。請連接麥克風，或在桌面的聲音設定中將其選為輸入裝置，然後再試一次。</translation>
+    </message>
 </context>
 </TS>

@@ -166,6 +166,7 @@ std::optional<QString> AudioRecorderService::stopRecording()
     reportWriteFailure();
     finishFile();
     m_lastRecordingSeconds = m_capture ? m_capture->file->elapsedSeconds() : 0.0;
+    m_lastRecordingFrames = m_capture ? m_capture->file->acceptedFrames() : 0;
     // Stop publishes the idle values even when nothing was started, so observers always hear them.
     setRecording(false, Publish::always);
     s_recordingActive = false;
@@ -228,9 +229,9 @@ QString AudioRecorderService::formatTime(double t)
 
 QString AudioRecorderService::formattedTime() const { return formatTime(m_recordingTime); }
 
-QCoro::Task<bool> AudioRecorderService::requestPermission()
+QCoro::Task<AudioInput::Permission> AudioRecorderService::requestPermission()
 {
-    co_return m_input->permission() == AudioInput::Permission::Granted;
+    co_return m_input->permission();
 }
 
 void AudioRecorderService::onInterruptionBegan()

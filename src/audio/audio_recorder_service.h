@@ -68,13 +68,15 @@ public:
     // The length of the file the last stop finished: the frames written over the rate, the same
     // count recordingTime() showed while it ran, including what arrived after the last tick.
     double lastRecordingSeconds() const { return m_lastRecordingSeconds; }
+    // The last stop's file holds no sample: the microphone gave nothing.
+    bool lastRecordingEmpty() const { return m_lastRecordingFrames == 0; }
     void startTimers();
     void stopTimers();
     // "mm:ss.t" of the recorded time.
     QString formattedTime() const;
     static QString formatTime(double seconds);
-    // Granted when the desktop has an input device.
-    QCoro::Task<bool> requestPermission();
+    // Granted when the desktop has an input device, NoDevice when it has none.
+    QCoro::Task<AudioInput::Permission> requestPermission();
 
     // Level published for an average power in dB: (power + 50) / 50, never below 0.
     static float levelForPower(float powerDb);
@@ -131,6 +133,7 @@ private:
     bool m_isPaused = false;
     double m_recordingTime = 0;
     double m_lastRecordingSeconds = 0;
+    qint64 m_lastRecordingFrames = 0;
     float m_audioLevel = 0;
     // Set when an interruption, not the user, paused the recording: only such a pause is resumed
     // when the interruption ends.

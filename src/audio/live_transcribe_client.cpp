@@ -76,7 +76,13 @@ void LiveTranscribeClient::start(const QStringList &languages)
     const std::optional<QUrl> address = m_backend.streamURL ? m_backend.streamURL(languages) : std::nullopt;
     if (!address)
         throw DomainError(QString::fromLatin1(errorDomain), 401, QStringLiteral(QT_TRID_NOOP("You need to be signed in to use live mode.")));
-    if (m_input->permission() != AudioInput::Permission::Granted) {
+    switch (m_input->permission()) {
+    case AudioInput::Permission::Granted:
+        break;
+    case AudioInput::Permission::NoDevice:
+        setErrorMessage(AudioInput::noDeviceText());
+        return;
+    case AudioInput::Permission::Denied:
         setErrorMessage(permissionText);
         return;
     }
@@ -444,12 +450,20 @@ void LiveTranscribeClient::deleteLocalCopy()
     m_audioFileURL.reset();
 }
 
+double LiveTranscribeClient::recordedSeconds() const
+{
+    std::lock_guard lock(m_capture->mutex);
+    return m_capture->file ? m_capture->file->elapsedSeconds() : m_capture->closedSeconds;
+}
+
 void LiveTranscribeClient::closeLocalCopy()
 {
     std::shared_ptr<RecordingFile> file;
     {
         std::lock_guard lock(m_capture->mutex);
         file = std::move(m_capture->file);
+        if (file)
+            m_capture->closedSeconds = file->elapsedSeconds();
     }
     // The copy's own thread finishes it after what it was given, however long the disk takes;
     // the owner gets a finished copy when the disk answers in time.

@@ -95,6 +95,8 @@ public:
 
     // Where the local copy is written (none before the stream began or once handed over).
     std::optional<QString> audioFileURL() const { return m_audioFileURL; }
+    // The length of the local copy: the frames written into it over their rate, pauses left out.
+    double recordedSeconds() const;
     AudioInput &input() { return *m_input; }
 
     // One server message; public so the protocol rules can be exercised directly.
@@ -135,6 +137,8 @@ private:
         std::unique_ptr<Resampler> resampler;
         std::mutex mutex;
         std::shared_ptr<RecordingFile> file;
+        // The copy's length once it is closed.
+        double closedSeconds = 0;
         // Takes the frames while capture runs.
         LiveTranscribeClient *client = nullptr;
     };

@@ -58,10 +58,10 @@ void RecordingViewModel::setUp()
 QCoro::Task<> RecordingViewModel::askPermissionAndRegister()
 {
     QPointer<RecordingViewModel> self(this);
-    const bool granted = co_await m_recorder->requestPermission();
+    const AudioInput::Permission answer = co_await m_recorder->requestPermission();
     if (!self)
         co_return;
-    setHasPermission(granted);
+    takePermission(answer);
     if (m_backend.hasToken && !m_backend.hasToken() && m_backend.registerDevice) {
         try {
             co_await m_backend.registerDevice();
@@ -77,8 +77,13 @@ void RecordingViewModel::startRecording()
 {
     // A start before the deferred ask asks now.
     setUp();
+    // A microphone connected since the last answer counts now.
+    if (!m_hasPermission)
+        takePermission(m_recorder->input().permission());
     if (!m_hasPermission) {
-        showErrorText(QStringLiteral(QT_TRID_NOOP("Microphone access is required. Please allow it in your desktop's sound or privacy settings.")));
+        showErrorText(m_permission == AudioInput::Permission::NoDevice
+                          ? AudioInput::noDeviceText()
+                          : QStringLiteral(QT_TRID_NOOP("Microphone access is required. Please allow it in your desktop's sound or privacy settings.")));
         return;
     }
     try {
@@ -127,6 +132,12 @@ void RecordingViewModel::cancelRecording()
     m_currentFile.reset();
 }
 
+QString RecordingViewModel::nothingRecordedText()
+{
+    return QStringLiteral(QT_TRID_NOOP("Nothing was recorded: no sound came from the microphone. Check that it is "
+                                       "connected, switched on and not muted, then try again."));
+}
+
 std::optional<LegacyNote> RecordingViewModel::stopRecording()
 {
     const std::optional<QString> file = m_recorder->stopRecording();
@@ -137,6 +148,12 @@ std::optional<LegacyNote> RecordingViewModel::stopRecording()
     m_currentFile.reset();
     if (!file)
         return std::nullopt;
+    if (m_recorder->lastRecordingEmpty()) {
+        // A file without a sample would make a note that plays nothing and a useless upload.
+        QFile::remove(*file);
+        showErrorText(nothingRecordedText());
+        return std::nullopt;
+    }
     LegacyNote note;
     note.id = QUuid::createUuid();
     note.title = QString();
@@ -222,6 +239,12 @@ void RecordingViewModel::setShowError(bool value)
     m_showError = value;
     Q_EMIT showErrorChanged(value);
     Q_EMIT changed();
+}
+
+void RecordingViewModel::takePermission(AudioInput::Permission answer)
+{
+    m_permission = answer;
+    setHasPermission(answer == AudioInput::Permission::Granted);
 }
 
 void RecordingViewModel::setHasPermission(bool value)

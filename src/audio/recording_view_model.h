@@ -74,12 +74,16 @@ public:
     // says so; what was recorded stays, and recording goes on when audio comes back.
     bool microphoneStalled() const { return m_recorder->microphoneStalled(); }
     static QString microphoneLostText();
+    // Told at Done when the microphone gave no sample: no note is made.
+    static QString nothingRecordedText();
     static QString microphoneStillLostText();
 
     void startRecording();
     void pauseRecording();
     void resumeRecording();
     void cancelRecording();
+    // The new note, or nothing when nothing was recorded (then the empty file is gone and the
+    // error says so).
     std::optional<LegacyNote> stopRecording();
     // Uploads the file for transcription; never throws.
     QCoro::Task<TranscriptionOutcome> transcribe(QString path) override;
@@ -106,6 +110,7 @@ private:
     void setState(RecordingState state);
     void setErrorMessage(std::optional<QString> message);
     void showErrorText(const QString &message);
+    void takePermission(AudioInput::Permission answer);
     void setHasPermission(bool value);
     void setShowWarning25(bool value);
 
@@ -115,6 +120,7 @@ private:
     std::optional<QString> m_errorMessage;
     bool m_showError = false;
     bool m_hasPermission = false;
+    AudioInput::Permission m_permission = AudioInput::Permission::Denied;
     bool m_showAutoStopMessage = false;
     bool m_showWarning25 = false;
     bool m_setUpBegun = false;

@@ -1,12 +1,24 @@
 #include "media/media_entry.h"
 
+extern "C" {
+#include <libavutil/mem.h>
+}
+
 namespace ombrin::media {
 
 namespace {
 
+// The largest block the media libraries may take at once. Their demuxers allocate what a header
+// claims (a WAV's LIST chunk of gigabytes in a file of a few bytes); nothing real comes near this:
+// the longest video's sample index is tens of megabytes.
+constexpr size_t largestAllocation = size_t(256) << 20;
+
 class ModuleApi final : public Api
 {
 public:
+    // Made once, before any other call reaches the libraries.
+    ModuleApi() { av_max_alloc(largestAllocation); }
+
     int version() const override { return apiVersion; }
     std::unique_ptr<AacEncoder> openAacEncoder(const QString &path, int sampleRate, int channels, int bitRate,
                                                QString *error) const override

@@ -31,6 +31,7 @@ std::optional<AudioFileInfo> probeFile(const QString &path, QString *error)
             AudioFileInfo info;
             const AVCodecDescriptor *descriptor = avcodec_descriptor_get(stream->codecpar->codec_id);
             info.codec = descriptor ? QString::fromLatin1(descriptor->name) : QString();
+            info.container = QString::fromLatin1(format->iformat->name);
             info.sampleRate = stream->codecpar->sample_rate;
             info.channels = stream->codecpar->ch_layout.nb_channels;
             if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)

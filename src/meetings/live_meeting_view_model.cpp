@@ -175,17 +175,18 @@ void LiveMeetingViewModel::handleLiveFinished(const QString &transcript, const Q
         return;
     m_streamEnded = true;
     const QString trimmed = trimWhitespaceAndNewlines(transcript);
+    const double length = heldLength(audioFile.has_value());
     std::optional<QUuid> saved;
     if (!trimmed.isEmpty()) {
         if (m_actions.saveTranscript)
-            saved = m_actions.saveTranscript(trimmed, segments, m_speakerNames, audioFile, m_elapsed);
+            saved = m_actions.saveTranscript(trimmed, segments, m_speakerNames, audioFile, length);
     } else if (audioFile && m_actions.saveFailedRecording) {
         // Recorded audio without a transcript (a failed recovery, no answer, an empty answer) is
         // kept as a failed note that can be transcribed again, rather than lost.
         QString error = m_live && m_live->finalReceived() ? emptyFinalMessage : droppedMessage;
         if (m_live && m_live->errorMessage())
             error = *m_live->errorMessage();
-        saved = m_actions.saveFailedRecording(*audioFile, m_speakerNames, m_elapsed, error);
+        saved = m_actions.saveFailedRecording(*audioFile, m_speakerNames, length, error);
     } else if (!m_saving) {
         // The stream ended by itself before anything was recorded (the connection was refused or
         // closed at once): the screen stays and says why, until the person closes it.
@@ -200,6 +201,13 @@ void LiveMeetingViewModel::handleLiveFinished(const QString &transcript, const Q
         Clock::shared().singleShot(savedHandOff, QCoreApplication::instance(),
                                    [onSaved = m_onSaved, id = *saved] { onSaved(id); });
     }
+}
+
+double LiveMeetingViewModel::heldLength(bool keepsAudio) const
+{
+    // The clock on screen also counts the time before the microphone delivered and what a stuck
+    // device never gave; a note that keeps the audio is as long as that audio.
+    return keepsAudio ? m_live->recordedSeconds() : m_elapsed;
 }
 
 void LiveMeetingViewModel::showStreamError(const std::optional<QString> &message)
@@ -304,7 +312,7 @@ void LiveMeetingViewModel::saveForQuit()
     tick();
     const std::optional<QString> file = m_live->endNowKeepingAudio();
     if (file && m_actions.saveFailedRecording)
-        m_actions.saveFailedRecording(*file, m_speakerNames, m_elapsed, quitMessage);
+        m_actions.saveFailedRecording(*file, m_speakerNames, heldLength(true), quitMessage);
     dismiss();
 }
 

@@ -132,6 +132,8 @@ Q_SIGNALS:
     void dismissRequested();
 
 private:
+    // The length a saved note gets: its audio's when it keeps the local copy, else the clock's.
+    double heldLength(bool keepsAudio) const;
     void dismiss();
 
     Actions m_actions;

@@ -9,6 +9,7 @@
 #include "pipeline/ready_notification.h"
 #include "pipeline/review_coordinator.h"
 #include "pipeline/with_timeout.h"
+#include "platform/audio_file_probe.h"
 #include "platform/clock.h"
 #include "platform/grapheme_text.h"
 #include "platform/shown_text.h"
@@ -16,6 +17,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
 
 #include <chrono>
 #include <cmath>
@@ -117,6 +121,20 @@ void NotesPipeline::removeFiles(const QStringList &paths)
     for (const QString &path : paths)
         if (!path.isEmpty())
             QFile::remove(path);
+}
+
+QCoro::Task<double> NotesPipeline::heldAudioLength(QString path, double counted, double serviceFigure)
+{
+    if (counted > 0)
+        co_return counted;
+    // The service may round, or measure what it received differently; the note's length is what
+    // its own file plays.
+    QFuture<double> probing = QtConcurrent::run([path] {
+        const std::optional<AudioFileInfo> info = AudioFileProbe::probe(path);
+        return info && std::isfinite(info->duration) ? info->duration : 0.0;
+    });
+    const double measured = co_await probing;
+    co_return measured > 0 ? measured : serviceFigure;
 }
 
 QString NotesPipeline::transcriptionFailureMessage(std::exception_ptr error)
@@ -241,10 +259,10 @@ QCoro::Task<> NotesPipeline::processRecording(LegacyNote note, Transcriber &tran
     const TranscriptionOutcome::Success &result = outcome.value();
     copy.transcript = result.transcript;
     copy.segments = result.segments;
-    // The recorder counted the samples it wrote, as its screen showed them; the server's figure
-    // only stands in for a note that has none.
-    if (copy.duration <= 0)
-        copy.duration = result.duration;
+    // The recorder counted the samples it wrote, as its screen showed them.
+    copy.duration = co_await heldAudioLength(copy.audioFilePath.value_or(QString()), copy.duration, result.duration);
+    if (!self || !m_notes)
+        co_return;
     copy.lastTranscriptionError.reset();
 
     const std::optional<QString> summary = co_await summarizeNote(result.transcript);
@@ -300,6 +318,8 @@ QCoro::Task<> NotesPipeline::importAudioFile(QString path)
 
     std::exception_ptr failure;
     QString preparedPath;
+    // What the service says it transcribed, for the usage report.
+    double transcribedSeconds = 0;
     try {
         preparedPath = co_await FileImportService::shared().prepareForTranscription(copyPath);
         if (!self || !m_notes)
@@ -309,7 +329,10 @@ QCoro::Task<> NotesPipeline::importAudioFile(QString path)
             co_return;
         copy.transcript = reply.transcript;
         copy.segments = reply.segments;
-        copy.duration = reply.duration_seconds;
+        transcribedSeconds = reply.duration_seconds;
+        copy.duration = co_await heldAudioLength(preparedPath, 0, reply.duration_seconds);
+        if (!self || !m_notes)
+            co_return;
         copy.lastTranscriptionError.reset();
     } catch (...) {
         failure = std::current_exception();
@@ -366,7 +389,7 @@ QCoro::Task<> NotesPipeline::importAudioFile(QString path)
     state.markDone();
     postReadyNotification(QString());
     ReviewCoordinator::recordPositiveMoment();
-    track(QStringLiteral("transcription_completed"), source, copy.duration);
+    track(QStringLiteral("transcription_completed"), source, transcribedSeconds);
     ReviewCoordinator::shared().recordTranscriptionSuccess(copy.transcript);
 }
 
@@ -611,6 +634,10 @@ QCoro::Task<std::optional<LegacyNote>> NotesPipeline::retryTranscription(LegacyN
         if (!self || !m_notes)
             co_return std::nullopt;
         reply = co_await APIClient::shared().uploadForTranscription(preparedPath, std::nullopt);
+        if (!self || !m_notes)
+            co_return std::nullopt;
+        // A note that knows its length keeps it; one that never learned it measures its file.
+        copy.duration = co_await heldAudioLength(preparedPath, note.duration, reply->duration_seconds);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -631,7 +658,6 @@ QCoro::Task<std::optional<LegacyNote>> NotesPipeline::retryTranscription(LegacyN
 
     copy.transcript = reply->transcript;
     copy.segments = reply->segments;
-    copy.duration = reply->duration_seconds;
     copy.transcriptionStatus = statusSuccess;
     copy.lastTranscriptionError.reset();
     const bool replacesAudio = preparedPath != originalPath;

@@ -92,6 +92,9 @@ private:
     // The fields a finished road writes; the summary only when one came back (then set on the copy).
     static unsigned outcomeFields(LegacyNote &copy, const std::optional<QString> &summary);
     static void removeFiles(const QStringList &paths);
+    // The length of the audio a note holds: the count made as it was written when there is one,
+    // else the file's own length (read on a worker), else the service's figure.
+    static QCoro::Task<double> heldAudioLength(QString path, double counted, double serviceFigure);
     QCoro::Task<> showPodcastScreen(QUuid noteID);
     QCoro::Task<> summarizeLiveNote(QString transcript, LegacyNote saved);
     // Gives up on a job whose note has been processing for longer than the backstop. True when it did.

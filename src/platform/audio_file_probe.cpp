@@ -4,6 +4,11 @@
 
 namespace ombrin {
 
+bool AudioFileInfo::isAacInMp4() const
+{
+    return codec == QLatin1String("aac") && container.split(QLatin1Char(',')).contains(QLatin1String("mp4"));
+}
+
 std::optional<AudioFileInfo> AudioFileProbe::probe(const QString &path, QString *error)
 {
     QString why;

@@ -12,8 +12,12 @@ struct AudioFileInfo
 {
     double duration = 0;   // seconds
     QString codec;          // "aac", "mp3", ...
+    QString container;      // the demuxer's name: "mov,mp4,m4a,3gp,3g2,mj2", "mp3", "wav", ...
     int sampleRate = 0;
     int channels = 0;
+
+    // AAC in an MP4 container: what a file named .m4a is expected to hold.
+    bool isAacInMp4() const;
 
     bool operator==(const AudioFileInfo &) const = default;
 };

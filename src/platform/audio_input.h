@@ -15,7 +15,8 @@ class AudioInput : public QObject
 {
     Q_OBJECT
 public:
-    enum class Permission { Granted, Denied };
+    // NoDevice: there is no input device at all, which no permission would change.
+    enum class Permission { Granted, Denied, NoDevice };
 
     // Called on the capture thread; must not block on the GUI thread, and should not wait for the
     // disk (a call that does not return holds the capture thread).
@@ -28,8 +29,15 @@ public:
     // Replaces what create() makes; an empty factory restores the real device.
     static void setFactory(Factory factory);
 
-    // Granted when an input device exists: the desktop has no per-application microphone switch.
+    // Granted when an input device exists (the desktop has no per-application microphone switch),
+    // NoDevice when there is none.
     virtual Permission permission() const = 0;
+    // What a person is told when there is no input device.
+    static QString noDeviceText()
+    {
+        return QStringLiteral(QT_TRID_NOOP("No microphone was found. Connect a microphone, or choose one as the input "
+                                           "device in your desktop's sound settings, then try again."));
+    }
     virtual int sampleRate() const = 0;
     virtual int channelCount() const = 0;
 

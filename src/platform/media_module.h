@@ -18,7 +18,7 @@
 namespace ombrin::media {
 
 // Bumped whenever anything below changes: a module from another build is refused.
-inline constexpr int apiVersion = 1;
+inline constexpr int apiVersion = 2;
 
 // AAC-LC into a fragmented .m4a (see AacWriter). Not thread-safe: the caller locks.
 class AacEncoder

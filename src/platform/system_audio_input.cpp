@@ -336,7 +336,9 @@ AudioInput::Permission SystemAudioInput::permission() const
     if (m_factory)
         return Permission::Granted;
     const media::Api *api = media::api();
-    return api && api->hasInputDevice() ? Permission::Granted : Permission::Denied;
+    if (!api)
+        return Permission::Denied;
+    return api->hasInputDevice() ? Permission::Granted : Permission::NoDevice;
 }
 
 bool SystemAudioInput::start(Sink sink, int framesPerBuffer)

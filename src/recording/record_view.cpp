@@ -527,11 +527,11 @@ void RecordView::onClose()
     dismiss();
 }
 
-void RecordView::stopAndSave()
+bool RecordView::stopAndSave()
 {
     const std::optional<LegacyNote> note = m_vm.stopRecording();
     if (!note)
-        return;
+        return false;
     if (m_actions.addNote)
         m_actions.addNote(*note);
     if (m_actions.track)
@@ -544,6 +544,13 @@ void RecordView::stopAndSave()
     // open: closing it after a save is the presenter's decision.
     if (m_actions.processRecording)
         m_actions.processRecording(*note);
+    return true;
+}
+
+void RecordView::finishWork()
+{
+    if (!stopAndSave())
+        dismiss();
 }
 
 bool RecordView::workInProgress() const { return m_vm.recordingUnderWay(); }

@@ -69,8 +69,8 @@ public:
     QString statusWord() const;
 
     bool workInProgress() const override;
-    // Saves as Done does.
-    void finishWork() override { stopAndSave(); }
+    // Saves as Done does; with nothing recorded there is nothing to wait for, and the screen closes.
+    void finishWork() override;
     void discardWork() override { onDiscard(); }
     // Stores the recording at once as a note cut short by the closing, to transcribe again.
     void saveWorkForQuit() override;
@@ -94,7 +94,8 @@ private:
     void onRecordButton();
     void onDiscard();
     void onClose();
-    void stopAndSave();
+    // False when nothing was recorded (the screen then says so).
+    bool stopAndSave();
     void dismiss();
 
     RecordingViewModel &m_vm;

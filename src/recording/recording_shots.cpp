@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/generated_audio_input.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -220,9 +221,8 @@ RecordingViewModel::Backend offlineBackend()
 void recordShot(ScreenShots::Camera &camera)
 {
     ShotClock clock;
-    AudioInput::setFactory([] { return std::make_unique<GeneratedAudioInput>(44100, 1); });
     const QSize size(430, 820);
-    enum class Mode { Idle, Recording, Paused, MicrophoneLost, NoAudio };
+    enum class Mode { Idle, Recording, Paused, MicrophoneLost, NoAudio, NothingRecorded, NoMicrophone };
     struct Frame
     {
         const char *name;
@@ -237,8 +237,17 @@ void recordShot(ScreenShots::Camera &camera)
         {"record_4_paused", Mode::Paused, 83.45, 0.3f},
         {"record_5_microphone_lost", Mode::MicrophoneLost, 83.45, 0.3f},
         {"record_6_no_audio", Mode::NoAudio, 83.45, 0.0f},
+        {"record_7_nothing_recorded", Mode::NothingRecorded, 0, 0.0f},
+        {"record_8_no_microphone", Mode::NoMicrophone, 0, 0.0f},
     };
     for (const Frame &frame : frames) {
+        const bool noDevice = frame.mode == Mode::NoMicrophone;
+        AudioInput::setFactory([noDevice] {
+            auto input = std::make_unique<GeneratedAudioInput>(44100, 1);
+            if (noDevice)
+                input->setPermission(AudioInput::Permission::NoDevice);
+            return input;
+        });
         RecordingViewModel model(offlineBackend(), nullptr);
         RecordView view(model, {}, {});
         view.setAttribute(Qt::WA_DontShowOnScreen);
@@ -255,8 +264,11 @@ void recordShot(ScreenShots::Camera &camera)
         if (frame.mode == Mode::MicrophoneLost)
             static_cast<GeneratedAudioInput &>(model.recorder()->input()).raiseDeviceLost();
         // Past the recorder's wait for audio: the generated microphone sends nothing by itself.
-        (*clock).advance(frame.mode == Mode::NoAudio ? AudioRecorderService::stallTime + std::chrono::milliseconds(200)
-                                                     : std::chrono::milliseconds(1200));
+        const bool silent = frame.mode == Mode::NoAudio || frame.mode == Mode::NothingRecorded;
+        (*clock).advance(silent ? AudioRecorderService::stallTime + std::chrono::milliseconds(200)
+                                : std::chrono::milliseconds(1200));
+        if (frame.mode == Mode::NothingRecorded)
+            view.findChild<QAbstractButton *>(QStringLiteral("doneButton"))->click();
         camera.capture(QString::fromLatin1(frame.name), view, size);
         if (frame.mode == Mode::NoAudio)
             camera.capture(QString::fromLatin1(frame.name) + QStringLiteral("_minimum"), view, minimumCoverSize);

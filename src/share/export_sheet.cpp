@@ -30,7 +30,7 @@ namespace ombrin {
 ExportSheet::ExportSheet(QWidget *parent) : QWidget(parent), m_activity(new ShareActivityView(this))
 {
     setAutoFillBackground(true);
-    // Over everything while the backend makes the Word file.
+    // Over everything while a file is being made (the Word file by the backend, converted audio).
     m_overlay = new QWidget(this);
     m_overlay->setObjectName(QStringLiteral("progressOverlay"));
     m_overlay->setAttribute(Qt::WA_StyledBackground);
@@ -46,9 +46,10 @@ ExportSheet::ExportSheet(QWidget *parent) : QWidget(parent), m_activity(new Shar
     spinner->setRange(0, 0);
     spinner->setTextVisible(false);
     spinner->setFixedWidth(140);
-    auto *working = new QLabel(localized("Generating Word file…"), card);
+    m_progressText = new QLabel(card);
+    m_progressText->setObjectName(QStringLiteral("progressText"));
     cardColumn->addWidget(spinner, 0, Qt::AlignHCenter);
-    cardColumn->addWidget(working, 0, Qt::AlignHCenter);
+    cardColumn->addWidget(m_progressText, 0, Qt::AlignHCenter);
     overlayColumn->addWidget(card, 0, Qt::AlignCenter);
     m_overlay->hide();
 
@@ -172,9 +173,7 @@ QCoro::Task<> ExportSheet::exportWordDocument(QString title, QString text,
 {
     QPointer<ExportSheet> self(this);
     m_isExportingDocx = true;
-    m_overlay->setGeometry(rect());
-    m_overlay->show();
-    m_overlay->raise();
+    showProgress(localized("Generating Word file…"));
     Q_EMIT stateChanged();
     std::optional<QString> failure;
     QByteArray bytes;
@@ -195,8 +194,21 @@ QCoro::Task<> ExportSheet::exportWordDocument(QString title, QString text,
     if (failure)
         setExportError(failure);
     m_isExportingDocx = false;
-    m_overlay->hide();
+    hideProgress();
     Q_EMIT stateChanged();
+}
+
+void ExportSheet::showProgress(const QString &text)
+{
+    m_progressText->setText(text);
+    m_overlay->setGeometry(rect());
+    m_overlay->show();
+    m_overlay->raise();
+}
+
+void ExportSheet::hideProgress()
+{
+    m_overlay->hide();
 }
 
 void ExportSheet::setExportError(const std::optional<QString> &error)

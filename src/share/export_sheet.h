@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
+
 namespace ombrin {
 
 class ShareActivityView;
@@ -61,6 +63,9 @@ protected:
     // Keeps the file as the latest export and shows the share dialog for it 0.1 s later.
     void handOff(const QString &path);
     void setExportError(const std::optional<QString> &error);
+    // The progress card over the sheet, with what is being made; it takes every click meanwhile.
+    void showProgress(const QString &text);
+    void hideProgress();
     // Asks the backend for the Word document and hands it off under that file name.
     QCoro::Task<> exportWordDocument(QString title, QString text, std::optional<QList<TranscriptSegment>> segments,
                                      QString fileName);
@@ -77,6 +82,7 @@ private:
     bool m_isExportingDocx = false;
     std::optional<QString> m_exportError;
     QWidget *m_overlay = nullptr;
+    QLabel *m_progressText = nullptr;
     QPointer<QWidget> m_alert;
 };
 

@@ -1,5 +1,7 @@
 #include "share/share_documents.h"
 
+#include "platform/audio_file_probe.h"
+#include "platform/audio_transcoder.h"
 #include "platform/grapheme_text.h"
 #include "platform/paths.h"
 #include "platform/shown_text.h"
@@ -193,15 +195,32 @@ ShareFileResult ShareDocuments::makeShareFile(const LegacyNote &note, ShareFileK
         }
         return {path, {}};
     }
-    case ShareFileKind::Audio: {
-        QFile source(*note.audioFilePath);
-        if (!source.copy(path))
-            return {std::nullopt, fileError(source, *note.audioFilePath)};
-        Paths::makePrivateFile(path);
-        return {path, {}};
-    }
+    case ShareFileKind::Audio:
+        return writeAudioCopy(*note.audioFilePath, path);
     }
     return {};
+}
+
+ShareFileResult ShareDocuments::writeAudioCopy(const QString &source, const QString &path)
+{
+    QFile file(source);
+    if (!file.exists())
+        return {std::nullopt, fileError(file, source)};
+    // The name promises AAC in MP4: an imported MP3, WAV or FLAC is converted, never renamed.
+    const std::optional<AudioFileInfo> info = AudioFileProbe::probe(source);
+    if (info && info->isAacInMp4()) {
+        if (!file.copy(path))
+            return {std::nullopt, fileError(file, source)};
+    } else {
+        try {
+            AudioTranscoder::toM4aBlocking(source, path);
+        } catch (const TranscodeError &e) {
+            QFile::remove(path);
+            return {std::nullopt, e.description()};
+        }
+    }
+    Paths::makePrivateFile(path);
+    return {path, {}};
 }
 
 ShareFileResult ShareDocuments::writeBytes(const QString &folder, const QString &name, const QByteArray &bytes)

@@ -6,7 +6,12 @@
 #include "ui/language_manager.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
 
 namespace ombrin {
 
@@ -32,14 +37,32 @@ QString ShareSheetView::headerDetail(const LegacyNote &note, const QDateTime &no
     return localized("%1 · %2").arg(DateTexts::relativeShort(note.createdAt, now), note.formattedDuration());
 }
 
-void ShareSheetView::shareFile(ShareFileKind kind)
+QCoro::Task<> ShareSheetView::shareFile(ShareFileKind kind)
 {
-    const ShareFileResult made = ShareDocuments::makeShareFile(m_note, kind, Paths::temporaryExportDir(), Clock::shared().now());
+    const QString folder = Paths::temporaryExportDir();
+    const QDateTime now = Clock::shared().now();
+    ShareFileResult made;
+    if (kind == ShareFileKind::Audio && m_note.audioFilePath) {
+        // Converting a long recording takes seconds: on a worker, under the progress card.
+        QPointer<ShareSheetView> self(this);
+        showProgress(localized("Preparing audio…"));
+        QFuture<ShareFileResult> making = QtConcurrent::run(&ShareDocuments::makeShareFile, m_note, kind, folder, now);
+        made = co_await making;
+        if (!self) {
+            // Nobody is left to hand it to.
+            if (made.ok())
+                QFile::remove(*made.path);
+            co_return;
+        }
+        hideProgress();
+    } else {
+        made = ShareDocuments::makeShareFile(m_note, kind, folder, now);
+    }
     if (!made.ok()) {
         // Only a write that failed has a reason; audio for a note without a recording is silent.
         if (!made.error.isEmpty())
             setExportError(made.error);
-        return;
+        co_return;
     }
     handOff(*made.path);
 }

@@ -20,7 +20,8 @@ public:
 
     const LegacyNote &note() const { return m_note; }
 
-    void shareFile(ShareFileKind kind);
+    // Audio that must be converted is made on a worker; everything else at once.
+    QCoro::Task<> shareFile(ShareFileKind kind);
     QCoro::Task<> exportWord();
     void copyTranscript();
 

@@ -247,6 +247,7 @@ TEST_F(CloseDuringMeetingTest, TheEndOfTheSessionSavesTheRecordingAsAFailedNoteT
     ASSERT_TRUE(saved[0].audioFilePath.has_value());
     EXPECT_TRUE(QFile::exists(*saved[0].audioFilePath));
     EXPECT_GT(QFile(*saved[0].audioFilePath).size(), 0);
+    EXPECT_DOUBLE_EQ(saved[0].duration, 0.5) << "the half second of audio it keeps, not the 0.6 s on the clock";
     // The window then closes without asking.
     window->close();
     EXPECT_FALSE(window->isVisible());

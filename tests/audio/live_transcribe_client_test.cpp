@@ -116,16 +116,31 @@ TEST_F(LiveTranscribeClientTest, SignedOutStartThrowsBeforeAnythingOpens)
     EXPECT_EQ(mic().startCount(), 0);
 }
 
-TEST_F(LiveTranscribeClientTest, DeniedMicrophoneOpensNothing)
+// A refused microphone and a missing one open nothing, each with its own reason: no device is not a
+// permission to grant.
+TEST_F(LiveTranscribeClientTest, DeniedOrMissingMicrophoneOpensNothing)
 {
-    m_permission = AudioInput::Permission::Denied;
-    make().start({});
-    EXPECT_EQ(client->errorMessage(),
-              QStringLiteral("Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode."));
-    test::waitUntil([] { return false; }, 200ms);
-    EXPECT_EQ(server->connectionCount(), 0);
-    EXPECT_EQ(mic().startCount(), 0);
-    EXPECT_FALSE(client->isRunning());
+    const struct
+    {
+        AudioInput::Permission permission;
+        const char *text;
+    } rows[] = {
+        {AudioInput::Permission::Denied,
+         "Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode."},
+        {AudioInput::Permission::NoDevice,
+         "No microphone was found. Connect a microphone, or choose one as the input device in your desktop's sound "
+         "settings, then try again."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        m_permission = row.permission;
+        make().start({});
+        EXPECT_EQ(client->errorMessage(), QString::fromUtf8(row.text));
+        test::waitUntil([] { return false; }, 200ms);
+        EXPECT_EQ(server->connectionCount(), 0);
+        EXPECT_EQ(mic().startCount(), 0);
+        EXPECT_FALSE(client->isRunning());
+    }
 }
 
 TEST_F(LiveTranscribeClientTest, AddressCarriesTokenAndLanguagesOnlyWhenGiven)

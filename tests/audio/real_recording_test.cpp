@@ -23,7 +23,7 @@ TEST_F(RealRecordingTest, RecordsThreeSecondsOfThePulseAudioMicrophone)
     test::MicFeeder feeder(440, -12);
     ASSERT_TRUE(feeder.isOpen());
     AudioRecorderService recorder;
-    ASSERT_TRUE(test::await(recorder.requestPermission()));
+    ASSERT_EQ(test::await(recorder.requestPermission()), AudioInput::Permission::Granted);
     float loudest = 0;
     QObject::connect(&recorder, &AudioRecorderService::audioLevelChanged, [&](float level) { loudest = std::max(loudest, level); });
     const QString path = recorder.startRecording();

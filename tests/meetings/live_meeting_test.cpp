@@ -182,7 +182,10 @@ TEST_F(LiveMeetingTest, StopSavesOnceAndOpensTheNoteLater)
     vm->beginRename(QStringLiteral("1"));
     vm->setRenameText(QStringLiteral("Ann"));
     vm->commitRename();
+    // The screen's clock runs 4 s; the microphone gave 2.5 s of it (it was slow to start).
+    mic().pushTone(440, -12, 2.5);
     clock().advance(4000ms);
+    EXPECT_EQ(vm->elapsedText(), QStringLiteral("0:04"));
     vm->stopAndSave();
     EXPECT_TRUE(vm->saving());
     EXPECT_EQ(vm->doneTitle(), QStringLiteral("Saving…"));
@@ -197,7 +200,7 @@ TEST_F(LiveMeetingTest, StopSavesOnceAndOpensTheNoteLater)
     EXPECT_FALSE(saved[0].failed);
     EXPECT_EQ(saved[0].transcript, QStringLiteral("Hello there"));
     EXPECT_EQ(saved[0].names, (QMap<QString, QString>{{"1", "Ann"}}));
-    EXPECT_DOUBLE_EQ(saved[0].duration, 4.0);
+    EXPECT_DOUBLE_EQ(saved[0].duration, 2.5) << "the note is as long as the audio it keeps, not the clock";
     EXPECT_EQ(dismissals, 1);
     clock().advance(349ms);
     EXPECT_TRUE(openedNotes.isEmpty());
@@ -254,7 +257,7 @@ TEST_F(LiveMeetingTest, AnEmptyFinalAfterRecordedAudioSavesAFailedNoteWithTheRec
     ASSERT_TRUE(saved[0].audio.has_value());
     EXPECT_TRUE(QFile::exists(*saved[0].audio));
     EXPECT_GT(QFile(*saved[0].audio).size(), 0);
-    EXPECT_DOUBLE_EQ(saved[0].duration, 4.0);
+    EXPECT_DOUBLE_EQ(saved[0].duration, 0.5) << "0.5 s of audio over 4 s of the screen's clock";
     EXPECT_EQ(saved[0].error, QStringLiteral("No transcript came back for this recording."));
     EXPECT_EQ(dismissals, 1);
     clock().advance(350ms);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -133,6 +134,30 @@ TEST_F(FileImportServiceTest, PassThroughExtensionsAreReturnedAsTheyAreOnceTheir
     } catch (const AudioPrepError &e) {
         EXPECT_EQ(e.kind(), AudioPrepError::Kind::noAudio);
     }
+}
+
+// A header may claim any size: here a WAV's LIST chunk says 1.6 GB in a file of a hundred bytes,
+// which the media library would allocate and clear at once. The import refuses the file without the
+// process ever holding that memory.
+TEST_F(FileImportServiceTest, AChunkClaimingGigabytesTakesNoGigabytes)
+{
+    const quint32 claimed = 1600u << 20;
+    QByteArray crafted = MediaFiles::wavHeader(0).left(36);
+    crafted += "LIST" + MediaFiles::le32(claimed + 12) + "INFO" + "INAM" + MediaFiles::le32(claimed) + QByteArray(64, 'x');
+    writeFile(picked("crafted.wav"), crafted);
+    const auto peakKiB = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return qint64(usage.ru_maxrss);
+    };
+    const qint64 before = peakKiB();
+    try {
+        test::await(service.prepareForTranscription(picked("crafted.wav")));
+        ADD_FAILURE() << "a WAV without samples has no audio";
+    } catch (const AudioPrepError &e) {
+        EXPECT_EQ(e.kind(), AudioPrepError::Kind::noAudio);
+    }
+    EXPECT_LT(peakKiB() - before, qint64(512) << 10) << "the peak memory grew by more than 512 MB";
 }
 
 TEST_F(FileImportServiceTest, VideoAndUnknownContainersAreExported)

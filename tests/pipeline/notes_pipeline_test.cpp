@@ -246,7 +246,7 @@ TEST_F(PipelineTest, RecordingBecomesASummarisedNote)
     EXPECT_EQ(done.transcriptionStatus, "success");
     EXPECT_EQ(done.transcript, "We agreed to ship on Friday.");
     EXPECT_EQ(done.summary, "Ship Friday.");
-    EXPECT_DOUBLE_EQ(done.duration, 12.5);
+    EXPECT_NEAR(done.duration, 1.0, 0.05) << "a note without a count is as long as its file plays";
     ASSERT_TRUE(done.segments.has_value());
     EXPECT_EQ(done.segments->size(), 1);
     EXPECT_FALSE(done.lastTranscriptionError) << done.lastTranscriptionError->toStdString();
@@ -272,6 +272,72 @@ TEST_F(PipelineTest, RecordingKeepsTheDurationItsRecorderCounted)
     const LegacyNote done = *note(recorded.id);
     EXPECT_EQ(done.transcriptionStatus, "success");
     EXPECT_DOUBLE_EQ(done.duration, 39.5);
+}
+
+// A note is as long as the audio it holds on every road that keeps audio: what its recorder counted,
+// else what its file plays. The service's figure (12 s in every reply here) never replaces either.
+TEST_F(PipelineTest, EveryRoadKeepsTheLengthOfTheAudioItsNoteHolds)
+{
+    backend->on("POST", transcribePath, ScriptedReply::json(transcribeReply("Words", 12)));
+    backend->on("POST", summaryPath, ScriptedReply::detail(500, "down"));
+    const auto counted = [&](const char *name, double seconds, const char *status) {
+        EXPECT_TRUE(MediaFiles::sine(recordingPath(QString::fromLatin1(name)), 1.0));
+        LegacyNote n = addProcessingNote(recordingPath(QString::fromLatin1(name)));
+        n.duration = seconds;
+        n.transcriptionStatus = QString::fromLatin1(status);
+        notes->updateNote(n);
+        return *note(n.id);
+    };
+    const auto retried = [&](const char *name, double seconds) {
+        const LegacyNote n = counted(name, seconds, "failed");
+        run(pipeline->retryTranscription(n));
+        return n.id;
+    };
+    const auto imported = [&](const QString &picked) {
+        QSet<QUuid> before;
+        for (const LegacyNote &n : notes->notes())
+            before.insert(n.id);
+        run(pipeline->importAudioFile(picked));
+        ProcessingCoordinator::shared().dismiss();
+        for (const LegacyNote &n : notes->notes())
+            if (!before.contains(n.id))
+                return n.id;
+        return QUuid();
+    };
+    const QString mp3 = outside.filePath("memo.mp3");
+    ASSERT_TRUE(MediaFiles::sine(mp3, 1.5));
+    const QString mov = outside.filePath("Talk.mov");
+    ASSERT_TRUE(MediaFiles::video(mov, 2.5, true));
+
+    struct Row
+    {
+        const char *road;
+        std::function<QUuid()> travel;
+        double length;
+        const char *shown;
+    };
+    const Row rows[] = {
+        {"a recording of 16 s, transcribed",
+         [&] {
+             UploadingTranscriber transcriber;
+             const LegacyNote n = counted("recording_16.m4a", 16.0, "processing");
+             run(pipeline->processRecording(n, transcriber));
+             return n.id;
+         },
+         16.0, "0:16"},
+        {"a recording of 16 s, tried again", [&] { return retried("recording_17.m4a", 16.0); }, 16.0, "0:16"},
+        {"a note that never learned its length, tried again", [&] { return retried("recording_18.m4a", 0); }, 1.0, "0:01"},
+        {"an imported MP3", [&] { return imported(mp3); }, 1.5, "0:01"},
+        {"an imported video", [&] { return imported(mov); }, 2.5, "0:02"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.road);
+        const std::optional<LegacyNote> done = note(row.travel());
+        ASSERT_TRUE(done);
+        EXPECT_EQ(done->transcriptionStatus, "success");
+        EXPECT_NEAR(done->duration, row.length, 0.06);
+        EXPECT_EQ(done->formattedDuration(), QString::fromLatin1(row.shown));
+    }
 }
 
 TEST_F(PipelineTest, RecordingFailureKeepsTheMessageAndDoesNothingElse)
@@ -581,6 +647,8 @@ TEST_F(PipelineTest, AnAudioFileWithoutDecodableAudioFailsBeforeAnythingIsSent)
     const Row rows[] = {
         {"an empty .mp3", written("empty.mp3", {}), false},
         {"an empty .wav", written("empty.wav", {}), false},
+        {"a .wav that is only its header", written("header.wav", MediaFiles::wavHeader(0)), false},
+        {"a .wav whose header claims a second it does not hold", written("cut.wav", MediaFiles::wavHeader(88200)), false},
         {"a text file renamed .mp3", written("minutes.mp3", QByteArrayLiteral("Minutes of the meeting\nAttendees: Zoë, Ana\n").repeated(200)), false},
         {"a short real .mp3", song, true},
     };

@@ -18,6 +18,7 @@
 #include "support/async.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -76,6 +77,17 @@ protected:
         ASSERT_EQ(model->state(), RecordingState::recording);
         mic().pushTone(300, -20, 0.2);
         advanceTicks();
+    }
+    // A new model and screen, with no actions, over a microphone with that answer.
+    void openWithMicrophone(AudioInput::Permission permission)
+    {
+        view.reset();
+        model.reset();
+        m_permission = permission;
+        model = std::make_unique<RecordingViewModel>(slowBackend(), nullptr);
+        view = std::make_unique<RecordView>(*model, RecordView::Actions{}, std::function<void(const LegacyNote &)>());
+        view->setAttribute(Qt::WA_DontShowOnScreen);
+        view->show();
     }
     // The recorder's tick announcing a recorded time.
     void tick(double seconds) { Q_EMIT model->recorder()->recordingTimeChanged(seconds); }
@@ -211,13 +223,7 @@ TEST_F(RecordViewTest, PauseAndResumeByState)
 
 TEST_F(RecordViewTest, AStartWithoutPermissionShowsTheErrorAlert)
 {
-    view.reset();
-    model.reset();
-    m_permission = AudioInput::Permission::Denied;
-    model = std::make_unique<RecordingViewModel>(slowBackend(), nullptr);
-    view = std::make_unique<RecordView>(*model, RecordView::Actions{}, std::function<void(const LegacyNote &)>());
-    view->setAttribute(Qt::WA_DontShowOnScreen);
-    view->show();
+    openWithMicrophone(AudioInput::Permission::Denied);
     click("recordButton");
     EXPECT_EQ(model->state(), RecordingState::idle);
     auto *alert = view->findChild<QMessageBox *>(QStringLiteral("errorAlert"));
@@ -229,6 +235,87 @@ TEST_F(RecordViewTest, AStartWithoutPermissionShowsTheErrorAlert)
     EXPECT_EQ(alert->textFormat(), Qt::PlainText);
     alert->accept();
     EXPECT_FALSE(model->showError());
+}
+
+// No input device at all is told as such, not as a permission to grant, in the chosen language; a
+// microphone connected afterwards records at the next press.
+TEST_F(RecordViewTest, AStartWithNoMicrophoneSaysNoneWasFound)
+{
+    const struct
+    {
+        AudioInput::Permission permission;
+        const char *language;
+        const char *text;
+    } rows[] = {
+        {AudioInput::Permission::NoDevice, "en",
+         "No microphone was found. Connect a microphone, or choose one as the input device in your desktop's sound "
+         "settings, then try again."},
+        {AudioInput::Permission::NoDevice, "de",
+         "Es wurde kein Mikrofon gefunden. Schließe ein Mikrofon an oder wähle eines als Eingabegerät in den "
+         "Toneinstellungen deines Desktops und versuche es dann erneut."},
+        {AudioInput::Permission::Denied, "de",
+         "Mikrofonzugriff ist erforderlich. Bitte erlaube ihn in den Ton- oder Datenschutzeinstellungen deines Desktops."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.language);
+        LanguageManager::shared().setLanguage(QString::fromLatin1(row.language));
+        openWithMicrophone(row.permission);
+        click("recordButton");
+        EXPECT_EQ(model->state(), RecordingState::idle);
+        auto *alert = view->findChild<QMessageBox *>(QStringLiteral("errorAlert"));
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->informativeText().toStdString(), row.text);
+        alert->accept();
+
+        mic().setPermission(AudioInput::Permission::Granted);
+        click("recordButton");
+        EXPECT_EQ(model->state(), RecordingState::recording) << "the microphone connected since is used";
+        model->cancelRecording();
+    }
+    LanguageManager::shared().setLanguage(QString());
+}
+
+// A microphone that never gave a sample leaves nothing to keep: Done says so, in the chosen language,
+// and leaves no note, no upload and no file; the screen stays for another try. Closing the window
+// with such a recording has nothing to wait for.
+TEST_F(RecordViewTest, DoneWithNothingRecordedKeepsNothingAndSaysWhy)
+{
+    using namespace std::chrono_literals;
+    const struct
+    {
+        const char *language;
+        const char *text;
+    } rows[] = {
+        {"en", "Nothing was recorded: no sound came from the microphone. Check that it is connected, switched on and "
+               "not muted, then try again."},
+        {"de", "Es wurde nichts aufgenommen: Vom Mikrofon kam kein Ton. Prüfe, ob es angeschlossen, eingeschaltet und "
+               "nicht stummgeschaltet ist, und versuche es dann erneut."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.language);
+        LanguageManager::shared().setLanguage(QString::fromLatin1(row.language));
+        calls.clear();
+        click("recordButton");
+        ASSERT_EQ(model->state(), RecordingState::recording);
+        clock().advance(AudioRecorderService::stallTime + 100ms);
+        click("doneButton");
+        EXPECT_TRUE(saved.isEmpty());
+        EXPECT_TRUE(calls.isEmpty()) << calls.join(", ").toStdString();
+        EXPECT_TRUE(QDir(model->recorder()->recordingsDirectory()).entryList(QDir::Files).isEmpty());
+        EXPECT_EQ(model->state(), RecordingState::idle);
+        auto *alert = view->findChild<QMessageBox *>(QStringLiteral("errorAlert"));
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->informativeText().toStdString(), row.text);
+        alert->accept();
+    }
+    LanguageManager::shared().setLanguage(QString());
+
+    click("recordButton");
+    ASSERT_TRUE(view->workInProgress());
+    view->finishWork();
+    EXPECT_EQ(calls, QStringList{QStringLiteral("dismiss")});
+    EXPECT_TRUE(saved.isEmpty());
+    EXPECT_TRUE(QDir(model->recorder()->recordingsDirectory()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(RecordViewTest, StopAndSaveHandsTheNoteOnInOrderWithoutDismissing)

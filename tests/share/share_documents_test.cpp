@@ -3,18 +3,28 @@
 #include "platform/date_format.h"
 #include "platform/paths.h"
 
+#include "support/media_files.h"
 #include "support/program_output.h"
 #include "support/temp_home.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QTextBoundaryFinder>
 
 #include <gtest/gtest.h>
 
 using namespace ombrin;
+using test::MediaFiles;
 
 namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 LegacyNote sampleNote()
 {
@@ -128,37 +138,59 @@ TEST_F(ShareDocumentsTest, PdfIsOneLetterPageCutAtTheFoot)
     EXPECT_FALSE(text.contains("word3999")) << "text past the page's foot was drawn";
 }
 
-TEST_F(ShareDocumentsTest, AudioCopyAndReplacement)
+// The audio copy is named .m4a and holds AAC in MP4 whatever the note's file holds: a recording is
+// copied byte for byte, an imported MP3, WAV, FLAC, OGG or WebM is converted. Each copy replaces the
+// one before it, and the note's own file stays as it was.
+TEST_F(ShareDocumentsTest, AudioCopyIsAacInMp4WhateverTheNoteHolds)
 {
     LegacyNote note = sampleNote();
     const ShareFileResult none = ShareDocuments::makeShareFile(note, ShareFileKind::Audio, Paths::temporaryExportDir(), now);
     EXPECT_FALSE(none.ok());
     EXPECT_TRUE(none.error.isEmpty());
 
-    const QString source = QDir(home()).filePath("recording_1.wav");
-    QFile file(source);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("RIFF-one");
-    file.close();
-    note.audioFilePath = source;
-    ShareFileResult copy = ShareDocuments::makeShareFile(note, ShareFileKind::Audio, Paths::temporaryExportDir(), now);
-    ASSERT_TRUE(copy.ok());
-    EXPECT_TRUE(copy.path->endsWith("/Team_sync___Q3.m4a"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("RIFF-two");
-    file.close();
-    copy = ShareDocuments::makeShareFile(note, ShareFileKind::Audio, Paths::temporaryExportDir(), now);
-    QFile copied(*copy.path);
-    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
-    EXPECT_EQ(copied.readAll(), QByteArray("RIFF-two")) << "a second copy replaces the first";
-    EXPECT_TRUE(QFile::exists(source)) << "the recording stays where it is";
+    const struct
+    {
+        const char *stored;
+        double seconds;
+        bool copied;
+    } rows[] = {
+        {"recording_1.m4a", 1.0, true},   {"import_1_memo.mp3", 1.5, false}, {"import_1_take.wav", 0.5, false},
+        {"import_1_song.flac", 1.0, false}, {"import_1_clip.ogg", 1.5, false}, {"import_1_talk.webm", 0.5, false},
+        {"recording_2.m4a", 2.0, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.stored);
+        const QString source = QDir(home()).filePath(QString::fromLatin1(row.stored));
+        ASSERT_TRUE(MediaFiles::sine(source, row.seconds));
+        const QByteArray stored = contents(source);
+        note.audioFilePath = source;
+        const ShareFileResult copy = ShareDocuments::makeShareFile(note, ShareFileKind::Audio, Paths::temporaryExportDir(), now);
+        ASSERT_TRUE(copy.ok()) << copy.error.toStdString();
+        EXPECT_TRUE(copy.path->endsWith("/Team_sync___Q3.m4a"));
+        const QJsonObject probe = MediaFiles::probe(*copy.path);
+        EXPECT_TRUE(probe["format"].toObject()["format_name"].toString().split(',').contains("mp4"));
+        const QJsonObject audio = MediaFiles::firstAudioStream(probe);
+        EXPECT_EQ(audio["codec_name"].toString(), "aac");
+        EXPECT_NEAR(audio["duration"].toString().toDouble(), row.seconds, 0.1);
+        EXPECT_EQ(contents(*copy.path) == stored, row.copied);
+        EXPECT_EQ(contents(source), stored) << "the note's own file is left as it is";
+        EXPECT_EQ(QFileInfo(*copy.path).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    }
 
-    // A recording that has gone is a failure with a reason, not a file offered that is not there.
-    note.audioFilePath = QDir(home()).filePath("gone.m4a");
-    const ShareFileResult gone = ShareDocuments::makeShareFile(note, ShareFileKind::Audio, Paths::temporaryExportDir(), now);
-    EXPECT_FALSE(gone.ok());
-    EXPECT_FALSE(gone.error.isEmpty());
-    EXPECT_FALSE(QFile::exists(*copy.path)) << "the earlier file of that name is removed first";
+    // Audio that cannot be read, or that has gone, is a failure with a reason, not a file offered
+    // that is not there, nor an earlier file under its name.
+    const QString shared = QDir(Paths::temporaryExportDir()).filePath("Team_sync___Q3.m4a");
+    ASSERT_TRUE(QFile::exists(shared));
+    const QString unreadable = QDir(home()).filePath("import_1_notes.mp3");
+    ASSERT_TRUE(MediaFiles::notMedia(unreadable));
+    for (const QString &source : {unreadable, QDir(home()).filePath("gone.m4a")}) {
+        SCOPED_TRACE(source.toStdString());
+        note.audioFilePath = source;
+        const ShareFileResult failed = ShareDocuments::makeShareFile(note, ShareFileKind::Audio, Paths::temporaryExportDir(), now);
+        EXPECT_FALSE(failed.ok());
+        EXPECT_FALSE(failed.error.isEmpty());
+        EXPECT_FALSE(QFile::exists(shared));
+    }
 }
 
 TEST_F(ShareDocumentsTest, WritesThatFailAreReported)

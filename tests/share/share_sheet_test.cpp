@@ -7,6 +7,7 @@
 
 #include "support/async.h"
 #include "support/fake_backend.h"
+#include "support/media_files.h"
 #include "support/temp_home.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QThreadPool>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -378,6 +381,36 @@ TEST_F(ShareSheetTest, FileOptionsHandOverAfterATenthOfASecond)
     EXPECT_FALSE(sheet.showActivitySheet());
     EXPECT_FALSE(QFile::exists(path)) << "the file goes when the share dialog closes";
     EXPECT_TRUE(sheet.shareFileURL()) << "the sheet keeps its last URL";
+}
+
+// Share Audio of an imported MP3 hands over what its row promises: an .m4a that holds AAC, made on a
+// worker while the sheet shows that it is preparing it. A sheet closed meanwhile leaves no file.
+TEST_F(ShareSheetTest, ShareAudioOfAnImportHandsOverAnM4a)
+{
+    LegacyNote note = noteTitled(QStringLiteral("Interview"));
+    note.audioFilePath = QDir(home()).filePath(QStringLiteral("import_1_interview.mp3"));
+    ASSERT_TRUE(test::MediaFiles::sine(*note.audioFilePath, 1.0));
+    const QString target = QDir(Paths::temporaryExportDir()).filePath(QStringLiteral("Interview.m4a"));
+    {
+        auto sheet = std::make_unique<ShareSheetView>(note);
+        sheet->shareFile(ShareFileKind::Audio);
+        sheet.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_TRUE(test::waitUntil([&] { return !QFile::exists(target); })) << "nobody is left to hand the file to";
+    }
+    ShareSheetView sheet(note);
+    sheet.shareFile(ShareFileKind::Audio);
+    ASSERT_TRUE(test::waitUntil([&] { return sheet.shareFileURL().has_value() || sheet.exportError(); }));
+    EXPECT_FALSE(sheet.exportError());
+    EXPECT_EQ(sheet.shareFileURL()->toLocalFile(), target);
+    EXPECT_EQ(test::MediaFiles::firstAudioStream(test::MediaFiles::probe(target))["codec_name"].toString(), "aac");
+    auto *label = sheet.findChild<QLabel *>(QStringLiteral("progressText"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), QStringLiteral("Preparing audio…"));
+    EXPECT_FALSE(sheet.findChild<QWidget *>(QStringLiteral("progressOverlay"))->isVisibleTo(&sheet));
+    clock().advance(100ms);
+    EXPECT_TRUE(sheet.showActivitySheet());
+    sheet.activity().dialog()->reject();
 }
 
 TEST_F(ShareSheetTest, WordExport)

@@ -45,6 +45,23 @@ bool MediaFiles::notMedia(const QString &path)
     return f.write(bytes) == bytes.size();
 }
 
+QByteArray MediaFiles::le32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = char((value >> (8 * i)) & 0xff);
+    return bytes;
+}
+
+QByteArray MediaFiles::wavHeader(quint32 dataBytes)
+{
+    const auto le16 = [](quint16 value) { return le32(value).left(2); };
+    QByteArray header = "RIFF" + le32(36 + dataBytes) + "WAVE";
+    header += "fmt " + le32(16) + le16(1) + le16(1) + le32(44100) + le32(44100 * 2) + le16(2) + le16(16);
+    header += "data" + le32(dataBytes);
+    return header;
+}
+
 QJsonObject MediaFiles::probe(const QString &path)
 {
     QProcess p;

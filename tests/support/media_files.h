@@ -17,6 +17,11 @@ struct MediaFiles
     static bool video(const QString &path, double seconds, bool withAudio, int sampleRate = 44100);
     // A file that no demuxer recognises.
     static bool notMedia(const QString &path);
+    // The 44-byte header of a 16-bit mono 44.1 kHz WAV whose data chunk claims dataBytes; the caller
+    // adds samples, or none.
+    static QByteArray wavHeader(quint32 dataBytes);
+    // A number as the four little-endian bytes of a RIFF chunk's size.
+    static QByteArray le32(quint32 value);
 
     // ffprobe -show_format -show_streams as JSON; empty when ffprobe failed.
     static QJsonObject probe(const QString &path);
