@@ -110,10 +110,10 @@ TEST_F(ShownTextsTest, QtsOwnTextsFollowTheChosenLanguage)
         const char *language;
         const char *lookIn, *open, *cancel;
     } cases[] = {
-        {"de", "Suchen in:", "Ö&ffnen", "&Abbrechen"},
-        {"", "Look in:", "&Open", "&Cancel"},
-        {"zh-Hans", "查找范围：", "打开(&O)", "取消(&C)"},
-        {"pt-BR", "Procurar em:", "&Abrir", "&Cancelar"},
+        {"de", "Suchen in:", "&Öffnen", "Abbrechen"},
+        {"", "Look in:", "&Open", "Cancel"},
+        {"zh-Hans", "查找范围：", "打开(&O)", "取消"},
+        {"pt-BR", "Procurar em:", "&Abrir", "Cancelar"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
