@@ -6,6 +6,7 @@
 #include "platform/shown_text.h"
 #include "store/supported_language.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QUuid>
 
