@@ -212,11 +212,11 @@ TEST_F(RealTerminationSignalTest, APoliteSignalFinishesTheRecordingKeepsItsNoteA
             feeder->start();
             ASSERT_TRUE(waitFor([&] { return feeder->fed(); }, 30s));
             // Written through once the file stops growing.
-            qint64 size = -1;
+            qint64 lastSize = -1;
             waitFor([&] {
                 const qint64 now = QFileInfo(file).size();
-                const bool settled = now == size && now > 0;
-                size = now;
+                const bool settled = now == lastSize && now > 0;
+                lastSize = now;
                 return settled;
             },
                     20s);
