@@ -20,7 +20,6 @@
 #include "store/notes_view_model.h"
 
 #include "support/async.h"
-#include "support/person_click.h"
 #include "support/fake_backend.h"
 #include "support/temp_home.h"
 
@@ -117,7 +116,7 @@ TEST_F(ChatRoadTest, OpenANoteAskInItsChatAndSeeTheAnswer)
     ASSERT_NE(chat, nullptr);
     ASSERT_TRUE(test::waitUntil([&] { return chat->isVisible(); }, std::chrono::seconds(5)));
     chat->inputField()->setPlainText(QStringLiteral("When do we ship?"));
-    test::click(chat->sendButton());
+    chat->sendButton()->click();
     ASSERT_TRUE(test::waitUntil(
         [&] { return chat->bubbles().size() == 2 && !chat->session()->isLoading(); }, std::chrono::seconds(20)));
 
@@ -154,7 +153,7 @@ TEST_F(ChatRoadTest, RunAHubActionAndACustomToolThenShareTheAnswerAsPdf)
     const HubOption option = HubActions::summaryOptions().first();
     ASSERT_FALSE(hub->rows().isEmpty());
     ASSERT_EQ(hub->rows().first()->objectName(), option.id);
-    test::click(hub->rows().first());
+    hub->rows().first()->click();
     TranscriptChatView *chat = answeredChat(*hub, 3);
     ASSERT_NE(chat, nullptr);
     EXPECT_EQ(chat->bubbles().at(0)->look(), ChatBubbleView::Look::Divider);
@@ -168,15 +167,15 @@ TEST_F(ChatRoadTest, RunAHubActionAndACustomToolThenShareTheAnswerAsPdf)
 
     // Back on the hub's tabs, the user's own tool runs as a further turn of the same conversation.
     ASSERT_NE(hub->backButton(), nullptr);
-    test::click(hub->backButton());
+    hub->backButton()->click();
     ASSERT_TRUE(test::waitUntil([&] { return hub->tabButton(HubTab::Custom)->isVisible(); }, std::chrono::seconds(5)));
-    test::click(hub->tabButton(HubTab::Custom));
+    hub->tabButton(HubTab::Custom)->click();
     HubRow *toolRow = nullptr;
     for (HubRow *row : hub->rows())
         if (row->objectName() == HubActions::toolKey(tool.id))
             toolRow = row;
     ASSERT_NE(toolRow, nullptr);
-    test::click(toolRow);
+    toolRow->click();
     chat = answeredChat(*hub, 6);
     ASSERT_NE(chat, nullptr);
     EXPECT_EQ(chat->bubbles().at(3)->look(), ChatBubbleView::Look::Divider);
@@ -191,14 +190,14 @@ TEST_F(ChatRoadTest, RunAHubActionAndACustomToolThenShareTheAnswerAsPdf)
     EXPECT_EQ(stored.size(), 6);
 
     // The answer's Share opens the AI share sheet; its PDF is one page and goes with the dialog.
-    test::click(chat->bubbles().at(5)->shareButton());
+    chat->bubbles().at(5)->shareButton()->click();
     auto *sheet = window.findChild<AIResultShareView *>();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->title(), note.title);
     EXPECT_EQ(sheet->body(), QStringLiteral("On **Friday**."));
     auto *pdfRow = sheet->findChild<OptionRow *>(QStringLiteral("PDF"));
     ASSERT_NE(pdfRow, nullptr);
-    test::click(pdfRow);
+    pdfRow->click();
     ASSERT_TRUE(test::waitUntil([&] { return sheet->showActivitySheet(); }, std::chrono::seconds(5)));
     ASSERT_TRUE(sheet->shareFileURL());
     const QString path = sheet->shareFileURL()->toLocalFile();
