@@ -7,7 +7,6 @@
 #include "ui/language_manager.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
-#include "ui/tab_strip_scroll.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
@@ -15,8 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <cmath>
+#include <QWheelEvent>
 
 namespace ombrin {
 
@@ -78,10 +76,8 @@ FolderCardsSection::FolderCardsSection(NotesViewModel &notes, QWidget *parent) :
 
 void FolderCardsSection::refresh()
 {
-    // A name's width changes with its weight: the button follows the last card, and the strip's
-    // scroll learns the new width.
+    // A name's width changes with its weight: the button follows the last card.
     m_newFolder->setGeometry(newFolderRect().toAlignedRect());
-    updateGeometry();
     update();
 }
 
@@ -106,17 +102,17 @@ void FolderCardsSection::focusOutEvent(QFocusEvent *event)
 
 void FolderCardsSection::scrollToSelected()
 {
-    refresh();
-    // The strip scrolls inside the tab rows' scroll, which shows the chosen card clear of its chevrons.
-    TabStripScroll *strip = nullptr;
-    for (QWidget *w = parentWidget(); w && !strip; w = w->parentWidget())
-        strip = dynamic_cast<TabStripScroll *>(w);
-    if (!strip)
-        return;
     for (const Card &card : cards()) {
-        if (card.selected)
-            strip->revealArea(card.rect.toAlignedRect(), int(margin));
+        if (!card.selected)
+            continue;
+        const qreal limit = std::max<qreal>(0, contentWidth() - width());
+        if (card.rect.left() < margin)
+            m_scroll = std::clamp(m_scroll + card.rect.left() - margin, qreal(0), limit);
+        else if (card.rect.right() > width() - margin)
+            m_scroll = std::clamp(m_scroll + card.rect.right() - (width() - margin), qreal(0), limit);
+        break;
     }
+    refresh();
 }
 
 void FolderCardsSection::keyPressEvent(QKeyEvent *event)
@@ -154,15 +150,14 @@ int FolderCardsSection::stripHeight() const
     return m_height;
 }
 
-// As wide as every card and the "plus": a scroll around the strip shows what its place leaves out.
-QSize FolderCardsSection::sizeHint() const { return QSize(contentWidth(), stripHeight()); }
+QSize FolderCardsSection::sizeHint() const { return QSize(400, stripHeight()); }
 
-QSize FolderCardsSection::minimumSizeHint() const { return sizeHint(); }
+QSize FolderCardsSection::minimumSizeHint() const { return QSize(0, stripHeight()); }
 
 QList<FolderCardsSection::Card> FolderCardsSection::cards() const
 {
     QList<Card> result;
-    qreal x = margin;
+    qreal x = margin - m_scroll;
     const std::optional<QUuid> selected = m_notes.selectedFolderID();
     auto add = [&](const std::optional<LegacyFolder> &folder, const QString &name) {
         const bool isSelected = folder ? selected == folder->id : !selected.has_value();
@@ -183,7 +178,7 @@ QRectF FolderCardsSection::newFolderRect() const
     return QRectF(x, 0, plusWidth, height());
 }
 
-int FolderCardsSection::contentWidth() const { return int(std::ceil(newFolderRect().right() + margin)); }
+qreal FolderCardsSection::contentWidth() const { return newFolderRect().right() + m_scroll + margin; }
 
 void FolderCardsSection::paintEvent(QPaintEvent *)
 {
@@ -258,6 +253,14 @@ QMenu *FolderCardsSection::folderMenu(const LegacyFolder &folder)
 void FolderCardsSection::openMenu(const LegacyFolder &folder, const QPoint &globalPos)
 {
     folderMenu(folder)->popup(globalPos);
+}
+
+void FolderCardsSection::wheelEvent(QWheelEvent *event)
+{
+    const qreal delta = event->angleDelta().x() != 0 ? event->angleDelta().x() : event->angleDelta().y();
+    const qreal limit = std::max<qreal>(0, contentWidth() - width());
+    m_scroll = std::clamp(m_scroll - delta / 2, qreal(0), limit);
+    refresh();
 }
 
 } // namespace ombrin

@@ -243,9 +243,7 @@ void FolderEditorView::save()
     const QString trimmed = trimSpacesAndTabs(m_name);
     if (!trimmed.isEmpty()) {
         if (!m_editingFolder) {
-            const QUuid id = QUuid::createUuid();
-            m_notes.createFolder(LegacyFolder{id, trimmed, m_selectedIcon, m_selectedColor, Clock::shared().now()});
-            Q_EMIT folderCreated(id);
+            m_notes.createFolder(LegacyFolder{QUuid::createUuid(), trimmed, m_selectedIcon, m_selectedColor, Clock::shared().now()});
         } else {
             LegacyFolder changed = *m_editingFolder;
             changed.name = trimmed;
