@@ -221,12 +221,15 @@ void AuthStepView::rebuild()
         m_emailEdit->setPlaceholderText(localized("Enter your email"));
         m_emailEdit->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
         connect(m_emailEdit, &QLineEdit::textEdited, &model, &AuthFlowModel::setEmail);
+        connect(m_emailEdit, &QLineEdit::returnPressed, this, [target] {
+            if (target)
+                start(target->submitEmail());
+        });
         addRow(column, AuthFieldStyle::wrap(m_emailEdit), 6);
         addErrorAndPrimary(column, QStringLiteral("Continue"), QStringLiteral("Checking…"), [target] {
             if (target)
                 start(target->submitEmail());
         });
-        submitOnReturn(m_emailEdit);
         break;
     }
     case Step::create: {
@@ -245,15 +248,10 @@ void AuthStepView::rebuild()
         m_password->setText(model.password());
         connect(m_password, &PasswordField::textEdited, &model, &AuthFlowModel::setPassword);
         addRow(column, m_password, 6);
-        // Return in the name goes on to the password; Return in the password submits.
-        connect(m_firstNameEdit, &QLineEdit::returnPressed, m_password->edit(), [field = m_password->edit()] {
-            field->setFocus(Qt::TabFocusReason);
-        });
         addErrorAndPrimary(column, QStringLiteral("Create account"), QStringLiteral("Creating…"), [target] {
             if (target)
                 start(target->createAccount());
         });
-        submitOnReturn(m_password->edit());
         auto *note = plainLabel(localized("We'll email you a 6-digit code to confirm this address."),
                                 AppFonts::system(12), SystemColors::secondaryLabel());
         addRow(column, note, 12);
@@ -273,7 +271,6 @@ void AuthStepView::rebuild()
             if (target)
                 start(target->signIn());
         });
-        submitOnReturn(m_password->edit());
         break;
     }
     case Step::code: {
@@ -327,25 +324,6 @@ void AuthStepView::rebuild()
     m_layout->addWidget(m_content);
     if (m_shown != Step::entry)
         fadeIn(m_content, 250);
-    // Typing starts in the step's first field: the sheet hands the keyboard to its content's proxy
-    // when it opens, and a step shown later takes it at once.
-    QWidget *first = m_emailEdit       ? static_cast<QWidget *>(m_emailEdit)
-                     : m_firstNameEdit ? static_cast<QWidget *>(m_firstNameEdit)
-                     : m_password      ? static_cast<QWidget *>(m_password->edit())
-                     : m_code          ? static_cast<QWidget *>(m_code->edit())
-                                       : nullptr;
-    setFocusProxy(first);
-    if (first && isVisible())
-        first->setFocus(Qt::OtherFocusReason);
-}
-
-void AuthStepView::submitOnReturn(QLineEdit *field)
-{
-    // Return does what the step's button does, and nothing while it is busy.
-    connect(field, &QLineEdit::returnPressed, this, [this] {
-        if (m_primary && m_primary->isEnabled())
-            m_primary->click();
-    });
 }
 
 QWidget *AuthStepView::successLayout()

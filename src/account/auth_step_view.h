@@ -62,7 +62,6 @@ private:
     void addErrorAndPrimary(QVBoxLayout *column, const QString &idle, const QString &busy,
                             std::function<void()> action);
     QWidget *successLayout();
-    void submitOnReturn(QLineEdit *field);
 
     QPointer<AuthFlowModel> m_model;
     QColor m_ink;
