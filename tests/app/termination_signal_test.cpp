@@ -81,6 +81,9 @@ protected:
         ASSERT_TRUE(xvfb.waitForStarted(10000));
         ASSERT_TRUE(waitFor([&] { return xvfb.canReadLine() || xvfb.waitForReadyRead(100); }, 20s));
         display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine()).trimmed();
+        // xdotool finds the display through the environment; this process itself stays offscreen.
+        previousDisplay = qgetenv("DISPLAY");
+        qputenv("DISPLAY", display.toLocal8Bit());
         backend.acceptRegistrations();
     }
     void TearDown() override
@@ -93,6 +96,10 @@ protected:
             xvfb.terminate();
             xvfb.waitForFinished();
         }
+        if (previousDisplay.isEmpty())
+            qunsetenv("DISPLAY");
+        else
+            qputenv("DISPLAY", previousDisplay);
         AppFixture::TearDown();
     }
 
@@ -158,6 +165,7 @@ protected:
 
     QProcess xvfb;
     QString display;
+    QByteArray previousDisplay;
     QProcess program;
     test::FakeBackend backend;
 };
