@@ -34,8 +34,8 @@
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
 #include <QDebug>
-#include <QPointer>
 #include <QDir>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
