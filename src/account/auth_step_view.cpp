@@ -221,6 +221,7 @@ void AuthStepView::rebuild()
         m_emailEdit->setPlaceholderText(localized("Enter your email"));
         m_emailEdit->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
         connect(m_emailEdit, &QLineEdit::textEdited, &model, &AuthFlowModel::setEmail);
+        // Return checks the address even while a check runs; only the button waits.
         connect(m_emailEdit, &QLineEdit::returnPressed, this, [target] {
             if (target)
                 start(target->submitEmail());
@@ -248,6 +249,10 @@ void AuthStepView::rebuild()
         m_password->setText(model.password());
         connect(m_password, &PasswordField::textEdited, &model, &AuthFlowModel::setPassword);
         addRow(column, m_password, 6);
+        // Return in the name goes on to the password; Return in a password field starts nothing.
+        connect(m_firstNameEdit, &QLineEdit::returnPressed, m_password->edit(), [field = m_password->edit()] {
+            field->setFocus(Qt::TabFocusReason);
+        });
         addErrorAndPrimary(column, QStringLiteral("Create account"), QStringLiteral("Creating…"), [target] {
             if (target)
                 start(target->createAccount());
@@ -324,6 +329,16 @@ void AuthStepView::rebuild()
     m_layout->addWidget(m_content);
     if (m_shown != Step::entry)
         fadeIn(m_content, 250);
+    // Typing starts in the step's first field: the sheet hands the keyboard to its content's proxy
+    // when it opens, and a step shown later takes it at once.
+    QWidget *first = m_emailEdit       ? static_cast<QWidget *>(m_emailEdit)
+                     : m_firstNameEdit ? static_cast<QWidget *>(m_firstNameEdit)
+                     : m_password      ? static_cast<QWidget *>(m_password->edit())
+                     : m_code          ? static_cast<QWidget *>(m_code->edit())
+                                       : nullptr;
+    setFocusProxy(first);
+    if (first && isVisible())
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget *AuthStepView::successLayout()

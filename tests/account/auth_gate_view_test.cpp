@@ -1,3 +1,4 @@
+#include "account/auth_fields.h"
 #include "account/auth_gate_view.h"
 #include "account/auth_step_view.h"
 #include "account/capsule_button.h"
@@ -12,6 +13,8 @@
 #include "support/temp_home.h"
 
 #include <QImage>
+#include <atomic>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
@@ -132,6 +135,72 @@ TEST_F(AuthGateViewTest, ARequestThatEndsAfterTheSheetClosedOpensItAgainOnItsSte
     backend.releaseStalls();
     ASSERT_TRUE(waitUntil([&] { return gate->model().step() == Step::signIn && sheetShown(); }));
     EXPECT_EQ(gate->stepView()->shownStep(), Step::signIn);
+}
+
+// The sheet opens with the keyboard in its first field and each later step takes it too: typed text
+// lands without a click. Return checks the address; a name's Return goes on to the password, and a
+// password's Return sends nothing. Both roads, to an account that exists and to a new one.
+TEST_F(AuthGateViewTest, TypingStartsAtOnceInEachStep)
+{
+    struct Row
+    {
+        bool exists;
+        Step passwordStep;
+        const char *submitPath;
+    };
+    const Row rows[] = {
+        {true, Step::signIn, "/api/v1/auth/email/login"},
+        {false, Step::create, "/api/v1/auth/email/signup"},
+    };
+    const auto type = [](const QString &text) {
+        QWidget *field = QApplication::focusWidget();
+        for (const QChar c : text) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(QApplication::focusWidget(), &key);
+        }
+        return field;
+    };
+    std::atomic<bool> exists = false; // read on the fake's own thread
+    backend.handle(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/email/check"),
+                   [&exists](const RecordedRequest &) { return ScriptedReply::json({{QStringLiteral("exists"), exists.load()}}); });
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.submitPath);
+        exists = row.exists;
+        backend.clearRequests();
+        // Refused, so the step stays and nothing arrives after the sheet is gone.
+        backend.on(QStringLiteral("POST"), QLatin1String(row.submitPath), ScriptedReply::detail(400, QStringLiteral("Not now")));
+        gate->model().setEmail(QString());
+        gate->model().setPassword(QString());
+        QApplication::setActiveWindow(gate.get());
+        gate->emailButton()->click();
+        ASSERT_TRUE(sheetShown());
+        ASSERT_EQ(type(QStringLiteral("ada@example.com")), gate->stepView()->emailEdit()) << "the address field has the keyboard";
+        EXPECT_EQ(gate->model().email(), QStringLiteral("ada@example.com"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(backend.waitForRequests(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/email/check"), 1));
+        ASSERT_TRUE(waitUntil([&] { return gate->stepView() && gate->stepView()->shownStep() == row.passwordStep; }));
+
+        if (row.passwordStep == Step::create) {
+            ASSERT_EQ(type(QStringLiteral("Ada")), gate->stepView()->firstNameEdit()) << "the name field has the keyboard";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(gate->model().firstName(), QStringLiteral("Ada"));
+            EXPECT_TRUE(backend.requests(QStringLiteral("POST"), QLatin1String(row.submitPath)).empty()) << "a name's Return sends nothing";
+        }
+        ASSERT_EQ(type(QStringLiteral("correct horse")), gate->stepView()->passwordField()->edit())
+            << "the password field has the keyboard";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(backend.requests(QStringLiteral("POST"), QLatin1String(row.submitPath)).empty())
+            << "a password's Return sends nothing; the button does";
+        gate->stepView()->primary()->click();
+        ASSERT_TRUE(backend.waitForRequests(QStringLiteral("POST"), QLatin1String(row.submitPath), 1));
+        const auto sent = backend.requests(QStringLiteral("POST"), QLatin1String(row.submitPath));
+        EXPECT_EQ(sent.front().json().value(QStringLiteral("password")).toString(), QStringLiteral("correct horse"));
+        EXPECT_EQ(sent.front().json().value(QStringLiteral("email")).toString(), QStringLiteral("ada@example.com"));
+        ASSERT_TRUE(waitUntil([&] { return !gate->model().busy(); }));
+        gate->sheet()->dismiss();
+        ASSERT_TRUE(waitUntil([&] { return !sheetShown(); }));
+    }
 }
 
 // How far the lightest or darkest pixel of the widget, as drawn in the gate, stands from the colour.
