@@ -7,6 +7,7 @@
 #include "ui/language_manager.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
+#include "ui/tab_strip_scroll.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
@@ -14,7 +15,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
+
+#include <cmath>
 
 namespace ombrin {
 
@@ -76,8 +78,10 @@ FolderCardsSection::FolderCardsSection(NotesViewModel &notes, QWidget *parent) :
 
 void FolderCardsSection::refresh()
 {
-    // A name's width changes with its weight: the button follows the last card.
+    // A name's width changes with its weight: the button follows the last card, and the strip's
+    // scroll learns the new width.
     m_newFolder->setGeometry(newFolderRect().toAlignedRect());
+    updateGeometry();
     update();
 }
 
@@ -102,17 +106,17 @@ void FolderCardsSection::focusOutEvent(QFocusEvent *event)
 
 void FolderCardsSection::scrollToSelected()
 {
-    for (const Card &card : cards()) {
-        if (!card.selected)
-            continue;
-        const qreal limit = std::max<qreal>(0, contentWidth() - width());
-        if (card.rect.left() < margin)
-            m_scroll = std::clamp(m_scroll + card.rect.left() - margin, qreal(0), limit);
-        else if (card.rect.right() > width() - margin)
-            m_scroll = std::clamp(m_scroll + card.rect.right() - (width() - margin), qreal(0), limit);
-        break;
-    }
     refresh();
+    // The strip scrolls inside the tab rows' scroll, which shows the chosen card clear of its chevrons.
+    TabStripScroll *strip = nullptr;
+    for (QWidget *w = parentWidget(); w && !strip; w = w->parentWidget())
+        strip = dynamic_cast<TabStripScroll *>(w);
+    if (!strip)
+        return;
+    for (const Card &card : cards()) {
+        if (card.selected)
+            strip->revealArea(card.rect.toAlignedRect(), int(margin));
+    }
 }
 
 void FolderCardsSection::keyPressEvent(QKeyEvent *event)
@@ -150,14 +154,15 @@ int FolderCardsSection::stripHeight() const
     return m_height;
 }
 
-QSize FolderCardsSection::sizeHint() const { return QSize(400, stripHeight()); }
+// As wide as every card and the "plus": a scroll around the strip shows what its place leaves out.
+QSize FolderCardsSection::sizeHint() const { return QSize(contentWidth(), stripHeight()); }
 
-QSize FolderCardsSection::minimumSizeHint() const { return QSize(0, stripHeight()); }
+QSize FolderCardsSection::minimumSizeHint() const { return sizeHint(); }
 
 QList<FolderCardsSection::Card> FolderCardsSection::cards() const
 {
     QList<Card> result;
-    qreal x = margin - m_scroll;
+    qreal x = margin;
     const std::optional<QUuid> selected = m_notes.selectedFolderID();
     auto add = [&](const std::optional<LegacyFolder> &folder, const QString &name) {
         const bool isSelected = folder ? selected == folder->id : !selected.has_value();
@@ -178,7 +183,7 @@ QRectF FolderCardsSection::newFolderRect() const
     return QRectF(x, 0, plusWidth, height());
 }
 
-qreal FolderCardsSection::contentWidth() const { return newFolderRect().right() + m_scroll + margin; }
+int FolderCardsSection::contentWidth() const { return int(std::ceil(newFolderRect().right() + margin)); }
 
 void FolderCardsSection::paintEvent(QPaintEvent *)
 {
@@ -253,14 +258,6 @@ QMenu *FolderCardsSection::folderMenu(const LegacyFolder &folder)
 void FolderCardsSection::openMenu(const LegacyFolder &folder, const QPoint &globalPos)
 {
     folderMenu(folder)->popup(globalPos);
-}
-
-void FolderCardsSection::wheelEvent(QWheelEvent *event)
-{
-    const qreal delta = event->angleDelta().x() != 0 ? event->angleDelta().x() : event->angleDelta().y();
-    const qreal limit = std::max<qreal>(0, contentWidth() - width());
-    m_scroll = std::clamp(m_scroll - delta / 2, qreal(0), limit);
-    refresh();
 }
 
 } // namespace ombrin

@@ -16,8 +16,9 @@ class NotesViewModel;
 
 // The strip of folder cards above the notes: "All", one card per folder and a "New folder" button.
 // A card chooses the view model's selected folder; a folder card's menu asks for its editor or its
-// deletion, which the notes list presents. The cards are painted in one widget that scrolls sideways
-// with the wheel; the "New folder" button is a button of its own over its place.
+// deletion, which the notes list presents. The cards are painted in one widget as wide as all of
+// them, which the list puts in a tab row's scroll (chevrons at the ends where more lies, the wheel);
+// the "New folder" button is a button of its own over its place.
 // From the keyboard the strip is one stop: Left and Right (Home, End) choose the neighbouring card,
 // the menu key opens the chosen folder's menu; Tab goes on to the "New folder" button.
 class FolderCardsSection : public QWidget
@@ -52,7 +53,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -62,12 +62,11 @@ private:
     void openMenu(const LegacyFolder &folder, const QPoint &globalPos);
     void refresh();
     void scrollToSelected();
-    qreal contentWidth() const;
+    int contentWidth() const;
     int stripHeight() const;
     NotesViewModel &m_notes;
     QWidget *m_newFolder;
     mutable int m_height = 0;
-    qreal m_scroll = 0;
 };
 
 } // namespace ombrin

@@ -243,7 +243,9 @@ void FolderEditorView::save()
     const QString trimmed = trimSpacesAndTabs(m_name);
     if (!trimmed.isEmpty()) {
         if (!m_editingFolder) {
-            m_notes.createFolder(LegacyFolder{QUuid::createUuid(), trimmed, m_selectedIcon, m_selectedColor, Clock::shared().now()});
+            const QUuid id = QUuid::createUuid();
+            m_notes.createFolder(LegacyFolder{id, trimmed, m_selectedIcon, m_selectedColor, Clock::shared().now()});
+            Q_EMIT folderCreated(id);
         } else {
             LegacyFolder changed = *m_editingFolder;
             changed.name = trimmed;

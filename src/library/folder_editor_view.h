@@ -41,6 +41,8 @@ public:
 
 Q_SIGNALS:
     void dismissRequested();
+    // A new folder was stored (not an edit): the one who asked for it may put something in it.
+    void folderCreated(const QUuid &id);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

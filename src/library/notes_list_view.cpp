@@ -26,6 +26,7 @@
 #include "ui/slim_scroll_bar.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
+#include "ui/tab_strip_scroll.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -186,7 +187,21 @@ NotesListView::NotesListView(NotesViewModel &notes, Inputs inputs, QWidget *pare
     auto *stripRow = new QWidget(this);
     auto *stripLayout = new QVBoxLayout(stripRow);
     stripLayout->setContentsMargins(0, 4, 0, 8);
-    stripLayout->addWidget(m_folderCards);
+    // A long name pushes the "plus" past the edge: the strip scrolls as the tab rows do, with their
+    // chevrons, which step from card to card.
+    auto *stripScroll = new TabStripScroll(m_folderCards, stripRow);
+    stripScroll->setObjectName(QStringLiteral("folderStrip"));
+    stripScroll->setStops(
+        [cards = m_folderCards] {
+            QList<QRect> stops;
+            for (const FolderCardsSection::Card &card : cards->cards())
+                stops << card.rect.toAlignedRect();
+            stops << cards->newFolderRect().toAlignedRect();
+            return stops;
+        },
+        0);
+    stripLayout->addWidget(stripScroll);
+    m_folderStrip = stripRow;
     column->addWidget(stripRow);
     connect(m_folderCards, &FolderCardsSection::newFolderRequested, this, [this] { presentFolderEditor(std::nullopt); });
     connect(m_folderCards, &FolderCardsSection::editFolderRequested, this,
@@ -353,7 +368,7 @@ void NotesListView::refreshTopSection()
         if (!m_showSearch && !m_notes.searchText().isEmpty())
             setSearchShown(true);
     }
-    setChildShown(m_folderCards->parentWidget(), !m_notes.folders().isEmpty());
+    setChildShown(m_folderStrip, !m_notes.folders().isEmpty());
     m_folderCards->update();
     const bool showEmpty = m_content->noteCount() == 0;
     // Drawn only while shown: a list with notes (the first screen, a search keystroke) renders no symbol.
@@ -718,16 +733,11 @@ PresentedOverlay *NotesListView::presentShareSheet(QWidget *host, NotesViewModel
     return note ? SheetHost::present(host, new ShareSheetView(*note), QSize(440, 560)) : nullptr;
 }
 
-PresentedOverlay *NotesListView::presentMoveSheet(QWidget *host, NotesViewModel &notes, const QUuid &id, bool newFolder)
+PresentedOverlay *NotesListView::presentMoveSheet(QWidget *host, NotesViewModel &notes, const QUuid &id)
 {
     const std::optional<LegacyNote> note = notes.note(id);
-    if (!note)
-        return nullptr;
-    auto *move = new MoveToFolderView(notes, note->id, note->folderID);
-    PresentedOverlay *sheet = SheetHost::present(host, move, QSize(440, 480));
-    if (newFolder)
-        Q_EMIT move->newFolderRequested();
-    return sheet;
+    return note ? SheetHost::present(host, new MoveToFolderView(notes, note->id, note->folderID), QSize(440, 480))
+                : nullptr;
 }
 
 void NotesListView::presentShare(const QUuid &id)
@@ -736,10 +746,21 @@ void NotesListView::presentShare(const QUuid &id)
         m_sheet = sheet;
 }
 
-void NotesListView::presentMove(const QUuid &id, bool newFolder)
+void NotesListView::presentMove(const QUuid &id)
 {
-    if (PresentedOverlay *sheet = presentMoveSheet(this, m_notes, id, newFolder))
+    if (PresentedOverlay *sheet = presentMoveSheet(this, m_notes, id))
         m_sheet = sheet;
+}
+
+void NotesListView::presentNewFolderFor(const QUuid &id)
+{
+    if (!m_notes.note(id))
+        return;
+    PresentedOverlay *sheet = FolderEditorView::present(this, m_notes, std::nullopt);
+    m_sheet = sheet;
+    // The folder was asked for to hold this note: it goes there once made; Cancel moves nothing.
+    if (auto *editor = sheet ? qobject_cast<FolderEditorView *>(sheet->content()) : nullptr)
+        connect(editor, &FolderEditorView::folderCreated, this, [this, id](const QUuid &folder) { moveNote(id, folder); });
 }
 
 void NotesListView::presentActions(const QUuid &id)
@@ -983,7 +1004,7 @@ QMenu *NotesListView::rowContextMenu(const QUuid &id)
     // Also before any folder exists, when the list shows no folder strip.
     move->addSeparator();
     QAction *create = move->addAction(SymbolImage::pixmap(QStringLiteral("plus"), 14, FontWeight::Regular, AppAccent::of(this)),
-                                      localized("New Folder…"), this, [this, id] { presentMove(id, true); });
+                                      localized("New Folder…"), this, [this, id] { presentNewFolderFor(id); });
     create->setObjectName(QStringLiteral("newFolder"));
     menu->addAction(SymbolImage::pixmap(QStringLiteral("doc.on.doc"), 14, FontWeight::Regular, ink), localized("Copy Transcript"),
                     this, [this, id] { copyTranscript(id); });

@@ -87,13 +87,13 @@ public:
     void beginRename(const QUuid &id);          // the rename alert at once
     void commitRename(const QString &text);     // the alert's Save
     void presentShare(const QUuid &id);
-    void presentMove(const QUuid &id, bool newFolder = false);
+    void presentMove(const QUuid &id);
+    // The folder editor, from the row menu's "New Folder…": the folder it makes receives the note.
+    void presentNewFolderFor(const QUuid &id);
     // The share and move sheets of a note as stored now, over any screen (the note screen's too);
     // nothing when the note is gone.
     static PresentedOverlay *presentShareSheet(QWidget *host, NotesViewModel &notes, const QUuid &id);
-    // With newFolder the folder editor opens over the move sheet at once: the folder it makes is
-    // listed there, one click from holding the note.
-    static PresentedOverlay *presentMoveSheet(QWidget *host, NotesViewModel &notes, const QUuid &id, bool newFolder = false);
+    static PresentedOverlay *presentMoveSheet(QWidget *host, NotesViewModel &notes, const QUuid &id);
     void presentActions(const QUuid &id);
     void copyTranscript(const QUuid &id);
     void moveNote(const QUuid &id, const std::optional<QUuid> &folderID);
@@ -182,6 +182,7 @@ private:
     QAbstractButton *m_searchButton = nullptr;
     QAbstractButton *m_clearButton = nullptr;
     FolderCardsSection *m_folderCards = nullptr;
+    QWidget *m_folderStrip = nullptr; // the strip's row: shown while there is a folder
     QWidget *m_empty = nullptr;
     QLabel *m_emptySymbol = nullptr;
     QLabel *m_emptyHeading = nullptr;

@@ -24,25 +24,12 @@ constexpr int fadeWidth = 14;
 // The tabs draw their selection bar in this much of their height, below the caption.
 constexpr int selectionBarHeight = 8;
 
-// The tabs of the row, leading first.
-QList<QWidget *> tabsOf(QWidget *row)
-{
-    QList<QWidget *> tabs;
-    if (!row)
-        return tabs;
-    for (QAbstractButton *button : row->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
-        if (!button->isHidden())
-            tabs.append(button);
-    std::sort(tabs.begin(), tabs.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
-    return tabs;
-}
-
 // The control at one end of an overflowing row: the row fades out under it, and its chevron points to
 // the tabs beyond that end.
 class StripChevron : public QAbstractButton
 {
 public:
-    StripChevron(bool trailing, QScrollArea *strip) : QAbstractButton(strip), m_strip(strip), m_trailing(trailing)
+    StripChevron(bool trailing, TabStripScroll *strip) : QAbstractButton(strip), m_strip(strip), m_trailing(trailing)
     {
         setCursor(Qt::PointingHandCursor);
         // Keyboard users reach every tab with Tab, which scrolls the row by itself.
@@ -71,9 +58,9 @@ protected:
         // Level with the tabs' captions, which may sit below a margin at the top of the row and stand
         // above the selection bar.
         QRectF glyph(m_trailing ? fadeWidth : 0, 0, width() - fadeWidth, height());
-        if (const QList<QWidget *> tabs = tabsOf(m_strip->widget()); !tabs.isEmpty()) {
-            glyph.setTop(tabs.first()->mapTo(m_strip, QPoint(0, 0)).y() - y());
-            glyph.setHeight(std::max(0, tabs.first()->height() - selectionBarHeight));
+        if (const QList<QRect> stops = m_strip->stops(); !stops.isEmpty() && m_strip->widget()) {
+            glyph.setTop(m_strip->widget()->mapTo(m_strip, stops.first().topLeft()).y() - y());
+            glyph.setHeight(std::max(0, stops.first().height() - m_strip->belowCaption()));
         }
         const bool hot = isDown() || underMouse();
         SymbolImage::paint(p, glyph, m_trailing ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left"), 14,
@@ -81,16 +68,21 @@ protected:
     }
 
 private:
-    QScrollArea *m_strip;
+    TabStripScroll *m_strip;
     bool m_trailing;
 };
 
 } // namespace
 
 TabStripScroll::TabStripScroll(QWidget *row, QWidget *parent)
-    : QScrollArea(parent), m_back(new StripChevron(false, this)), m_forward(new StripChevron(true, this))
+    : QScrollArea(parent)
+    , m_back(new StripChevron(false, this))
+    , m_forward(new StripChevron(true, this))
+    , m_belowCaption(selectionBarHeight)
 {
     setFrameShape(QFrame::NoFrame);
+    // The row's own buttons (or strip) take the keyboard; the scroll around them is no stop of its own.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -107,6 +99,30 @@ TabStripScroll::TabStripScroll(QWidget *row, QWidget *parent)
     connect(bar, &QScrollBar::rangeChanged, this, &TabStripScroll::updateButtons);
 }
 
+void TabStripScroll::setStops(Stops stops, int belowCaption)
+{
+    m_stops = std::move(stops);
+    m_belowCaption = belowCaption;
+    update();
+}
+
+QList<QRect> TabStripScroll::stops() const
+{
+    if (m_stops)
+        return m_stops();
+    QList<QWidget *> tabs;
+    if (widget()) {
+        for (QAbstractButton *button : widget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+            if (!button->isHidden())
+                tabs.append(button);
+    }
+    std::sort(tabs.begin(), tabs.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+    QList<QRect> rects;
+    for (const QWidget *tab : std::as_const(tabs))
+        rects << tab->geometry();
+    return rects;
+}
+
 int TabStripScroll::clearance(int margin) const { return std::max(margin, chevronWidth + 4); }
 
 void TabStripScroll::reveal(QWidget *tab, int margin)
@@ -117,6 +133,11 @@ void TabStripScroll::reveal(QWidget *tab, int margin)
         if (target)
             scrollToShow(QRect(target->mapTo(widget(), QPoint(0, 0)), target->size()), clearance(margin));
     });
+}
+
+void TabStripScroll::revealArea(const QRect &area, int margin)
+{
+    QTimer::singleShot(0, this, [this, area, margin] { scrollToShow(area, clearance(margin)); });
 }
 
 void TabStripScroll::scrollToShow(const QRect &area, int room)
@@ -134,11 +155,10 @@ void TabStripScroll::step(bool trailing)
     const int room = clearance(0);
     const int left = bar->value() + room;
     const int right = bar->value() + viewport()->width() - room;
-    QList<QWidget *> tabs = tabsOf(widget());
+    QList<QRect> tabs = stops();
     if (!trailing)
         std::reverse(tabs.begin(), tabs.end());
-    for (QWidget *tab : std::as_const(tabs)) {
-        const QRect shown = tab->geometry();
+    for (const QRect &shown : std::as_const(tabs)) {
         if (trailing ? shown.right() + 1 > right : shown.left() < left)
             return scrollToShow(shown, room);
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QRect>
 #include <QScrollArea>
+
+#include <functional>
 
 class QAbstractButton;
 class QWheelEvent;
@@ -22,6 +25,18 @@ public:
     // The chevron at the leading (false) or trailing (true) end; hidden while the row ends there.
     QAbstractButton *scrollButton(bool trailing) const { return trailing ? m_forward : m_back; }
 
+    // Where a row that paints its own items has them, in the row's coordinates, leading first (a
+    // chevron's click stops at each), and how much of their height below the caption holds their
+    // selection mark. By default: the row's shown buttons, with a tab's selection bar.
+    using Stops = std::function<QList<QRect>()>;
+    void setStops(Stops stops, int belowCaption);
+    QList<QRect> stops() const;
+    // The part of a stop's height the chevrons centre on.
+    int belowCaption() const { return m_belowCaption; }
+    // Once laid out, scrolls the least that shows the area of the row (its coordinates) whole, with
+    // the margin on either side, clear of the chevrons.
+    void revealArea(const QRect &area, int margin);
+
 protected:
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -38,6 +53,8 @@ private:
 
     QAbstractButton *m_back;
     QAbstractButton *m_forward;
+    Stops m_stops;
+    int m_belowCaption;
 };
 
 } // namespace ombrin

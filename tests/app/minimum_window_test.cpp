@@ -2,11 +2,13 @@
 #include "aihub/ai_hub_model.h"
 #include "aihub/ai_hub_view.h"
 #include "app/shell_state.h"
+#include "library/folder_cards_section.h"
 #include "library/note_row_delegate.h"
 #include "library/notes_list_content.h"
 #include "library/notes_list_view.h"
 #include "notedetail/note_detail_parts.h"
 #include "notedetail/note_detail_view.h"
+#include "ui/presentation.h"
 #include "ui/tab_strip_scroll.h"
 
 #include "app_fixture.h"
@@ -137,6 +139,34 @@ TEST_F(MinimumWindowTest, EveryTabOfTheNoteAndItsHubIsReachedWithTheMouseAlone)
             EXPECT_EQ(hub->model().selectedTab(), wanted);
         }
     }
+}
+
+// Folders with long names push the folder strip's "plus" past the list's edge at the smallest
+// window: the strip's chevrons bring it into reach, and clicking it opens the folder editor. With
+// short names everything fits and no chevron shows.
+TEST_F(MinimumWindowTest, TheFolderStripsPlusIsReachedWithTheMouseAlone)
+{
+    auto *list = window->findChild<NotesListView *>();
+    ASSERT_NE(list, nullptr);
+    const auto strip = [list] { return list->findChild<TabStripScroll *>(QStringLiteral("folderStrip")); };
+    notes->createFolder({QUuid::createUuid(), QStringLiteral("Work"), QStringLiteral("folder.fill"), QStringLiteral("blue"),
+                         QDateTime::currentDateTime()});
+    settle();
+    ASSERT_NE(strip(), nullptr);
+    ASSERT_TRUE(list->folderCards()->isVisibleTo(window.get()));
+    EXPECT_TRUE(clickable(list->folderCards()->newFolderButton())) << "a short strip fits";
+    EXPECT_FALSE(strip()->scrollButton(true)->isVisible());
+    EXPECT_FALSE(strip()->scrollButton(false)->isVisible());
+
+    notes->createFolder({QUuid::createUuid(), QStringLiteral("Quarterly planning with the regional sales leads"),
+                         QStringLiteral("folder.fill"), QStringLiteral("teal"), QDateTime::currentDateTime().addSecs(1)});
+    settle();
+    EXPECT_FALSE(clickable(list->folderCards()->newFolderButton())) << "the long name pushed it out of view";
+    reachAndClick([list] { return list->folderCards()->newFolderButton(); }, strip, QStringLiteral("the strip's plus"));
+    PresentedOverlay *editor = PresentedOverlay::topmostIn(window.get());
+    ASSERT_NE(editor, nullptr) << "the plus opened the folder editor";
+    EXPECT_EQ(editor->content()->objectName(), QStringLiteral("folderEditor"));
+    EXPECT_TRUE(strip()->scrollButton(false)->isVisible()) << "the way back shows";
 }
 
 // The labels of the swipe buttons fit their buttons in every language, on a row of the list at its

@@ -253,9 +253,9 @@ TEST_F(NotesListViewTest, SectionsSearchAndFolderStrip)
     addNote("Fresh", 60);
     EXPECT_EQ(labels(), (QStringList{"# Today", "Fresh", "# Yesterday", "Late yesterday", "# Dec 29", "Older"}));
 
-    EXPECT_TRUE(list->folderCards()->parentWidget()->isHidden()) << "no folders, no strip";
+    EXPECT_FALSE(list->folderCards()->isVisibleTo(list.get())) << "no folders, no strip";
     notes->createFolder({QUuid::createUuid(), "Work", "folder.fill", "blue", clock().now()});
-    EXPECT_FALSE(list->folderCards()->parentWidget()->isHidden());
+    EXPECT_TRUE(list->folderCards()->isVisibleTo(list.get()));
 
     EXPECT_FALSE(list->showSearch());
     list->toggleSearch();
@@ -329,15 +329,20 @@ TEST_F(NotesListViewTest, ContextMenuEntriesAndDirectMove)
     move->actions().at(0)->trigger(); // All Notes
     EXPECT_EQ(stored(note.id).folderID, std::nullopt);
 
-    // "New Folder…": the editor over this note's move sheet, which lists the folder once made.
+    // "New Folder…": the folder editor alone; the folder it saves holds the note.
     move->actions().at(3)->trigger();
-    ASSERT_NE(list->presented(), nullptr);
-    EXPECT_NE(list->presented()->findChild<MoveToFolderView *>(), nullptr);
     PresentedOverlay *top = PresentedOverlay::topmostIn(list.get());
     ASSERT_NE(top, nullptr);
-    EXPECT_NE(top->findChild<FolderEditorView *>(), nullptr);
-    top->dismiss();
-    dismissSheet();
+    auto *editor = top->findChild<FolderEditorView *>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(list->findChild<MoveToFolderView *>(), nullptr) << "no move sheet left to choose from";
+    editor->setName("Made for Plan");
+    clock().advance(std::chrono::seconds(1)); // made last, listed last
+    editor->save();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(notes->folders().size(), 2);
+    EXPECT_EQ(notes->folders().last().name, "Made for Plan");
+    EXPECT_EQ(stored(note.id).folderID, notes->folders().last().id);
 
     menu->actions().at(3)->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Plan transcript");
