@@ -153,11 +153,16 @@ void PresentedOverlay::setCloseButton(QAbstractButton *button)
     button->setProperty(closeButtonProperty, true);
 }
 
+bool PresentedOverlay::isCloseButton(const QWidget *button)
+{
+    return button && button->property(closeButtonProperty).toBool();
+}
+
 QAbstractButton *PresentedOverlay::closeButton() const
 {
     for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
         // A close button of a screen inside this one's content belongs to that screen's own overlay.
-        if (button->property(closeButtonProperty).toBool() && enclosing(button) == this && button->isVisibleTo(this)
+        if (isCloseButton(button) && enclosing(button) == this && button->isVisibleTo(this)
             && button->isEnabled())
             return button;
     }

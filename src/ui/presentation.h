@@ -63,6 +63,7 @@ public:
     // rules as the button; a sheet without one closes itself on Esc when its options allow, a cover
     // without one ignores the key.
     static void setCloseButton(QAbstractButton *button);
+    static bool isCloseButton(const QWidget *button);
     // The overlay's marked close button that is shown and enabled now, or null.
     QAbstractButton *closeButton() const;
 

@@ -20,6 +20,7 @@
 #include "store/notes_view_model.h"
 
 #include "support/async.h"
+#include "support/person_click.h"
 #include "support/fake_backend.h"
 #include "support/temp_home.h"
 
@@ -116,7 +117,7 @@ TEST_F(ChatRoadTest, OpenANoteAskInItsChatAndSeeTheAnswer)
     ASSERT_NE(chat, nullptr);
     ASSERT_TRUE(test::waitUntil([&] { return chat->isVisible(); }, std::chrono::seconds(5)));
     chat->inputField()->setPlainText(QStringLiteral("When do we ship?"));
-    chat->sendButton()->click();
+    test::click(chat->sendButton());
     ASSERT_TRUE(test::waitUntil(
         [&] { return chat->bubbles().size() == 2 && !chat->session()->isLoading(); }, std::chrono::seconds(20)));
 
@@ -153,7 +154,7 @@ TEST_F(ChatRoadTest, RunAHubActionAndACustomToolThenShareTheAnswerAsPdf)
     const HubOption option = HubActions::summaryOptions().first();
     ASSERT_FALSE(hub->rows().isEmpty());
     ASSERT_EQ(hub->rows().first()->objectName(), option.id);
-    hub->rows().first()->click();
+    test::click(hub->rows().first());
     TranscriptChatView *chat = answeredChat(*hub, 3);
     ASSERT_NE(chat, nullptr);
     EXPECT_EQ(chat->bubbles().at(0)->look(), ChatBubbleView::Look::Divider);
@@ -167,15 +168,15 @@ TEST_F(ChatRoadTest, RunAHubActionAndACustomToolThenShareTheAnswerAsPdf)
 
     // Back on the hub's tabs, the user's own tool runs as a further turn of the same conversation.
     ASSERT_NE(hub->backButton(), nullptr);
-    hub->backButton()->click();
+    test::click(hub->backButton());
     ASSERT_TRUE(test::waitUntil([&] { return hub->tabButton(HubTab::Custom)->isVisible(); }, std::chrono::seconds(5)));
-    hub->tabButton(HubTab::Custom)->click();
+    test::click(hub->tabButton(HubTab::Custom));
     HubRow *toolRow = nullptr;
     for (HubRow *row : hub->rows())
         if (row->objectName() == HubActions::toolKey(tool.id))
             toolRow = row;
     ASSERT_NE(toolRow, nullptr);
-    toolRow->click();
+    test::click(toolRow);
     chat = answeredChat(*hub, 6);
     ASSERT_NE(chat, nullptr);
     EXPECT_EQ(chat->bubbles().at(3)->look(), ChatBubbleView::Look::Divider);
@@ -190,14 +191,14 @@ TEST_F(ChatRoadTest, RunAHubActionAndACustomToolThenShareTheAnswerAsPdf)
     EXPECT_EQ(stored.size(), 6);
 
     // The answer's Share opens the AI share sheet; its PDF is one page and goes with the dialog.
-    chat->bubbles().at(5)->shareButton()->click();
+    test::click(chat->bubbles().at(5)->shareButton());
     auto *sheet = window.findChild<AIResultShareView *>();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->title(), note.title);
     EXPECT_EQ(sheet->body(), QStringLiteral("On **Friday**."));
     auto *pdfRow = sheet->findChild<OptionRow *>(QStringLiteral("PDF"));
     ASSERT_NE(pdfRow, nullptr);
-    pdfRow->click();
+    test::click(pdfRow);
     ASSERT_TRUE(test::waitUntil([&] { return sheet->showActivitySheet(); }, std::chrono::seconds(5)));
     ASSERT_TRUE(sheet->shareFileURL());
     const QString path = sheet->shareFileURL()->toLocalFile();

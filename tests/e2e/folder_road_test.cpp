@@ -1,6 +1,6 @@
 // A person with no folder yet makes the first one on the way to moving a note, through the real main
-// window: from the row's right-click "Move to Folder" menu and from the note's action sheet. The
-// editor takes typed text at once, and the new folder is one click from holding the note.
+// window: from the row's right-click "Move to Folder" menu, where the folder made takes the note, and
+// from the note's action sheet, where it is one click from holding it. The editor takes typed text at once.
 #include "library/folder_cards_section.h"
 #include "library/folder_editor_view.h"
 #include "library/move_to_folder_view.h"
@@ -54,15 +54,17 @@ protected:
         PresentedOverlay *overlay = PresentedOverlay::topmostIn(window.get());
         return overlay ? overlay->findChild<Content *>() : nullptr;
     }
+    // The rows a person sees, in order.
     static QStringList titles(const QList<OptionRow *> &rows)
     {
         QStringList result;
         for (const OptionRow *r : rows)
-            result << r->text();
+            if (r->isVisible())
+                result << r->text();
         return result;
     }
     // The editor just opened: the typed name reaches it without a click, and Return saves it.
-    void nameTheFolder(const QString &name)
+    void nameTheFolder(const QString &name, qsizetype foldersAfter = 1)
     {
         auto *editor = topmost<FolderEditorView>();
         ASSERT_NE(editor, nullptr);
@@ -74,48 +76,71 @@ protected:
             QApplication::sendEvent(QApplication::focusWidget(), &key);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        ASSERT_EQ(notes().folders().size(), 1);
-        EXPECT_EQ(notes().folders().first().name, name);
+        ASSERT_EQ(notes().folders().size(), foldersAfter);
+        EXPECT_TRUE(folderNamed(name)) << qPrintable(name);
         EXPECT_EQ(topmost<FolderEditorView>(), nullptr) << "Return saved and closed the editor";
+    }
+
+    std::optional<QUuid> folderNamed(const QString &name)
+    {
+        for (const LegacyFolder &folder : notes().folders())
+            if (folder.name == name)
+                return folder.id;
+        return std::nullopt;
     }
 
     NotesListView *list = nullptr;
     LegacyNote note;
 };
 
-TEST_F(FolderRoadTest, TheRowMenuMakesTheFirstFolderAndTheMoveSheetPutsTheNoteInIt)
+TEST_F(FolderRoadTest, TheRowMenusNewFolderTakesTheNoteAndCancelMovesNothing)
 {
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row().center(), viewport()->mapToGlobal(row().center()));
-    QApplication::sendEvent(viewport(), &rightClick);
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    QMenu *move = nullptr;
-    for (QAction *entry : menu->actions())
-        if (entry->menu() && entry->text() == QStringLiteral("Move to Folder"))
-            move = entry->menu();
-    ASSERT_NE(move, nullptr);
-    QStringList entries;
-    QAction *create = nullptr;
-    for (QAction *entry : move->actions()) {
-        if (entry->isSeparator())
-            continue;
-        entries << entry->text();
-        if (entry->text() == QStringLiteral("New Folder…"))
-            create = entry;
-    }
-    EXPECT_EQ(entries, (QStringList{"All Notes", "New Folder…"}));
-    ASSERT_NE(create, nullptr);
-    create->trigger();
-    menu->close();
+    // The row's right-click menu, its "Move to Folder" submenu, its "New Folder…" entry.
+    const auto chooseNewFolder = [this] {
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row().center(), viewport()->mapToGlobal(row().center()));
+        QApplication::sendEvent(viewport(), &rightClick);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QMenu *move = nullptr;
+        for (QAction *entry : menu->actions())
+            if (entry->menu() && entry->text() == QStringLiteral("Move to Folder"))
+                move = entry->menu();
+        ASSERT_NE(move, nullptr);
+        QStringList entries;
+        QAction *create = nullptr;
+        for (QAction *entry : move->actions()) {
+            if (entry->isSeparator() || !entry->isVisible())
+                continue;
+            entries << entry->text();
+            if (entry->text() == QStringLiteral("New Folder…"))
+                create = entry;
+        }
+        EXPECT_EQ(entries.last(), QStringLiteral("New Folder…"));
+        ASSERT_NE(create, nullptr);
+        create->trigger();
+        menu->close();
+    };
 
-    nameTheFolder(QStringLiteral("Año 2026 — Планы"));
-    auto *sheet = topmost<MoveToFolderView>();
-    ASSERT_NE(sheet, nullptr) << "the move sheet waits under the editor";
-    EXPECT_EQ(titles(sheet->rows()), (QStringList{"All Notes", "Año 2026 — Планы", "New Folder"}));
-    click(sheet->rows().at(1));
-    EXPECT_EQ(notes().note(note.id)->folderID, notes().folders().first().id);
+    // Cancel: no folder, the note stays where it was, nothing is left open.
+    chooseNewFolder();
+    auto *editor = topmost<FolderEditorView>();
+    ASSERT_NE(editor, nullptr);
+    click(editor->findChild<QPushButton *>(QStringLiteral("cancel")));
     EXPECT_EQ(PresentedOverlay::topmostIn(window.get()), nullptr);
+    EXPECT_TRUE(notes().folders().isEmpty());
+    EXPECT_EQ(notes().note(note.id)->folderID, std::nullopt);
+
+    // Named and saved with Return: the note is in the folder just made and no sheet waits.
+    chooseNewFolder();
+    nameTheFolder(QStringLiteral("Año 2026 — Планы"));
+    EXPECT_EQ(notes().note(note.id)->folderID, folderNamed(QStringLiteral("Año 2026 — Планы")));
+    EXPECT_EQ(PresentedOverlay::topmostIn(window.get()), nullptr) << "nothing more to choose";
     EXPECT_TRUE(list->folderCards()->isVisibleTo(window.get())) << "the strip shows the first folder";
+
+    // A second folder from the menu takes the note from the first.
+    chooseNewFolder();
+    nameTheFolder(QStringLiteral("Later"), 2);
+    EXPECT_EQ(notes().note(note.id)->folderID, folderNamed(QStringLiteral("Later")));
 }
 
 TEST_F(FolderRoadTest, TheActionSheetsFolderPageMakesTheFirstFolderAndListsIt)
@@ -139,6 +164,8 @@ TEST_F(FolderRoadTest, TheActionSheetsFolderPageMakesTheFirstFolderAndListsIt)
 
     nameTheFolder(QStringLiteral("Ideas"));
     ASSERT_EQ(topmost<NoteActionSheet>(), sheet) << "back on the folder page";
+    // The page lists the folder as soon as the window has drawn it again.
+    EXPECT_TRUE(test::waitUntil([&] { return titles(sheet->folderRows()).size() == 3; }));
     EXPECT_EQ(titles(sheet->folderRows()), (QStringList{"All Notes", "Ideas", "New Folder"}));
     click(sheet->folderRows().at(1));
     EXPECT_EQ(notes().note(note.id)->folderID, notes().folders().first().id);

@@ -10,6 +10,7 @@
 
 #include "support/async.h"
 #include "support/fake_backend.h"
+#include "support/person_click.h"
 #include "support/temp_home.h"
 
 #include <QCoreApplication>
@@ -74,13 +75,9 @@ protected:
 
     MainLayout *layout() const { return window ? qobject_cast<MainLayout *>(window->gatedContent()) : nullptr; }
 
-    // A press and release of the left button in the middle of the widget, as a person clicks.
-    static void click(QWidget *widget)
-    {
-        ASSERT_NE(widget, nullptr);
-        QTest::mouseMove(widget, widget->rect().center());
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
+    // A press and release of the left button in the middle of the widget, as a person clicks; one a
+    // person could not reach fails the test.
+    static void click(QWidget *widget) { test::click(widget); }
 
     std::unique_ptr<FakeBackend> backend;
     std::unique_ptr<AppStartup> startup;

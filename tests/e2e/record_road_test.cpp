@@ -69,17 +69,17 @@ TEST_F(RealEndToEndTest, RecordTwoSecondsFindTheNoteSelectedThenImportItsAudioTh
     NotesViewModel &notes = startup.services().notes;
     ASSERT_EQ(notes.notes().size(), 1);
 
-    layout->sidebar()->recordCard()->click();
+    click(layout->sidebar()->recordCard());
     ASSERT_NE(window.recordCover(), nullptr);
     RecordingViewModel &recording = startup.services().recording;
     ASSERT_TRUE(test::waitUntil([&] { return recording.hasPermission(); }, std::chrono::seconds(10)));
     auto *recordButton = window.recordCover()->findChild<QAbstractButton *>(QStringLiteral("recordButton"));
     ASSERT_NE(recordButton, nullptr);
-    recordButton->click();
+    click(recordButton);
     ASSERT_TRUE(test::waitUntil([&] { return recording.recorder()->recordingTime() >= 2.0; }, std::chrono::seconds(20)));
     auto *done = window.recordCover()->findChild<QAbstractButton *>(QStringLiteral("doneButton"));
     ASSERT_NE(done, nullptr);
-    done->click();
+    click(done);
 
     // Saved: the cover closes, Home shows the new note selected, and the transcript arrives.
     ASSERT_TRUE(test::waitUntil([&] { return window.recordCover() == nullptr; }, std::chrono::seconds(10)));
@@ -111,7 +111,7 @@ TEST_F(RealEndToEndTest, RecordTwoSecondsFindTheNoteSelectedThenImportItsAudioTh
     auto *finish = window.processingCover()->findChild<QAbstractButton *>(QStringLiteral("doneButton"));
     ASSERT_NE(finish, nullptr);
     ASSERT_TRUE(test::waitUntil([&] { return finish->isVisible(); }, std::chrono::seconds(10)));
-    finish->click();
+    click(finish);
     EXPECT_EQ(window.processingCover(), nullptr);
     EXPECT_FALSE(coordinator.isPresented());
     EXPECT_EQ(window.state().selectedTab(), ShellState::Home);

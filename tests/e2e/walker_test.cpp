@@ -4,8 +4,9 @@
 // fresh program in a throw-away home (so a destructive action, confirmed, harms nothing). It fails
 // on a crash or a sanitizer report (the program ends; the road printed last names the click), on a
 // painter warning, on a click the walk waits on too long, and on a screen, sheet or cover that a
-// click opened and that closed again by itself, so the click seemed to do nothing, or that shows
-// nothing at all. A control that a scroll area hides is scrolled to first, as a person would.
+// click opened and that closed again by itself, so the click seemed to do nothing, that shows
+// nothing at all, or (a sheet, cover or one of their pages) that offers nothing but its way out. A
+// control that a scroll area hides is scrolled to first, as a person would.
 //
 // The walk is long; OMBRIN_WALKER_SHARD="k/n" makes this program walk only its share of it, so
 // several programs walk it side by side. With OMBRIN_WALKER_RECORDS set, each writes there the
@@ -38,6 +39,7 @@
 #include "support/demo_backend.h"
 #include "support/media_files.h"
 #include "support/paint_warnings.h"
+#include "support/person_click.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -357,16 +359,17 @@ bool looksClickable(const QWidget *widget)
     return widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::PointingHandCursor;
 }
 
-// Shown, enabled and not covered by anything at its middle.
+// Shown, enabled, within what its ancestors show and not covered by anything at that point.
 bool reachableAt(QWidget *widget, QPoint at)
 {
-    if (!widget->isVisible() || !widget->isEnabled() || widget->visibleRegion().isEmpty())
-        return false;
-    if (!widget->visibleRegion().contains(at))
-        return false;
-    QWidget *top = widget->window();
-    QWidget *hit = top->childAt(widget->mapTo(top, at));
-    return hit == widget || widget->isAncestorOf(hit) || (!hit && widget == top);
+    return test::outOfReach(widget, at).isEmpty();
+}
+
+// A control that only leaves the sheet or page it is on: its Cancel, Close or Back.
+bool isWayOut(const QWidget *widget)
+{
+    return PresentedOverlay::isCloseButton(widget) || widget->objectName() == QLatin1String("back")
+        || widget->objectName() == QLatin1String("backButton");
 }
 
 // The scroll areas below the layer whose content holds the widget, innermost first.
@@ -730,6 +733,7 @@ protected:
         QString closedAgain; // a screen the last click opened that closed again by itself
         QString blank;       // a screen the last click opened that shows nothing
         bool emptyMenu = false; // the last click opened a menu without an entry
+        QString onlyWayOut;     // a sheet or cover shown after the last click whose only controls leave it
         QList<Control> next;
         QStringList shown; // the controls at the watchdog's last look
         QElapsedTimer sinceChange;
@@ -800,6 +804,11 @@ protected:
             walk.closedAgain = m_overlays.closedAgain();
             walk.blank = m_overlays.blank();
             walk.emptyMenu = present.isEmpty() && qobject_cast<QMenu *>(layer());
+            if (auto *overlay = qobject_cast<PresentedOverlay *>(layer());
+                overlay && !present.isEmpty() && std::all_of(present.begin(), present.end(), [](const Control &c) { return c.target && isWayOut(c.target); })) {
+                QWidget *shown = overlay->content() ? overlay->content() : overlay;
+                walk.onlyWayOut = QString::fromLatin1(shown->metaObject()->className());
+            }
             m_overlays.disarm();
             walk.next = present;
             walk.observed = true;
@@ -967,6 +976,8 @@ TEST_F(WalkerTest, EveryControlOfEveryScreenClicksWithoutCrashOrPainterWarning)
                 fail(QStringLiteral("%1 opened with nothing on it: %2").arg(done.blank, name));
             if (done.emptyMenu)
                 fail(QStringLiteral("a menu opened without an entry: %1").arg(name));
+            if (!done.onlyWayOut.isEmpty())
+                fail(QStringLiteral("%1 offers nothing but its way out: %2").arg(done.onlyWayOut, name));
             if (road.size() < maxDepth)
                 fresh(road, state.views, done.next);
         }

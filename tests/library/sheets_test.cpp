@@ -9,6 +9,7 @@
 #include "store/notes_view_model.h"
 #include "ui/app_accent.h"
 
+#include "support/person_click.h"
 #include "support/temp_home.h"
 
 #include <QMenu>
@@ -116,14 +117,17 @@ TEST_F(LibrarySheetsTest, ActionSheetCallbacksAndFolderPage)
     } cases[] = {{std::nullopt, 0}, {home.id, 2}, {QUuid::createUuid(), -1}};
     for (const Case &c : cases) {
         NoteActionSheet sheet({"Title", clock().now().addSecs(-300), "2:05", c.folder}, notes->folders(), actions);
+        sheet.setAttribute(Qt::WA_DontShowOnScreen);
+        sheet.resize(sheet.sizeHint());
+        sheet.show();
         calls.clear();
         const QList<OptionRow *> rows = sheet.actionRows();
         ASSERT_EQ(rows.size(), 5);
         for (int i : {0, 1, 3, 4})
-            rows.at(i)->click();
+            test::click(rows.at(i));
         EXPECT_EQ(calls, (QStringList{"rename", "share", "copy", "delete"}));
         EXPECT_FALSE(sheet.showFolderPicker());
-        rows.at(2)->click();
+        test::click(rows.at(2));
         EXPECT_TRUE(sheet.showFolderPicker());
         EXPECT_EQ(calls.size(), 4) << "Move to Folder calls nothing";
 
@@ -133,10 +137,10 @@ TEST_F(LibrarySheetsTest, ActionSheetCallbacksAndFolderPage)
             EXPECT_EQ(!folderRows.at(i)->trailingSymbol().isEmpty(), i == c.markedRow) << i;
         moves.clear();
         for (OptionRow *row : folderRows.mid(0, 3))
-            row->click();
+            test::click(row);
         EXPECT_EQ(moves, (std::vector<std::optional<QUuid>>{std::nullopt, work.id, home.id}));
         calls.clear();
-        folderRows.last()->click();
+        test::click(folderRows.last());
         EXPECT_EQ(calls, QStringList{"new folder"}) << "the last row makes a folder";
         EXPECT_EQ(moves.size(), 3u) << "and moves nothing";
 
@@ -144,9 +148,10 @@ TEST_F(LibrarySheetsTest, ActionSheetCallbacksAndFolderPage)
         clock().advance(std::chrono::seconds(1)); // made last, listed last
         const LegacyFolder made = makeFolder("Made here");
         sheet.setFolders(notes->folders());
+        QCoreApplication::processEvents(); // the new rows are laid out
         folderRows = sheet.folderRows();
         ASSERT_EQ(folderRows.size(), 5);
-        folderRows.at(3)->click();
+        test::click(folderRows.at(3));
         EXPECT_EQ(moves.back(), made.id);
         notes->deleteFolder(made.id);
         sheet.setShowFolderPicker(false);
