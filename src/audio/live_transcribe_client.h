@@ -68,6 +68,8 @@ public:
     bool isRunning() const { return m_isRunning; }
     bool isPaused() const { return m_isPaused; }
     bool isRecovering() const { return m_isRecovering; }
+    // The stream's socket has opened (and not failed since): a loss now reads as "closed".
+    bool isConnected() const { return m_socketOpen; }
     // Capture runs unpaused and no audio has come for a few seconds (see StallWatch); clears when
     // audio comes again, and with a pause or the end.
     bool microphoneStalled() const;

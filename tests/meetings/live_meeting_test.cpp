@@ -85,7 +85,8 @@ protected:
     LiveMeetingViewModel &recording()
     {
         make().startLive();
-        EXPECT_TRUE(test::waitUntil([&] { return vm->live().isRunning() && server->isConnected(); }));
+        // Both ends: the server may accept the stream a moment before the client hears it opened.
+        EXPECT_TRUE(test::waitUntil([&] { return vm->live().isRunning() && vm->live().isConnected() && server->isConnected(); }));
         return *vm;
     }
 
