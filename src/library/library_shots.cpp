@@ -132,6 +132,12 @@ void registerLibraryShots()
         std::unique_ptr<NotesListView> list(makeList(notes));
         list->resize(size);
         camera.capture(QStringLiteral("library_list_narrow"), *list, size);
+        // A name longer than the column: the strip scrolls, with a chevron where more lies.
+        const LegacyFolder longName{QUuid::createUuid(), QStringLiteral("Quarterly planning with the regional sales leads"),
+                                    QStringLiteral("folder.fill"), QStringLiteral("teal"), Clock::shared().now()};
+        notes.createFolder(longName);
+        camera.capture(QStringLiteral("library_list_narrow_long_folder"), *list, size);
+        notes.deleteFolder(longName.id);
     }, ScreenShots::Appearances::LightAndDark);
     shots.add(QStringLiteral("library_list_search"), [listSize](ScreenShots::Camera &camera) {
         NotesViewModel &notes = *sample().notes;
