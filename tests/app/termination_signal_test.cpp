@@ -1,0 +1,346 @@
+// A polite request to end (SIGTERM, SIGINT, SIGHUP) reaches the real program as the end of the
+// desktop session does: a recording under way is finished with every sample the microphone gave and
+// kept as a note to transcribe, then the program exits normally. The program runs on a display of its
+// own, records the test PulseAudio microphone, talks only to a backend stand-in on 127.0.0.1 and gets a
+// real signal.
+#include "app/app_startup.h"
+#include "pipeline/startup_recovery.h"
+#include "platform/paths.h"
+#include "platform/url_router.h"
+#include "recording/record_view.h"
+#include "store/notes_view_model.h"
+#include "ui/presentation.h"
+
+#include "app/app_fixture.h"
+#include "support/fake_backend.h"
+#include "support/ffprobe.h"
+#include "support/mic_feeder.h"
+#include "support/program_output.h"
+#include "support/requirements.h"
+
+#include <QAbstractButton>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+
+#include <csignal>
+#include <functional>
+#include <iostream>
+#include <thread>
+
+#include <sys/prctl.h>
+
+namespace ombrin {
+namespace {
+
+using namespace std::chrono_literals;
+
+QByteArray digest(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256) : QByteArray();
+}
+
+QString contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Polls (real time) until the condition holds; false when the time ran out first.
+bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+// A child that goes with this test program even when the test program is killed (a time-out of the
+// suite, a crash): no server or program is left behind on the machine.
+void endWithParent(QProcess &process, int signalNumber)
+{
+    process.setChildProcessModifier([signalNumber] { ::prctl(PR_SET_PDEATHSIG, signalNumber); });
+}
+
+// Stops a child, politely first.
+void stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
+// The capture streams that a process holds open on the test microphone, running (not corked).
+int microphoneStreamsOf(qint64 pid)
+{
+    const QJsonArray sources =
+        QJsonDocument::fromJson(test::programOutput(QStringLiteral("pactl"), {QStringLiteral("-f"), QStringLiteral("json"), QStringLiteral("list"),
+                                                                              QStringLiteral("short"), QStringLiteral("sources")})
+                                    .toUtf8())
+            .array();
+    int microphone = -1;
+    for (const QJsonValue &source : sources)
+        if (source[QLatin1String("name")].toString() == QLatin1String("ombrin_mic"))
+            microphone = source[QLatin1String("index")].toInt();
+    const QJsonArray outputs =
+        QJsonDocument::fromJson(test::programOutput(QStringLiteral("pactl"), {QStringLiteral("-f"), QStringLiteral("json"), QStringLiteral("list"),
+                                                                              QStringLiteral("source-outputs")})
+                                    .toUtf8())
+            .array();
+    int streams = 0;
+    for (const QJsonValue &output : outputs)
+        if (output[QLatin1String("source")].toInt() == microphone && !output[QLatin1String("corked")].toBool()
+            && output[QLatin1String("properties")][QLatin1String("application.process.id")].toString() == QString::number(pid))
+            ++streams;
+    return streams;
+}
+
+class RealTerminationSignalTest : public test::AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+#ifndef OMBRIN_PROGRAM
+        OMBRIN_REQUIRE(false, "the program (not built)");
+#endif
+        OMBRIN_REQUIRE(test::MicFeeder::available(), "the test PulseAudio");
+        const bool tools = !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
+            && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+        OMBRIN_REQUIRE(tools, "Xvfb and xdotool");
+        // A display of its own: the server picks a free number and writes it once it accepts clients.
+        // -noreset keeps it up between clients: by default a server resets whenever its last client
+        // leaves, and a program that connects while it resets (each xdotool call is a client that comes
+        // and goes) is refused ("could not connect to display") and never shows a window.
+        xvfbLog = home() + QStringLiteral("/xvfb.log");
+        xvfb.setStandardErrorFile(xvfbLog);
+        endWithParent(xvfb, SIGTERM);
+        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                                            QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1400x900x24"),
+                                            QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        ASSERT_TRUE(xvfb.waitForStarted(30000)) << "Xvfb did not start: " << xvfb.errorString().toStdString();
+        // The number and its line end come in two writes.
+        ASSERT_TRUE(waitFor([&] { return xvfb.canReadLine() || (!xvfb.waitForReadyRead(100) && xvfb.state() == QProcess::NotRunning); }, 120s)
+                    && xvfb.canReadLine())
+            << "Xvfb never named its display; it wrote:\n" << contents(xvfbLog).toStdString();
+        display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine()).trimmed();
+        // xdotool finds the display through the environment; this process itself stays offscreen.
+        previousDisplay = qgetenv("DISPLAY");
+        qputenv("DISPLAY", display.toLocal8Bit());
+        ASSERT_FALSE(xdotool({QStringLiteral("getdisplaygeometry")}).isEmpty())
+            << "nothing answers on " << display.toStdString() << "; Xvfb wrote:\n" << contents(xvfbLog).toStdString();
+        backend.acceptRegistrations();
+    }
+    void TearDown() override
+    {
+        stop(program);
+        stop(xvfb);
+        if (previousDisplay.isEmpty())
+            qunsetenv("DISPLAY");
+        else
+            qputenv("DISPLAY", previousDisplay);
+        AppFixture::TearDown();
+    }
+
+    static QString xdotool(const QStringList &arguments) { return test::programOutput(QStringLiteral("xdotool"), arguments).trimmed(); }
+
+    // The program in its own home (OMBRIN_HOME as this test set it), past the first-run screens, on the
+    // test's display or offscreen. All it writes goes to `log`.
+    void startProgram(const QStringList &arguments, bool onDisplay)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (onDisplay) {
+            environment.insert(QStringLiteral("DISPLAY"), display);
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        }
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.setStandardOutputFile(log, QIODevice::Append);
+        endWithParent(program, SIGKILL);
+#ifdef OMBRIN_PROGRAM
+        program.start(QStringLiteral(OMBRIN_PROGRAM), arguments);
+#endif
+        ASSERT_TRUE(program.waitForStarted(30000)) << program.errorString().toStdString();
+    }
+    // What the program and the display server wrote, for a failure's message.
+    std::string said() const
+    {
+        return "\n--- the program wrote:\n" + contents(log).toStdString() + "--- Xvfb wrote:\n" + contents(xvfbLog).toStdString();
+    }
+    bool programEnded() { return program.state() == QProcess::NotRunning || program.waitForFinished(0); }
+
+    // The program's window once the display shows it. xdotool waits in one connection, so the server
+    // sees no client come and go meanwhile; the program's own end is a failure at once.
+    QString programWindow()
+    {
+        QProcess search;
+        endWithParent(search, SIGKILL);
+        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                                 QStringLiteral("--pid"), QString::number(program.processId())});
+        const bool found = waitFor([&] { return search.waitForFinished(100) || programEnded(); }, 120s)
+            && search.state() == QProcess::NotRunning;
+        stop(search);
+        return found ? QString::fromLatin1(search.readAllStandardOutput()).trimmed().section(QLatin1Char('\n'), -1) : QString();
+    }
+
+    // Where the record screen's record button lies in a window of that size: this process lays the
+    // same screen out, offscreen, over a window of its own.
+    QPoint recordButtonAt(const QSize &size)
+    {
+        open();
+        window->resize(size);
+        window->startRecording();
+        clock().advance(2s);
+        QCoreApplication::processEvents();
+        QAbstractButton *button = window->recordCover() ? window->recordCover()->findChild<QAbstractButton *>(QStringLiteral("recordButton"))
+                                                        : nullptr;
+        const QPoint at = button ? button->mapTo(window.get(), button->rect().center()) : QPoint();
+        window.reset();
+        return at;
+    }
+
+    // The notes the program's store holds now.
+    static QList<LegacyNote> storedNotes()
+    {
+        StoreOpening opening = AppStartup::openStore(Paths::applicationSupportDir() + QStringLiteral("/default.store"));
+        if (!opening.container)
+            return {};
+        return NotesViewModel(opening.container->mainContext()).notes();
+    }
+
+    QStringList recordings() const
+    {
+        return QDir(Paths::recordingsDir()).entryList({QStringLiteral("recording_*.m4a")}, QDir::Files);
+    }
+
+    QProcess xvfb;
+    QString xvfbLog;
+    QString display;
+    QByteArray previousDisplay;
+    QProcess program;
+    QString log;
+    test::FakeBackend backend;
+};
+
+TEST_F(RealTerminationSignalTest, APoliteSignalFinishesTheRecordingKeepsItsNoteAndExitsNormally)
+{
+    struct Row
+    {
+        const char *name;
+        int number;
+        bool recording;
+    };
+    const Row rows[] = {
+        {"SIGTERM while recording", SIGTERM, true},
+        {"SIGHUP while recording", SIGHUP, true},
+        {"SIGINT with nothing under way", SIGINT, false},
+    };
+    const QByteArray testHome = qgetenv("OMBRIN_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("OMBRIN_HOME", testHome);
+        Preferences::resetShared();
+    });
+    constexpr double fedSeconds = 2.0;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString rowHome = home() + QLatin1Char('/') + QString::number(row.number);
+        qputenv("OMBRIN_HOME", QFile::encodeName(rowHome));
+        Preferences::resetShared();
+        log = rowHome + QStringLiteral(".log");
+        passGate();
+        // Every request the program makes goes to the stand-in on 127.0.0.1.
+        backend.useAsBackend();
+        // Held open from now on, so the microphone gives only what is fed.
+        std::unique_ptr<test::MicFeeder> feeder = test::MicFeeder::measured(440, -12, fedSeconds);
+        ASSERT_TRUE(feeder->isOpen());
+
+        startProgram(row.recording ? QStringList{QStringLiteral("tovra://record")} : QStringList{}, true);
+        // The link is taken before the window first maps, so a shown window already holds the record screen.
+        const QString id = programWindow();
+        ASSERT_FALSE(id.isEmpty()) << "the window never showed on " << display.toStdString()
+                                   << (programEnded() ? " (the program ended)" : " (the program still runs)") << said();
+        QString file;
+        if (row.recording) {
+            const QString geometry = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+            const QSize size(geometry.section(QStringLiteral("WIDTH="), 1).section(QLatin1Char('\n'), 0, 0).toInt(),
+                             geometry.section(QStringLiteral("HEIGHT="), 1).section(QLatin1Char('\n'), 0, 0).toInt());
+            const QPoint button = recordButtonAt(size);
+            ASSERT_FALSE(button.isNull()) << geometry.toStdString();
+            // One click: a second one would stop what the first started.
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QString::number(button.x()), QString::number(button.y()),
+                     QStringLiteral("click"), QStringLiteral("1")});
+            // Recording once its file is there and it listens to the microphone; only then is the tone fed,
+            // so all of it reaches the recording.
+            ASSERT_TRUE(waitFor([&] { return programEnded() || (recordings().size() == 1 && microphoneStreamsOf(program.processId()) == 1); }, 120s)
+                        && !programEnded())
+                << "the recording never started (recordings: " << recordings().join(QLatin1Char(' ')).toStdString() << ")" << said();
+            file = Paths::recordingsDir() + QLatin1Char('/') + recordings().first();
+            feeder->start();
+            ASSERT_TRUE(waitFor([&] { return feeder->fed(); }, 120s)) << "the microphone did not take the tone" << said();
+            // Written through once the file has not grown for a while.
+            qint64 lastSize = -1;
+            int unchanged = 0;
+            waitFor([&] {
+                const qint64 now = QFileInfo(file).size();
+                unchanged = now == lastSize && now > 0 ? unchanged + 1 : 0;
+                lastSize = now;
+                return unchanged >= 10;
+            },
+                    60s);
+        }
+
+        ASSERT_EQ(::kill(pid_t(program.processId()), row.number), 0);
+        ASSERT_TRUE(program.waitForFinished(120000)) << "the program did not end" << said();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by the signal itself" << said();
+        EXPECT_EQ(program.exitCode(), 0) << said();
+        EXPECT_TRUE(contents(log).contains(QStringLiteral("received; keeping the work under way and quitting"))) << said();
+        feeder.reset();
+
+        const QList<LegacyNote> saved = storedNotes();
+        if (!row.recording) {
+            EXPECT_TRUE(saved.isEmpty());
+            EXPECT_TRUE(recordings().isEmpty());
+            continue;
+        }
+        // Kept before the program ended, not found by the next start.
+        ASSERT_EQ(saved.size(), 1) << said();
+        EXPECT_EQ(saved[0].audioFilePath, file);
+        EXPECT_EQ(saved[0].transcriptionStatus, QStringLiteral("failed"));
+        const auto probed = test::ffprobeAudio(file);
+        EXPECT_EQ(probed.value(QStringLiteral("codec_name")), QStringLiteral("aac")) << "the file was not finished";
+        // Every fed sample is in the file (a busy machine's microphone may add a little more, never less),
+        // the tone is what it holds, and the note is as long as the file it keeps.
+        const double fileSeconds = probed.value(QStringLiteral("duration")).toDouble();
+        EXPECT_GE(fileSeconds, fedSeconds - 0.15);
+        EXPECT_GT(test::ffmpegRmsDb(file), -30.0) << "the file holds no tone";
+        EXPECT_NEAR(saved[0].duration, fileSeconds, 0.15);
+        const QByteArray written = digest(file);
+
+        // The next start lists it to transcribe again, as it was kept: no second note, the file untouched.
+        startProgram({QStringLiteral("--quit-after-first-paint")}, false);
+        ASSERT_TRUE(program.waitForFinished(120000)) << "the next start did not end" << said();
+        EXPECT_EQ(program.exitCode(), 0) << said();
+        const QList<LegacyNote> after = storedNotes();
+        ASSERT_EQ(after.size(), 1);
+        EXPECT_EQ(after[0].id, saved[0].id);
+        EXPECT_EQ(after[0].lastTranscriptionError, StartupRecovery::cutRecordingText());
+        EXPECT_EQ(digest(file), written) << "the next start rewrote the file";
+    }
+}
+
+} // namespace
+} // namespace ombrin
