@@ -13,6 +13,7 @@
 #include "store/notes_schema.h"
 #include "store/notes_view_model.h"
 
+#include "support/local_program.h"
 #include "support/requirements.h"
 #include "support/temp_home.h"
 
@@ -273,7 +274,7 @@ void startProgramOnce()
 #ifdef OMBRIN_PROGRAM
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after-first-paint")});
+    test::startOnThisMachine(program, QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after-first-paint")});
     ASSERT_TRUE(program.waitForStarted(10000));
     ASSERT_TRUE(program.waitForFinished(120000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
@@ -481,14 +482,16 @@ TEST_F(AppStartupTest, AStartWithARelativeHomeKeepsEverythingBelowTheCurrentFold
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(home());
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after-first-paint")});
+    test::startOnThisMachine(program, QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after-first-paint")});
     ASSERT_TRUE(program.waitForStarted(10000));
     ASSERT_TRUE(program.waitForFinished(120000));
     EXPECT_EQ(program.exitCode(), 0);
 
     const QString own = home() + QStringLiteral("/home1");
     EXPECT_TRUE(QFile::exists(own + QStringLiteral("/.local/share/group.com.tessarine.app/Library/Application Support/default.store")));
-    EXPECT_TRUE(QFile::exists(own + QStringLiteral("/.config/Ombrin/preferences.json")));
+    // Written by the program itself (the test put only the backend's address there).
+    EXPECT_TRUE(Preferences(own + QStringLiteral("/.config/Ombrin/preferences.json"), Preferences::Access::ReadOnly)
+                    .boolFor(QString::fromLatin1(MainWindow::hasCreatedWelcomeNoteKey)));
     EXPECT_FALSE(QFileInfo::exists(person + QStringLiteral("/.local/share/group.com.tessarine.app")));
     EXPECT_FALSE(QFileInfo::exists(person + QStringLiteral("/.config/Ombrin")));
 #endif

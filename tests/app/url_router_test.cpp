@@ -6,6 +6,8 @@
 #include "platform/store_container.h"
 
 #include "support/async.h"
+#include "support/local_program.h"
+#include "support/other_user.h"
 #include "support/requirements.h"
 #include "support/temp_home.h"
 #include "support/requirements.h"
@@ -23,11 +25,11 @@
 
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <utility>
 
 namespace ombrin {
@@ -156,7 +158,7 @@ TEST_F(UrlRouterTest, FirstClaimIsPrimaryAndALaterOneHandsItsLinkOver)
     QProcess program;
 #ifdef OMBRIN_PROGRAM
     program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    program.start(QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("tovra://record")});
+    test::startOnThisMachine(program, QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("tovra://record")});
     ASSERT_TRUE(program.waitForStarted());
     ASSERT_TRUE(links.wait(30000));
     ASSERT_TRUE(program.waitForFinished(30000));
@@ -167,7 +169,7 @@ TEST_F(UrlRouterTest, FirstClaimIsPrimaryAndALaterOneHandsItsLinkOver)
     EXPECT_EQ(activations.count(), 1);
 
     // Without a link, the running instance is only asked to come forward.
-    program.start(QStringLiteral(OMBRIN_PROGRAM), {});
+    test::startOnThisMachine(program, QStringLiteral(OMBRIN_PROGRAM), {});
     ASSERT_TRUE(program.waitForStarted());
     ASSERT_TRUE(activations.wait(30000));
     ASSERT_TRUE(program.waitForFinished(30000));
@@ -279,7 +281,7 @@ TEST_F(UrlRouterTest, ASecondStartLeavesThePersonsDataAlone)
 
         QProcess second;
         second.setProcessChannelMode(QProcess::ForwardedChannels);
-        second.start(QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("tovra://record")});
+        test::startOnThisMachine(second, QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("tovra://record")});
         ASSERT_TRUE(second.waitForStarted());
         ASSERT_TRUE(links.wait(30000));
         ASSERT_TRUE(second.waitForFinished(30000));
@@ -301,14 +303,14 @@ TEST_F(UrlRouterTest, TheRunningProgramOpensTheLinksOfLaterStarts)
     const auto tookALink = [&standardFile] { return Preferences(standardFile).boolFor(QStringLiteral("hasSeenAuthGate")); };
     QProcess running;
     running.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    running.start(QStringLiteral(OMBRIN_PROGRAM), {});
+    test::startOnThisMachine(running, QStringLiteral(OMBRIN_PROGRAM), {});
     ASSERT_TRUE(running.waitForStarted(10000));
     ASSERT_TRUE(test::waitUntil([] { return QFile::exists(UrlRouter::defaultServerName()); }, std::chrono::seconds(60)));
     EXPECT_FALSE(tookALink());
 
     QProcess second;
     second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    second.start(QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("tovra://notes")});
+    test::startOnThisMachine(second, QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("tovra://notes")});
     ASSERT_TRUE(second.waitForFinished(60000));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(test::waitUntil(tookALink, std::chrono::seconds(60)));
@@ -331,7 +333,7 @@ TEST_F(UrlRouterTest, ASecondStartWaitsForAPrimaryThatIsStillStarting)
     first.startDelivering();
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after"), QStringLiteral("60000"),
+    test::startOnThisMachine(program, QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after"), QStringLiteral("60000"),
                                                    QStringLiteral("tovra://notes")});
     ASSERT_TRUE(program.waitForStarted());
     // Opening a large store: nothing is answered for a while.
@@ -391,13 +393,11 @@ protected:
 #ifndef OMBRIN_SOCKET_PEER
         OMBRIN_REQUIRE(false, "the socket peer (not built)");
 #else
-        if (geteuid() != 0)
+        if (!test::runsAsRoot())
             GTEST_SKIP() << "acting as another user needs root";
-        // A folder both users can reach (root reaches the peer's 0700 socket all the same), in /tmp itself:
-        // the build folder or $TMPDIR may sit where nobody cannot go, so the peer runs from a copy here too.
-        ASSERT_TRUE(m_shared.isValid());
-        ::chmod(QFile::encodeName(m_shared.path()).constData(), 0777);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(OMBRIN_SOCKET_PEER), sharedPath(QStringLiteral("socket_peer"))));
+        // A folder both users can reach (root reaches the peer's 0700 socket all the same).
+        m_shared.emplace(QStringLiteral(OMBRIN_SOCKET_PEER));
+        ASSERT_TRUE(m_shared->isValid());
 #endif
     }
     void TearDown() override
@@ -409,22 +409,15 @@ protected:
         TempHomeTest::TearDown();
     }
 
-    QString sharedPath(const QString &name) const { return m_shared.path() + QLatin1Char('/') + name; }
+    QString sharedPath(const QString &name) const { return m_shared->path(name); }
 
     // Starts the peer as nobody and waits until it is ready.
     void startPeer(const QString &mode)
     {
 #ifdef OMBRIN_SOCKET_PEER
-        m_peer.setChildProcessModifier([] {
-            const gid_t nogroup = 65534;
-            if (::setgroups(1, &nogroup) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-                ::_exit(126);
-        });
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        m_peer.setProcessEnvironment(env);
+        test::startAsOtherUser(m_peer);
         m_peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_peer.start(sharedPath(QStringLiteral("socket_peer")), {mode, sharedPath(QStringLiteral("s")), sharedPath(QStringLiteral("lock"))});
+        m_peer.start(m_shared->program(), {mode, sharedPath(QStringLiteral("s")), sharedPath(QStringLiteral("lock"))});
         ASSERT_TRUE(m_peer.waitForStarted());
         ASSERT_TRUE(test::waitUntil([this] { return m_said.contains("ready") || m_peer.state() == QProcess::NotRunning; },
                                     std::chrono::seconds(30)));
@@ -440,7 +433,7 @@ protected:
     QProcess m_peer;
 
 private:
-    QTemporaryDir m_shared{QStringLiteral("/tmp/ombrin-peer-XXXXXX")};
+    std::optional<test::PeerFolder> m_shared;
     QByteArray m_said;
     QMetaObject::Connection m_reader = QObject::connect(&m_peer, &QProcess::readyReadStandardOutput,
                                                         [this] { m_said += m_peer.readAllStandardOutput(); });

@@ -9,8 +9,20 @@ TempHomeTest::TempHomeTest(bool useVirtualClock)
 {
 }
 
+TempHomeTest::~TempHomeTest()
+{
+    // Last: the members of a derived fixture may still write into the home as they go (a chat's
+    // history, a tool list), and a home removed before them is made again and left in the temp folder.
+    if (!m_home)
+        return;
+    Preferences::resetShared();
+    m_home.reset();
+    qputenv("OMBRIN_HOME", m_homeBefore);
+}
+
 void TempHomeTest::SetUp()
 {
+    m_homeBefore = qgetenv("OMBRIN_HOME");
     m_home = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(m_home->isValid());
     qputenv("OMBRIN_HOME", m_home->path().toUtf8());
@@ -27,7 +39,6 @@ void TempHomeTest::TearDown()
     SecretStore::setShared(nullptr);
     Preferences::resetShared();
     m_clock.reset();
-    m_home.reset();
 }
 
 } // namespace ombrin::test

@@ -1,12 +1,13 @@
 // The main() of every test program: a QApplication on the offscreen platform, a private home,
 // an in-memory secret store unless a test installs another, and a failure on any Qt painting
-// warning. A run in which every case was skipped ends with OMBRIN_TEST_SKIP_CODE, which CTest reports
-// as skipped: counted as passed, a program that could run nothing would look like one that did. A run
-// that passed cases beside skipped ones passes, and names the skipped ones at its end: a skip never
-// hides the cases that ran.
+// warning and on any connection that would leave this machine. A run in which every case was
+// skipped ends with OMBRIN_TEST_SKIP_CODE, which CTest reports as skipped: counted as passed, a
+// program that could run nothing would look like one that did. A run that passed cases beside
+// skipped ones passes, and names the skipped ones at its end: a skip never hides the cases that ran.
 #include "platform/paths.h"
 #include "platform/preferences.h"
 #include "platform/secret_store.h"
+#include "support/loopback_only.h"
 #include "support/paint_warnings.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Tessarine"));
     // Qt's own settings (file dialogs' history) stay in the private home, not the developer's.
     ombrin::Paths::keepQtSettingsPrivate();
+    ombrin::test::allowOnlyLoopbackConnections();
     ::testing::InitGoogleMock(&argc, argv);
     ombrin::test::installPaintWarningCheck();
 

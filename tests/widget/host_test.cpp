@@ -2,6 +2,7 @@
 #include "widgethost/widget_host.h"
 
 #include "support/async.h"
+#include "support/local_program.h"
 #include "support/requirements.h"
 #include "support/temp_home.h"
 
@@ -409,7 +410,7 @@ TEST_F(RealWidgetHostTest, AClickOnTheRecordLinkReachesTheRunningProgram)
     // The running program, in this test's home.
     QProcess running;
     running.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    running.start(QStringLiteral(OMBRIN_PROGRAM), {});
+    test::startOnThisMachine(running, QStringLiteral(OMBRIN_PROGRAM), {});
     ASSERT_TRUE(running.waitForStarted(10000));
     ASSERT_TRUE(test::waitUntil([] { return QFile::exists(UrlRouter::defaultServerName()); }, std::chrono::seconds(60)));
     const QString standardFile = Paths::configDir() + QStringLiteral("/preferences.json");

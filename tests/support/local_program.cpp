@@ -1,0 +1,44 @@
+#include "support/local_program.h"
+
+#include "platform/paths.h"
+#include "platform/preferences.h"
+#include "support/fake_backend.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace ombrin::test {
+
+FakeBackend &programStandIn()
+{
+    // Lives to the end of the test program: a program a test started may still be talking to it.
+    static FakeBackend *const standIn = [] {
+        auto *backend = new FakeBackend;
+        backend->acceptRegistrations();
+        return backend;
+    }();
+    return *standIn;
+}
+
+void startOnThisMachine(QProcess &process, const QString &program, const QStringList &arguments)
+{
+    const QProcessEnvironment environment =
+        process.processEnvironment().isEmpty() ? QProcessEnvironment::systemEnvironment() : process.processEnvironment();
+    const QString named = environment.value(QStringLiteral("OMBRIN_HOME"));
+    EXPECT_FALSE(named.isEmpty()) << "a program started by a test runs in a home of its own";
+    if (!named.isEmpty()) {
+        const QString folder = process.workingDirectory().isEmpty() ? QDir::currentPath() : process.workingDirectory();
+        const QString home = QDir::cleanPath(QDir(folder).absoluteFilePath(named));
+        // Where Preferences::standardFilePath() lies in that home.
+        const QString file = home + QStringLiteral("/.config/Ombrin/preferences.json");
+        Paths::makePrivateDir(QFileInfo(file).path());
+        Preferences preferences(file);
+        if (!preferences.contains(QStringLiteral("api_base_url")))
+            preferences.setString(QStringLiteral("api_base_url"), programStandIn().baseUrl());
+    }
+    process.start(program, arguments);
+}
+
+} // namespace ombrin::test
