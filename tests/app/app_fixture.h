@@ -16,6 +16,7 @@
 #include "ui/theme_manager.h"
 
 #include "audio/audio_fixture.h"
+#include "support/fake_backend.h"
 
 #include <QCoreApplication>
 
@@ -23,13 +24,17 @@
 
 namespace ombrin::test {
 
-// The window's shared objects on an in-memory store, a generated microphone and virtual time.
+// The window's shared objects on an in-memory store, a generated microphone, virtual time and a
+// backend stand-in on 127.0.0.1 (what the window asks of the service stays on this machine).
 class AppFixture : public GeneratedMicTest
 {
 protected:
     void SetUp() override
     {
         GeneratedMicTest::SetUp();
+        standIn = std::make_unique<FakeBackend>();
+        standIn->acceptRegistrations();
+        standIn->useAsBackend();
         LanguageManager::resetShared();
         container = NotesSchema::openInMemory();
         notes = std::make_unique<NotesViewModel>(container->mainContext());
@@ -58,6 +63,7 @@ protected:
         recording.reset();
         notes.reset();
         container.reset();
+        standIn.reset();
         SystemColors::setDark(false);
         LanguageManager::resetShared();
         GeneratedMicTest::TearDown();
@@ -101,6 +107,7 @@ protected:
         return record;
     }
 
+    std::unique_ptr<FakeBackend> standIn;
     std::unique_ptr<StoreContainer> container;
     std::unique_ptr<NotesViewModel> notes;
     NotesPipeline *pipeline = nullptr;

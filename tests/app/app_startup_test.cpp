@@ -1,6 +1,7 @@
 #include "app/app_startup.h"
 
 #include "app/main_window.h"
+#include "backend/api_client.h"
 #include "platform/instance_lock.h"
 #include "platform/url_router.h"
 #include "store/notes_list_model.h"
@@ -13,7 +14,9 @@
 #include "store/notes_schema.h"
 #include "store/notes_view_model.h"
 
+#include "support/async.h"
 #include "support/local_program.h"
+#include "support/loopback_only.h"
 #include "support/requirements.h"
 #include "support/temp_home.h"
 
@@ -26,6 +29,8 @@
 #include <QScopeGuard>
 #include <QWidget>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -279,6 +284,33 @@ void startProgramOnce()
     ASSERT_TRUE(program.waitForFinished(120000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
+#endif
+}
+
+// A program a test starts without a stand-in asks for the service's own host at start: the guard of
+// every test program turns the connection away and fails the test that started it.
+TEST_F(AppStartupTest, AProgramStartedWithoutAStandInFailsItsTest)
+{
+#ifndef OMBRIN_PROGRAM
+    OMBRIN_REQUIRE(false, "the program (not built)");
+#else
+    const int before = test::turnedAwayProgramConnections();
+    ::testing::TestPartResultArray failures;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter caught(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS,
+                                                                 &failures);
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after"), QStringLiteral("300000")});
+        EXPECT_TRUE(test::waitUntil([before] { return test::turnedAwayProgramConnections() > before; }, std::chrono::seconds(120)));
+        program.terminate();
+        EXPECT_TRUE(program.waitForFinished(60000));
+    }
+    ASSERT_GE(failures.size(), 1);
+    for (int i = 0; i < failures.size(); ++i)
+        EXPECT_THAT(std::string(failures.GetTestPartResult(i).message()), ::testing::HasSubstr("tried to leave this machine"));
+    EXPECT_THAT(std::string(failures.GetTestPartResult(0).message()),
+                ::testing::HasSubstr(QUrl(QString::fromLatin1(APIClient::defaultBaseURL)).host().toStdString()));
 #endif
 }
 

@@ -279,9 +279,11 @@ TEST_F(UrlRouterTest, ASecondStartLeavesThePersonsDataAlone)
         FileActivity activity(home());
         ASSERT_TRUE(activity.isWatching());
 
+        // Not pointed at a stand-in, which would write the home: it asks no service for anything (the
+        // guard of every test program would fail the test if it did).
         QProcess second;
         second.setProcessChannelMode(QProcess::ForwardedChannels);
-        test::startOnThisMachine(second, QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("tovra://record")});
+        second.start(QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("tovra://record")});
         ASSERT_TRUE(second.waitForStarted());
         ASSERT_TRUE(links.wait(30000));
         ASSERT_TRUE(second.waitForFinished(30000));

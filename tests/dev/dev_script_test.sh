@@ -145,6 +145,9 @@ test_requires_everything() {
   [ "$(sed -n 1p "$seen" 2>/dev/null)" = 1 ] \
     || fail "test: the tests are not told that ./dev test provides everything (OMBRIN_TEST_REQUIRE_ALL=$(sed -n 1p "$seen" 2>/dev/null))"
   grep -q -- '^ctest .*-R app$' "$seen" 2>/dev/null || fail "test: ctest does not run with the arguments: $(sed -n 2p "$seen" 2>/dev/null)"
+  local left
+  left=$(find "$WORK" -maxdepth 1 -name 'ombrin-test-home.*' 2>/dev/null)
+  [ -z "$left" ] || fail "test: the run's home is left in the temp folder: $left"
 }
 
 bench_runs_every_program

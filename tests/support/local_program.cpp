@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "platform/preferences.h"
 #include "support/fake_backend.h"
+#include "support/loopback_only.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,8 +25,11 @@ FakeBackend &programStandIn()
 
 void startOnThisMachine(QProcess &process, const QString &program, const QStringList &arguments)
 {
-    const QProcessEnvironment environment =
+    QProcessEnvironment environment =
         process.processEnvironment().isEmpty() ? QProcessEnvironment::systemEnvironment() : process.processEnvironment();
+    // An environment a test made of its own still sends everything that would leave the machine to the guard.
+    environment.insert(offMachineGuardEnvironment());
+    process.setProcessEnvironment(environment);
     const QString named = environment.value(QStringLiteral("OMBRIN_HOME"));
     EXPECT_FALSE(named.isEmpty()) << "a program started by a test runs in a home of its own";
     if (!named.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "support/temp_home.h"
 
+#include "platform/paths.h"
 #include "platform/preferences.h"
 
 namespace ombrin::test {
@@ -18,6 +19,9 @@ TempHomeTest::~TempHomeTest()
     Preferences::resetShared();
     m_home.reset();
     qputenv("OMBRIN_HOME", m_homeBefore);
+    // A start in the test pointed Qt's own settings at this home: written at the program's end,
+    // they would make it again.
+    Paths::keepQtSettingsPrivate();
 }
 
 void TempHomeTest::SetUp()
