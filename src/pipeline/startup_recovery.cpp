@@ -3,10 +3,12 @@
 #include "platform/audio_transcoder.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "platform/recording_file.h"
 #include "store/notes_view_model.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>
@@ -70,18 +72,32 @@ QCoro::Task<int> StartupRecovery::recoverCutRecordings(NotesViewModel &notes)
 {
     QPointer<NotesViewModel> model(&notes);
     const QDir recordings(Paths::recordingsDir());
+    const QStringList discarded = RecordingFile::pendingRemovals(recordings.path());
     const QFileInfoList files = recordings.entryInfoList({QStringLiteral("recording_*.m4a"), QStringLiteral("live-*.m4a")},
                                                          QDir::Files, QDir::Name);
-    if (files.isEmpty())
+    if (files.isEmpty() && discarded.isEmpty())
         co_return 0;
     // A store that cannot be read says nothing about which files are orphans: none is touched.
     const std::optional<QSet<QString>> names = notes.audioFileNames();
     if (!names)
         co_return 0;
     const QSet<QString> &referenced = *names;
+    // A recording the person discarded while its file was still being written: removed, never
+    // brought back as a note. One a note points to is kept all the same.
+    QSet<QString> removed;
+    for (const QString &path : discarded) {
+        const QString name = QFileInfo(path).fileName();
+        if (referenced.contains(name)) {
+            qWarning().noquote() << "StartupRecovery: kept a recording marked as discarded that a note points to:" << name;
+            QFile::remove(RecordingFile::discardMarker(path));
+            continue;
+        }
+        RecordingFile::completeRemoval(path);
+        removed.insert(name);
+    }
     int added = 0;
     for (const QFileInfo &file : files) {
-        if (referenced.contains(file.fileName()))
+        if (referenced.contains(file.fileName()) || removed.contains(file.fileName()))
             continue;
         const QDateTime started = recordingStart(file);
         TranscodeResult result;

@@ -25,7 +25,9 @@ public:
     // Recordings ("recording_*.m4a", "live-*.m4a" in the Recordings folder) that no note points to
     // were cut short before a note could be made: each is rewritten as an ordinary seekable file
     // (a stream copy) and gets a failed note with cutRecordingText(), so Try Again transcribes it.
-    // A file that holds no readable audio is left alone. Returns how many notes were added.
+    // A file that holds no readable audio is left alone. A file whose removal was decided before the
+    // program ended (RecordingFile::removeWhenFinished) is removed instead. Returns how many notes
+    // were added.
     static QCoro::Task<int> recoverCutRecordings(NotesViewModel &notes);
 };
 

@@ -1,6 +1,9 @@
 #include "platform/recording_file.h"
 
+#include "platform/paths.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +38,8 @@ struct Files
     std::mutex mutex;
     std::condition_variable changed;
     QStringList paths;
+    // Removals decided for files still being written, not done yet.
+    int removals = 0;
     std::atomic<FileEvents *> events{nullptr};
 };
 
@@ -45,6 +50,9 @@ Files &files()
 }
 
 QString fileName(const QString &path) { return QFileInfo(path).fileName(); }
+
+// Plain characters: a removal's thread may still use it while the program's statics are destroyed.
+constexpr QLatin1StringView markerSuffix(".discarded");
 
 qint64 msSince(std::chrono::steady_clock::time_point since)
 {
@@ -241,21 +249,70 @@ QCoro::Task<> RecordingFile::finished(QString path)
 
 void RecordingFile::removeWhenFinished(const QString &path)
 {
-    if (!isBeingWritten(path)) {
+    Files &all = files();
+    bool beingWritten = false;
+    {
+        std::lock_guard lock(all.mutex);
+        beingWritten = all.paths.contains(path);
+        if (beingWritten)
+            ++all.removals;
+    }
+    if (!beingWritten) {
         QFile::remove(path);
         return;
     }
-    [](QString path) -> QCoro::Task<> {
-        co_await finished(path);
-        QFile::remove(path);
-    }(path);
+    // On a thread of its own, which needs no event loop: the removal is done at an exit too, while
+    // the exit waits for the files. The marker first, so the decision outlives a kill or an exit
+    // before the file's end; the marker last, so it never outlives the file.
+    std::thread([path] {
+        Files &all = files();
+        if (!Paths::writePrivateFile(discardMarker(path), {}))
+            qWarning().noquote() << "RecordingFile: could not mark" << fileName(path) << "as discarded";
+        {
+            std::unique_lock lock(all.mutex);
+            all.changed.wait(lock, [&] { return !all.paths.contains(path); });
+        }
+        completeRemoval(path);
+        std::lock_guard lock(all.mutex);
+        --all.removals;
+        all.changed.notify_all();
+    }).detach();
+}
+
+QString RecordingFile::discardMarker(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.path() + QStringLiteral("/.") + file.fileName() + markerSuffix;
+}
+
+QStringList RecordingFile::pendingRemovals(const QString &folder)
+{
+    QStringList paths;
+    const QDir dir(folder);
+    for (const QString &marker : dir.entryList({QLatin1String(".*") + markerSuffix}, QDir::Files | QDir::Hidden)) {
+        const QString name = marker.mid(1, marker.size() - 1 - markerSuffix.size());
+        if (!name.isEmpty())
+            paths.append(dir.filePath(name));
+    }
+    return paths;
+}
+
+void RecordingFile::completeRemoval(const QString &path)
+{
+    if (QFile::exists(path) && !QFile::remove(path)) {
+        // The marker stays: the next start tries again.
+        qWarning().noquote() << "RecordingFile: could not remove the discarded" << fileName(path);
+        return;
+    }
+    QFile::remove(discardMarker(path));
 }
 
 bool RecordingFile::waitForAll(QDeadlineTimer deadline)
 {
     Files &all = files();
     std::unique_lock lock(all.mutex);
-    return all.changed.wait_until(lock, deadline.deadline<std::chrono::steady_clock>(), [&] { return all.paths.isEmpty(); });
+    return all.changed.wait_until(lock, deadline.deadline<std::chrono::steady_clock>(),
+                                  [&] { return all.paths.isEmpty() && all.removals == 0; });
 }
 
 } // namespace ombrin

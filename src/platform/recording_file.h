@@ -64,10 +64,21 @@ public:
     // written), so nothing reads a file whose end is still on its way.
     static QCoro::Task<> finished(QString path);
     // Removes the file at path: at once when it is not being written, else once it is finished
-    // (a file whose open is still on its way would otherwise appear after the removal).
+    // (a file whose open is still on its way would otherwise appear after the removal). Until then a
+    // marker beside it (discardMarker()) keeps the decision, so that a start after an exit or a kill
+    // in between removes the file instead of taking it for a recording cut short. Never waits for
+    // the disk.
     static void removeWhenFinished(const QString &path);
-    // At exit: waits until every file is finished, or until the deadline. False when a disk still
-    // holds one (all but its last second is readable, as after a crash).
+    // The marker of a removal decided for the file at path: a hidden file beside it.
+    static QString discardMarker(const QString &path);
+    // At start: the files in folder whose removal was decided but not done when the program ended
+    // (whether or not the file is still there).
+    static QStringList pendingRemovals(const QString &folder);
+    // Does such a removal: the file, then its marker.
+    static void completeRemoval(const QString &path);
+    // At exit: waits until every file is finished and every removal decided for one is done, or
+    // until the deadline. False when a disk still holds one (all but its last second is readable,
+    // as after a crash; a file whose removal was decided is removed at the next start).
     static bool waitForAll(QDeadlineTimer deadline);
 
 private:

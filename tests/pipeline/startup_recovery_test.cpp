@@ -3,6 +3,7 @@
 #include "platform/aac_writer.h"
 #include "platform/generated_audio_input.h"
 #include "platform/paths.h"
+#include "platform/recording_file.h"
 #include "store/notes_schema.h"
 #include "store/notes_view_model.h"
 
@@ -80,6 +81,30 @@ protected:
         waitpid(child, &status, 0);
         return WIFSIGNALED(status);
     }
+    // A recording discarded while its file is still being written, by a process that is killed
+    // before the file's end (once the discard is on the disk).
+    static bool discardWhileWriting(const QString &path)
+    {
+        const pid_t child = fork();
+        if (child < 0)
+            return false;
+        if (child == 0) {
+            const std::shared_ptr<RecordingFile> file = RecordingFile::open(path, {});
+            const QList<qint16> tone = GeneratedAudioInput::tone(44100, 1, 440, -12, 3.0);
+            file->write(tone.constData(), tone.size());
+            RecordingFile::removeWhenFinished(path);
+            for (int i = 0; i < 3000 && !QFile::exists(RecordingFile::discardMarker(path)); ++i)
+                usleep(10000);
+            // Only once the file has audio on the disk, as a cut recording that would be adopted has.
+            for (int i = 0; i < 3000 && QFileInfo(path).size() < 4096; ++i)
+                usleep(10000);
+            kill(getpid(), SIGKILL);
+            _exit(4);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status);
+    }
     static QByteArray contents(const QString &path)
     {
         QFile file(path);
@@ -145,6 +170,44 @@ TEST_F(StartupRecoveryTest, RecordingsNoNoteOwnsBecomeSeekableFailedNotes)
     EXPECT_EQ(QDir(Paths::recordingsDir()).entryList(QDir::Files | QDir::Hidden).size(), 5) << "no temporary file is left";
 
     EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 0) << "a second start finds nothing new";
+}
+
+// Discard removes a recording whatever ends the program: an exit waits for the removal as it waits for
+// the file, and after a kill before the file's end the next start removes the file rather than
+// bringing it back as a note. A recording that was not discarded is still adopted beside it.
+TEST_F(StartupRecoveryTest, ADiscardedRecordingNeverComesBackHoweverTheProgramEnded)
+{
+    enum class Ending { exit, kill };
+    for (const Ending ending : {Ending::exit, Ending::kill}) {
+        SCOPED_TRACE(ending == Ending::exit ? "an exit while the file is being finished" : "a kill while the file is written");
+        QDir(Paths::recordingsDir()).removeRecursively();
+        QDir().mkpath(Paths::recordingsDir());
+        for (const LegacyNote &n : notes->notes())
+            notes->deleteNote(n.id);
+        const QString discarded = recording("recording_1767258100.m4a");
+        if (ending == Ending::exit) {
+            const std::shared_ptr<RecordingFile> file = RecordingFile::open(discarded, {});
+            const QList<qint16> tone = GeneratedAudioInput::tone(44100, 1, 440, -12, 2.0);
+            file->write(tone.constData(), tone.size());
+            file->finish();
+            RecordingFile::removeWhenFinished(discarded);
+            // As main() does once the event loop is gone.
+            EXPECT_TRUE(RecordingFile::waitForAll(QDeadlineTimer(std::chrono::seconds(60))));
+            EXPECT_FALSE(QFile::exists(discarded)) << "removed before the program ends";
+        } else {
+            ASSERT_TRUE(discardWhileWriting(discarded));
+            ASSERT_TRUE(QFile::exists(discarded)) << "the kill came before the removal";
+        }
+        const QString kept = recording("recording_1767258000.5.m4a");
+        ASSERT_TRUE(writeCutRecording(kept, 3.0));
+
+        EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 1);
+
+        ASSERT_EQ(notes->notes().size(), 1);
+        EXPECT_EQ(QFileInfo(*notes->notes().first().audioFilePath).fileName(), QFileInfo(kept).fileName());
+        EXPECT_EQ(QDir(Paths::recordingsDir()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(kept).fileName()})
+            << "neither the discarded file nor its marker is left";
+    }
 }
 
 } // namespace
