@@ -31,7 +31,7 @@
 
 #include <csignal>
 #include <functional>
-#include <iostream>
+#include <optional>
 #include <thread>
 
 #include <sys/prctl.h>
@@ -139,7 +139,8 @@ protected:
             << "Xvfb never named its display; it wrote:\n" << contents(xvfbLog).toStdString();
         display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine()).trimmed();
         // xdotool finds the display through the environment; this process itself stays offscreen.
-        previousDisplay = qgetenv("DISPLAY");
+        previousDisplay = qEnvironmentVariableIsSet("DISPLAY") ? std::optional(qgetenv("DISPLAY")) : std::nullopt;
+        displaySet = true;
         qputenv("DISPLAY", display.toLocal8Bit());
         ASSERT_FALSE(xdotool({QStringLiteral("getdisplaygeometry")}).isEmpty())
             << "nothing answers on " << display.toStdString() << "; Xvfb wrote:\n" << contents(xvfbLog).toStdString();
@@ -149,10 +150,11 @@ protected:
     {
         stop(program);
         stop(xvfb);
-        if (previousDisplay.isEmpty())
+        // Only a display this test set is taken back (a skipped case never set one).
+        if (displaySet && previousDisplay)
+            qputenv("DISPLAY", *previousDisplay);
+        else if (displaySet)
             qunsetenv("DISPLAY");
-        else
-            qputenv("DISPLAY", previousDisplay);
         AppFixture::TearDown();
     }
 
@@ -230,7 +232,8 @@ protected:
     QProcess xvfb;
     QString xvfbLog;
     QString display;
-    QByteArray previousDisplay;
+    std::optional<QByteArray> previousDisplay;
+    bool displaySet = false;
     QProcess program;
     QString log;
     test::FakeBackend backend;
