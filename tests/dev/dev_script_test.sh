@@ -40,6 +40,18 @@ bench_runs_every_program() {
 
   rm -f "$WORK/ran"
   (ROOT="$root"; run_benchmarks -- "$dir/bench_c") >/dev/null 2>&1 || fail "bench: a passing run reports a failure"
+
+  # A benchmark keeps to a throw-away home of its own, Qt's settings too, and the home goes with it.
+  local seen="$WORK/bench-seen"
+  printf '#!/usr/bin/env bash\nprintf "%%s\\n" "$OMBRIN_HOME" "$XDG_CONFIG_HOME" > "%s"\n' "$seen" > "$dir/bench_home"
+  chmod +x "$dir/bench_home"
+  (OMBRIN_HOME=$HOME; XDG_CONFIG_HOME=$HOME/.config; ROOT="$root"; run_benchmarks -- "$dir/bench_home") >/dev/null 2>&1
+  local home config
+  home=$(sed -n 1p "$seen" 2>/dev/null)
+  config=$(sed -n 2p "$seen" 2>/dev/null)
+  [ -n "$home" ] && [ "$home" != "$HOME" ] && [ "$config" = "$home/config" ] \
+    || fail "bench: a benchmark is not kept to a throw-away home (OMBRIN_HOME=$home XDG_CONFIG_HOME=$config)"
+  [ -n "$home" ] && [ ! -e "$home" ] || fail "bench: the throw-away home is left behind: $home"
 }
 
 # --- ./dev run: desktop entries start the program from a checkout path with any characters ---------------------
