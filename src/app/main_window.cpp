@@ -63,6 +63,12 @@ bool hasKind(const QList<UnsavedWork *> &work, UnsavedWork::Kind kind)
 
 PresentedOverlay *screenOf(UnsavedWork *work) { return PresentedOverlay::enclosing(dynamic_cast<QWidget *>(work)); }
 
+// The work a screen still shown holds (null once it has closed).
+UnsavedWork *workOn(const QPointer<PresentedOverlay> &screen)
+{
+    return live(screen) ? dynamic_cast<UnsavedWork *>(screen->content()) : nullptr;
+}
+
 } // namespace
 
 MainWindow::MainWindow(AppServices &services, Preferences &preferences, QWidget *parent)
@@ -360,7 +366,7 @@ void MainWindow::askHowWorkEnds(const QList<UnsavedWork *> &work, bool closingWi
     const auto answer = [this, screens, closingWindow](bool save) {
         QList<UnsavedWork *> still;
         for (const QPointer<PresentedOverlay> &screen : screens) {
-            if (auto *w = live(screen) ? dynamic_cast<UnsavedWork *>(screen->content()) : nullptr; w && w->workInProgress())
+            if (UnsavedWork *w = workOn(screen); w && w->workInProgress())
                 still.append(w);
         }
         closingWindow ? endWorkThenClose(still, save) : endWork(still, save);
@@ -385,7 +391,7 @@ void MainWindow::endWork(const QList<UnsavedWork *> &work, bool save)
     }
     // Ending one may close another's screen: each is looked up again.
     for (const QPointer<PresentedOverlay> &screen : screens) {
-        if (auto *w = live(screen) ? dynamic_cast<UnsavedWork *>(screen->content()) : nullptr)
+        if (UnsavedWork *w = workOn(screen))
             save ? w->finishWork() : w->discardWork();
     }
 }
@@ -432,15 +438,13 @@ void MainWindow::dropPendingClose()
 
 void MainWindow::refreshClosingNotice()
 {
-    bool meeting = false;
-    bool recording = transcribingSavedRecording();
+    QList<UnsavedWork *> ending;
     for (const QPointer<PresentedOverlay> &screen : m_endingScreens) {
-        if (auto *work = live(screen) ? dynamic_cast<UnsavedWork *>(screen->content()) : nullptr) {
-            meeting = meeting || work->workKind() == UnsavedWork::Kind::Meeting;
-            recording = recording || work->workKind() == UnsavedWork::Kind::Recording;
-        }
+        if (UnsavedWork *work = workOn(screen))
+            ending.append(work);
     }
-    m_closingNotice->setWaitingFor(meeting, recording);
+    m_closingNotice->setWaitingFor(hasKind(ending, UnsavedWork::Kind::Meeting),
+                                   hasKind(ending, UnsavedWork::Kind::Recording) || transcribingSavedRecording());
     m_closingNotice->show();
 }
 

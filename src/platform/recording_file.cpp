@@ -83,21 +83,28 @@ std::shared_ptr<RecordingFile> RecordingFile::open(const QString &path, const Aa
 void RecordingFile::run()
 {
     AacWriter writer;
-    {
-        std::lock_guard lock(m_mutex);
-        m_callSince = std::chrono::steady_clock::now();
-    }
-    const bool opened = writer.open(m_path, m_settings);
-    {
+    // Every disk call is timed while under way (for the log of a stuck one); once one fails nothing
+    // more can reach the file, and what waits is let go.
+    const auto diskCall = [this, &writer](const auto &call) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_callSince = std::chrono::steady_clock::now();
+        }
+        const bool succeeded = call();
         std::lock_guard lock(m_mutex);
         m_callSince.reset();
-        m_opening = opened ? Opening::opened : Opening::failed;
-        if (!opened) {
+        if (!succeeded && !m_failed) {
             m_failed = true;
             m_error = writer.errorString();
             m_queue.clear();
             m_queuedFrames = 0;
         }
+        return succeeded;
+    };
+    const bool opened = diskCall([&] { return writer.open(m_path, m_settings); });
+    {
+        std::lock_guard lock(m_mutex);
+        m_opening = opened ? Opening::opened : Opening::failed;
         m_changed.notify_all();
     }
     const int channels = qMax(1, m_settings.channels);
@@ -111,33 +118,10 @@ void RecordingFile::run()
             block = std::move(m_queue.front());
             m_queue.pop_front();
             m_queuedFrames -= qsizetype(block.size()) / channels;
-            m_callSince = std::chrono::steady_clock::now();
         }
-        const bool written = writer.write(block.data(), qsizetype(block.size()) / channels);
-        std::lock_guard lock(m_mutex);
-        m_callSince.reset();
-        if (!written) {
-            // Nothing more can reach the file: what waits is let go.
-            m_failed = true;
-            m_error = writer.errorString();
-            m_queue.clear();
-            m_queuedFrames = 0;
-        }
+        diskCall([&] { return writer.write(block.data(), qsizetype(block.size()) / channels); });
     }
-    {
-        std::lock_guard lock(m_mutex);
-        m_callSince = std::chrono::steady_clock::now();
-    }
-    const bool done = writer.finish();
-    {
-        std::lock_guard lock(m_mutex);
-        m_callSince.reset();
-        if (!done && !m_failed) {
-            m_failed = true;
-            m_error = writer.errorString();
-        }
-    }
-    if (!done)
+    if (!diskCall([&] { return writer.finish(); }))
         qWarning().noquote() << "RecordingFile: " + fileName(m_path) + " could not be finished: " + errorString();
 
     // Off the list before the owner hears of the end: a removal it makes then is final.
