@@ -52,12 +52,14 @@ endfunction()
 # CTest tests report it as skipped. (SKIP_REGULAR_EXPRESSION would not do: it wins over a failure.)
 set(OMBRIN_TEST_SKIP_CODE 77)
 
-# ombrin_test(<folder> DEPS <targets...> [EXCLUDE <regex>])
+# ombrin_test(<folder> DEPS <targets...> [EXCLUDE <regex>] [MICROPHONE])
 # One test program per tests/<folder>, from its sources except those matching EXCLUDE (a program of
 # their own). Suites named Real* need real services (keyring, PulseAudio): they are registered as a
-# separate CTest test labelled "service" so they can be run alone.
+# separate CTest test labelled "service" so they can be run alone. With MICROPHONE they feed or
+# capture the test PulseAudio's one microphone, which such tests take in turn: two at once share its
+# stream, and what each fed or the size of what each captured is no longer its own.
 function(ombrin_test folder)
-  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "MICROPHONE" "EXCLUDE" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   if(ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
@@ -73,4 +75,7 @@ function(ombrin_test folder)
     SKIP_RETURN_CODE ${OMBRIN_TEST_SKIP_CODE})
   set_tests_properties(${folder}_real PROPERTIES LABELS "service;${folder}" TIMEOUT 600
     SKIP_RETURN_CODE ${OMBRIN_TEST_SKIP_CODE})
+  if(ARG_MICROPHONE)
+    set_tests_properties(${folder}_real PROPERTIES RESOURCE_LOCK test_microphone)
+  endif()
 endfunction()
