@@ -2519,5 +2519,17 @@
         <source></source>
         <translation>কোনো মাইক্রোফোন পাওয়া যায়নি। একটি মাইক্রোফোন সংযুক্ত করুন, অথবা আপনার ডেস্কটপের সাউন্ড সেটিংসে সেটিকে ইনপুট ডিভাইস হিসেবে বেছে নিন, তারপর আবার চেষ্টা করুন।</translation>
     </message>
+    <message id="Nothing was saved: the disk took none of the recording (it may be full). Free some space, then try again.">
+        <source></source>
+        <translation>কিছুই সংরক্ষিত হয়নি: ডিস্ক রেকর্ডিংয়ের কোনো অংশই নেয়নি (হয়তো এটি ভরে গেছে)। কিছু জায়গা খালি করুন, তারপর আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="The disk stopped taking the recording (it may be full). What was saved until then is kept — save it now.">
+        <source></source>
+        <translation>ডিস্ক আর রেকর্ডিং নিচ্ছে না (হয়তো এটি ভরে গেছে)। ততক্ষণ পর্যন্ত যা সংরক্ষিত হয়েছে তা রাখা আছে — এখনই সেটি সংরক্ষণ করুন।</translation>
+    </message>
+    <message id="DISK ERROR">
+        <source></source>
+        <translation>ডিস্ক ত্রুটি</translation>
+    </message>
 </context>
 </TS>

@@ -2519,5 +2519,17 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>Es wurde kein Mikrofon gefunden. Schließe ein Mikrofon an oder wähle eines als Eingabegerät in den Toneinstellungen deines Desktops und versuche es dann erneut.</translation>
     </message>
+    <message id="Nothing was saved: the disk took none of the recording (it may be full). Free some space, then try again.">
+        <source></source>
+        <translation>Es wurde nichts gespeichert: Der Datenträger hat nichts von der Aufnahme aufgenommen (vielleicht ist er voll). Gib etwas Speicherplatz frei und versuche es dann erneut.</translation>
+    </message>
+    <message id="The disk stopped taking the recording (it may be full). What was saved until then is kept — save it now.">
+        <source></source>
+        <translation>Der Datenträger nimmt die Aufnahme nicht mehr auf (vielleicht ist er voll). Was bis dahin gespeichert wurde, bleibt erhalten – sichere es jetzt.</translation>
+    </message>
+    <message id="DISK ERROR">
+        <source></source>
+        <translation>SPEICHERFEHLER</translation>
+    </message>
 </context>
 </TS>

@@ -2519,5 +2519,17 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>No se encontró ningún micrófono. Conecta un micrófono o elige uno como dispositivo de entrada en los ajustes de sonido de tu escritorio y vuelve a intentarlo.</translation>
     </message>
+    <message id="Nothing was saved: the disk took none of the recording (it may be full). Free some space, then try again.">
+        <source></source>
+        <translation>No se guardó nada: el disco no aceptó nada de la grabación (puede que esté lleno). Libera algo de espacio y vuelve a intentarlo.</translation>
+    </message>
+    <message id="The disk stopped taking the recording (it may be full). What was saved until then is kept — save it now.">
+        <source></source>
+        <translation>El disco dejó de guardar la grabación (puede que esté lleno). Lo guardado hasta entonces se conserva: guárdalo ahora.</translation>
+    </message>
+    <message id="DISK ERROR">
+        <source></source>
+        <translation>ERROR DE DISCO</translation>
+    </message>
 </context>
 </TS>

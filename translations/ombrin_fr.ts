@@ -2519,5 +2519,17 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>Aucun micro n’a été trouvé. Branchez un micro ou choisissez-en un comme périphérique d’entrée dans les réglages son de votre bureau, puis réessayez.</translation>
     </message>
+    <message id="Nothing was saved: the disk took none of the recording (it may be full). Free some space, then try again.">
+        <source></source>
+        <translation>Rien n’a été enregistré : le disque n’a rien accepté de l’enregistrement (il est peut-être plein). Libérez de l’espace, puis réessayez.</translation>
+    </message>
+    <message id="The disk stopped taking the recording (it may be full). What was saved until then is kept — save it now.">
+        <source></source>
+        <translation>Le disque n’accepte plus l’enregistrement (il est peut-être plein). Ce qui a été enregistré jusque-là est conservé — enregistrez-le maintenant.</translation>
+    </message>
+    <message id="DISK ERROR">
+        <source></source>
+        <translation>ERREUR DE DISQUE</translation>
+    </message>
 </context>
 </TS>

@@ -2519,5 +2519,17 @@
         <source></source>
         <translation>कोई माइक्रोफ़ोन नहीं मिला। माइक्रोफ़ोन कनेक्ट करें, या अपने डेस्कटॉप की साउंड सेटिंग में उसे इनपुट डिवाइस के रूप में चुनें, फिर दोबारा कोशिश करें।</translation>
     </message>
+    <message id="Nothing was saved: the disk took none of the recording (it may be full). Free some space, then try again.">
+        <source></source>
+        <translation>कुछ भी सहेजा नहीं गया: डिस्क ने रिकॉर्डिंग का कोई हिस्सा नहीं लिया (शायद वह भर गई है)। कुछ जगह खाली करें, फिर दोबारा कोशिश करें।</translation>
+    </message>
+    <message id="The disk stopped taking the recording (it may be full). What was saved until then is kept — save it now.">
+        <source></source>
+        <translation>डिस्क ने रिकॉर्डिंग लेना बंद कर दिया है (शायद वह भर गई है)। तब तक जो सहेजा गया था वह सुरक्षित है — उसे अभी सहेजें।</translation>
+    </message>
+    <message id="DISK ERROR">
+        <source></source>
+        <translation>डिस्क त्रुटि</translation>
+    </message>
 </context>
 </TS>

@@ -2517,5 +2517,17 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Mikrofon tidak ditemukan. Sambungkan mikrofon, atau pilih salah satu sebagai perangkat masukan di pengaturan suara desktop Anda, lalu coba lagi.</translation>
     </message>
+    <message id="Nothing was saved: the disk took none of the recording (it may be full). Free some space, then try again.">
+        <source></source>
+        <translation>Tidak ada yang tersimpan: disk tidak menerima rekaman sama sekali (mungkin penuh). Kosongkan sebagian ruang, lalu coba lagi.</translation>
+    </message>
+    <message id="The disk stopped taking the recording (it may be full). What was saved until then is kept — save it now.">
+        <source></source>
+        <translation>Disk berhenti menerima rekaman (mungkin penuh). Yang tersimpan sampai saat itu tetap ada — simpan sekarang.</translation>
+    </message>
+    <message id="DISK ERROR">
+        <source></source>
+        <translation>KESALAHAN DISK</translation>
+    </message>
 </context>
 </TS>

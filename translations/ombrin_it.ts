@@ -2519,5 +2519,17 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>Nessun microfono trovato. Collega un microfono o scegline uno come dispositivo di ingresso nelle impostazioni audio del desktop, poi riprova.</translation>
     </message>
+    <message id="Nothing was saved: the disk took none of the recording (it may be full). Free some space, then try again.">
+        <source></source>
+        <translation>Non è stato salvato nulla: il disco non ha accettato nulla della registrazione (potrebbe essere pieno). Libera un po’ di spazio, poi riprova.</translation>
+    </message>
+    <message id="The disk stopped taking the recording (it may be full). What was saved until then is kept — save it now.">
+        <source></source>
+        <translation>Il disco non accetta più la registrazione (potrebbe essere pieno). Ciò che è stato salvato finora viene mantenuto: salvalo adesso.</translation>
+    </message>
+    <message id="DISK ERROR">
+        <source></source>
+        <translation>ERRORE DEL DISCO</translation>
+    </message>
 </context>
 </TS>

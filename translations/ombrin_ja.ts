@@ -2517,5 +2517,17 @@
         <source></source>
         <translation>マイクが見つかりません。マイクを接続するか、デスクトップのサウンド設定で入力デバイスとして選択してから、もう一度お試しください。</translation>
     </message>
+    <message id="Nothing was saved: the disk took none of the recording (it may be full). Free some space, then try again.">
+        <source></source>
+        <translation>何も保存されませんでした。ディスクに録音を書き込めませんでした（容量がいっぱいの可能性があります）。空き容量を増やしてから、もう一度お試しください。</translation>
+    </message>
+    <message id="The disk stopped taking the recording (it may be full). What was saved until then is kept — save it now.">
+        <source></source>
+        <translation>ディスクが録音を書き込めなくなりました（容量がいっぱいの可能性があります）。それまでに保存された分は残っています。今すぐ保存してください。</translation>
+    </message>
+    <message id="DISK ERROR">
+        <source></source>
+        <translation>ディスクエラー</translation>
+    </message>
 </context>
 </TS>

@@ -2517,5 +2517,17 @@
         <source></source>
         <translation>마이크를 찾을 수 없습니다. 마이크를 연결하거나 데스크톱의 사운드 설정에서 입력 장치로 선택한 다음 다시 시도하세요.</translation>
     </message>
+    <message id="Nothing was saved: the disk took none of the recording (it may be full). Free some space, then try again.">
+        <source></source>
+        <translation>아무것도 저장되지 않았습니다. 디스크에 녹음을 전혀 저장하지 못했습니다(가득 찼을 수 있습니다). 공간을 확보한 후 다시 시도하세요.</translation>
+    </message>
+    <message id="The disk stopped taking the recording (it may be full). What was saved until then is kept — save it now.">
+        <source></source>
+        <translation>디스크에 더 이상 녹음을 저장할 수 없습니다(가득 찼을 수 있습니다). 그때까지 저장된 내용은 남아 있으니 지금 저장하세요.</translation>
+    </message>
+    <message id="DISK ERROR">
+        <source></source>
+        <translation>디스크 오류</translation>
+    </message>
 </context>
 </TS>

@@ -2519,5 +2519,17 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>Nenhum microfone foi encontrado. Conecte um microfone ou escolha um como dispositivo de entrada nas configurações de som da sua área de trabalho e tente novamente.</translation>
     </message>
+    <message id="Nothing was saved: the disk took none of the recording (it may be full). Free some space, then try again.">
+        <source></source>
+        <translation>Nada foi salvo: o disco não aceitou nada da gravação (pode estar cheio). Libere espaço e tente novamente.</translation>
+    </message>
+    <message id="The disk stopped taking the recording (it may be full). What was saved until then is kept — save it now.">
+        <source></source>
+        <translation>O disco parou de aceitar a gravação (pode estar cheio). O que foi salvo até então está preservado — salve agora.</translation>
+    </message>
+    <message id="DISK ERROR">
+        <source></source>
+        <translation>ERRO NO DISCO</translation>
+    </message>
 </context>
 </TS>

@@ -2519,5 +2519,17 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>Não foi encontrado nenhum microfone. Ligue um microfone ou escolha um como dispositivo de entrada nas definições de som do ambiente de trabalho e tente novamente.</translation>
     </message>
+    <message id="Nothing was saved: the disk took none of the recording (it may be full). Free some space, then try again.">
+        <source></source>
+        <translation>Nada foi guardado: o disco não aceitou nada da gravação (pode estar cheio). Liberte espaço e tente novamente.</translation>
+    </message>
+    <message id="The disk stopped taking the recording (it may be full). What was saved until then is kept — save it now.">
+        <source></source>
+        <translation>O disco deixou de aceitar a gravação (pode estar cheio). O que foi guardado até então mantém-se — guarde-o agora.</translation>
+    </message>
+    <message id="DISK ERROR">
+        <source></source>
+        <translation>ERRO NO DISCO</translation>
+    </message>
 </context>
 </TS>

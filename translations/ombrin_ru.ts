@@ -2521,5 +2521,17 @@
         <source></source>
         <translation>Микрофон не найден. Подключите микрофон или выберите его как устройство ввода в настройках звука рабочего стола, затем повторите попытку.</translation>
     </message>
+    <message id="Nothing was saved: the disk took none of the recording (it may be full). Free some space, then try again.">
+        <source></source>
+        <translation>Ничего не сохранено: диск не принял ни части записи (возможно, он заполнен). Освободите место и попробуйте ещё раз.</translation>
+    </message>
+    <message id="The disk stopped taking the recording (it may be full). What was saved until then is kept — save it now.">
+        <source></source>
+        <translation>Диск перестал принимать запись (возможно, он заполнен). Всё, что было сохранено до этого момента, сохранено — сохраните запись сейчас.</translation>
+    </message>
+    <message id="DISK ERROR">
+        <source></source>
+        <translation>ОШИБКА ДИСКА</translation>
+    </message>
 </context>
 </TS>

@@ -2517,5 +2517,17 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>Mikrofon bulunamadı. Bir mikrofon bağlayın veya masaüstünüzün ses ayarlarında giriş aygıtı olarak bir mikrofon seçin, ardından yeniden deneyin.</translation>
     </message>
+    <message id="Nothing was saved: the disk took none of the recording (it may be full). Free some space, then try again.">
+        <source></source>
+        <translation>Hiçbir şey kaydedilmedi: disk kaydın hiçbir kısmını almadı (dolu olabilir). Biraz yer açın ve tekrar deneyin.</translation>
+    </message>
+    <message id="The disk stopped taking the recording (it may be full). What was saved until then is kept — save it now.">
+        <source></source>
+        <translation>Disk kaydı artık almıyor (dolu olabilir). O ana kadar kaydedilenler korunuyor — şimdi kaydedin.</translation>
+    </message>
+    <message id="DISK ERROR">
+        <source></source>
+        <translation>DİSK HATASI</translation>
+    </message>
 </context>
 </TS>

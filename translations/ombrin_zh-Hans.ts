@@ -2517,5 +2517,17 @@
         <source></source>
         <translation>未找到麦克风。请连接麦克风，或在桌面的声音设置中将其选为输入设备，然后重试。</translation>
     </message>
+    <message id="Nothing was saved: the disk took none of the recording (it may be full). Free some space, then try again.">
+        <source></source>
+        <translation>未保存任何内容：磁盘未能写入任何录音（可能已满）。请释放一些空间后重试。</translation>
+    </message>
+    <message id="The disk stopped taking the recording (it may be full). What was saved until then is kept — save it now.">
+        <source></source>
+        <translation>磁盘已无法继续写入录音（可能已满）。此前保存的内容仍然保留——请立即保存。</translation>
+    </message>
+    <message id="DISK ERROR">
+        <source></source>
+        <translation>磁盘错误</translation>
+    </message>
 </context>
 </TS>

@@ -2517,5 +2517,17 @@
         <source></source>
         <translation>找不到麥克風。請連接麥克風，或在桌面的聲音設定中將其選為輸入裝置，然後再試一次。</translation>
     </message>
+    <message id="Nothing was saved: the disk took none of the recording (it may be full). Free some space, then try again.">
+        <source></source>
+        <translation>未儲存任何內容：磁碟未能寫入任何錄音（可能已滿）。請釋放一些空間後再試一次。</translation>
+    </message>
+    <message id="The disk stopped taking the recording (it may be full). What was saved until then is kept — save it now.">
+        <source></source>
+        <translation>磁碟已無法繼續寫入錄音（可能已滿）。先前儲存的內容仍然保留——請立即儲存。</translation>
+    </message>
+    <message id="DISK ERROR">
+        <source></source>
+        <translation>磁碟錯誤</translation>
+    </message>
 </context>
 </TS>

@@ -26,6 +26,7 @@ AudioRecorderService::AudioRecorderService(QObject *parent)
     connect(m_input.get(), &AudioInput::interruptionBegan, this, &AudioRecorderService::onInterruptionBegan);
     connect(m_input.get(), &AudioInput::interruptionEnded, this, &AudioRecorderService::onInterruptionEnded);
     connect(m_input.get(), &AudioInput::deviceLost, this, &AudioRecorderService::onDeviceLost);
+    connect(RecordingFile::events(), &RecordingFileEvents::fileFailed, this, &AudioRecorderService::onFileFailed);
 }
 
 AudioRecorderService::~AudioRecorderService()
@@ -71,7 +72,6 @@ QString AudioRecorderService::startRecording()
     m_input->stop();
     finishFile();
     m_capture = std::make_shared<Capture>(file);
-    m_writeFailureReported = false;
     if (!startCapture()) {
         // Nothing was captured: the empty file is of no use to anyone, once its thread is done.
         finishFile();
@@ -82,6 +82,7 @@ QString AudioRecorderService::startRecording()
 
     m_currentFile = path;
     setMicrophoneLost(false);
+    setFileFailed(false);
     setRecording(true);
     s_recordingActive = true;
     setPaused(false);
@@ -101,14 +102,18 @@ void AudioRecorderService::Capture::take(const qint16 *samples, qsizetype frames
     file->write(samples, frames);
 }
 
-// GUI thread, at each tick and at stop: a failed write is logged once.
-void AudioRecorderService::reportWriteFailure()
+void AudioRecorderService::onFileFailed(const QString &path)
 {
-    if (!m_capture || m_writeFailureReported || !m_capture->file->hasFailed())
+    if (!m_isRecording || !m_capture || m_capture->file->path() != path || m_fileFailed)
         return;
-    m_writeFailureReported = true;
     const QString error = m_capture->file->errorString();
     qWarning().noquote() << "AudioRecorderService: encoder error: " + (error.isEmpty() ? QStringLiteral("unknown") : error);
+    // Nothing more reaches the file: the microphone goes off rather than seem to record.
+    m_input->stop();
+    pauseRecording();
+    // The clock shows what the note will hold.
+    setRecordingTime(m_capture->file->keptSeconds());
+    setFileFailed(true);
 }
 
 void AudioRecorderService::finishFile()
@@ -147,6 +152,9 @@ void AudioRecorderService::onDeviceLost()
 
 void AudioRecorderService::resumeRecording()
 {
+    // The file takes nothing more.
+    if (m_fileFailed)
+        return;
     if (m_microphoneLost) {
         // The same file goes on from a newly opened device; without one it stays paused.
         if (!m_capture || !startCapture())
@@ -163,15 +171,16 @@ void AudioRecorderService::resumeRecording()
 std::optional<QString> AudioRecorderService::stopRecording()
 {
     m_input->stop();
-    reportWriteFailure();
     finishFile();
-    m_lastRecordingSeconds = m_capture ? m_capture->file->elapsedSeconds() : 0.0;
-    m_lastRecordingFrames = m_capture ? m_capture->file->acceptedFrames() : 0;
+    m_lastRecordingSeconds = m_capture ? m_capture->file->keptSeconds() : 0.0;
+    m_lastRecordingFrames = m_capture ? m_capture->file->keptFrames() : 0;
+    m_lastRecordingFailed = m_capture && m_capture->file->hasFailed();
     // Stop publishes the idle values even when nothing was started, so observers always hear them.
     setRecording(false, Publish::always);
     s_recordingActive = false;
     setPaused(false, Publish::always);
     setMicrophoneLost(false);
+    setFileFailed(false);
     m_pausedByInterruption = false;
     stopTimers();
     setRecordingTime(0, Publish::always);
@@ -188,7 +197,6 @@ void AudioRecorderService::startTimers()
     m_stall->watch();
     m_timer = Clock::shared().createTimer(this);
     connect(m_timer, &ClockTimer::timeout, this, [this] {
-        reportWriteFailure();
         if (m_capture && m_input->isRunning() && !m_capture->paused)
             setRecordingTime(m_capture->file->elapsedSeconds());
     });
@@ -272,6 +280,15 @@ void AudioRecorderService::setMicrophoneLost(bool value)
         return;
     m_microphoneLost = value;
     Q_EMIT microphoneLostChanged(value);
+    Q_EMIT changed();
+}
+
+void AudioRecorderService::setFileFailed(bool value)
+{
+    if (m_fileFailed == value)
+        return;
+    m_fileFailed = value;
+    Q_EMIT fileFailedChanged(value);
     Q_EMIT changed();
 }
 

@@ -32,6 +32,7 @@ class AudioRecorderService : public QObject
     Q_PROPERTY(float audioLevel READ audioLevel NOTIFY audioLevelChanged)
     Q_PROPERTY(bool microphoneLost READ microphoneLost NOTIFY microphoneLostChanged)
     Q_PROPERTY(bool microphoneStalled READ microphoneStalled NOTIFY microphoneStalledChanged)
+    Q_PROPERTY(bool fileFailed READ fileFailed NOTIFY fileFailedChanged)
 public:
     static constexpr const char *errorDomain = "AudioRecorder";
     static constexpr int tickMs = 50;
@@ -56,6 +57,10 @@ public:
     // stopped delivering without going away). The file keeps what was recorded; the flag clears
     // as soon as audio arrives again, and with a pause or stop.
     bool microphoneStalled() const { return m_stall->stalled(); }
+    // The open recording's file stopped taking audio (a full disk, an I/O error): the recording is
+    // paused with the microphone off, as nothing more can be kept, and cannot be resumed; what the
+    // file holds can be saved. Cleared by stop.
+    bool fileFailed() const { return m_fileFailed; }
 
     // Documents/Recordings, created when missing (a failure is ignored).
     QString recordingsDirectory() const;
@@ -65,11 +70,15 @@ public:
     void resumeRecording();
     // Ends the recording; the path of the file that was open, or nothing.
     std::optional<QString> stopRecording();
-    // The length of the file the last stop finished: the frames written over the rate, the same
-    // count recordingTime() showed while it ran, including what arrived after the last tick.
+    // The length of the file the last stop finished: the frames it holds over the rate. That is
+    // every frame it took (what recordingTime() showed, and what arrived after the last tick) when
+    // the disk took them all or has not answered yet, and what a reader finds in it when the file
+    // stopped taking audio.
     double lastRecordingSeconds() const { return m_lastRecordingSeconds; }
-    // The last stop's file holds no sample: the microphone gave nothing.
+    // The last stop's file holds no sample: the microphone gave nothing, or the disk took none.
     bool lastRecordingEmpty() const { return m_lastRecordingFrames == 0; }
+    // The last stop's file had stopped taking audio.
+    bool lastRecordingFailed() const { return m_lastRecordingFailed; }
     void startTimers();
     void stopTimers();
     // "mm:ss.t" of the recorded time.
@@ -90,6 +99,7 @@ Q_SIGNALS:
     void audioLevelChanged(float);
     void microphoneLostChanged(bool);
     void microphoneStalledChanged(bool);
+    void fileFailedChanged(bool);
     // Any published value changed (for observers that redraw on every change).
     void changed();
 
@@ -104,7 +114,9 @@ private:
     void onDeviceLost();
     bool startCapture();
     void setMicrophoneLost(bool value);
-    void reportWriteFailure();
+    void setFileFailed(bool value);
+    // GUI thread: the file at path stopped taking audio.
+    void onFileFailed(const QString &path);
     // Asks the file's own thread to finish it, waiting for the disk at most RecordingFile::finishWait.
     void finishFile();
 
@@ -127,18 +139,19 @@ private:
 
     std::unique_ptr<AudioInput> m_input;
     std::shared_ptr<Capture> m_capture;
-    bool m_writeFailureReported = false;
 
     bool m_isRecording = false;
     bool m_isPaused = false;
     double m_recordingTime = 0;
     double m_lastRecordingSeconds = 0;
     qint64 m_lastRecordingFrames = 0;
+    bool m_lastRecordingFailed = false;
     float m_audioLevel = 0;
     // Set when an interruption, not the user, paused the recording: only such a pause is resumed
     // when the interruption ends.
     bool m_pausedByInterruption = false;
     bool m_microphoneLost = false;
+    bool m_fileFailed = false;
     StallWatch *m_stall;
     QPointer<ClockTimer> m_timer;
     QPointer<ClockTimer> m_levelTimer;

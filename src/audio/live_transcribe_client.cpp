@@ -53,6 +53,7 @@ LiveTranscribeClient::LiveTranscribeClient(Backend backend, QObject *parent)
                              "LiveTranscribeClient", this))
 {
     connect(m_stall, &StallWatch::stalledChanged, this, &LiveTranscribeClient::microphoneStalledChanged);
+    connect(RecordingFile::events(), &RecordingFileEvents::fileFailed, this, &LiveTranscribeClient::onFileFailed);
 }
 
 bool LiveTranscribeClient::microphoneStalled() const { return m_stall->stalled(); }
@@ -237,7 +238,8 @@ void LiveTranscribeClient::pause()
 
 void LiveTranscribeClient::resume()
 {
-    if (!m_isRunning || !m_capture->paused)
+    // A copy that stopped taking audio takes no more.
+    if (!m_isRunning || !m_capture->paused || m_copyFailed)
         return;
     m_capture->paused = false;
     m_stall->watch();
@@ -321,6 +323,30 @@ std::optional<TranscriptSegment> LiveTranscribeClient::parseSegment(const QJsonO
     const QJsonValue speaker = object.value(QStringLiteral("speaker"));
     return TranscriptSegment(start.toDouble(), end.toDouble(), text.toString(),
                              speaker.isString() ? std::optional<QString>(speaker.toString()) : std::nullopt);
+}
+
+void LiveTranscribeClient::onFileFailed(const QString &path)
+{
+    if (m_copyFailed || !m_isRunning || m_audioFileURL != path)
+        return;
+    std::shared_ptr<RecordingFile> file;
+    {
+        std::lock_guard lock(m_capture->mutex);
+        file = m_capture->file;
+    }
+    if (!file)
+        return;
+    qWarning().noquote() << "LiveTranscribeClient: the local copy stopped taking audio: " + file->errorString();
+    m_copyFailed = true;
+    // The meeting pauses as a person's pause does (the stream keeps its timeline in silence): what
+    // is heard from now on could be neither kept nor saved with the note.
+    pause();
+    setErrorMessage(RecordingFile::failedText());
+}
+
+bool LiveTranscribeClient::copyHoldsAudio() const
+{
+    return m_capture->didWrite.load(std::memory_order_acquire) && recordedSeconds() > 0;
 }
 
 void LiveTranscribeClient::handleConnectionLoss(const QString &description)
@@ -416,7 +442,7 @@ void LiveTranscribeClient::finish()
     // Recorded audio without a transcript (no "final" came, or an empty one) is the meeting's only
     // record: it is handed over like the copy of a failed recovery, so the meeting can be saved and
     // retried.
-    const bool recorded = m_capture->didWrite.load(std::memory_order_acquire);
+    const bool recorded = copyHoldsAudio();
     Finished callback = onFinished;
     if (keepAudio && m_audioFileURL && (hasText || m_recoveryFailed || recorded)) {
         const std::optional<QString> file = m_audioFileURL;
@@ -438,7 +464,7 @@ std::optional<QString> LiveTranscribeClient::endNowKeepingAudio()
     setRunning(false);
     closeLocalCopy();
     dropSocket(false);
-    if (!(keepAudio && m_capture->didWrite.load(std::memory_order_acquire)))
+    if (!(keepAudio && copyHoldsAudio()))
         deleteLocalCopy();
     return std::exchange(m_audioFileURL, std::nullopt);
 }
@@ -453,7 +479,7 @@ void LiveTranscribeClient::deleteLocalCopy()
 double LiveTranscribeClient::recordedSeconds() const
 {
     std::lock_guard lock(m_capture->mutex);
-    return m_capture->file ? m_capture->file->elapsedSeconds() : m_capture->closedSeconds;
+    return m_capture->file ? m_capture->file->keptSeconds() : m_capture->closedSeconds;
 }
 
 void LiveTranscribeClient::closeLocalCopy()
@@ -462,14 +488,18 @@ void LiveTranscribeClient::closeLocalCopy()
     {
         std::lock_guard lock(m_capture->mutex);
         file = std::move(m_capture->file);
-        if (file)
-            m_capture->closedSeconds = file->elapsedSeconds();
     }
+    if (!file)
+        return;
     // The copy's own thread finishes it after what it was given, however long the disk takes;
     // the owner gets a finished copy when the disk answers in time.
-    if (file && !file->finishWithin(RecordingFile::finishWait))
+    if (!file->finishWithin(RecordingFile::finishWait))
         qWarning().nospace() << "LiveTranscribeClient: the local copy was not finished within " << RecordingFile::finishWait.count()
                              << " ms; it is finished when the disk answers";
+    // Read under the lock, as recordedSeconds() reads it.
+    const double kept = file->keptSeconds();
+    std::lock_guard lock(m_capture->mutex);
+    m_capture->closedSeconds = kept;
 }
 
 void LiveTranscribeClient::dropSocket(bool abort)

@@ -76,6 +76,10 @@ public:
     std::optional<QString> errorMessage() const { return m_errorMessage; }
     // The backend sent its "final" message.
     bool finalReceived() const { return m_finalReceived; }
+    // The local copy stopped taking audio (a full disk, an I/O error): the meeting is paused for
+    // good, as nothing more of it could be kept, and errorMessage says so; what the copy holds
+    // and the transcript so far can be saved.
+    bool copyFailed() const { return m_copyFailed; }
 
     // Cleared when the meeting is discarded: the local copy is then deleted at the stop, or with
     // the client, whichever comes first, and never handed over.
@@ -97,7 +101,8 @@ public:
 
     // Where the local copy is written (none before the stream began or once handed over).
     std::optional<QString> audioFileURL() const { return m_audioFileURL; }
-    // The length of the local copy: the frames written into it over their rate, pauses left out.
+    // The length of the local copy: the frames it holds over their rate, pauses left out (see
+    // RecordingFile::keptFrames).
     double recordedSeconds() const;
     AudioInput &input() { return *m_input; }
 
@@ -150,6 +155,10 @@ private:
     void send(Outgoing message);
     void flushPending();
     void handleConnectionLoss(const QString &description);
+    // GUI thread: the file at path stopped taking audio.
+    void onFileFailed(const QString &path);
+    // Audio is in the copy (or on its way to a disk that has not answered yet).
+    bool copyHoldsAudio() const;
     void recoverFromDrop();
     void finish();
     void stopCapture();
@@ -180,6 +189,7 @@ private:
     bool m_finished = false;
     bool m_recoveryFailed = false;
     bool m_finalReceived = false;
+    bool m_copyFailed = false;
     QStringList m_streamLanguages;
     QString m_finalTranscript;
 

@@ -6,7 +6,6 @@
 #include "platform/shown_text.h"
 #include "store/supported_language.h"
 
-#include <QFile>
 #include <QPointer>
 #include <QUuid>
 
@@ -44,6 +43,12 @@ RecordingViewModel::RecordingViewModel(Backend backend, QObject *parent, SetUp s
         Q_EMIT microphoneLostChanged(lost);
     });
     connect(m_recorder, &AudioRecorderService::microphoneStalledChanged, this, &RecordingViewModel::microphoneStalledChanged);
+    connect(m_recorder, &AudioRecorderService::fileFailedChanged, this, [this](bool failed) {
+        // Nothing more is kept: the screen must not say it is recording.
+        if (failed && m_state == RecordingState::recording)
+            setState(RecordingState::paused);
+        Q_EMIT fileFailedChanged(failed);
+    });
     if (setUp == SetUp::AtCreation)
         this->setUp();
 }
@@ -103,6 +108,9 @@ void RecordingViewModel::pauseRecording()
 
 void RecordingViewModel::resumeRecording()
 {
+    // A file that stopped taking audio takes no more: what it holds can only be saved.
+    if (m_recorder->fileFailed())
+        return;
     m_recorder->resumeRecording();
     if (m_recorder->microphoneLost()) {
         showErrorText(microphoneStillLostText());
@@ -115,6 +123,12 @@ QString RecordingViewModel::microphoneLostText()
 {
     return QStringLiteral(QT_TRID_NOOP("The microphone was disconnected. What was recorded so far is kept — save it now, "
                                        "or reconnect a microphone and resume."));
+}
+
+QString RecordingViewModel::nothingKeptText()
+{
+    return QStringLiteral(QT_TRID_NOOP("Nothing was saved: the disk took none of the recording (it may be full). Free "
+                                       "some space, then try again."));
 }
 
 QString RecordingViewModel::microphoneStillLostText()
@@ -150,9 +164,10 @@ std::optional<LegacyNote> RecordingViewModel::stopRecording()
     if (!file)
         return std::nullopt;
     if (m_recorder->lastRecordingEmpty()) {
-        // A file without a sample would make a note that plays nothing and a useless upload.
-        QFile::remove(*file);
-        showErrorText(nothingRecordedText());
+        // A file without a sample would make a note that plays nothing and a useless upload. Its
+        // removal waits for the disk off this thread, and for a late open.
+        RecordingFile::removeWhenFinished(*file);
+        showErrorText(m_recorder->lastRecordingFailed() ? nothingKeptText() : nothingRecordedText());
         return std::nullopt;
     }
     LegacyNote note;

@@ -73,17 +73,22 @@ public:
     // No audio has come for a few seconds while recording (see AudioRecorderService): the screen
     // says so; what was recorded stays, and recording goes on when audio comes back.
     bool microphoneStalled() const { return m_recorder->microphoneStalled(); }
+    // The recording's file stopped taking audio (see AudioRecorderService::fileFailed): the
+    // recording is paused for good and what the file holds can be saved.
+    bool fileFailed() const { return m_recorder->fileFailed(); }
     static QString microphoneLostText();
     // Told at Done when the microphone gave no sample: no note is made.
     static QString nothingRecordedText();
+    // Told at Done when the file stopped taking audio before it held any: no note is made.
+    static QString nothingKeptText();
     static QString microphoneStillLostText();
 
     void startRecording();
     void pauseRecording();
     void resumeRecording();
     void cancelRecording();
-    // The new note, or nothing when nothing was recorded (then the empty file is gone and the
-    // error says so).
+    // The new note, as long as its file, or nothing when the file holds nothing (then the empty
+    // file goes and the error says why).
     std::optional<LegacyNote> stopRecording();
     // Uploads the file for transcription; never throws.
     QCoro::Task<TranscriptionOutcome> transcribe(QString path) override;
@@ -102,6 +107,7 @@ Q_SIGNALS:
     void showWarning25Changed(bool);
     void microphoneLostChanged(bool);
     void microphoneStalledChanged(bool);
+    void fileFailedChanged(bool);
     // Any published value here or on the recorder changed.
     void changed();
 

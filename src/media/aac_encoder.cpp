@@ -1,7 +1,11 @@
 // AAC-LC into a fragmented .m4a with the FFmpeg libraries: the encoder behind AacWriter.
 #include "media/media_entry.h"
+#include "media/private_output.h"
 
 #include <QFile>
+#include <QScopeGuard>
+
+#include <unistd.h>
 
 #include <vector>
 
@@ -27,6 +31,10 @@ struct EncoderState
     // Planar float samples waiting for a full encoder frame, one vector per channel.
     std::vector<std::vector<float>> pending;
     int64_t nextPts = 0;
+    // Where the last packet handed to the muxer ends, in input frames.
+    int64_t writtenEnd = 0;
+    // The length of the file up to its last whole fragment on the disk.
+    int64_t keptBytes = 0;
     bool failed = false;
 
     ~EncoderState()
@@ -50,9 +58,13 @@ public:
     bool write(const qint16 *samples, qsizetype frames) override;
     bool finish() override;
     QString error() const override { return m_error; }
+    qint64 keptFrames() const override { return m_keptFrames; }
 
 private:
     bool encodePending(bool flush);
+    // After a failure: the file is cut back to its last whole fragment, so that it holds what
+    // keptFrames() says (a reader would otherwise also find the part of a fragment that fitted).
+    void cutToKept();
     void fail(const QString &what, int averror)
     {
         char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -64,6 +76,7 @@ private:
     QString m_path;
     QString m_error;
     int m_channels = 1;
+    qint64 m_keptFrames = 0;
 };
 
 bool FfmpegAacEncoder::open(const QString &path, int sampleRate, int channels, int bitRate)
@@ -109,10 +122,16 @@ bool FfmpegAacEncoder::open(const QString &path, int sampleRate, int channels, i
     state->stream->time_base = AVRational{1, sampleRate};
     avcodec_parameters_from_context(state->stream->codecpar, state->codec);
 
-    if ((rc = avio_open(&state->format->pb, file.constData(), AVIO_FLAG_WRITE)) < 0) {
+    if ((rc = openPrivateOutput(&state->format->pb, file)) < 0) {
         fail(QStringLiteral("cannot create ") + path, rc);
         return false;
     }
+    // From here a failure leaves no file: one without its header is of no use and is refused by
+    // every reader.
+    auto removeMade = qScopeGuard([&] {
+        state.reset();
+        QFile::remove(path);
+    });
     // Fragmented: an empty moov up front and a self-contained fragment per second, so an
     // interrupted file is readable up to its last fragment.
     AVDictionary *options = nullptr;
@@ -124,7 +143,13 @@ bool FfmpegAacEncoder::open(const QString &path, int sampleRate, int channels, i
         fail(QStringLiteral("cannot write the file header"), rc);
         return false;
     }
+    // The header is on the disk, or the disk refused it.
     avio_flush(state->format->pb);
+    if (state->format->pb->error < 0) {
+        fail(QStringLiteral("cannot write the file header"), state->format->pb->error);
+        return false;
+    }
+    state->keptBytes = avio_tell(state->format->pb);
 
     state->frame = av_frame_alloc();
     state->frame->format = AV_SAMPLE_FMT_FLTP;
@@ -139,6 +164,7 @@ bool FfmpegAacEncoder::open(const QString &path, int sampleRate, int channels, i
     state->pending.assign(size_t(channels), {});
     for (auto &channel : state->pending)
         channel.reserve(size_t(state->codec->frame_size) * 4);
+    removeMade.dismiss();
     m_state = std::move(state);
     return true;
 }
@@ -179,6 +205,11 @@ bool FfmpegAacEncoder::encodePending(bool flush)
                 fail(QStringLiteral("encoder error"), rc);
                 return false;
             }
+            // The codec counts in input frames; its first packet starts before zero by the
+            // encoder's delay, so a packet's end is the input it holds.
+            const int64_t endBefore = s.writtenEnd;
+            const int64_t end = s.packet->pts + s.packet->duration;
+            const int64_t position = avio_tell(s.format->pb);
             av_packet_rescale_ts(s.packet, s.codec->time_base, s.stream->time_base);
             s.packet->stream_index = s.stream->index;
             rc = av_write_frame(s.format, s.packet);
@@ -187,8 +218,21 @@ bool FfmpegAacEncoder::encodePending(bool flush)
                 fail(QStringLiteral("cannot write to ") + m_path, rc);
                 return false;
             }
-            // Push a completed fragment to the file now rather than when the I/O buffer fills.
+            s.writtenEnd = std::max(end, endBefore);
+            // Push a completed fragment to the file now rather than when the I/O buffer fills. A
+            // write the disk took only part of is refused here too (FFmpeg writes the rest again).
             avio_flush(s.format->pb);
+            if (s.format->pb->error < 0) {
+                fail(QStringLiteral("cannot write to ") + m_path, s.format->pb->error);
+                return false;
+            }
+            // The muxer writes a fragment out before the packet that starts the next one: all
+            // before that packet is in the file now.
+            const int64_t written = avio_tell(s.format->pb);
+            if (written > position) {
+                s.keptBytes = written;
+                m_keptFrames = qBound<int64_t>(0, endBefore, s.nextPts);
+            }
         }
     };
     bool ok = true;
@@ -223,16 +267,37 @@ bool FfmpegAacEncoder::encodePending(bool flush)
     return ok;
 }
 
+void FfmpegAacEncoder::cutToKept()
+{
+    // Not a regular file (a pipe), or a disk that refuses even this: the reader stops at the cut
+    // part all the same.
+    const int cut = ::truncate(QFile::encodeName(m_path).constData(), m_state->keptBytes);
+    Q_UNUSED(cut);
+}
+
 bool FfmpegAacEncoder::finish()
 {
     if (!m_state)
         return true;
+    // A file that failed gets no trailer: the muxer would write the fragment it holds after the
+    // part the disk refused.
     bool ok = !m_state->failed && encodePending(true);
-    int rc = av_write_trailer(m_state->format);
-    if (rc < 0 && ok) {
-        fail(QStringLiteral("cannot complete ") + m_path, rc);
+    if (ok) {
+        const int rc = av_write_trailer(m_state->format);
+        if (rc < 0) {
+            fail(QStringLiteral("cannot complete ") + m_path, rc);
+            ok = false;
+        }
+    }
+    const int closed = avio_closep(&m_state->format->pb);
+    if (closed < 0 && ok) {
+        fail(QStringLiteral("cannot complete ") + m_path, closed);
         ok = false;
     }
+    if (ok)
+        m_keptFrames = m_state->nextPts;
+    else
+        cutToKept();
     m_state.reset();
     return ok;
 }

@@ -1,6 +1,7 @@
 // Conversion of any file FFmpeg reads into AAC-LC .m4a, and the stream copy that makes a cut
 // recording seekable: the work behind AudioTranscoder.
 #include "media/media_entry.h"
+#include "media/private_output.h"
 
 #include "platform/shown_text.h"
 
@@ -152,7 +153,7 @@ struct Conversion
         outStream->time_base = encoder->time_base;
         if ((rc = avcodec_parameters_from_context(outStream->codecpar, encoder)) < 0)
             fail(QStringLiteral(QT_TRID_NOOP("Encoder set-up failed")), rc);
-        if ((rc = avio_open(&out->pb, path.constData(), AVIO_FLAG_WRITE)) < 0)
+        if ((rc = openPrivateOutput(&out->pb, path)) < 0)
             fail(QStringLiteral(QT_TRID_NOOP("The output file could not be written")), rc);
         if ((rc = avformat_write_header(out, nullptr)) < 0)
             fail(QStringLiteral(QT_TRID_NOOP("The output file could not be written")), rc);
@@ -362,7 +363,7 @@ struct Remux
             fail(QStringLiteral(QT_TRID_NOOP("The M4A writer could not be created")), rc);
         outStream->codecpar->codec_tag = 0;
         outStream->time_base = inStream->time_base;
-        if ((rc = avio_open(&out->pb, output.constData(), AVIO_FLAG_WRITE)) < 0)
+        if ((rc = openPrivateOutput(&out->pb, output)) < 0)
             fail(QStringLiteral(QT_TRID_NOOP("The output file could not be written")), rc);
         if ((rc = avformat_write_header(out, nullptr)) < 0)
             fail(QStringLiteral(QT_TRID_NOOP("The output file could not be written")), rc);

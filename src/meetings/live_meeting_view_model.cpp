@@ -275,7 +275,8 @@ QString LiveMeetingViewModel::statusLabel(Status status)
 bool LiveMeetingViewModel::pauseEnabled() const
 {
     const StreamFlags f = flags();
-    return f.running && !m_saving && !f.recovering;
+    // A local copy that stopped taking audio keeps the meeting paused.
+    return f.running && !m_saving && !f.recovering && !m_live->copyFailed();
 }
 
 bool LiveMeetingViewModel::stopEnabled() const

@@ -1,7 +1,6 @@
 #include "platform/aac_writer.h"
 
 #include "platform/media_module.h"
-#include "platform/paths.h"
 
 namespace ombrin {
 
@@ -35,6 +34,7 @@ bool AacWriter::open(const QString &path, const Settings &settings)
     m_settings = settings;
     m_path = path;
     m_frames.store(0);
+    m_kept.store(0);
     m_failed = false;
     if (settings.sampleRate <= 0 || settings.channels <= 0 || settings.bitRate <= 0) {
         m_error = QStringLiteral("invalid audio settings");
@@ -43,10 +43,8 @@ bool AacWriter::open(const QString &path, const Settings &settings)
     const media::Api *api = media::api(&m_error);
     if (!api)
         return false;
+    // Made 0600 by the encoder: a recording is the person's own.
     m_encoder = api->openAacEncoder(path, settings.sampleRate, settings.channels, settings.bitRate, &m_error);
-    // A recording is the person's own: not for other users of the machine.
-    if (m_encoder)
-        Paths::makePrivateFile(path);
     return m_encoder != nullptr;
 }
 
@@ -58,7 +56,9 @@ bool AacWriter::write(const qint16 *samples, qsizetype frames)
     if (frames <= 0)
         return true;
     m_frames.fetch_add(frames, std::memory_order_relaxed);
-    if (m_encoder->write(samples, frames))
+    const bool written = m_encoder->write(samples, frames);
+    m_kept.store(m_encoder->keptFrames(), std::memory_order_relaxed);
+    if (written)
         return true;
     m_failed = true;
     m_error = m_encoder->error();
@@ -71,6 +71,7 @@ bool AacWriter::finish()
     if (!m_encoder)
         return true;
     const bool ok = m_encoder->finish() && !m_failed;
+    m_kept.store(m_encoder->keptFrames(), std::memory_order_relaxed);
     if (!ok)
         m_error = m_encoder->error();
     m_encoder.reset();

@@ -44,6 +44,9 @@ public:
     // Frames accepted since open; the recorded time is this over the sample rate.
     qint64 writtenFrames() const { return m_frames.load(std::memory_order_relaxed); }
     double elapsedSeconds() const { return m_settings.sampleRate > 0 ? double(writtenFrames()) / m_settings.sampleRate : 0.0; }
+    // Frames the file on the disk holds for certain (see media::AacEncoder::keptFrames); kept
+    // after finish().
+    qint64 keptFrames() const { return m_kept.load(std::memory_order_relaxed); }
 
 private:
     mutable std::mutex m_mutex;
@@ -53,6 +56,7 @@ private:
     QString m_path;
     QString m_error;
     std::atomic<qint64> m_frames{0};
+    std::atomic<qint64> m_kept{0};
 };
 
 } // namespace ombrin

@@ -18,7 +18,7 @@
 namespace ombrin::media {
 
 // Bumped whenever anything below changes: a module from another build is refused.
-inline constexpr int apiVersion = 2;
+inline constexpr int apiVersion = 3;
 
 // AAC-LC into a fragmented .m4a (see AacWriter). Not thread-safe: the caller locks.
 class AacEncoder
@@ -30,6 +30,10 @@ public:
     // Encodes the rest, writes the trailer and closes.
     virtual bool finish() = 0;
     virtual QString error() const = 0;
+    // The frames the file on the disk holds for certain: those of its whole fragments, and all
+    // once finish() succeeded. A file that failed is cut back to them at finish(), so they are
+    // what a reader finds in it.
+    virtual qint64 keptFrames() const = 0;
 };
 
 // 16-bit PCM at any rate and channel count to 16 kHz mono (see Resampler).

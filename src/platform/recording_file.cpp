@@ -23,14 +23,6 @@ namespace {
 // A disk call under way this long when the finish is asked for is worth a line in the log.
 constexpr std::chrono::milliseconds slowCall{200};
 
-// Lives on the GUI thread: tells waiting readers that a file is finished.
-class FileEvents final : public QObject
-{
-    Q_OBJECT
-Q_SIGNALS:
-    void fileFinished(const QString &path);
-};
-
 // The files whose thread has not ended. Never freed: a thread stuck on a stalled disk may still
 // reach it while the program exits.
 struct Files
@@ -38,9 +30,9 @@ struct Files
     std::mutex mutex;
     std::condition_variable changed;
     QStringList paths;
-    // Removals decided for files still being written, not done yet.
+    // Removals decided and not done yet.
     int removals = 0;
-    std::atomic<FileEvents *> events{nullptr};
+    std::atomic<RecordingFileEvents *> events{nullptr};
 };
 
 Files &files()
@@ -57,6 +49,15 @@ constexpr QLatin1StringView markerSuffix(".discarded");
 qint64 msSince(std::chrono::steady_clock::time_point since)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Any thread: has the GUI thread told of a file's fate, when anyone there listens.
+template<typename Signal>
+void tell(Signal signal, const QString &path)
+{
+    RecordingFileEvents *events = files().events.load();
+    if (events && QCoreApplication::instance())
+        QMetaObject::invokeMethod(events, [events, signal, path] { Q_EMIT(events->*signal)(path); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -84,21 +85,27 @@ void RecordingFile::run()
 {
     AacWriter writer;
     // Every disk call is timed while under way (for the log of a stuck one); once one fails nothing
-    // more can reach the file, and what waits is let go.
+    // more can reach the file, what waits is let go, and the owner hears of it.
     const auto diskCall = [this, &writer](const auto &call) {
         {
             std::lock_guard lock(m_mutex);
             m_callSince = std::chrono::steady_clock::now();
         }
         const bool succeeded = call();
-        std::lock_guard lock(m_mutex);
-        m_callSince.reset();
-        if (!succeeded && !m_failed) {
-            m_failed = true;
-            m_error = writer.errorString();
-            m_queue.clear();
-            m_queuedFrames = 0;
+        bool failedNow = false;
+        {
+            std::lock_guard lock(m_mutex);
+            m_callSince.reset();
+            m_keptFrames = writer.keptFrames();
+            if (!succeeded && !m_failed) {
+                m_failed = failedNow = true;
+                m_error = writer.errorString();
+                m_queue.clear();
+                m_queuedFrames = 0;
+            }
         }
+        if (failedNow)
+            tell(&RecordingFileEvents::fileFailed, m_path);
         return succeeded;
     };
     const bool opened = diskCall([&] { return writer.open(m_path, m_settings); });
@@ -107,8 +114,10 @@ void RecordingFile::run()
         m_opening = opened ? Opening::opened : Opening::failed;
         m_changed.notify_all();
     }
+    // A file that could not be made takes nothing and has nothing to finish: its thread ends now
+    // rather than wait for a finish its owner may never ask for.
     const int channels = qMax(1, m_settings.channels);
-    for (;;) {
+    while (opened) {
         std::vector<qint16> block;
         {
             std::unique_lock lock(m_mutex);
@@ -121,7 +130,7 @@ void RecordingFile::run()
         }
         diskCall([&] { return writer.write(block.data(), qsizetype(block.size()) / channels); });
     }
-    if (!diskCall([&] { return writer.finish(); }))
+    if (opened && !diskCall([&] { return writer.finish(); }))
         qWarning().noquote() << "RecordingFile: " + fileName(m_path) + " could not be finished: " + errorString();
 
     // Off the list before the owner hears of the end: a removal it makes then is final.
@@ -136,9 +145,7 @@ void RecordingFile::run()
         m_done = true;
         m_changed.notify_all();
     }
-    FileEvents *events = all.events.load();
-    if (events && QCoreApplication::instance())
-        QMetaObject::invokeMethod(events, [events, path = m_path] { Q_EMIT events->fileFinished(path); }, Qt::QueuedConnection);
+    tell(&RecordingFileEvents::fileFinished, m_path);
 }
 
 RecordingFile::Opening RecordingFile::waitForOpen(std::chrono::milliseconds wait) const
@@ -189,6 +196,12 @@ bool RecordingFile::finishWithin(std::chrono::milliseconds wait)
     return m_changed.wait_for(lock, wait, [this] { return m_done; });
 }
 
+QString RecordingFile::failedText()
+{
+    return QStringLiteral(QT_TRID_NOOP("The disk stopped taking the recording (it may be full). What was saved until then "
+                                       "is kept — save it now."));
+}
+
 QString RecordingFile::errorString() const
 {
     std::lock_guard lock(m_mutex);
@@ -212,6 +225,28 @@ double RecordingFile::elapsedSeconds() const
     return m_settings.sampleRate > 0 ? double(acceptedFrames()) / m_settings.sampleRate : 0.0;
 }
 
+qint64 RecordingFile::keptFrames() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_failed || m_done ? m_keptFrames : m_acceptedFrames;
+}
+
+double RecordingFile::keptSeconds() const
+{
+    return m_settings.sampleRate > 0 ? double(keptFrames()) / m_settings.sampleRate : 0.0;
+}
+
+RecordingFileEvents *RecordingFile::events()
+{
+    Files &all = files();
+    RecordingFileEvents *events = all.events.load();
+    if (!events) {
+        events = new RecordingFileEvents;
+        all.events.store(events);
+    }
+    return events;
+}
+
 bool RecordingFile::isBeingWritten(const QString &path)
 {
     std::lock_guard lock(files().mutex);
@@ -220,37 +255,28 @@ bool RecordingFile::isBeingWritten(const QString &path)
 
 QCoro::Task<> RecordingFile::finished(QString path)
 {
-    Files &all = files();
-    FileEvents *events = all.events.load();
-    if (!events) {
-        events = new FileEvents;
-        all.events.store(events);
-    }
     // Made before the check: a file that ends after it is announced.
+    RecordingFileEvents *announcer = events();
     while (isBeingWritten(path))
-        co_await qCoro(events, &FileEvents::fileFinished);
+        co_await qCoro(announcer, &RecordingFileEvents::fileFinished);
 }
 
 void RecordingFile::removeWhenFinished(const QString &path)
 {
     Files &all = files();
     bool beingWritten = false;
+    const auto removed = std::make_shared<bool>(false);
     {
         std::lock_guard lock(all.mutex);
         beingWritten = all.paths.contains(path);
-        if (beingWritten)
-            ++all.removals;
-    }
-    if (!beingWritten) {
-        QFile::remove(path);
-        return;
+        ++all.removals;
     }
     // On a thread of its own, which needs no event loop: the removal is done at an exit too, while
     // the exit waits for the files. The marker first, so the decision outlives a kill or an exit
     // before the file's end; the marker last, so it never outlives the file.
-    std::thread([path] {
+    std::thread([path, beingWritten, removed] {
         Files &all = files();
-        if (!Paths::writePrivateFile(discardMarker(path), {}))
+        if (beingWritten && !Paths::writePrivateFile(discardMarker(path), {}))
             qWarning().noquote() << "RecordingFile: could not mark" << fileName(path) << "as discarded";
         {
             std::unique_lock lock(all.mutex);
@@ -259,8 +285,14 @@ void RecordingFile::removeWhenFinished(const QString &path)
         completeRemoval(path);
         std::lock_guard lock(all.mutex);
         --all.removals;
+        *removed = true;
         all.changed.notify_all();
     }).detach();
+    if (beingWritten)
+        return;
+    std::unique_lock lock(all.mutex);
+    if (!all.changed.wait_for(lock, finishWait, [&] { return *removed; }))
+        qWarning().noquote() << "RecordingFile: the removal of" << fileName(path) << "waits for the disk";
 }
 
 QString RecordingFile::discardMarker(const QString &path)
@@ -301,4 +333,3 @@ bool RecordingFile::waitForAll(QDeadlineTimer deadline)
 
 } // namespace ombrin
 
-#include "recording_file.moc"

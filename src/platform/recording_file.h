@@ -3,6 +3,7 @@
 #include "platform/aac_writer.h"
 
 #include <QDeadlineTimer>
+#include <QObject>
 #include <QString>
 
 #include <QCoro/QCoroTask>
@@ -17,11 +18,24 @@
 
 namespace ombrin {
 
+// Tells the GUI thread what became of recording files (see RecordingFile::events()).
+class RecordingFileEvents final : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    // The file at path stopped taking audio, or could not be made: what it holds now is all it
+    // will hold. Sent once per file.
+    void fileFailed(const QString &path);
+    // The file at path is finished and its thread has ended.
+    void fileFinished(const QString &path);
+};
+
 // One recording's file, written on a thread of its own: the open, every write and the finish run
-// there in the order they were asked for, so neither the GUI thread nor the capture thread ever
-// waits for the disk (a stalled file system holds a call for minutes, or for ever). What waits to
-// be written is kept in memory, up to maxQueued; the file is finished once the calls before the
-// finish have returned, however late, even when its owner is gone by then.
+// there in the order they were asked for, so the capture thread never waits for the disk, and the
+// GUI thread only within bounds (waitForOpen, finishWithin): a stalled file system holds a call
+// for minutes, or for ever. What waits to be written is kept in memory, up to maxQueued; the file
+// is finished once the calls before the finish have returned, however late, even when its owner
+// is gone by then. A file whose open fails ends its thread at once.
 class RecordingFile : public std::enable_shared_from_this<RecordingFile>
 {
 public:
@@ -51,23 +65,32 @@ public:
     bool finishWithin(std::chrono::milliseconds wait);
 
     QString path() const { return m_path; }
+    // What a screen tells the person when a recording's file stops taking audio.
+    static QString failedText();
     // Empty until something failed.
     QString errorString() const;
     bool hasFailed() const;
     // Frames taken since open (written or waiting to be): the recorded time.
     qint64 acceptedFrames() const;
     double elapsedSeconds() const;
+    // What the file holds: once it failed, the frames a reader finds in it; once finished, all
+    // it took; before either, the frames taken (the disk may still fail them).
+    qint64 keptFrames() const;
+    double keptSeconds() const;
+    // Where the file's fate is told; made on the GUI thread by the first call, which comes before
+    // any file is opened.
+    static RecordingFileEvents *events();
 
     // The file at path is still being opened, written or finished.
     static bool isBeingWritten(const QString &path);
     // Returns on the GUI thread once the file at path is finished (at once when it is not being
     // written), so nothing reads a file whose end is still on its way.
     static QCoro::Task<> finished(QString path);
-    // Removes the file at path: at once when it is not being written, else once it is finished
-    // (a file whose open is still on its way would otherwise appear after the removal). Until then a
-    // marker beside it (discardMarker()) keeps the decision, so that a start after an exit or a kill
-    // in between removes the file instead of taking it for a recording cut short. Never waits for
-    // the disk.
+    // Removes the file at path on a thread of its own: at once when it is not being written (then
+    // waiting for that at most finishWait, so a healthy disk has it gone on return), else once it
+    // is finished (a file whose open is still on its way would otherwise appear after the removal).
+    // Until then a marker beside it (discardMarker()) keeps the decision, so that a start after an
+    // exit or a kill in between removes the file instead of taking it for a recording cut short.
     static void removeWhenFinished(const QString &path);
     // The marker of a removal decided for the file at path: a hidden file beside it.
     static QString discardMarker(const QString &path);
@@ -95,6 +118,7 @@ private:
     std::deque<std::vector<qint16>> m_queue;
     qint64 m_queuedFrames = 0;
     qint64 m_acceptedFrames = 0;
+    qint64 m_keptFrames = 0;
     bool m_finishAsked = false;
     bool m_failed = false;
     bool m_dropping = false;

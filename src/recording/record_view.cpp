@@ -1,5 +1,7 @@
 #include "recording/record_view.h"
 
+#include "platform/recording_file.h"
+
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
 #include "ui/centred_column.h"
@@ -65,6 +67,10 @@ RecordView::RecordView(RecordingViewModel &recordingVM, Actions actions,
         refreshAlerts();
     });
     connect(&m_vm, &RecordingViewModel::microphoneStalledChanged, this, &RecordView::refreshState);
+    connect(&m_vm, &RecordingViewModel::fileFailedChanged, this, [this] {
+        refreshState();
+        refreshAlerts();
+    });
 
     applyAccent();
     refreshState();
@@ -395,7 +401,8 @@ void RecordView::refreshState()
     const bool idle = !m_vm.recordingUnderWay();
     const bool hearing = recording && !stalled;
     m_statusDot->setColor(hearing ? SystemColors::red() : paused || stalled ? SystemColors::orange() : SystemColors::gray3());
-    m_statusWord->setText(m_vm.microphoneLost() ? localized("MICROPHONE LOST")
+    m_statusWord->setText(m_vm.fileFailed()       ? localized("DISK ERROR")
+                          : m_vm.microphoneLost() ? localized("MICROPHONE LOST")
                           : stalled             ? localized("NO AUDIO")
                           : recording           ? localized("RECORDING")
                           : paused              ? localized("PAUSED")
@@ -403,6 +410,8 @@ void RecordView::refreshState()
     m_cardWave->setCurrentWidget(hearing ? static_cast<QWidget *>(m_liveWave) : m_restingWave);
     m_pauseButton->setSymbol(recording ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"), SystemColors::label());
     m_pauseButton->setAccessibleName(recording ? localized("Pause") : localized("Resume"));
+    // A file that stopped taking audio cannot go on.
+    m_pauseButton->setEnabled(!m_vm.fileFailed());
     m_recordButton->setFace(idle ? RecordButton::Face::Microphone : RecordButton::Face::Stop);
     m_recordButton->setAccessibleName(idle ? localized("Record") : localized("Stop"));
     // The square breathes while audio is recorded and rests otherwise.
@@ -462,28 +471,10 @@ void RecordView::refreshAlerts()
         arrangeAlert(box);
         box->open();
     }
-    if (m_vm.microphoneLost() && !m_microphoneAlert) {
-        // What was recorded is safe in the file: offer to keep it rather than leave the person
-        // looking at a recording that has stopped.
-        auto *box = new QMessageBox(QMessageBox::NoIcon, localized("Microphone lost"),
-                                    shownMessage(RecordingViewModel::microphoneLostText()), QMessageBox::NoButton, this);
-        box->setObjectName(QStringLiteral("microphoneAlert"));
-        box->setTextFormat(Qt::PlainText);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        QPushButton *save = box->addButton(localized("Save Recording"), QMessageBox::AcceptRole);
-        save->setObjectName(QStringLiteral("saveRecordingButton"));
-        box->addButton(localized("Not Now"), QMessageBox::RejectRole);
-        box->setDefaultButton(save);
-        connect(save, &QPushButton::clicked, this, [this] {
-            if (m_vm.recordingUnderWay())
-                stopAndSave();
-        });
-        m_microphoneAlert = box;
-        arrangeAlert(box);
-        box->open();
-    } else if (!m_vm.microphoneLost() && m_microphoneAlert) {
-        m_microphoneAlert->close();
-    }
+    followSaveAlert(m_microphoneAlert, m_vm.microphoneLost(), QStringLiteral("microphoneAlert"), localized("Microphone lost"),
+                    RecordingViewModel::microphoneLostText());
+    followSaveAlert(m_fileAlert, m_vm.fileFailed(), QStringLiteral("fileAlert"), localized("Recording stopped"),
+                    RecordingFile::failedText());
     if (m_vm.showAutoStopMessage() && !m_autoStopAlert) {
         auto *box = new QMessageBox(QMessageBox::NoIcon, localized("Recording stopped"),
                                     localized("Recording reached the 30-minute limit and is now processing."),
@@ -495,6 +486,35 @@ void RecordView::refreshAlerts()
         arrangeAlert(box);
         box->open();
     }
+}
+
+void RecordView::followSaveAlert(QPointer<QMessageBox> &alert, bool reason, const QString &name, const QString &title,
+                                 const QString &text)
+{
+    if (!reason) {
+        if (alert)
+            alert->close();
+        return;
+    }
+    if (alert)
+        return;
+    // What was recorded is safe in the file: offer to keep it rather than leave the person
+    // looking at a recording that has stopped.
+    auto *box = new QMessageBox(QMessageBox::NoIcon, title, shownMessage(text), QMessageBox::NoButton, this);
+    box->setObjectName(name);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *save = box->addButton(localized("Save Recording"), QMessageBox::AcceptRole);
+    save->setObjectName(QStringLiteral("saveRecordingButton"));
+    box->addButton(localized("Not Now"), QMessageBox::RejectRole);
+    box->setDefaultButton(save);
+    connect(save, &QPushButton::clicked, this, [this] {
+        if (m_vm.recordingUnderWay())
+            stopAndSave();
+    });
+    alert = box;
+    arrangeAlert(box);
+    box->open();
 }
 
 void RecordView::onPauseResume()

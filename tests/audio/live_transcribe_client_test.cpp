@@ -1,9 +1,11 @@
 #include "audio/live_transcribe_client.h"
 
 #include "platform/domain_error.h"
+#include "platform/recording_file.h"
 
 #include "audio_fixture.h"
 #include "support/async.h"
+#include "support/failing_disk.h"
 #include "support/fake_live_server.h"
 #include "support/ffprobe.h"
 
@@ -207,6 +209,41 @@ TEST_F(LiveTranscribeClientTest, PauseSendsSilenceOfTheSameLengthAndSkipsTheLoca
     ASSERT_TRUE(results[0].file);
     // Eight buffers reached the copy: the four paused ones did not.
     EXPECT_NEAR(test::ffprobeAudio(*results[0].file).value(QStringLiteral("duration")).toDouble(), 8 * 3200.0 / 44100, 0.05);
+}
+
+// The meeting's local copy meets a disk that fills (the file may not grow past 24000 bytes): the
+// meeting is paused for good at once and says why, the stream carries silence from then on, and
+// the copy handed over at the end holds what it plays, the length the client reports for it.
+TEST_F(LiveTranscribeClientTest, ALocalCopyTheDiskStopsTakingPausesTheMeetingAndIsHandedOverAsLongAsItPlays)
+{
+    streaming({}, 0);
+    const QString file = *client->audioFileURL();
+    QSignalSpy errors(client.get(), &LiveTranscribeClient::errorMessageChanged);
+    double spoken = 0;
+    {
+        test::FileSizeLimit disk(24000);
+        ASSERT_TRUE(disk.isSet());
+        while (!client->copyFailed() && spoken < 30) {
+            mic().pushTone(440, -12, 0.5);
+            spoken += 0.5;
+            test::waitUntil([&] { return client->copyFailed(); }, 100ms);
+        }
+    }
+    ASSERT_TRUE(client->copyFailed()) << "nobody was told that the disk refused the copy";
+    EXPECT_TRUE(client->isPaused());
+    EXPECT_TRUE(client->isRunning()) << "the transcript so far can still be saved";
+    EXPECT_EQ(client->errorMessage(), RecordingFile::failedText());
+    EXPECT_EQ(errors.size(), 1);
+    client->resume();
+    EXPECT_TRUE(client->isPaused()) << "a resume took audio that cannot be kept";
+
+    client->stop();
+    message(R"({"type":"final","transcript":"Words"})");
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0].file, file);
+    EXPECT_GT(client->recordedSeconds(), 1.0);
+    EXPECT_LT(client->recordedSeconds(), spoken - 0.4) << "the length counts audio the disk refused";
+    EXPECT_NEAR(test::playedSeconds(file), client->recordedSeconds(), 0.06) << "the length is not what the copy plays";
 }
 
 TEST_F(LiveTranscribeClientTest, PauseBeforeRunningIsIgnored)

@@ -1,14 +1,22 @@
 #include "audio/recording_view_model.h"
 
 #include "platform/domain_error.h"
+#include "platform/paths.h"
 #include "platform/preferences.h"
+#include "platform/recording_file.h"
 
 #include "audio_fixture.h"
 #include "support/async.h"
+#include "support/failing_disk.h"
 #include "support/ffprobe.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ombrin;
 
@@ -196,6 +204,110 @@ TEST_F(RecordingViewModelTest, LostMicrophonePausesAndWhatWasRecordedCanBeSavedO
         EXPECT_FALSE(model.microphoneLost());
         EXPECT_NEAR(test::ffprobeAudio(file).value(QStringLiteral("duration")).toDouble(), note->duration, 0.06);
     }
+}
+
+// A disk that fills under a recording (here: the file may not grow past `limit` bytes): the screen
+// hears of it at once, the recording stops taking audio it could not keep (paused, microphone off,
+// no resume), and Done saves what the file holds, with the length it plays, or nothing (and says
+// why) when the disk took no audio at all.
+TEST_F(RecordingViewModelTest, ADiskThatFillsPausesTheRecordingAndDoneKeepsWhatTheFileHolds)
+{
+    using namespace std::chrono_literals;
+    const struct
+    {
+        const char *name;
+        rlim_t limit;
+        bool kept;
+    } rows[] = {
+        {"full after a few seconds", 24000, true},
+        {"full before the first second", 3000, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        clock().advance(1s);
+        RecordingViewModel model(backend(okReply), nullptr);
+        QSignalSpy failedSpy(&model, &RecordingViewModel::fileFailedChanged);
+        model.startRecording();
+        ASSERT_EQ(model.state(), RecordingState::recording);
+        const QString file = *model.currentFileURL();
+        double spoken = 0;
+        {
+            test::FileSizeLimit disk(row.limit);
+            ASSERT_TRUE(disk.isSet());
+            // The person goes on speaking; the file's thread meets the full disk as it writes.
+            while (!model.fileFailed() && spoken < 30) {
+                mic().pushTone(300, -20, 0.5);
+                spoken += 0.5;
+                advanceTicks(10);
+                test::waitUntil([&] { return model.fileFailed(); }, 100ms);
+            }
+        }
+        ASSERT_TRUE(model.fileFailed()) << "nobody was told that the disk refused the recording";
+        EXPECT_EQ(failedSpy.size(), 1);
+        EXPECT_EQ(model.state(), RecordingState::paused) << "the screen still says it records";
+        EXPECT_FALSE(mic().isRunning()) << "the microphone still takes audio that cannot be kept";
+        const double shown = model.recorder()->recordingTime();
+        EXPECT_LT(shown, spoken - 0.4) << "the clock counts audio the disk refused";
+
+        // Nothing more is taken: resume is refused and the clock stands.
+        model.resumeRecording();
+        EXPECT_EQ(model.state(), RecordingState::paused);
+        EXPECT_FALSE(mic().isRunning());
+        mic().pushTone(300, -20, 1.0);
+        advanceTicks(10);
+        EXPECT_DOUBLE_EQ(model.recorder()->recordingTime(), shown);
+
+        const std::optional<LegacyNote> note = model.stopRecording();
+        EXPECT_FALSE(model.fileFailed());
+        if (!row.kept) {
+            EXPECT_FALSE(note);
+            EXPECT_EQ(model.errorMessage(), RecordingViewModel::nothingKeptText());
+            EXPECT_TRUE(model.showError());
+            EXPECT_FALSE(QFile::exists(file)) << "a file without audio was left";
+            model.setShowError(false);
+            continue;
+        }
+        ASSERT_TRUE(note);
+        EXPECT_EQ(note->audioFilePath, file);
+        EXPECT_DOUBLE_EQ(note->duration, shown) << "the clock did not show what the note holds";
+        EXPECT_GT(note->duration, 1.0);
+        EXPECT_NEAR(test::playedSeconds(file), note->duration, 0.06) << "the note is not as long as its file";
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
+}
+
+// Done with nothing recorded removes the file through the file's own removal, which waits for an
+// open still on its way: here the disk has not answered the open when Done is pressed (a FIFO
+// without a reader at the file's path), and the file is gone once it does, its marker too.
+TEST_F(RecordingViewModelTest, DoneWithNothingRecordedRemovesTheFileOnceALateOpenIsDone)
+{
+    const QString path = Paths::recordingsDir() + QStringLiteral("/recording_") + Clock::secondsText(clock().secondsSince1970())
+                         + QStringLiteral(".m4a");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    RecordingViewModel model(backend(okReply), nullptr);
+    model.startRecording();
+    ASSERT_EQ(model.state(), RecordingState::recording);
+    ASSERT_EQ(model.currentFileURL(), path);
+    EXPECT_FALSE(model.stopRecording());
+    EXPECT_EQ(model.errorMessage(), RecordingViewModel::nothingRecordedText());
+    EXPECT_TRUE(RecordingFile::isBeingWritten(path));
+
+    // The disk answers: the open completes, the file is finished, then removed.
+    const int reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0) << "the file was removed before its open was done";
+    const auto drained = [reader] {
+        char block[4096];
+        while (::read(reader, block, sizeof block) > 0) {
+        }
+    };
+    EXPECT_TRUE(test::waitUntil([&] {
+        drained();
+        return !RecordingFile::isBeingWritten(path) && !QFileInfo::exists(path)
+               && !QFileInfo::exists(RecordingFile::discardMarker(path));
+    })) << "the empty recording stayed";
+    ::close(reader);
 }
 
 TEST_F(RecordingViewModelTest, CancelDeletesTheRecording)

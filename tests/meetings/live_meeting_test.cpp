@@ -8,7 +8,9 @@
 #include "ui/language_manager.h"
 
 #include "audio/audio_fixture.h"
+#include "platform/recording_file.h"
 #include "support/async.h"
+#include "support/failing_disk.h"
 #include "support/fake_live_server.h"
 
 #include <QFile>
@@ -211,6 +213,42 @@ TEST_F(LiveMeetingTest, StopSavesOnceAndOpensTheNoteLater)
     EXPECT_EQ(openedNotes.size(), 1);
     if (saved[0].audio)
         QFile::remove(*saved[0].audio);
+}
+
+// The disk fills under the meeting's local copy: the screen says so at once and shows the meeting
+// paused, with no resume; Done saves the transcript with the audio the copy holds, as long as it
+// plays.
+TEST_F(LiveMeetingTest, ADiskThatStopsTakingTheCopyIsShownAndDoneSavesWhatItHolds)
+{
+    recording();
+    {
+        test::FileSizeLimit disk(24000);
+        ASSERT_TRUE(disk.isSet());
+        for (int i = 0; i < 60 && !vm->live().copyFailed(); ++i) {
+            mic().pushTone(440, -12, 0.5);
+            clock().advance(500ms);
+            test::waitUntil([&] { return vm->live().copyFailed(); }, 100ms);
+        }
+    }
+    ASSERT_TRUE(vm->live().copyFailed()) << "the disk never refused the copy";
+    ASSERT_FALSE(vm->transcriptRows().isEmpty());
+    EXPECT_EQ(vm->transcriptRows().first(), (Row{Kind::Error, std::nullopt, RecordingFile::failedText(), {}}))
+        << "the screen does not say that the disk refused the recording";
+    EXPECT_EQ(vm->status(), Status::Paused);
+    EXPECT_FALSE(vm->isCapturing());
+    EXPECT_FALSE(vm->pauseEnabled()) << "a resume is offered";
+    EXPECT_TRUE(vm->stopEnabled());
+
+    vm->stopAndSave();
+    ASSERT_TRUE(test::waitUntil([&] { return server->receivedStop(); }));
+    server->sendJson({{"type", "final"}, {"transcript", "Hello there"}, {"segments", QJsonArray{segment("Hello there", "1")}}});
+    ASSERT_TRUE(test::waitUntil([&] { return !saved.isEmpty(); }));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_FALSE(saved[0].failed);
+    ASSERT_TRUE(saved[0].audio);
+    EXPECT_GT(saved[0].duration, 1.0);
+    EXPECT_NEAR(test::playedSeconds(*saved[0].audio), saved[0].duration, 0.06) << "the note is not as long as its audio";
+    QFile::remove(*saved[0].audio);
 }
 
 TEST_F(LiveMeetingTest, BlankOrDiscardedMeetingsMakeNoNote)

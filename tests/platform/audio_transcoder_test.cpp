@@ -1,5 +1,6 @@
 #include "platform/aac_writer.h"
 #include "platform/audio_transcoder.h"
+#include "platform/media_module.h"
 
 #include "support/async.h"
 #include "support/media_files.h"
@@ -84,6 +85,27 @@ TEST_F(AudioTranscoderTest, WrittenAudioIsReadableByItsOwnerOnly)
     // A rewrite in place keeps the file private.
     test::await(AudioTranscoder::remuxInPlace(path("recording_1.m4a")));
     EXPECT_EQ(mode(path("recording_1.m4a")), 0600);
+
+    // Private from the moment the media module makes a file, before anything narrows it afterwards:
+    // a temporary of a rewrite, a new file, and one of the same name that was there, wider.
+    const media::Api *api = media::api();
+    ASSERT_TRUE(api);
+    QFile earlier(path("earlier.m4a"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("older");
+    earlier.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(earlier.fileName()).constData(), 0644), 0);
+    for (const QString &name : {QStringLiteral(".recording_1.m4a.remux"), QStringLiteral("earlier.m4a")}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(api->remux(path("recording_1.m4a"), path(name)).failureKind);
+        EXPECT_EQ(mode(path(name)), 0600);
+    }
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(earlier.fileName()).constData(), 0644), 0);
+    ASSERT_TRUE(writer.open(earlier.fileName(), {44100, 1, 64000}));
+    EXPECT_EQ(mode(earlier.fileName()), 0600) << "a recording over an earlier file";
+    writer.finish();
 }
 
 TEST_F(AudioTranscoderTest, TellsUnreadableFilesFromSilentVideos)

@@ -15,7 +15,10 @@
 #include "ui/language_manager.h"
 
 #include "audio/audio_fixture.h"
+#include "platform/recording_file.h"
+#include "platform/shown_text.h"
 #include "support/async.h"
+#include "support/failing_disk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -478,6 +481,44 @@ TEST_F(RecordViewTest, ALostMicrophoneIsShownAndWhatWasRecordedCanBeSaved)
     EXPECT_EQ(model->state(), RecordingState::idle);
     ASSERT_EQ(saved.size(), 1);
     EXPECT_TRUE(QFile::exists(saved.first().audioFilePath.value_or(QString())));
+}
+
+// The disk fills under the recording: the screen says so at once, in the person's language, stops
+// saying it records, offers no resume, and Save keeps the note as long as its file.
+TEST_F(RecordViewTest, ADiskThatStopsTakingTheRecordingIsShownAndWhatItHoldsCanBeSaved)
+{
+    using namespace std::chrono_literals;
+    LanguageManager::shared().setLanguage(QStringLiteral("de"));
+    record();
+    {
+        test::FileSizeLimit disk(24000);
+        ASSERT_TRUE(disk.isSet());
+        for (int i = 0; i < 60 && !model->fileFailed(); ++i) {
+            mic().pushTone(300, -20, 0.5);
+            advanceTicks(10);
+            test::waitUntil([&] { return model->fileFailed(); }, 100ms);
+        }
+    }
+    ASSERT_TRUE(model->fileFailed()) << "the disk never refused the recording";
+    EXPECT_EQ(view->statusWord(), localized("DISK ERROR"));
+    EXPECT_NE(localized("DISK ERROR"), QStringLiteral("DISK ERROR")) << "not in the chosen language";
+    EXPECT_EQ(visiblePage(), QStringLiteral("pausedState"));
+    EXPECT_FALSE(find<QAbstractButton>("pauseResumeButton")->isEnabled()) << "a resume is offered";
+    auto *alert = view->findChild<QMessageBox *>(QStringLiteral("fileAlert"));
+    ASSERT_TRUE(alert) << "the screen did not say that the disk refused the recording";
+    EXPECT_EQ(alert->informativeText(), shownMessage(RecordingFile::failedText()));
+    EXPECT_NE(alert->informativeText(), RecordingFile::failedText()) << "not in the chosen language";
+    auto *save = alert->findChild<QAbstractButton *>(QStringLiteral("saveRecordingButton"));
+    ASSERT_TRUE(save);
+    const double shown = model->recorder()->recordingTime();
+    save->click();
+    EXPECT_EQ(model->state(), RecordingState::idle);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_DOUBLE_EQ(saved.first().duration, shown);
+    EXPECT_NEAR(test::playedSeconds(saved.first().audioFilePath.value_or(QString())), shown, 0.06);
+    EXPECT_TRUE(test::waitUntil([&] { return !view->findChild<QMessageBox *>(QStringLiteral("fileAlert")); }))
+        << "the alert outlived the recording";
+    LanguageManager::shared().setLanguage(QString());
 }
 
 TEST_F(RecordViewTest, AMicrophoneThatSendsNothingIsShownAndWhatWasRecordedCanBeSaved)
