@@ -2531,5 +2531,9 @@
         <source></source>
         <translation>ডিস্ক ত্রুটি</translation>
     </message>
+    <message id="The disk did not take a new recording (it may be full or read-only).">
+        <source></source>
+        <translation>ডিস্ক নতুন রেকর্ডিং নেয়নি (হয়তো এটি ভরে গেছে বা শুধু পড়ার জন্য)।</translation>
+    </message>
 </context>
 </TS>

@@ -2531,5 +2531,9 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>SPEICHERFEHLER</translation>
     </message>
+    <message id="The disk did not take a new recording (it may be full or read-only).">
+        <source></source>
+        <translation>Der Datenträger hat keine neue Aufnahme angenommen (vielleicht ist er voll oder schreibgeschützt).</translation>
+    </message>
 </context>
 </TS>

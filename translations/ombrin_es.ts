@@ -2531,5 +2531,9 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>ERROR DE DISCO</translation>
     </message>
+    <message id="The disk did not take a new recording (it may be full or read-only).">
+        <source></source>
+        <translation>El disco no aceptó una nueva grabación (puede que esté lleno o sea de solo lectura).</translation>
+    </message>
 </context>
 </TS>

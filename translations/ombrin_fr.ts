@@ -2531,5 +2531,9 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>ERREUR DE DISQUE</translation>
     </message>
+    <message id="The disk did not take a new recording (it may be full or read-only).">
+        <source></source>
+        <translation>Le disque n’a pas accepté de nouvel enregistrement (il est peut-être plein ou en lecture seule).</translation>
+    </message>
 </context>
 </TS>

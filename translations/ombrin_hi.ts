@@ -2531,5 +2531,9 @@
         <source></source>
         <translation>डिस्क त्रुटि</translation>
     </message>
+    <message id="The disk did not take a new recording (it may be full or read-only).">
+        <source></source>
+        <translation>डिस्क ने नई रिकॉर्डिंग नहीं ली (शायद वह भर गई है या केवल पढ़ने के लिए है)।</translation>
+    </message>
 </context>
 </TS>

@@ -2529,5 +2529,9 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>KESALAHAN DISK</translation>
     </message>
+    <message id="The disk did not take a new recording (it may be full or read-only).">
+        <source></source>
+        <translation>Disk tidak menerima rekaman baru (mungkin penuh atau hanya-baca).</translation>
+    </message>
 </context>
 </TS>

@@ -2531,5 +2531,9 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>ERRORE DEL DISCO</translation>
     </message>
+    <message id="The disk did not take a new recording (it may be full or read-only).">
+        <source></source>
+        <translation>Il disco non ha accettato una nuova registrazione (potrebbe essere pieno o di sola lettura).</translation>
+    </message>
 </context>
 </TS>

@@ -2529,5 +2529,9 @@
         <source></source>
         <translation>ディスクエラー</translation>
     </message>
+    <message id="The disk did not take a new recording (it may be full or read-only).">
+        <source></source>
+        <translation>ディスクに新しい録音を作成できませんでした（容量がいっぱいか、読み取り専用の可能性があります）。</translation>
+    </message>
 </context>
 </TS>

@@ -2529,5 +2529,9 @@
         <source></source>
         <translation>디스크 오류</translation>
     </message>
+    <message id="The disk did not take a new recording (it may be full or read-only).">
+        <source></source>
+        <translation>디스크에 새 녹음을 만들 수 없습니다(가득 찼거나 읽기 전용일 수 있습니다).</translation>
+    </message>
 </context>
 </TS>

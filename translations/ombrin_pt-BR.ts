@@ -2531,5 +2531,9 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>ERRO NO DISCO</translation>
     </message>
+    <message id="The disk did not take a new recording (it may be full or read-only).">
+        <source></source>
+        <translation>O disco não aceitou uma nova gravação (pode estar cheio ou ser somente leitura).</translation>
+    </message>
 </context>
 </TS>

@@ -2531,5 +2531,9 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>ERRO NO DISCO</translation>
     </message>
+    <message id="The disk did not take a new recording (it may be full or read-only).">
+        <source></source>
+        <translation>O disco não aceitou uma nova gravação (pode estar cheio ou ser só de leitura).</translation>
+    </message>
 </context>
 </TS>

@@ -2533,5 +2533,9 @@
         <source></source>
         <translation>ОШИБКА ДИСКА</translation>
     </message>
+    <message id="The disk did not take a new recording (it may be full or read-only).">
+        <source></source>
+        <translation>Диск не принял новую запись (возможно, он заполнен или доступен только для чтения).</translation>
+    </message>
 </context>
 </TS>

@@ -2529,5 +2529,9 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>DİSK HATASI</translation>
     </message>
+    <message id="The disk did not take a new recording (it may be full or read-only).">
+        <source></source>
+        <translation>Disk yeni bir kaydı almadı (dolu ya da salt okunur olabilir).</translation>
+    </message>
 </context>
 </TS>

@@ -2529,5 +2529,9 @@
         <source></source>
         <translation>磁盘错误</translation>
     </message>
+    <message id="The disk did not take a new recording (it may be full or read-only).">
+        <source></source>
+        <translation>磁盘无法写入新的录音（可能已满或为只读）。</translation>
+    </message>
 </context>
 </TS>

@@ -2529,5 +2529,9 @@
         <source></source>
         <translation>磁碟錯誤</translation>
     </message>
+    <message id="The disk did not take a new recording (it may be full or read-only).">
+        <source></source>
+        <translation>磁碟無法寫入新的錄音（可能已滿或為唯讀）。</translation>
+    </message>
 </context>
 </TS>

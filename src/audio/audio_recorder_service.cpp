@@ -61,7 +61,9 @@ QString AudioRecorderService::startRecording()
     case RecordingFile::Opening::opened:
         break;
     case RecordingFile::Opening::failed:
-        throw DomainError(QStringLiteral("AacWriter"), 1, file->errorString());
+        // FFmpeg's own words go to the log; the person reads why in their language.
+        qWarning().noquote() << "AudioRecorderService: the recording's file could not be made: " + file->errorString();
+        throw DomainError(QStringLiteral("AacWriter"), 1, RecordingFile::notMadeText());
     case RecordingFile::Opening::pending:
         qWarning().nospace() << "AudioRecorderService: the recording's file did not open within "
                              << SystemAudioInput::responseWait.count() << " ms; what is recorded waits for the disk";

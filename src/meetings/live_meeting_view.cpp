@@ -350,7 +350,10 @@ void LiveMeetingView::refreshRows()
         }
         switch (row.kind) {
         case Kind::Error:
-            static_cast<MessageBlock *>(widget)->setTexts(localized("Couldn't start live transcription"), shownMessage(row.text));
+            // A copy the disk stopped taking ends a meeting that did start.
+            static_cast<MessageBlock *>(widget)->setTexts(m_vm->live().copyFailed() ? localized("Recording stopped")
+                                                                                    : localized("Couldn't start live transcription"),
+                                                          shownMessage(row.text));
             break;
         case Kind::Listening:
             break;

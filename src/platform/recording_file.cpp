@@ -202,6 +202,11 @@ QString RecordingFile::failedText()
                                        "is kept — save it now."));
 }
 
+QString RecordingFile::notMadeText()
+{
+    return QStringLiteral(QT_TRID_NOOP("The disk did not take a new recording (it may be full or read-only)."));
+}
+
 QString RecordingFile::errorString() const
 {
     std::lock_guard lock(m_mutex);

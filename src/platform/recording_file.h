@@ -65,8 +65,10 @@ public:
     bool finishWithin(std::chrono::milliseconds wait);
 
     QString path() const { return m_path; }
-    // What a screen tells the person when a recording's file stops taking audio.
+    // What a screen tells the person when a recording's file stops taking audio, and when one
+    // cannot be made.
     static QString failedText();
+    static QString notMadeText();
     // Empty until something failed.
     QString errorString() const;
     bool hasFailed() const;

@@ -4,12 +4,14 @@
 #include "platform/paths.h"
 #include "platform/preferences.h"
 #include "platform/recording_file.h"
+#include "platform/shown_text.h"
 
 #include "audio_fixture.h"
 #include "support/async.h"
 #include "support/failing_disk.h"
 #include "support/ffprobe.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -332,6 +334,21 @@ TEST_F(RecordingViewModelTest, FailedStartKeepsStateAndShowsTheReason)
     EXPECT_EQ(model.errorMessage(), QStringLiteral("Failed to start recording: Failed to start recording."));
     EXPECT_TRUE(model.showError());
     EXPECT_EQ(model.currentFileURL(), std::nullopt);
+}
+
+// A file that cannot be made (a folder stands at its path) is refused at Record with a reason the
+// person can read in their language, not the media library's words; nothing is left behind.
+TEST_F(RecordingViewModelTest, AFileThatCannotBeMadeIsRefusedWithAReadableReason)
+{
+    const QString path = Paths::recordingsDir() + QStringLiteral("/recording_") + Clock::secondsText(clock().secondsSince1970())
+                         + QStringLiteral(".m4a");
+    ASSERT_TRUE(QDir().mkpath(path));
+    RecordingViewModel model(backend(okReply), nullptr);
+    model.startRecording();
+    EXPECT_EQ(model.state(), RecordingState::idle);
+    EXPECT_EQ(model.errorMessage(), QString::fromUtf8(message::recordingNotStarted).arg(RecordingFile::notMadeText()));
+    EXPECT_FALSE(RecordingFile::isBeingWritten(path));
+    EXPECT_FALSE(mic().isRunning());
 }
 
 TEST_F(RecordingViewModelTest, WarningShowsFrom25To30Minutes)
