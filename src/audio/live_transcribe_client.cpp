@@ -137,16 +137,20 @@ void LiveTranscribeClient::beginStreaming(const QUrl &address)
     // A copy that cannot be made leaves the meeting without one; a disk that does not answer in
     // time gets what is recorded when it does.
     const RecordingFile::Opening answer = writer->waitForOpen(SystemAudioInput::responseWait);
-    const bool opened = answer != RecordingFile::Opening::failed;
+    // A copy that cannot be made refuses the meeting, as Record refuses a recording: nothing heard
+    // could be kept, and a dropped connection would lose it all.
+    if (answer == RecordingFile::Opening::failed) {
+        qWarning().noquote() << "LiveTranscribeClient: the local copy could not be made: " + writer->errorString();
+        dropSocket(true);
+        throw DomainError(QString::fromLatin1(errorDomain), 2, RecordingFile::notMadeText());
+    }
     if (answer == RecordingFile::Opening::pending)
         qWarning().nospace() << "LiveTranscribeClient: the local copy did not open within " << SystemAudioInput::responseWait.count()
                              << " ms; what is recorded waits for the disk";
-    if (opened)
-        m_audioFileURL = path;
+    m_audioFileURL = path;
     {
         std::lock_guard lock(m_capture->mutex);
-        if (opened)
-            m_capture->file = writer;
+        m_capture->file = writer;
         m_capture->client = this;
     }
 

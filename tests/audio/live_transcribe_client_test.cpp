@@ -246,6 +246,24 @@ TEST_F(LiveTranscribeClientTest, ALocalCopyTheDiskStopsTakingPausesTheMeetingAnd
     EXPECT_NEAR(test::playedSeconds(file), client->recordedSeconds(), 0.06) << "the length is not what the copy plays";
 }
 
+// A local copy the disk will not take refuses the meeting with the reason, as Record does: no
+// connection stays open, the microphone stays off, and nothing is left in Recordings.
+TEST_F(LiveTranscribeClientTest, ACopyTheDiskWillNotTakeRefusesTheMeetingWithTheReason)
+{
+    {
+        test::FileSizeLimit disk(0);
+        ASSERT_TRUE(disk.isSet());
+        make().start({});
+    }
+    EXPECT_EQ(client->errorMessage(), RecordingFile::notMadeText());
+    EXPECT_FALSE(client->isRunning());
+    EXPECT_FALSE(mic().isRunning());
+    EXPECT_EQ(client->audioFileURL(), std::nullopt);
+    EXPECT_TRUE(RecordingFile::waitForAll(QDeadlineTimer(20000)));
+    EXPECT_TRUE(QDir(Paths::recordingsDir()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(test::waitUntil([&] { return server->isConnected(); }, 500ms)) << "a connection stayed open";
+}
+
 TEST_F(LiveTranscribeClientTest, PauseBeforeRunningIsIgnored)
 {
     make();
