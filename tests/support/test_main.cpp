@@ -1,6 +1,7 @@
 // The main() of every test program: a QApplication on the offscreen platform, a private home,
 // an in-memory secret store unless a test installs another, and a failure on any Qt painting
-// warning and on any connection that would leave this machine. A run in which every case was
+// warning, on any connection that would leave this machine and on a program a test started that outlives the
+// test. A run in which every case was
 // skipped ends with OMBRIN_TEST_SKIP_CODE, which CTest reports as skipped: counted as passed, a
 // program that could run nothing would look like one that did. A run that passed cases beside
 // skipped ones passes, and names the skipped ones at its end: a skip never hides the cases that ran.
@@ -9,11 +10,14 @@
 #include "platform/secret_store.h"
 #include "support/loopback_only.h"
 #include "support/paint_warnings.h"
+#include "support/started_programs.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
@@ -29,10 +33,17 @@ int main(int argc, char **argv)
     ombrin::test::allowOnlyLoopbackConnections();
     ::testing::InitGoogleMock(&argc, argv);
     ombrin::test::installPaintWarningCheck();
+    ombrin::test::endLeftoverProgramsAfterEachTest();
 
     ombrin::InMemorySecretStore secrets;
     ombrin::SecretStore::setShared(&secrets);
-    const int rc = RUN_ALL_TESTS();
+    int rc = RUN_ALL_TESTS();
+    // What the program's own end (a suite's last teardown, a static) left running.
+    for (const std::string &program : ombrin::test::endLeftoverPrograms()) {
+        std::fprintf(stderr, "a program started by the tests was still running at the end, and was ended now: %s\n",
+                     program.c_str());
+        rc = 1;
+    }
     ombrin::SecretStore::setShared(nullptr);
     ombrin::Preferences::resetShared();
     const ::testing::UnitTest &run = *::testing::UnitTest::GetInstance();

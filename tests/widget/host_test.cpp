@@ -431,6 +431,15 @@ TEST_F(RealWidgetHostTest, AClickOnTheRecordLinkReachesTheRunningProgram)
     mimeapps.write("[Default Applications]\nx-scheme-handler/tovra=tessarine.desktop\n");
     mimeapps.close();
     const QByteArray oldData = qgetenv("XDG_DATA_HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    // Taken back however the case ends: the cases after it open links with the desktop's own handlers.
+    const auto restore = qScopeGuard([&] {
+        for (const auto &[name, old] : {std::pair{"XDG_DATA_HOME", oldData}, std::pair{"XDG_CONFIG_HOME", oldConfig}}) {
+            if (old.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, old);
+        }
+    });
     qputenv("XDG_DATA_HOME", xdg.toUtf8());
     qputenv("XDG_CONFIG_HOME", xdg.toUtf8());
 
@@ -447,15 +456,8 @@ TEST_F(RealWidgetHostTest, AClickOnTheRecordLinkReachesTheRunningProgram)
     EXPECT_TRUE(test::waitUntil([&] { return Preferences(standardFile).boolFor(QStringLiteral("hasSeenAuthGate")); },
                                 std::chrono::seconds(60)));
     EXPECT_EQ(running.state(), QProcess::Running);
-
-    for (const auto &[name, old] : {std::pair{"XDG_DATA_HOME", oldData}, std::pair{"XDG_CONFIG_HOME", oldConfig}}) {
-        if (old.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, old);
-    }
     running.kill();
-    running.waitForFinished();
+    EXPECT_TRUE(running.waitForFinished(30000)) << "the running program ends when killed";
 }
 
 } // namespace
