@@ -276,13 +276,14 @@ TEST_F(UrlRouterTest, ASecondStartLeavesThePersonsDataAlone)
         ASSERT_EQ(first.claim(), UrlRouter::Claim::Primary);
         QSignalSpy links(&first, &UrlRouter::urlReceived);
         first.startDelivering();
+        // Pointed at the stand-in before the watch begins: a start that ran on as a second instance would
+        // otherwise ask the service itself.
+        QProcess second;
+        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        test::keepOnThisMachine(second);
         FileActivity activity(home());
         ASSERT_TRUE(activity.isWatching());
 
-        // Not pointed at a stand-in, which would write the home: it asks no service for anything (the
-        // guard of every test program would fail the test if it did).
-        QProcess second;
-        second.setProcessChannelMode(QProcess::ForwardedChannels);
         second.start(QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("tovra://record")});
         ASSERT_TRUE(second.waitForStarted());
         ASSERT_TRUE(links.wait(30000));

@@ -25,6 +25,12 @@ FakeBackend &programStandIn()
 
 void startOnThisMachine(QProcess &process, const QString &program, const QStringList &arguments)
 {
+    keepOnThisMachine(process);
+    process.start(program, arguments);
+}
+
+void keepOnThisMachine(QProcess &process)
+{
     QProcessEnvironment environment =
         process.processEnvironment().isEmpty() ? QProcessEnvironment::systemEnvironment() : process.processEnvironment();
     // An environment a test made of its own still sends everything that would leave the machine to the guard.
@@ -42,7 +48,6 @@ void startOnThisMachine(QProcess &process, const QString &program, const QString
         if (!preferences.contains(QStringLiteral("api_base_url")))
             preferences.setString(QStringLiteral("api_base_url"), programStandIn().baseUrl());
     }
-    process.start(program, arguments);
 }
 
 } // namespace ombrin::test

@@ -17,4 +17,8 @@ FakeBackend &programStandIn();
 // names a backend: nothing the program asks for leaves this machine.
 void startOnThisMachine(QProcess &process, const QString &program, const QStringList &arguments);
 
+// What startOnThisMachine() does before the start, for a test that starts the program later: one that watches
+// the home from here on sees nothing of the stand-in's own preference.
+void keepOnThisMachine(QProcess &process);
+
 } // namespace ombrin::test
