@@ -52,6 +52,14 @@ endfunction()
 # CTest tests report it as skipped. (SKIP_REGULAR_EXPRESSION would not do: it wins over a failure.)
 set(OMBRIN_TEST_SKIP_CODE 77)
 
+# ombrin_test_time_limit(<seconds> <tests...>)
+# CTest's time-out for the tests, handed to the test program too (tests/support/time_limit.h): a little before
+# CTest would kill it without a word, the program names the case still running and where it waits.
+function(ombrin_test_time_limit seconds)
+  set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${seconds})
+  set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT "OMBRIN_TEST_TIME_LIMIT=${seconds}")
+endfunction()
+
 # ombrin_test(<folder> DEPS <targets...> [EXCLUDE <regex>] [MICROPHONE])
 # One test program per tests/<folder>, from its sources except those matching EXCLUDE (a program of
 # their own). Suites named Real* need real services (keyring, PulseAudio): they are registered as a
@@ -71,10 +79,9 @@ function(ombrin_test folder)
   target_precompile_headers(${target} REUSE_FROM ${pch})
   add_test(NAME ${folder} COMMAND ${target} --gtest_filter=-Real*)
   add_test(NAME ${folder}_real COMMAND ${target} --gtest_filter=Real*)
-  set_tests_properties(${folder} PROPERTIES LABELS "unit;${folder}" TIMEOUT 600
-    SKIP_RETURN_CODE ${OMBRIN_TEST_SKIP_CODE})
-  set_tests_properties(${folder}_real PROPERTIES LABELS "service;${folder}" TIMEOUT 600
-    SKIP_RETURN_CODE ${OMBRIN_TEST_SKIP_CODE})
+  set_tests_properties(${folder} PROPERTIES LABELS "unit;${folder}" SKIP_RETURN_CODE ${OMBRIN_TEST_SKIP_CODE})
+  set_tests_properties(${folder}_real PROPERTIES LABELS "service;${folder}" SKIP_RETURN_CODE ${OMBRIN_TEST_SKIP_CODE})
+  ombrin_test_time_limit(600 ${folder} ${folder}_real)
   if(ARG_MICROPHONE)
     set_tests_properties(${folder}_real PROPERTIES RESOURCE_LOCK test_microphone)
   endif()

@@ -103,7 +103,11 @@ protected:
     std::vector<RecordedRequest> pushes() const { return backend.requests(QStringLiteral("POST"), QStringLiteral("/api/v1/sync/push")); }
     std::vector<RecordedRequest> pulls() const { return backend.requests(QStringLiteral("GET"), QStringLiteral("/api/v1/sync/changes")); }
     // A pass of hundreds of pages takes a while under the sanitizers on a busy machine.
-    void runPass(std::chrono::milliseconds timeout = std::chrono::seconds(20)) { await(sync().performSync(), timeout); }
+    void runPass(std::chrono::milliseconds timeout = std::chrono::seconds(20),
+                 std::source_location awaited = std::source_location::current())
+    {
+        await(sync().performSync(), timeout, awaited);
+    }
 
     FakeBackend backend;
     std::unique_ptr<StoreContainer> store;

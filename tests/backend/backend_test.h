@@ -38,10 +38,10 @@ using BackendVirtualTimeTest = BackendFixture<VirtualTimeTest>;
 
 // Runs a task and returns the APIError it throws (fails the test when it throws none).
 template<typename T>
-std::optional<APIError> apiErrorOf(QCoro::Task<T> task)
+std::optional<APIError> apiErrorOf(QCoro::Task<T> task, std::source_location awaited = std::source_location::current())
 {
     try {
-        await(std::move(task));
+        await(std::move(task), std::chrono::seconds(20), awaited);
     } catch (const APIError &e) {
         return e;
     }

@@ -146,8 +146,9 @@ TEST_F(OnboardingTest, QuestionsReportTheChosenLabelOnlyOnContinue)
     for (const Case &c : cases) {
         reports.clear();
         auto view = make();
-        while (view->tourPage() < c.tourPage)
+        for (int step = 0; step < c.tourPage && view->tourPage() < c.tourPage; ++step)
             view->advance();
+        ASSERT_EQ(view->tourPage(), c.tourPage) << "each advance goes one page on";
         auto *question = page<QuestionPage>(*view);
         ASSERT_TRUE(question);
         EXPECT_FALSE(question->continueButton()->isEnabled());
@@ -238,8 +239,9 @@ TEST_F(OnboardingTest, TheQuestionPagesContinueKeepsItsFullHeightAtTheSmallestWi
         auto view = make();
         view->resize(size);
         view->show();
-        while (view->tourPage() < 2)
+        for (int step = 0; step < 2 && view->tourPage() < 2; ++step)
             view->advance();
+        ASSERT_EQ(view->tourPage(), 2) << "each advance goes one page on";
         QCoreApplication::processEvents();
         auto *question = page<QuestionPage>(*view);
         ASSERT_TRUE(question);

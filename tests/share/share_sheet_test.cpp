@@ -395,7 +395,7 @@ TEST_F(ShareSheetTest, ShareAudioOfAnImportHandsOverAnM4a)
         auto sheet = std::make_unique<ShareSheetView>(note);
         sheet->shareFile(ShareFileKind::Audio);
         sheet.reset();
-        QThreadPool::globalInstance()->waitForDone();
+        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000)) << "the conversion of a closed sheet still runs";
         EXPECT_TRUE(test::waitUntil([&] { return !QFile::exists(target); })) << "nobody is left to hand the file to";
     }
     ShareSheetView sheet(note);

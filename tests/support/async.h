@@ -13,7 +13,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <stdexcept>
+#include <string>
 
 namespace ombrin::test {
 
@@ -55,10 +57,11 @@ QCoro::Task<> drive(QCoro::Task<T> task, std::shared_ptr<AwaitState<T>> state)
 
 } // namespace detail
 
-// Runs the event loop until the task finishes; rethrows what it threw. Throws std::runtime_error
-// when it does not finish within the time-out (real time, for network and threads).
+// Runs the event loop until the task finishes; rethrows what it threw. Throws std::runtime_error naming
+// where it was awaited when it does not finish within the time-out (real time, for network and threads).
 template<typename T>
-T await(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::seconds(20))
+T await(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::seconds(20),
+        std::source_location awaited = std::source_location::current())
 {
     auto state = std::make_shared<detail::AwaitState<T>>();
     QEventLoop loop;
@@ -69,7 +72,9 @@ T await(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::se
         loop.exec();
     }
     if (!state->done)
-        throw std::runtime_error("the task did not finish in time");
+        throw std::runtime_error(std::string("the task awaited at ") + awaited.file_name() + ':'
+                                 + std::to_string(awaited.line()) + " did not finish within "
+                                 + std::to_string(timeout.count()) + " ms");
     if (state->error)
         std::rethrow_exception(state->error);
     if constexpr (!std::is_void_v<T>)

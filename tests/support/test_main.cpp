@@ -1,7 +1,7 @@
 // The main() of every test program: a QApplication on the offscreen platform, a private home,
 // an in-memory secret store unless a test installs another, and a failure on any Qt painting
 // warning, on any connection that would leave this machine and on a program a test started that outlives the
-// test. A run in which every case was
+// test; a little before CTest's time-out it names the case still running instead. A run in which every case was
 // skipped ends with OMBRIN_TEST_SKIP_CODE, which CTest reports as skipped: counted as passed, a
 // program that could run nothing would look like one that did. A run that passed cases beside
 // skipped ones passes, and names the skipped ones at its end: a skip never hides the cases that ran.
@@ -11,6 +11,7 @@
 #include "support/loopback_only.h"
 #include "support/paint_warnings.h"
 #include "support/started_programs.h"
+#include "support/time_limit.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
     ::testing::InitGoogleMock(&argc, argv);
     ombrin::test::installPaintWarningCheck();
     ombrin::test::endLeftoverProgramsAfterEachTest();
+    ombrin::test::failBeforeCTestTimeOut();
 
     ombrin::InMemorySecretStore secrets;
     ombrin::SecretStore::setShared(&secrets);

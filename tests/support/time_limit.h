@@ -1,0 +1,13 @@
+#pragma once
+
+namespace ombrin::test {
+
+// The name of the variable through which CMake hands each test program the seconds CTest gives it.
+inline constexpr const char *timeLimitVariable = "OMBRIN_TEST_TIME_LIMIT";
+
+// Ends the test program a little before CTest would kill it for its time-out, which CTest does without a
+// word: it names the case still running, prints where the test's thread is waiting, ends the programs the
+// test started and fails. A backstop for a wait that has no deadline of its own; installed by main().
+void failBeforeCTestTimeOut();
+
+} // namespace ombrin::test
