@@ -216,6 +216,8 @@ PresentedOverlay *FolderEditorView::present(QWidget *host, NotesViewModel &notes
 
 QString FolderEditorView::title() const { return m_editingFolder ? localized("Edit Folder") : localized("New Folder"); }
 
+QString FolderEditorView::previewText() const { return m_name.isEmpty() ? localized("Folder Name") : m_name; }
+
 void FolderEditorView::setName(const QString &name)
 {
     m_name = name;

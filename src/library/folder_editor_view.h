@@ -36,7 +36,7 @@ public:
     // Writes (when the trimmed name is not blank) and asks to be closed.
     void save();
     QString title() const;
-    QString previewText() const { return m_name.isEmpty() ? QStringLiteral("Folder Name") : m_name; }
+    QString previewText() const;
     QSize sizeHint() const override { return QSize(460, 560); }
 
 Q_SIGNALS:

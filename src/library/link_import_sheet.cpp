@@ -71,6 +71,8 @@ LinkImportSheet::LinkImportSheet(Kind kind, ImportFunction import, QWidget *pare
     column->addLayout(group);
     connect(m_field, &QLineEdit::textEdited, this, &LinkImportSheet::setUrlText);
     connect(m_field, &QLineEdit::returnPressed, this, [this] { submit(); });
+    // The sheet hands the keyboard to the address when it opens: a pasted link lands without a click.
+    setFocusProxy(m_field);
 
     if (video) {
         m_chooser = new QWidget(this);

@@ -195,6 +195,8 @@ MeetingJoinSheet::MeetingJoinSheet(GoogleCalendarService &calendar, std::functio
     linkBox->addWidget(m_join);
     stack->addLayout(linkBox);
     connect(m_field, &QLineEdit::textChanged, this, &MeetingJoinSheet::refreshJoin);
+    // The sheet hands the keyboard to the link when it opens: a pasted link lands without a click.
+    setFocusProxy(m_field);
 
     stack->addWidget(makeTextLabel(localized("Ombrin joins as “Ombrin Notetaker” — everyone in the meeting can see it's there."),
                                    AppFonts::jakarta(12), tertiaryLabel(), content, Qt::AlignLeft, true));

@@ -163,7 +163,9 @@ QCoro::Task<HttpOutcome> exchangeHttp(QNetworkAccessManager &network, QNetworkRe
     outcome.timedOut = *timedOut;
     outcome.cancelled = !outcome.timedOut && cancellation && cancellation->isCancelled()
         && reply->error() == QNetworkReply::OperationCanceledError;
-    outcome.body = reply->readAll();
+    // An aborted reply (timed out, cancelled) is closed: there is nothing to read, and reading it only warns.
+    if (reply->isOpen())
+        outcome.body = reply->readAll();
     outcome.error = reply->error();
     outcome.errorString = reply->errorString();
     if (outcome.error == QNetworkReply::ContentReSendError)

@@ -85,9 +85,14 @@ QString ShareDocuments::fileName(const QString &displayTitle, const QString &ext
 {
     QString base = displayTitle;
     base.replace(QLatin1Char(' '), QLatin1Char('_'));
-    base.replace(QLatin1Char('/'), QLatin1Char('_'));
-    // A NUL cannot stand in a file name; it is not a character a title means to show either.
-    base.replace(QChar(0), QLatin1Char('_'));
+    // The characters a common file system refuses in a name (FAT and NTFS media, which the file is often
+    // copied to: \ / : * ? " < > | and the control characters U+0000 to U+001F) become "_" too; the date of
+    // an untitled note holds a ":". Everything else stays as the title has it.
+    static const QString refused = QStringLiteral("\\/:*?\"<>|");
+    for (QChar &c : base) {
+        if (c.unicode() < 0x20 || refused.contains(c))
+            c = QLatin1Char('_');
+    }
     base = leadingCharacters(base, nameCharacterLimit);
     const qsizetype budget = nameByteLimit - extension.toUtf8().size();
     if (base.toUtf8().size() > budget) {

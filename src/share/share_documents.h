@@ -28,7 +28,8 @@ public:
     // File systems allow 255 bytes; stay well under it, also for names made of long characters.
     static constexpr int nameByteLimit = 200;
 
-    // The display title with blanks and slashes as "_", at most 50 characters, the extension added;
+    // The display title with blanks and the characters common file systems refuse as "_", at most 50
+    // characters, the extension added;
     // the whole name at most 200 UTF-8 bytes, always cut between characters.
     static QString fileName(const QString &displayTitle, const QString &extension);
     static QString extension(ShareFileKind kind);

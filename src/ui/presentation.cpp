@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -358,6 +360,20 @@ void arrangeAlert(QMessageBox *box)
         // The message is the caller's plain text, never markup.
         if (auto *body = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
             body->setTextFormat(Qt::PlainText);
+    }
+    // The desktop titles the alert with the program's name added ("Error — Tessarine", as Qt names every
+    // window) and elides what does not fit: the alert is wide enough for that title in a bold face, with room
+    // for the title bar's buttons.
+    if (!title.isEmpty()) {
+        if (auto *heading = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            const QString appName = QGuiApplication::applicationDisplayName();
+            const QString shown = appName.isEmpty() || title.contains(appName) ? title : title + QStringLiteral(" \u2014 ") + appName;
+            QFont font = box->font();
+            font.setBold(true);
+            // With the title bar's own buttons and margins on common desktops.
+            constexpr int titleBarControls = 140;
+            heading->setMinimumWidth(std::max(heading->minimumWidth(), QFontMetrics(font).horizontalAdvance(shown) + titleBarControls));
+        }
     }
     QPushButton *safe = nullptr;
     QPushButton *firstHarmless = nullptr;

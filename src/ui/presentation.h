@@ -174,6 +174,7 @@ QMessageBox *presentAlert(QWidget *host, const QString &title, const QString &me
 //  - its window title also heads the body, in bold, with the text below it (many window managers
 //    draw no title on a modal dialog, which would leave a bare "This cannot be undone.");
 //    afterwards text() is the title and informativeText() the message;
+//  - it is wide enough for the desktop to show its whole title, the program's name added;
 //  - the safe button is the default and holds the focus: the cancel button, else the first one that
 //    does not destroy; a destructive button never answers Enter.
 // Call it once, after the buttons are added.

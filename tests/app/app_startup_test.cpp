@@ -497,6 +497,36 @@ TEST_F(AppStartupTest, EveryFolderAndFileAStartMakesIsTheOwnersAloneWhateverTheU
     }
 }
 
+// Started in Hindi and in Bengali, whose scripts Qt shapes only with a face that has them, the program
+// writes none of Qt's probes of its own faces ("OpenType support missing for ...") while its first window
+// paints: those texts are drawn by a face that has the script, so the probes tell the person nothing.
+TEST_F(AppStartupTest, AStartInHindiOrBengaliWritesNoFontProbes)
+{
+#ifndef OMBRIN_PROGRAM
+    OMBRIN_REQUIRE(false, "the program (not built)");
+#else
+    for (const char *language : {"hi", "bn"}) {
+        SCOPED_TRACE(language);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("OMBRIN_HOME"), home() + QStringLiteral("/start-") + QLatin1String(language));
+        environment.insert(QStringLiteral("LANGUAGE"), QLatin1String(language));
+        environment.insert(QStringLiteral("LANG"), QLatin1String(language) + QStringLiteral("_IN.UTF-8"));
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.remove(QStringLiteral("LC_MESSAGES"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        test::startOnThisMachine(program, QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after-first-paint")});
+        ASSERT_TRUE(program.waitForStarted(10000));
+        ASSERT_TRUE(program.waitForFinished(120000)) << "the program did not quit after its first paint within two minutes";
+        const QString output = QString::fromUtf8(program.readAll());
+        EXPECT_EQ(program.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QLatin1String("painted"))) << output.toStdString();
+        EXPECT_FALSE(output.contains(QLatin1String("OpenType support missing"))) << output.toStdString();
+    }
+#endif
+}
+
 TEST_F(AppStartupTest, AStartWithARelativeHomeKeepsEverythingBelowTheCurrentFolder)
 {
 #ifndef OMBRIN_PROGRAM

@@ -5,6 +5,9 @@
 
 #include "platform/google_oauth_settings.h"
 #include "platform/http_exchange.h"
+#include "support/paint_warnings.h"
+
+#include <QScopeGuard>
 
 using namespace ombrin;
 using namespace ombrin::test;
@@ -328,8 +331,19 @@ class APIClientTimeoutTest : public BackendVirtualTimeTest
 {
 };
 
+// Qt's warnings while the exchange ends: a time-out is no reason for one ("QIODevice::read (QNetworkReplyHttpImpl):
+// device not open", a read of the aborted reply).
+QStringList warnings;
+
 TEST_F(APIClientTimeoutTest, RequestsTimeOutAfter120SecondsOnTheProgramClock)
 {
+    warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        failOnPaintWarning(type, text);
+        if (type == QtWarningMsg)
+            warnings << text;
+    });
+    const auto restore = qScopeGuard([before] { qInstallMessageHandler(before); });
     storeToken(QStringLiteral("tok"));
     backend.on(GET, itemPath, ScriptedReply::stalled());
     auto task = client.getData(itemPath);
@@ -347,6 +361,7 @@ TEST_F(APIClientTimeoutTest, RequestsTimeOutAfter120SecondsOnTheProgramClock)
     }
     EXPECT_EQ(backend.count(GET, itemPath), 1);
     backend.releaseStalls();
+    EXPECT_TRUE(warnings.filter(QStringLiteral("QIODevice")).isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

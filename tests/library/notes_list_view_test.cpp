@@ -3,6 +3,7 @@
 #include "library/add_to_ombrin_sheet.h"
 #include "library/folder_cards_section.h"
 #include "library/folder_editor_view.h"
+#include "library/link_import_sheet.h"
 #include "library/move_to_folder_view.h"
 #include "library/note_action_sheet.h"
 #include "library/note_row_delegate.h"
@@ -21,6 +22,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -371,6 +373,56 @@ TEST_F(NotesListViewTest, AddSheetHandsOffAfterItCloses)
     clock().advance(1ms);
     EXPECT_EQ(calls, (QStringList{"engaged", "record"}));
     EXPECT_EQ(shown.size(), 2);
+}
+
+// The podcast and video sheets open with the keyboard in their address field: a link typed or pasted at
+// once lands there, and Return submits it, without a click first.
+TEST_F(NotesListViewTest, TheLinkSheetsTakeTypingAtOnce)
+{
+    NotesListView::Inputs inputs;
+    QStringList imported;
+    const auto road = [&imported](const char *kind) {
+        return [&imported, kind](QString link, std::optional<QString> = std::nullopt) -> QCoro::Task<> {
+            imported << QLatin1String(kind) + QLatin1Char(':') + link;
+            co_return;
+        };
+    };
+    inputs.importPodcast = road("podcast");
+    inputs.importVideo = road("video");
+    list = std::make_unique<NotesListView>(*notes, inputs);
+    list->resize(420, 700);
+    showList();
+    QApplication::setActiveWindow(list.get());
+    const struct
+    {
+        const char *kind;
+        std::function<void()> AddToOmbrinSheet::Actions::*open;
+    } rows[] = {
+        {"podcast", &AddToOmbrinSheet::Actions::onPodcast},
+        {"video", &AddToOmbrinSheet::Actions::onVideoURL},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.kind);
+        list->setShowAddSheet(true);
+        auto *add = list->presented()->findChild<AddToOmbrinSheet *>();
+        ASSERT_NE(add, nullptr);
+        (add->actions().*row.open)();
+        clock().advance(1s);
+        auto *sheet = list->presented() ? list->presented()->findChild<LinkImportSheet *>() : nullptr;
+        ASSERT_NE(sheet, nullptr);
+        const QString link = QStringLiteral("https://example.com/%1").arg(QLatin1String(row.kind));
+        QWidget *typedInto = QApplication::focusWidget();
+        ASSERT_NE(typedInto, nullptr) << "nothing has the keyboard";
+        for (const QChar c : link) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(QApplication::focusWidget(), &key);
+        }
+        EXPECT_TRUE(sheet->isAncestorOf(typedInto)) << typedInto->metaObject()->className();
+        EXPECT_EQ(sheet->urlText(), link);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(imported.contains(QLatin1String(row.kind) + QLatin1Char(':') + link)) << imported.join(", ").toStdString();
+        dismissSheet();
+    }
 }
 
 TEST_F(NotesListViewTest, MeetingActionOpensTheLinkSheetAndABotCoverForEachJoin)

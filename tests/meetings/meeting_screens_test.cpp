@@ -8,11 +8,14 @@
 #include "audio/live_transcribe_client.h"
 #include "platform/preferences.h"
 #include "ui/language_manager.h"
+#include "ui/presentation.h"
 
 #include "support/async.h"
 #include "support/temp_home.h"
 
+#include <QApplication>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -163,6 +166,26 @@ TEST_F(MeetingScreensTest, JoinSheetHandsOverTrimmedOrCalendarLinks)
     ASSERT_EQ(sheet.meetingRows().size(), 1);
     sheet.meetingRows()[0]->click();
     EXPECT_EQ(joined, QStringList({"HTTPS://Zoom.us/j/5", "not a checked link"}));
+}
+
+// The link sheet opens with the keyboard in its link field: a pasted link lands without a click.
+TEST_F(MeetingScreensTest, TheJoinSheetTakesTypingAtOnce)
+{
+    GoogleCalendarService calendar;
+    QWidget window;
+    window.resize(700, 800);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto *sheet = new MeetingJoinSheet(calendar, {});
+    presentSheet(&window, sheet, {});
+    const QString link = QStringLiteral("https://zoom.us/j/7");
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << "nothing has the keyboard";
+    for (const QChar c : link) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(QApplication::focusWidget(), &key);
+    }
+    EXPECT_EQ(sheet->linkField()->text(), link);
+    EXPECT_TRUE(sheet->joinButton()->isEnabled());
 }
 
 TEST_F(MeetingScreensTest, BotScreenButtonFollowsTheState)

@@ -62,8 +62,10 @@ TEST(AIResultShareNames, TitleBecomesTheFileName)
     } rows[] = {
         {"", ".txt", "AI_Result.txt"},
         {"   ", ".pdf", "___.pdf"},                     // spaces are not an empty title
-        {"Plan a/b: \"x\"?*\\", ".docx", "Plan_a_b:_\"x\"?*\\.docx"},
-        {"tab\there", ".txt", "tab\there.txt"},        // other white space stays
+        // What common file systems refuse in a name goes too: FAT and NTFS media take the file.
+        {"Plan a/b: \"x\"?*\\", ".docx", "Plan_a_b___x____.docx"},
+        {"tab\there", ".txt", "tab_here.txt"},
+        {"Q&A (v2) — 100%", ".txt", "Q&A_(v2)_—_100%.txt"}, // everything else stays
         {sixty, ".txt", QString(50, QLatin1Char('x')) + ".txt"},
         {accented, ".txt", QString::fromUtf8("e\u0301").repeated(50) + ".txt"},
     };

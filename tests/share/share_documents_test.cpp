@@ -71,6 +71,11 @@ TEST(ShareFileName, FollowsTheNameRule)
         // The byte cap: 7 families (175 bytes) + ".pdf" fit in 200 bytes, an eighth does not.
         {QString(family).repeated(60), ".pdf", QString(family).repeated(7) + ".pdf"},
         {QString::fromUtf16(u"a\0b", 3), ".txt", QStringLiteral("a_b.txt")},
+        // An untitled note's date, and every character FAT and NTFS media refuse; the rest stays.
+        {QStringLiteral("15.12.2026, 04:02"), ".m4a", QStringLiteral("15.12.2026,_04_02.m4a")},
+        {QStringLiteral("a\\b:c*d?e\"f<g>h|i\tj\nk\u001fl"), ".txt", QStringLiteral("a_b_c_d_e_f_g_h_i_j_k_l.txt")},
+        {QStringLiteral("Q&A — 100% «ready»! (v2) [draft] {x} #1 ~ü"), ".pdf",
+         QStringLiteral("Q&A_—_100%_«ready»!_(v2)_[draft]_{x}_#1_~ü.pdf")},
     };
     for (const Case &c : cases) {
         const QString name = ShareDocuments::fileName(c.title, c.extension);

@@ -226,7 +226,9 @@ struct Literal
     QString text;
     QString call;      // the innermost call the literal is an argument of, wrappers like QStringLiteral aside
     QString statement; // the statement up to the literal
-    bool inTable = false; // an element of a brace list, or the value a switch's case returns
+    // An element of a brace list, the value a switch's case returns, or a branch of a conditional: a
+    // value the code picks to show.
+    bool inTable = false;
 };
 
 // The string literals of a C++ source with where they stand. Comments and character literals are skipped;
@@ -279,10 +281,14 @@ QList<Literal> literalsOf(const QString &source)
                 --wrapped;
             const bool listElement = wrapped > 0 && calls.at(wrapped - 1) == QLatin1String("{") && before >= 0
                 && (source.at(before) == u'{' || source.at(before) == u',');
-            static const QRegularExpression caseReturn(QStringLiteral("\\b(case\\b[^;]*|default\\s*):\\s*return\\b"));
             const QString statement = source.mid(statementStart, i - statementStart);
+            // "cond ? \"A\" : \"B\"": either branch; a "::" or a case's or label's colon is no branch.
+            const bool conditionalBranch = before > 0
+                && (source.at(before) == u'?'
+                    || (source.at(before) == u':' && source.at(before - 1) != u':' && statement.contains(u'?')));
+            static const QRegularExpression caseReturn(QStringLiteral("\\b(case\\b[^;]*|default\\s*):\\s*return\\b"));
             found.append({line, source.mid(i + 1, j - i - 1), call, statement,
-                          listElement || caseReturn.match(statement).hasMatch()});
+                          listElement || conditionalBranch || caseReturn.match(statement).hasMatch()});
             identifier.clear();
             i = j + 1;
         } else if (c == u'\'' && i > 0 && source.at(i - 1).isDigit()) {
@@ -450,7 +456,12 @@ TEST(SentenceLiterals, TheScanTellsShownSentencesFromLogLinesAndCode)
         {"switch (step) { default: return QStringLiteral(\"Choosing Template\"); }", true},
         {"switch (step) { case Step::speakers: return QStringLiteral(QT_TRID_NOOP(\"Identifying Speakers\")); }", false},
         {"const char *const titles[] = {QT_TRID_NOOP(\"Uploading...\"), QT_TRID_NOOP(\"Identifying Speakers\")};", false},
+        // A title picked by a conditional, where it is written.
+        {"QString preview() const { return name.isEmpty() ? QStringLiteral(\"Folder Name\") : name; }", true},
+        {"QString title() const { return editing ? QStringLiteral(\"New Folder\") : QStringLiteral(\"Edit Folder\"); }", true},
+        {"QString title() const { return editing ? localized(\"Edit Folder\") : localized(\"New Folder\"); }", false},
         // Names, keys and single words of code are no titles.
+        {"const auto weight = bold ? QStringLiteral(\"Bold\") : QStringLiteral(\"Regular\");", false},
         {"switch (weight) { case Weight::Regular: return QStringLiteral(\"Regular\"); }", false},
         {"const QStringList keys = {QStringLiteral(\"noteCount\"), QStringLiteral(\"lastNoteTitle\")};", false},
         {"const QStringList headers{QStringLiteral(\"Content-Type\"), QStringLiteral(\"text/plain; charset=utf-8\")};", false},
