@@ -101,7 +101,15 @@ void NoteDetailModel::reloadNoteFromList()
     if (std::optional<LegacyNote> stored = m_notes->note(m_note.id)) {
         m_note = *stored;
         Q_EMIT noteChanged();
+        transcriptMayHaveArrived();
     }
+}
+
+void NoteDetailModel::transcriptMayHaveArrived()
+{
+    // The screen asked for the first summary when it showed; a note transcribed since (Try Again) asks now.
+    if (m_shown)
+        autoSummarizeIfNeeded();
 }
 
 void NoteDetailModel::adoptStoredSummary()
@@ -187,8 +195,21 @@ void NoteDetailModel::commitSummaryLength()
         generateSummary(true);
 }
 
+NoteDetailModel::SummaryBlock NoteDetailModel::summaryBlock() const
+{
+    if (summaryPresent())
+        return SummaryBlock::Summary;
+    if (isSummarizing())
+        return SummaryBlock::Generating;
+    // A failed request is over: nothing is being prepared any more.
+    if (transcriptPresent() && !summaryError())
+        return SummaryBlock::Preparing;
+    return SummaryBlock::Empty;
+}
+
 void NoteDetailModel::autoSummarizeIfNeeded()
 {
+    m_shown = true;
     if (m_didAutoSummarize || summaryPresent() || !transcriptPresent())
         return;
     m_didAutoSummarize = true;
@@ -249,6 +270,7 @@ QCoro::Task<> NoteDetailModel::retryFailedNote()
     }
     Q_EMIT noteChanged();
     setRetrying(false);
+    transcriptMayHaveArrived();
 }
 
 void NoteDetailModel::deleteThisNote()

@@ -71,8 +71,13 @@ public:
     void changeSummaryStyle(SummaryStyle style);
     void commitSummaryLength();
     void generateSummary(bool countAgainstLimit);
-    // Once per screen: 1.5 s after it first shows, a note with a transcript and no summary asks
-    // for one, unless a summary arrived meanwhile.
+    // What the summary block shows, one at a time: the summary; nothing while a request runs (its
+    // progress stands in its place); "Preparing" while a first summary is still to come; or, with no
+    // transcript or after a request failed, the empty state, whose button asks again.
+    enum class SummaryBlock { Summary, Generating, Preparing, Empty };
+    SummaryBlock summaryBlock() const;
+    // Once per screen: 1.5 s after it first shows with a transcript (or once a transcript arrives while
+    // it shows, after Try Again), a note with no summary asks for one, unless a summary arrived meanwhile.
     void autoSummarizeIfNeeded();
     bool didAutoSummarize() const { return m_didAutoSummarize; }
     // The Translate action: the tools tab, opened on its translation page.
@@ -100,6 +105,7 @@ private:
     void storedNotesChanged();
     void reloadNoteFromList();
     void adoptStoredSummary();
+    void transcriptMayHaveArrived();
     void setRetrying(bool retrying);
 
     QPointer<NotesViewModel> m_notes;
@@ -114,6 +120,8 @@ private:
     SummaryStyle m_style;
     double m_lengthValue;
     bool m_didAutoSummarize = false;
+    // The screen has shown the note: a transcript that arrives later asks for the first summary too.
+    bool m_shown = false;
     // The watched values of the stored note as last seen; absent when no stored note has the id.
     std::optional<QString> m_seenStatus;
     std::optional<std::optional<QString>> m_seenSummary;

@@ -695,7 +695,8 @@ void NoteDetailView::addSummaryTab(QVBoxLayout *column)
     if (summarizing)
         column->addWidget(new SummaryProgressView(m_model->summaryStartedAt(), note.summary.has_value(), accent, parent));
 
-    if (m_model->summaryPresent()) {
+    const NoteDetailModel::SummaryBlock block = m_model->summaryBlock();
+    if (block == NoteDetailModel::SummaryBlock::Summary) {
         const QStringList lines = SummaryText::lines(*note.summary);
         const QFont body = AppFonts::jakarta(17);
         if (lines.size() < 2) {
@@ -737,7 +738,7 @@ void NoteDetailView::addSummaryTab(QVBoxLayout *column)
             connect(regenerate, &QAbstractButton::clicked, this, [this] { m_model->generateSummary(true); });
             column->addWidget(regenerate, 0, Qt::AlignLeft);
         }
-    } else if (!summarizing && m_model->transcriptPresent()) {
+    } else if (block == NoteDetailModel::SummaryBlock::Preparing) {
         auto *row = new QHBoxLayout;
         row->setContentsMargins(0, 24, 0, 24);
         row->setSpacing(10);
@@ -745,10 +746,12 @@ void NoteDetailView::addSummaryTab(QVBoxLayout *column)
         auto *spinner = new QLabel(parent);
         spinner->setPixmap(SymbolImage::pixmap(QStringLiteral("loader"), 18, FontWeight::Regular, secondary));
         row->addWidget(spinner);
-        row->addWidget(textLabel(localized("Preparing your summary…"), AppFonts::jakarta(15), secondary, parent, false));
+        auto *preparing = textLabel(localized("Preparing your summary…"), AppFonts::jakarta(15), secondary, parent, false);
+        preparing->setObjectName(QStringLiteral("summaryPreparing"));
+        row->addWidget(preparing);
         row->addStretch();
         column->addLayout(row);
-    } else if (!summarizing) {
+    } else if (block == NoteDetailModel::SummaryBlock::Empty) {
         auto *empty = new QVBoxLayout;
         empty->setContentsMargins(0, 24, 0, 24);
         empty->setSpacing(12);

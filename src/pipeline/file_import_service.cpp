@@ -153,6 +153,16 @@ QCoro::Task<QString> FileImportService::importFile(QString pickedPath) const
     co_return target;
 }
 
+QCoro::Task<> FileImportService::checkAudible(QString path)
+{
+    if (!passThroughExtensions().contains(QFileInfo(path).suffix().toLower()))
+        co_return;
+    QFuture<bool> decoding = QtConcurrent::run(&AudioFileProbe::decodesAudio, path);
+    const bool audible = co_await decoding;
+    if (!audible)
+        throw AudioPrepError::noAudio();
+}
+
 QString FileImportService::exportName(const QString &sourcePath)
 {
     QString stem = QFileInfo(sourcePath).completeBaseName();
@@ -177,11 +187,8 @@ QCoro::Task<QString> FileImportService::prepareForTranscription(QString path) co
 {
     if (passThroughExtensions().contains(QFileInfo(path).suffix().toLower())) {
         // Uploaded as it is, so its audio is checked first: the service would take an empty or
-        // renamed file and fail only after the upload. Decoding reads the file: on a worker.
-        QFuture<bool> decoding = QtConcurrent::run(&AudioFileProbe::decodesAudio, path);
-        const bool audible = co_await decoding;
-        if (!audible)
-            throw AudioPrepError::noAudio();
+        // renamed file and fail only after the upload.
+        co_await checkAudible(path);
         co_return path;
     }
     const QString output = QDir(importDirectory()).filePath(exportName(path));

@@ -77,6 +77,10 @@ public:
     // decode, otherwise its audio exported to Imports/import_<name>.m4a. Throws AudioPrepError, or
     // TranscodeError when the file is not media; nothing is uploaded then.
     QCoro::Task<QString> prepareForTranscription(QString path) const;
+    // Throws AudioPrepError noAudio when a file of a pass-through extension has no audio that decodes
+    // (empty, only a header, a header that claims what is not there, or not audio at all); other files
+    // are judged by their export. Decoding reads the file: on a worker.
+    static QCoro::Task<> checkAudible(QString path);
 
     // The export's name for a source file ("Talk.mkv" gives "import_Talk.m4a").
     static QString exportName(const QString &sourcePath);

@@ -310,6 +310,23 @@ QCoro::Task<> NotesPipeline::importAudioFile(QString path)
         QFile::remove(copyPath);
         co_return;
     }
+    // A file with no audio at all (empty, only a header, a header that claims gigabytes it does not hold) is
+    // refused before any note is made, as a copy that failed: there is nothing to keep or to try again.
+    std::optional<QString> inaudible;
+    try {
+        co_await FileImportService::checkAudible(copyPath);
+    } catch (const AudioPrepError &e) {
+        inaudible = e.description();
+    }
+    if (inaudible || !self || !m_notes) {
+        coordinator.dismissIfCurrent(presentation);
+        QFile::remove(copyPath);
+        if (inaudible && self && m_notes) {
+            m_notes->setErrorMessage(*inaudible);
+            m_notes->setShowError(true);
+        }
+        co_return;
+    }
 
     LegacyNote copy = freshNote(statusProcessing, m_notes->selectedFolderID());
     copy.audioFilePath = copyPath;
@@ -360,7 +377,11 @@ QCoro::Task<> NotesPipeline::importAudioFile(QString path)
         coordinator.dismissIfCurrent(presentation);
         copy.transcriptionStatus = statusFailed;
         copy.lastTranscriptionError = transcriptionFailureMessage(failure);
-        if (!writeRoadFields(copy, Status | LastError))
+        // The note keeps its audio for Try Again, and says how long it plays before Play is pressed.
+        copy.duration = co_await heldAudioLength(copy.audioFilePath.value_or(QString()), copy.duration, 0);
+        if (!self || !m_notes)
+            co_return;
+        if (!writeRoadFields(copy, Status | LastError | Duration))
             abandon();
         co_return;
     }
@@ -652,7 +673,11 @@ QCoro::Task<std::optional<LegacyNote>> NotesPipeline::retryTranscription(LegacyN
     if (failure) {
         copy.transcriptionStatus = statusFailed;
         copy.lastTranscriptionError = transcriptionFailureMessage(failure);
-        writeRoadFields(copy, Status | LastError);
+        // A note that never learned its length (an import that failed before) measures its file.
+        copy.duration = co_await heldAudioLength(originalPath, note.duration, 0);
+        if (!self || !m_notes)
+            co_return std::nullopt;
+        writeRoadFields(copy, Status | LastError | Duration);
         co_return currentNote(copy.id).value_or(copy);
     }
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QHBoxLayout>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
@@ -27,6 +28,7 @@
 
 #include "aihub/hub_rows.h"
 #include "platform/date_format.h"
+#include "platform/paths.h"
 #include "audio/audio_player_service.h"
 #include "ui/app_accent.h"
 #include "ui/app_theme.h"
@@ -363,6 +365,44 @@ TEST_F(NoteDetailViewTest, RunningRequestShowsProgressAndTheErrorAfterwards)
     EXPECT_EQ(view->findChild<SummaryProgressView *>(), nullptr);
     ASSERT_NE(named<QLabel>(*view, "summaryError"), nullptr);
     EXPECT_EQ(named<QLabel>(*view, "summaryError")->text(), "Slow down");
+}
+
+// Try Again on the open note: once the transcript arrives the first summary is asked for, as when the screen
+// first shows a transcript. The summary block shows one state at a time: a request that failed is no summary
+// being prepared, so its error stands with the button that asks again, and the answer to that replaces both.
+TEST_F(NoteDetailViewTest, TryAgainLeadsToTheFirstSummaryAndTheBlockShowsOneState)
+{
+    backend->on("POST", "/api/v1/transcribe/", ScriptedReply::json(QJsonObject{{"transcript", "Fresh words"}, {"duration_seconds", 0.5}}));
+    backend->on("POST", summaryPath, {ScriptedReply::detail(503, "Busy"), ScriptedReply::json(summaryReply("Made after the retry"))});
+    LegacyNote note = addNote("", "failed");
+    const QString audio = test::writeTone(QDir(Paths::recordingsDir()).filePath("recording_1.m4a"));
+    storeChange(note.id, [&](LegacyNote &n) {
+        n.audioFilePath = audio;
+        n.lastTranscriptionError = "Upload failed";
+    });
+    auto view = show(*stored(note.id));
+    ASSERT_NE(named<QAbstractButton>(*view, "tryAgain"), nullptr);
+    named<QAbstractButton>(*view, "tryAgain")->click();
+    ASSERT_TRUE(runUntil([&] { return !view->model().isRetrying(); }));
+    ASSERT_EQ(view->model().note().transcript, "Fresh words");
+
+    ASSERT_TRUE(runUntil([&] { return backend->requests("POST", summaryPath).size() == 1; }))
+        << "no summary was asked for once the transcript arrived";
+    ASSERT_TRUE(runUntil([&] { return !view->model().isSummarizing(); }));
+    ASSERT_NE(named<QLabel>(*view, "summaryError"), nullptr);
+    EXPECT_EQ(named<QLabel>(*view, "summaryPreparing"), nullptr) << "\"Preparing your summary…\" beside the failure";
+    auto *generate = named<QAbstractButton>(*view, "generateSummary");
+    ASSERT_NE(generate, nullptr);
+    ASSERT_TRUE(generate->isEnabled());
+
+    generate->click();
+    ASSERT_TRUE(runUntil([&] { return view->model().summaryPresent() && !view->model().isSummarizing(); }));
+    EXPECT_EQ(stored(note.id)->summary, "Made after the retry");
+    ASSERT_NE(named<MarkdownLabel>(*view, "summaryText"), nullptr);
+    EXPECT_EQ(named<QLabel>(*view, "summaryError"), nullptr);
+    EXPECT_EQ(named<QLabel>(*view, "summaryPreparing"), nullptr);
+    EXPECT_EQ(named<QAbstractButton>(*view, "generateSummary"), nullptr);
+    EXPECT_EQ(backend->requests("POST", summaryPath).size(), 2u);
 }
 
 TEST_F(NoteDetailViewTest, TranscriptTabShowsAlignedRowsTheEditorOrPlainText)

@@ -595,14 +595,15 @@ TEST_F(PipelineTest, FileImportFailures)
     const QString notMedia = outside.filePath("notes.pdf");
     ASSERT_TRUE(MediaFiles::notMedia(notMedia));
     const QString song = outside.filePath("song.wav");
-    ASSERT_TRUE(MediaFiles::sine(song, 0.5));
+    ASSERT_TRUE(MediaFiles::sine(song, 2.5));
     backend->on("POST", transcribePath, ScriptedReply::detail(429, "Slow down"));
 
-    struct Row { QString picked; QString errorStart; };
+    // The failed note's length is what its kept file plays, shown before Play is pressed.
+    struct Row { QString picked; QString errorStart; double seconds; QString shown; };
     const QList<Row> rows = {
-        {silent, "Transcription failed: This video has no audio track to transcribe."},
-        {notMedia, "Transcription failed: "},
-        {song, APIError::rateLimited("Slow down").description()},
+        {silent, "Transcription failed: This video has no audio track to transcribe.", 0, "0:00"},
+        {notMedia, "Transcription failed: ", 0, "0:00"},
+        {song, APIError::rateLimited("Slow down").description(), 2.5, "0:02"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.picked.toStdString());
@@ -619,14 +620,18 @@ TEST_F(PipelineTest, FileImportFailures)
         ASSERT_TRUE(failed.lastTranscriptionError);
         EXPECT_TRUE(failed.lastTranscriptionError->startsWith(row.errorStart)) << failed.lastTranscriptionError->toStdString();
         EXPECT_TRUE(QFile::exists(*failed.audioFilePath)) << "the copy stays for a retry";
+        EXPECT_NEAR(failed.duration, row.seconds, 0.03);
+        EXPECT_EQ(failed.formattedDuration(), row.shown);
         EXPECT_FALSE(ProcessingCoordinator::shared().isPresented());
         EXPECT_FALSE(processingScreenVisible());
     }
 }
 
-// An audio file is uploaded as it is, so one with nothing to decode is refused before any upload
-// with a sentence that says why: empty files and a text file renamed as audio, beside a real one.
-TEST_F(PipelineTest, AnAudioFileWithoutDecodableAudioFailsBeforeAnythingIsSent)
+// An audio file is uploaded as it is, so one with nothing to decode is refused before any note is made or
+// anything is sent, with a sentence that says why, whatever its header claims: empty files, a WAV that is only
+// its header, one whose header claims a second or gigabytes it does not hold, and a text file renamed as audio,
+// beside a real one. Nothing is left in Imports for a refused file.
+TEST_F(PipelineTest, AnAudioFileWithoutDecodableAudioIsRefusedBeforeAnyNote)
 {
     const auto written = [&](const char *name, const QByteArray &content) {
         QFile file(outside.filePath(QString::fromLatin1(name)));
@@ -636,7 +641,6 @@ TEST_F(PipelineTest, AnAudioFileWithoutDecodableAudioFailsBeforeAnythingIsSent)
     ASSERT_TRUE(MediaFiles::sine(song, 0.5));
     backend->on("POST", transcribePath, ScriptedReply::json(transcribeReply("la la", 0.5)));
     backend->on("POST", summaryPath, ScriptedReply::detail(500, "down"));
-    const QString noAudio = QStringLiteral("Transcription failed: ") + AudioPrepError::noAudio().description();
 
     struct Row
     {
@@ -649,6 +653,7 @@ TEST_F(PipelineTest, AnAudioFileWithoutDecodableAudioFailsBeforeAnythingIsSent)
         {"an empty .wav", written("empty.wav", {}), false},
         {"a .wav that is only its header", written("header.wav", MediaFiles::wavHeader(0)), false},
         {"a .wav whose header claims a second it does not hold", written("cut.wav", MediaFiles::wavHeader(88200)), false},
+        {"a .wav whose header claims gigabytes", written("huge.wav", MediaFiles::wavHeader(0xfffffff0u)), false},
         {"a text file renamed .mp3", written("minutes.mp3", QByteArrayLiteral("Minutes of the meeting\nAttendees: Zoë, Ana\n").repeated(200)), false},
         {"a short real .mp3", song, true},
     };
@@ -656,6 +661,8 @@ TEST_F(PipelineTest, AnAudioFileWithoutDecodableAudioFailsBeforeAnythingIsSent)
         SCOPED_TRACE(row.name);
         ASSERT_FALSE(row.picked.isEmpty());
         backend->clearRequests();
+        notes->setShowError(false);
+        notes->setErrorMessage(std::nullopt);
         QSet<QUuid> before;
         for (const LegacyNote &n : notes->notes())
             before.insert(n.id);
@@ -664,15 +671,18 @@ TEST_F(PipelineTest, AnAudioFileWithoutDecodableAudioFailsBeforeAnythingIsSent)
         for (const LegacyNote &n : notes->notes())
             if (!before.contains(n.id))
                 made = n;
-        ASSERT_TRUE(made);
         EXPECT_EQ(backend->count("POST", transcribePath), row.accepted ? 1 : 0);
         if (row.accepted) {
+            ASSERT_TRUE(made);
             EXPECT_EQ(made->transcriptionStatus, "success");
             EXPECT_EQ(made->transcript, "la la");
         } else {
-            EXPECT_EQ(made->transcriptionStatus, "failed");
-            EXPECT_EQ(made->lastTranscriptionError, noAudio);
-            EXPECT_TRUE(made->transcript.isEmpty());
+            EXPECT_FALSE(made) << "a note was made for a file with no audio";
+            EXPECT_FALSE(ProcessingCoordinator::shared().isPresented());
+            EXPECT_TRUE(notes->showError());
+            EXPECT_EQ(notes->errorMessage(), AudioPrepError::noAudio().description());
+            const QStringList kept = QDir(Paths::importsDir()).entryList(QDir::Files);
+            EXPECT_FALSE(kept.join(' ').contains(QFileInfo(row.picked).fileName())) << kept.join(", ").toStdString();
         }
         ProcessingCoordinator::shared().dismiss();
     }
@@ -995,6 +1005,7 @@ TEST_F(PipelineTest, RetryFailingAgainReplacesTheMessage)
     EXPECT_EQ(note(failed.id)->transcriptionStatus, "failed");
     EXPECT_EQ(note(failed.id)->lastTranscriptionError, APIError::serviceUnavailable().description());
     EXPECT_TRUE(QFile::exists(recording)) << "an m4a recording is uploaded as it is";
+    EXPECT_NEAR(note(failed.id)->duration, 0.5, 0.03) << "a note that never learned its length measures its file";
 }
 
 TEST_F(PipelineTest, RetryWithoutItsAudioFailsTheNoteWithTheMissingFileText)
