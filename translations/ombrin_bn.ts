@@ -1941,10 +1941,6 @@
         <source></source>
         <translation>রেকর্ডার প্রস্তুত করা যায়নি।</translation>
     </message>
-    <message id="Failed to start recording.">
-        <source></source>
-        <translation>রেকর্ডিং শুরু করা যায়নি।</translation>
-    </message>
     <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
         <source></source>
         <translation>মাইক্রোফোনের অনুমতি বন্ধ আছে। লাইভ মোড ব্যবহার করতে ডেস্কটপের সাউন্ড বা প্রাইভেসি সেটিংসে অনুমতি দিন।</translation>
@@ -2534,6 +2530,14 @@
     <message id="The disk did not take a new recording (it may be full or read-only).">
         <source></source>
         <translation>ডিস্ক নতুন রেকর্ডিং নেয়নি (হয়তো এটি ভরে গেছে বা শুধু পড়ার জন্য)।</translation>
+    </message>
+    <message id="Folder Name">
+        <source></source>
+        <translation>ফোল্ডারের নাম</translation>
+    </message>
+    <message id="NOT RECORDING">
+        <source></source>
+        <translation>রেকর্ড হচ্ছে না</translation>
     </message>
 </context>
 </TS>

@@ -1941,10 +1941,6 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>Die Aufnahme konnte nicht vorbereitet werden.</translation>
     </message>
-    <message id="Failed to start recording.">
-        <source></source>
-        <translation>Die Aufnahme konnte nicht gestartet werden.</translation>
-    </message>
     <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
         <source></source>
         <translation>Der Mikrofonzugriff ist aus. Erlaube ihn in den Ton- oder Datenschutzeinstellungen deines Desktops, um den Live-Modus zu nutzen.</translation>
@@ -2534,6 +2530,14 @@ deine Notizen fertig sind.</translation>
     <message id="The disk did not take a new recording (it may be full or read-only).">
         <source></source>
         <translation>Der Datenträger hat keine neue Aufnahme angenommen (vielleicht ist er voll oder schreibgeschützt).</translation>
+    </message>
+    <message id="Folder Name">
+        <source></source>
+        <translation>Ordnername</translation>
+    </message>
+    <message id="NOT RECORDING">
+        <source></source>
+        <translation>KEINE AUFNAHME</translation>
     </message>
 </context>
 </TS>

@@ -1941,10 +1941,6 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>No se pudo preparar la grabadora.</translation>
     </message>
-    <message id="Failed to start recording.">
-        <source></source>
-        <translation>No se pudo iniciar la grabación.</translation>
-    </message>
     <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
         <source></source>
         <translation>El acceso al micrófono está desactivado. Permítelo en los ajustes de sonido o privacidad de tu escritorio para usar el modo en directo.</translation>
@@ -2534,6 +2530,14 @@ tus notas estén listas.</translation>
     <message id="The disk did not take a new recording (it may be full or read-only).">
         <source></source>
         <translation>El disco no aceptó una nueva grabación (puede que esté lleno o sea de solo lectura).</translation>
+    </message>
+    <message id="Folder Name">
+        <source></source>
+        <translation>Nombre de la carpeta</translation>
+    </message>
+    <message id="NOT RECORDING">
+        <source></source>
+        <translation>SIN GRABAR</translation>
     </message>
 </context>
 </TS>

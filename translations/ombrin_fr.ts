@@ -1941,10 +1941,6 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>Impossible de préparer l’enregistreur.</translation>
     </message>
-    <message id="Failed to start recording.">
-        <source></source>
-        <translation>Impossible de démarrer l’enregistrement.</translation>
-    </message>
     <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
         <source></source>
         <translation>L’accès au micro est désactivé. Autorisez-le dans les réglages son ou confidentialité de votre bureau pour utiliser le mode en direct.</translation>
@@ -2534,6 +2530,14 @@ vos notes sont prêtes.</translation>
     <message id="The disk did not take a new recording (it may be full or read-only).">
         <source></source>
         <translation>Le disque n’a pas accepté de nouvel enregistrement (il est peut-être plein ou en lecture seule).</translation>
+    </message>
+    <message id="Folder Name">
+        <source></source>
+        <translation>Nom du dossier</translation>
+    </message>
+    <message id="NOT RECORDING">
+        <source></source>
+        <translation>PAS D’ENREGISTREMENT</translation>
     </message>
 </context>
 </TS>

@@ -1941,10 +1941,6 @@
         <source></source>
         <translation>रिकॉर्डर तैयार नहीं हो सका।</translation>
     </message>
-    <message id="Failed to start recording.">
-        <source></source>
-        <translation>रिकॉर्डिंग शुरू नहीं हो सकी।</translation>
-    </message>
     <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
         <source></source>
         <translation>माइक्रोफ़ोन की अनुमति बंद है। लाइव मोड इस्तेमाल करने के लिए अपने डेस्कटॉप की साउंड या प्राइवेसी सेटिंग में इसकी अनुमति दें।</translation>
@@ -2534,6 +2530,14 @@
     <message id="The disk did not take a new recording (it may be full or read-only).">
         <source></source>
         <translation>डिस्क ने नई रिकॉर्डिंग नहीं ली (शायद वह भर गई है या केवल पढ़ने के लिए है)।</translation>
+    </message>
+    <message id="Folder Name">
+        <source></source>
+        <translation>फ़ोल्डर का नाम</translation>
+    </message>
+    <message id="NOT RECORDING">
+        <source></source>
+        <translation>रिकॉर्ड नहीं हो रहा</translation>
     </message>
 </context>
 </TS>

@@ -1939,10 +1939,6 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Tidak dapat menyiapkan perekam.</translation>
     </message>
-    <message id="Failed to start recording.">
-        <source></source>
-        <translation>Tidak dapat memulai rekaman.</translation>
-    </message>
     <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
         <source></source>
         <translation>Akses mikrofon nonaktif. Izinkan di pengaturan suara atau privasi desktop Anda untuk memakai mode langsung.</translation>
@@ -2532,6 +2528,14 @@ catatan Anda siap.</translation>
     <message id="The disk did not take a new recording (it may be full or read-only).">
         <source></source>
         <translation>Disk tidak menerima rekaman baru (mungkin penuh atau hanya-baca).</translation>
+    </message>
+    <message id="Folder Name">
+        <source></source>
+        <translation>Nama Folder</translation>
+    </message>
+    <message id="NOT RECORDING">
+        <source></source>
+        <translation>TIDAK MEREKAM</translation>
     </message>
 </context>
 </TS>

@@ -1941,10 +1941,6 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>Impossibile preparare il registratore.</translation>
     </message>
-    <message id="Failed to start recording.">
-        <source></source>
-        <translation>Impossibile avviare la registrazione.</translation>
-    </message>
     <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
         <source></source>
         <translation>L’accesso al microfono è disattivato. Consentilo nelle impostazioni audio o privacy del desktop per usare la modalità dal vivo.</translation>
@@ -2534,6 +2530,14 @@ le tue note sono pronte.</translation>
     <message id="The disk did not take a new recording (it may be full or read-only).">
         <source></source>
         <translation>Il disco non ha accettato una nuova registrazione (potrebbe essere pieno o di sola lettura).</translation>
+    </message>
+    <message id="Folder Name">
+        <source></source>
+        <translation>Nome cartella</translation>
+    </message>
+    <message id="NOT RECORDING">
+        <source></source>
+        <translation>NON IN REGISTRAZIONE</translation>
     </message>
 </context>
 </TS>

@@ -1939,10 +1939,6 @@
         <source></source>
         <translation>録音の準備ができませんでした。</translation>
     </message>
-    <message id="Failed to start recording.">
-        <source></source>
-        <translation>録音を開始できませんでした。</translation>
-    </message>
     <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
         <source></source>
         <translation>マイクへのアクセスがオフになっています。ライブモードを使うには、デスクトップのサウンドまたはプライバシー設定で許可してください。</translation>
@@ -2532,6 +2528,14 @@
     <message id="The disk did not take a new recording (it may be full or read-only).">
         <source></source>
         <translation>ディスクに新しい録音を作成できませんでした（容量がいっぱいか、読み取り専用の可能性があります）。</translation>
+    </message>
+    <message id="Folder Name">
+        <source></source>
+        <translation>フォルダ名</translation>
+    </message>
+    <message id="NOT RECORDING">
+        <source></source>
+        <translation>録音していません</translation>
     </message>
 </context>
 </TS>

@@ -1939,10 +1939,6 @@
         <source></source>
         <translation>녹음기를 준비하지 못했습니다.</translation>
     </message>
-    <message id="Failed to start recording.">
-        <source></source>
-        <translation>녹음을 시작하지 못했습니다.</translation>
-    </message>
     <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
         <source></source>
         <translation>마이크 접근이 꺼져 있습니다. 실시간 모드를 사용하려면 데스크톱의 사운드 또는 개인정보 설정에서 허용하세요.</translation>
@@ -2532,6 +2528,14 @@
     <message id="The disk did not take a new recording (it may be full or read-only).">
         <source></source>
         <translation>디스크에 새 녹음을 만들 수 없습니다(가득 찼거나 읽기 전용일 수 있습니다).</translation>
+    </message>
+    <message id="Folder Name">
+        <source></source>
+        <translation>폴더 이름</translation>
+    </message>
+    <message id="NOT RECORDING">
+        <source></source>
+        <translation>녹음 안 함</translation>
     </message>
 </context>
 </TS>

@@ -1941,10 +1941,6 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>Não foi possível preparar o gravador.</translation>
     </message>
-    <message id="Failed to start recording.">
-        <source></source>
-        <translation>Não foi possível iniciar a gravação.</translation>
-    </message>
     <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
         <source></source>
         <translation>O acesso ao microfone está desativado. Permita-o nas configurações de som ou privacidade do seu desktop para usar o modo ao vivo.</translation>
@@ -2534,6 +2530,14 @@ suas notas ficarem prontas.</translation>
     <message id="The disk did not take a new recording (it may be full or read-only).">
         <source></source>
         <translation>O disco não aceitou uma nova gravação (pode estar cheio ou ser somente leitura).</translation>
+    </message>
+    <message id="Folder Name">
+        <source></source>
+        <translation>Nome da pasta</translation>
+    </message>
+    <message id="NOT RECORDING">
+        <source></source>
+        <translation>SEM GRAVAÇÃO</translation>
     </message>
 </context>
 </TS>

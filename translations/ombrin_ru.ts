@@ -1943,10 +1943,6 @@
         <source></source>
         <translation>Не удалось подготовить запись.</translation>
     </message>
-    <message id="Failed to start recording.">
-        <source></source>
-        <translation>Не удалось начать запись.</translation>
-    </message>
     <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
         <source></source>
         <translation>Доступ к микрофону выключен. Разрешите его в настройках звука или конфиденциальности рабочего стола, чтобы пользоваться живым режимом.</translation>
@@ -2536,6 +2532,14 @@
     <message id="The disk did not take a new recording (it may be full or read-only).">
         <source></source>
         <translation>Диск не принял новую запись (возможно, он заполнен или доступен только для чтения).</translation>
+    </message>
+    <message id="Folder Name">
+        <source></source>
+        <translation>Название папки</translation>
+    </message>
+    <message id="NOT RECORDING">
+        <source></source>
+        <translation>НЕТ ЗАПИСИ</translation>
     </message>
 </context>
 </TS>

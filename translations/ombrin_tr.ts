@@ -1939,10 +1939,6 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>Kaydedici hazırlanamadı.</translation>
     </message>
-    <message id="Failed to start recording.">
-        <source></source>
-        <translation>Kayıt başlatılamadı.</translation>
-    </message>
     <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
         <source></source>
         <translation>Mikrofon erişimi kapalı. Canlı modu kullanmak için masaüstünüzün ses veya gizlilik ayarlarından izin verin.</translation>
@@ -2532,6 +2528,14 @@ anda haberiniz olsun.</translation>
     <message id="The disk did not take a new recording (it may be full or read-only).">
         <source></source>
         <translation>Disk yeni bir kaydı almadı (dolu ya da salt okunur olabilir).</translation>
+    </message>
+    <message id="Folder Name">
+        <source></source>
+        <translation>Klasör Adı</translation>
+    </message>
+    <message id="NOT RECORDING">
+        <source></source>
+        <translation>KAYIT YOK</translation>
     </message>
 </context>
 </TS>

@@ -1939,10 +1939,6 @@
         <source></source>
         <translation>无法准备录音。</translation>
     </message>
-    <message id="Failed to start recording.">
-        <source></source>
-        <translation>无法开始录音。</translation>
-    </message>
     <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
         <source></source>
         <translation>麦克风权限已关闭。请在桌面的声音或隐私设置中允许，以使用实时模式。</translation>
@@ -2532,6 +2528,14 @@
     <message id="The disk did not take a new recording (it may be full or read-only).">
         <source></source>
         <translation>磁盘无法写入新的录音（可能已满或为只读）。</translation>
+    </message>
+    <message id="Folder Name">
+        <source></source>
+        <translation>文件夹名称</translation>
+    </message>
+    <message id="NOT RECORDING">
+        <source></source>
+        <translation>未在录音</translation>
     </message>
 </context>
 </TS>

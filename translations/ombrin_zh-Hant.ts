@@ -1939,10 +1939,6 @@
         <source></source>
         <translation>無法準備錄音。</translation>
     </message>
-    <message id="Failed to start recording.">
-        <source></source>
-        <translation>無法開始錄音。</translation>
-    </message>
     <message id="Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.">
         <source></source>
         <translation>麥克風存取權已關閉。請在桌面的聲音或隱私權設定中允許，才能使用即時模式。</translation>
@@ -2532,6 +2528,14 @@
     <message id="The disk did not take a new recording (it may be full or read-only).">
         <source></source>
         <translation>磁碟無法寫入新的錄音（可能已滿或為唯讀）。</translation>
+    </message>
+    <message id="Folder Name">
+        <source></source>
+        <translation>資料夾名稱</translation>
+    </message>
+    <message id="NOT RECORDING">
+        <source></source>
+        <translation>未在錄音</translation>
     </message>
 </context>
 </TS>

@@ -79,7 +79,10 @@ QString AudioRecorderService::startRecording()
         finishFile();
         m_capture.reset();
         RecordingFile::removeWhenFinished(path);
-        throw DomainError(QString::fromLatin1(errorDomain), 3, QStringLiteral(QT_TRID_NOOP("Failed to start recording.")));
+        // The input's own reason, which the screen puts after its "Failed to start recording:".
+        const QString reason = m_input->errorString();
+        throw DomainError(QString::fromLatin1(errorDomain), 3,
+                          reason.isEmpty() ? QStringLiteral(QT_TRID_NOOP("The microphone could not be started.")) : reason);
     }
 
     m_currentFile = path;

@@ -83,21 +83,30 @@ void RecordingViewModel::startRecording()
 {
     // A start before the deferred ask asks now.
     setUp();
-    // A microphone connected since the last answer counts now.
-    if (!m_hasPermission)
-        takePermission(m_recorder->input().permission());
+    // A microphone connected or taken away since the last answer counts now.
+    takePermission(m_recorder->input().permission());
     if (!m_hasPermission) {
-        showErrorText(m_permission == AudioInput::Permission::NoDevice
-                          ? AudioInput::noDeviceText()
-                          : QStringLiteral(QT_TRID_NOOP("Microphone access is required. Please allow it in your desktop's sound or privacy settings.")));
+        showPermissionRefusal();
         return;
     }
     try {
         m_currentFile = m_recorder->startRecording();
         setState(RecordingState::recording);
     } catch (const std::exception &error) {
-        showErrorText(QString::fromUtf8(message::recordingNotStarted).arg(localizedDescription(error)));
+        // A microphone gone in the meantime is told as such, in one sentence.
+        takePermission(m_recorder->input().permission());
+        if (!m_hasPermission)
+            showPermissionRefusal();
+        else
+            showErrorText(QString::fromUtf8(message::recordingNotStarted).arg(localizedDescription(error)));
     }
+}
+
+void RecordingViewModel::showPermissionRefusal()
+{
+    showErrorText(m_permission == AudioInput::Permission::NoDevice
+                      ? AudioInput::noDeviceText()
+                      : QStringLiteral(QT_TRID_NOOP("Microphone access is required. Please allow it in your desktop's sound or privacy settings.")));
 }
 
 void RecordingViewModel::pauseRecording()
@@ -218,8 +227,10 @@ QCoro::Task<TranscriptionOutcome> RecordingViewModel::transcribe(QString path)
         settle(RecordingState::idle);
         co_return *outcome;
     }
-    if (self)
+    if (self) {
         self->setShowError(true);
+        self->m_failedRecording = path;
+    }
     settle(RecordingState::idle);
     co_return TranscriptionOutcome::failure(failure.value_or(QStringLiteral(QT_TRID_NOOP("Transcription failed."))));
 }
@@ -235,6 +246,7 @@ void RecordingViewModel::setState(RecordingState state)
 
 void RecordingViewModel::setErrorMessage(std::optional<QString> message)
 {
+    m_failedRecording.reset();
     if (m_errorMessage == message)
         return;
     m_errorMessage = std::move(message);
@@ -250,6 +262,8 @@ void RecordingViewModel::showErrorText(const QString &message)
 
 void RecordingViewModel::setShowError(bool value)
 {
+    if (!value)
+        m_failedRecording.reset();
     if (m_showError == value)
         return;
     m_showError = value;

@@ -62,6 +62,9 @@ public:
     QString errorMessageText() const { return m_errorMessage.value_or(QString()); }
     bool showError() const { return m_showError; }
     void setShowError(bool value);
+    // The recording whose failed transcription the error tells of, while it does: a screen opened later
+    // may find it transcribed since (Try Again) and the alert stale.
+    std::optional<QString> failedRecording() const { return m_failedRecording; }
     bool hasPermission() const { return m_hasPermission; }
     bool showAutoStopMessage() const { return m_showAutoStopMessage; }
     void setShowAutoStopMessage(bool value);
@@ -116,6 +119,8 @@ private:
     void setState(RecordingState state);
     void setErrorMessage(std::optional<QString> message);
     void showErrorText(const QString &message);
+    // No microphone at all, or no access to one.
+    void showPermissionRefusal();
     void takePermission(AudioInput::Permission answer);
     void setHasPermission(bool value);
     void setShowWarning25(bool value);
@@ -125,6 +130,7 @@ private:
     AudioRecorderService *m_recorder;
     std::optional<QString> m_errorMessage;
     bool m_showError = false;
+    std::optional<QString> m_failedRecording;
     bool m_hasPermission = false;
     AudioInput::Permission m_permission = AudioInput::Permission::Denied;
     bool m_showAutoStopMessage = false;

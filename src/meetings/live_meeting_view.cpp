@@ -258,6 +258,9 @@ void LiveMeetingView::refreshCard()
     m_pause->setSymbol(m_vm->flags().paused ? QStringLiteral("play.fill") : QStringLiteral("pause.fill"), SystemColors::label());
     m_pause->setEnabled(m_vm->pauseEnabled());
     m_pause->setAccessibleName(m_vm->flags().paused ? localized("Resume") : localized("Pause"));
+    // A start that was refused has nothing to pause or stop: Done closes.
+    m_pause->setVisible(!m_vm->refused());
+    m_stop->setVisible(!m_vm->refused());
     m_stop->setEnabled(m_vm->stopEnabled());
     m_stop->setPulsing(capturing);
     m_done->setEnabled(m_vm->stopEnabled());
@@ -281,6 +284,7 @@ void LiveMeetingView::refreshPulse()
         color = SystemColors::orange();
         break;
     case LiveMeetingViewModel::Status::Connecting:
+    case LiveMeetingViewModel::Status::Refused:
         color = SystemColors::gray3();
         break;
     case LiveMeetingViewModel::Status::Recording:

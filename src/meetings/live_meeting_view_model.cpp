@@ -108,6 +108,8 @@ void LiveMeetingViewModel::startLive()
     } catch (const std::exception &error) {
         m_errorText = QString::fromUtf8(error.what());
     }
+    // A start that runs nothing says why in the transcript; the card offers only a way out.
+    m_refused = !m_live->isRunning();
     Q_EMIT changed();
     Q_EMIT transcriptChanged();
 }
@@ -135,8 +137,8 @@ void LiveMeetingViewModel::togglePause()
 
 void LiveMeetingViewModel::stopAndSave()
 {
-    // A stream that already ended has nothing left to stop or save.
-    if (m_streamEnded) {
+    // A stream that already ended, or never started, has nothing left to stop or save.
+    if (m_streamEnded || m_refused) {
         dismiss();
         return;
     }
@@ -245,6 +247,8 @@ LiveMeetingViewModel::Status LiveMeetingViewModel::status() const
     const StreamFlags f = flags();
     if (f.recovering)
         return Status::Recovering;
+    if (m_refused && !m_pictureFlags)
+        return Status::Refused;
     if (!f.running)
         return Status::Connecting;
     if (f.paused)
@@ -268,6 +272,8 @@ QString LiveMeetingViewModel::statusLabel(Status status)
         return QStringLiteral(QT_TRID_NOOP("NO AUDIO"));
     case Status::Recording:
         return QStringLiteral(QT_TRID_NOOP("RECORDING"));
+    case Status::Refused:
+        return QStringLiteral(QT_TRID_NOOP("NOT RECORDING"));
     }
     return {};
 }
@@ -286,6 +292,8 @@ bool LiveMeetingViewModel::stopEnabled() const
 
 QString LiveMeetingViewModel::doneTitle() const
 {
+    if (m_refused)
+        return QStringLiteral(QT_TRID_NOOP("Close"));
     return m_saving ? QStringLiteral(QT_TRID_NOOP("Saving…")) : QStringLiteral(QT_TRID_NOOP("Done"));
 }
 
@@ -302,7 +310,7 @@ bool LiveMeetingViewModel::canDismissInteractively() const
 
 bool LiveMeetingViewModel::inProgress() const
 {
-    return m_started && !m_canceled && !m_streamEnded && !m_dismissed;
+    return m_started && !m_refused && !m_canceled && !m_streamEnded && !m_dismissed;
 }
 
 void LiveMeetingViewModel::saveForQuit()

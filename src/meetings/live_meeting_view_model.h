@@ -40,7 +40,8 @@ public:
     };
     static Actions pipelineActions(NotesPipeline &pipeline);
 
-    enum class Status { Recovering, Connecting, Paused, NoAudio, Recording };
+    // Refused: the stream never started (no microphone, no access to one, not signed in).
+    enum class Status { Recovering, Connecting, Paused, NoAudio, Recording, Refused };
 
     // One child of the transcript column, top to bottom.
     struct Row
@@ -65,6 +66,8 @@ public:
 
     bool started() const { return m_started; }
     bool saving() const { return m_saving; }
+    // The start was refused and nothing runs: there is nothing to stop, pause or save, only to close.
+    bool refused() const { return m_refused; }
     bool canceled() const { return m_canceled; }
     double elapsed() const { return m_elapsed; }
     double accumulated() const { return m_accumulated; }
@@ -141,6 +144,7 @@ private:
     QPointer<LiveTranscribeClient> m_live;
     ClockTimer *m_ticker;
     bool m_started = false;
+    bool m_refused = false;
     double m_elapsed = 0;
     QDateTime m_startedAt;
     bool m_saving = false;

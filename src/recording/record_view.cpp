@@ -25,6 +25,7 @@
 #include "platform/date_format.h"
 #include "platform/shown_text.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -76,8 +77,14 @@ RecordView::RecordView(RecordingViewModel &recordingVM, Actions actions,
     refreshState();
     refreshTime();
     refreshWarning();
-    // A transcription that failed while the screen was closed shows its alert now.
-    QMetaObject::invokeMethod(this, &RecordView::refreshAlerts, Qt::QueuedConnection);
+    // A transcription that failed while the screen was closed shows its alert now, unless the recording has
+    // been transcribed since (Try Again on its note), or its note is gone.
+    QMetaObject::invokeMethod(this, [this] {
+        const std::optional<QString> failed = m_vm.failedRecording();
+        if (m_vm.showError() && failed && m_actions.transcriptionStillFailed && !m_actions.transcriptionStillFailed(*failed))
+            m_vm.setShowError(false);
+        refreshAlerts();
+    }, Qt::QueuedConnection);
 }
 
 RecordView::Actions RecordView::standardActions(NotesViewModel &notes, AnalyticsService &analytics,
@@ -97,6 +104,15 @@ RecordView::Actions RecordView::standardActions(NotesViewModel &notes, Analytics
     // The answer does not change what the screen does.
     actions.requestNotificationPermission = [] { Notifier::shared().requestAuthorization(); };
     actions.processRecording = std::move(processRecording);
+    actions.transcriptionStillFailed = [notesGuard](const QString &recording) {
+        if (!notesGuard)
+            return false;
+        for (const LegacyNote &note : notesGuard->notes()) {
+            if (note.audioFilePath && QFileInfo(*note.audioFilePath).fileName() == QFileInfo(recording).fileName())
+                return note.transcriptionStatus == QLatin1String("failed");
+        }
+        return false;
+    };
     return actions;
 }
 

@@ -46,6 +46,8 @@ public:
         std::function<void(const QString &, const QVariantMap &)> track;
         std::function<void()> requestNotificationPermission;
         std::function<void(const LegacyNote &)> processRecording;
+        // Whether the note of that recording still waits for a transcript (its failure is still news).
+        std::function<bool(const QString &recording)> transcriptionStillFailed;
     };
 
     // The program's hand-over: the note into the notes store, the event to analytics, the

@@ -224,7 +224,7 @@ TEST_F(AudioRecorderServiceTest, FailedStartPublishesNothingAndLeavesNoFile)
         recorder.startRecording();
         FAIL() << "expected a failure";
     } catch (const DomainError &error) {
-        EXPECT_EQ(error, DomainError(QStringLiteral("AudioRecorder"), 3, QStringLiteral("Failed to start recording.")));
+        EXPECT_EQ(error, DomainError(QStringLiteral("AudioRecorder"), 3, QStringLiteral("device busy"))) << "the input's own reason";
     }
     EXPECT_EQ(changes.count(), 0);
     EXPECT_FALSE(AudioRecorderService::isRecordingActive());

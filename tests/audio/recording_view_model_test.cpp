@@ -325,15 +325,41 @@ TEST_F(RecordingViewModelTest, CancelDeletesTheRecording)
     EXPECT_FALSE(AudioRecorderService::isRecordingActive());
 }
 
+// A start that fails says why in one sentence, the input's own reason after "Failed to start recording:"; a
+// microphone taken away after an earlier recording is told as no microphone at all, as the live meeting tells it.
 TEST_F(RecordingViewModelTest, FailedStartKeepsStateAndShowsTheReason)
 {
-    RecordingViewModel model(backend(okReply), nullptr);
-    mic().setStartError(QStringLiteral("busy"));
-    model.startRecording();
-    EXPECT_EQ(model.state(), RecordingState::idle);
-    EXPECT_EQ(model.errorMessage(), QStringLiteral("Failed to start recording: Failed to start recording."));
-    EXPECT_TRUE(model.showError());
-    EXPECT_EQ(model.currentFileURL(), std::nullopt);
+    struct Row
+    {
+        const char *name;
+        AudioInput::Permission permission;
+        QString startError;
+        QString shown;
+    };
+    const Row rows[] = {
+        {"the input refuses", AudioInput::Permission::Granted, QStringLiteral("busy"), QStringLiteral("Failed to start recording: busy")},
+        {"the microphone is gone", AudioInput::Permission::NoDevice, QStringLiteral("No audio input device is available."),
+         AudioInput::noDeviceText()},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingViewModel model(backend(okReply), nullptr);
+        // An earlier recording went well.
+        model.startRecording();
+        ASSERT_EQ(model.state(), RecordingState::recording);
+        mic().pushTone(300, -20, 0.2);
+        model.cancelRecording();
+
+        mic().setPermission(row.permission);
+        mic().setStartError(row.startError);
+        model.startRecording();
+        EXPECT_EQ(model.state(), RecordingState::idle);
+        EXPECT_EQ(model.errorMessage(), row.shown);
+        EXPECT_TRUE(model.showError());
+        EXPECT_EQ(model.currentFileURL(), std::nullopt);
+        mic().setPermission(AudioInput::Permission::Granted);
+        mic().setStartError(QString());
+    }
 }
 
 // A file that cannot be made (a folder stands at its path) is refused at Record with a reason the

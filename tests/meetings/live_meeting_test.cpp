@@ -5,6 +5,7 @@
 #include "audio/live_transcribe_client.h"
 #include "audio/stall_watch.h"
 #include "platform/preferences.h"
+#include "ui/control_faces.h"
 #include "ui/language_manager.h"
 
 #include "audio/audio_fixture.h"
@@ -415,6 +416,48 @@ TEST_F(LiveMeetingTest, SignedOutShowsTheReasonAndStopClosesWithoutANote)
     vm->showStreamError(QString());
     vm->showStreamError(std::nullopt);
     EXPECT_EQ(vm->errorText(), QStringLiteral("You need to be signed in to use live mode."));
+}
+
+// A start that runs nothing (no microphone at all, or signed out) shows its reason beside a card that neither
+// says it connects nor offers a stop: Done reads Close and closes at once, and closing the program asks nothing.
+TEST_F(LiveMeetingTest, ARefusedStartOffersOnlyAWayOut)
+{
+    const struct
+    {
+        const char *name;
+        AudioInput::Permission permission;
+        bool signedIn;
+        QString reason;
+    } rows[] = {
+        {"no microphone", AudioInput::Permission::NoDevice, true, AudioInput::noDeviceText()},
+        {"signed out", AudioInput::Permission::Granted, false, QStringLiteral("You need to be signed in to use live mode.")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        m_permission = row.permission;
+        dismissals = 0;
+        LiveMeetingViewModel *meeting = &make(row.signedIn);
+        vm.release(); // the screen owns its meeting
+        LiveMeetingView view(meeting);
+        view.resize(430, 820);
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        view.show();
+        meeting->startLive();
+        EXPECT_EQ(meeting->errorText(), row.reason);
+        EXPECT_EQ(meeting->status(), Status::Refused);
+        EXPECT_EQ(view.statusText(), QStringLiteral("NOT RECORDING"));
+        const QList<RecordButton *> stops = view.findChildren<RecordButton *>();
+        ASSERT_EQ(stops.size(), 1);
+        EXPECT_FALSE(stops.first()->isVisible()) << "a red stop button beside the reason";
+        DoneCapsuleButton *done = view.findChild<DoneCapsuleButton *>();
+        ASSERT_NE(done, nullptr);
+        EXPECT_EQ(done->text(), QStringLiteral("Close"));
+        EXPECT_TRUE(done->isEnabled());
+        EXPECT_FALSE(view.workInProgress()) << "nothing runs that closing would lose";
+        done->click();
+        EXPECT_EQ(dismissals, 1) << "closes at once";
+        EXPECT_TRUE(saved.isEmpty());
+    }
 }
 
 TEST_F(LiveMeetingTest, StoredMeetingLanguagesGoToTheStream)

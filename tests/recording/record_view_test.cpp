@@ -24,6 +24,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QTest>
@@ -553,6 +555,24 @@ TEST_F(RecordViewTest, AMicrophoneThatSendsNothingIsShownAndWhatWasRecordedCanBe
     EXPECT_EQ(view->statusWord(), QStringLiteral("READY"));
 }
 
+// A start that fails with a short reason: the desktop shows the alert's title with the program's name added,
+// and the alert is wide enough for all of it in bold beside the title bar's buttons, not "Err… rin".
+TEST_F(RecordViewTest, AFailedStartsAlertIsWideEnoughForItsTitle)
+{
+    mic().setStartError(QStringLiteral("busy"));
+    click("recordButton");
+    auto *alert = view->findChild<QMessageBox *>(QStringLiteral("errorAlert"));
+    ASSERT_TRUE(alert);
+    ASSERT_TRUE(alert->isVisible());
+    EXPECT_EQ(alert->informativeText(), QStringLiteral("Failed to start recording: busy"));
+    QFont bold = alert->font();
+    bold.setBold(true);
+    const QString shownTitle = QStringLiteral("Error \u2014 ") + QGuiApplication::applicationDisplayName();
+    EXPECT_GE(alert->width(), QFontMetrics(bold).horizontalAdvance(shownTitle) + 100) << alert->width();
+    alert->accept();
+    mic().setStartError(QString());
+}
+
 TEST_F(RecordViewTest, ErrorAlertWithoutAMessageSaysSoAndResetsTheFlag)
 {
     model->setShowError(true);
@@ -631,6 +651,59 @@ TEST_F(RecordViewHandOverTest, ASavedRecordingIsStoredAsProcessingReportedAndHan
         const QByteArray queue = Preferences::standard().data(QStringLiteral("analytics_queue")).value_or(QByteArray());
         return queue.contains("\"transcription_started\"") && queue.contains("\"record\"");
     }));
+}
+
+// A recording's transcription that failed while the record screen was closed is told when it opens, unless
+// the recording has been transcribed since (Try Again on its note) or its note is gone: no stale alert.
+TEST_F(RecordViewHandOverTest, AFailureLeftForLaterIsToldOnlyWhileItsNoteStillFailed)
+{
+    RecordingViewModel::Backend failing;
+    failing.upload = [](QString, std::optional<QString>) -> QCoro::Task<RecordingViewModel::UploadReply> {
+        throw std::runtime_error("offline");
+        co_return RecordingViewModel::UploadReply{};
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void(LegacyNote &)> since;
+        bool told;
+    } rows[] = {
+        {"still failed", [](LegacyNote &) {}, true},
+        {"transcribed by Try Again", [this](LegacyNote &note) {
+             note.transcriptionStatus = QStringLiteral("success");
+             note.transcript = QStringLiteral("Words at last");
+             note.lastTranscriptionError.reset();
+             notes->updateNote(note);
+         }, false},
+        {"deleted", [this](LegacyNote &note) { notes->deleteNote(note.id); }, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingViewModel model(failing, nullptr);
+        LegacyNote note;
+        note.id = QUuid::createUuid();
+        note.createdAt = note.updatedAt = clock().now();
+        note.audioFilePath = model.recorder()->recordingsDirectory() + QStringLiteral("/recording_%1.m4a").arg(int(&row - rows));
+        note.transcriptionStatus = QStringLiteral("failed");
+        notes->addNote(note);
+        test::await(model.transcribe(*note.audioFilePath));
+        ASSERT_TRUE(model.showError());
+        row.since(note);
+
+        RecordView view(model, RecordView::standardActions(*notes, *analytics, {}), {});
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        view.show();
+        QCoreApplication::processEvents();
+        auto *alert = view.findChild<QMessageBox *>(QStringLiteral("errorAlert"));
+        EXPECT_EQ(alert != nullptr, row.told);
+        EXPECT_EQ(model.showError(), row.told);
+        if (alert) {
+            EXPECT_TRUE(alert->informativeText().startsWith(QStringLiteral("Transcription failed:"))) << alert->informativeText().toStdString();
+            alert->accept();
+        }
+        if (row.told)
+            notes->deleteNote(note.id);
+    }
 }
 
 } // namespace
