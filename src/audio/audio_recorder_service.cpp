@@ -3,7 +3,6 @@
 #include "platform/clock.h"
 #include "platform/domain_error.h"
 #include "platform/paths.h"
-#include "platform/system_audio_input.h"
 
 #include <QDir>
 
@@ -55,19 +54,12 @@ QString AudioRecorderService::startRecording()
     if (m_input->sampleRate() != 44100 || m_input->channelCount() != 1)
         throw DomainError(QString::fromLatin1(errorDomain), 2, QStringLiteral(QT_TRID_NOOP("Failed to prepare recorder.")));
     auto file = RecordingFile::open(path, settings);
-    // A file that cannot be made says so at once; a disk that does not answer within the input's
-    // own bound (a stalled file system) gets what is recorded when it does.
-    switch (file->waitForOpen(SystemAudioInput::responseWait)) {
-    case RecordingFile::Opening::opened:
-        break;
-    case RecordingFile::Opening::failed:
+    // A file that cannot be made says so at once; a disk that does not answer in time (a stalled
+    // file system) gets what is recorded when it does.
+    if (file->waitForOpen() == RecordingFile::Opening::failed) {
         // FFmpeg's own words go to the log; the person reads why in their language.
         qWarning().noquote() << "AudioRecorderService: the recording's file could not be made: " + file->errorString();
         throw DomainError(QStringLiteral("AacWriter"), 1, RecordingFile::notMadeText());
-    case RecordingFile::Opening::pending:
-        qWarning().nospace() << "AudioRecorderService: the recording's file did not open within "
-                             << SystemAudioInput::responseWait.count() << " ms; what is recorded waits for the disk";
-        break;
     }
 
     // A previous recording's file (none after a clean stop) is finished now.
@@ -131,8 +123,9 @@ void AudioRecorderService::finishFile()
 
 void AudioRecorderService::pauseRecording()
 {
+    // At the moment it is pressed: what the input captured until now is kept, to the last sample.
     if (m_capture)
-        m_capture->paused = true;
+        m_input->flush([capture = m_capture] { capture->paused = true; });
     m_pausedByInterruption = false;
     setPaused(true);
     stopTimers();

@@ -7,7 +7,6 @@
 #include "platform/paths.h"
 #include "platform/recording_file.h"
 #include "platform/resampler.h"
-#include "platform/system_audio_input.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -136,17 +135,13 @@ void LiveTranscribeClient::beginStreaming(const QUrl &address)
     auto writer = RecordingFile::open(path, {rate, channels, 64000});
     // A copy that cannot be made leaves the meeting without one; a disk that does not answer in
     // time gets what is recorded when it does.
-    const RecordingFile::Opening answer = writer->waitForOpen(SystemAudioInput::responseWait);
     // A copy that cannot be made refuses the meeting, as Record refuses a recording: nothing heard
     // could be kept, and a dropped connection would lose it all.
-    if (answer == RecordingFile::Opening::failed) {
+    if (writer->waitForOpen() == RecordingFile::Opening::failed) {
         qWarning().noquote() << "LiveTranscribeClient: the local copy could not be made: " + writer->errorString();
         dropSocket(true);
         throw DomainError(QString::fromLatin1(errorDomain), 2, RecordingFile::notMadeText());
     }
-    if (answer == RecordingFile::Opening::pending)
-        qWarning().nospace() << "LiveTranscribeClient: the local copy did not open within " << SystemAudioInput::responseWait.count()
-                             << " ms; what is recorded waits for the disk";
     m_audioFileURL = path;
     {
         std::lock_guard lock(m_capture->mutex);
@@ -235,7 +230,8 @@ void LiveTranscribeClient::pause()
 {
     if (!m_isRunning || m_capture->paused)
         return;
-    m_capture->paused = true;
+    // At the moment it is pressed: what the input captured until now is kept, to the last sample.
+    m_input->flush([capture = m_capture] { capture->paused = true; });
     m_stall->rest();
     setPaused(true);
 }

@@ -48,6 +48,11 @@ public:
     // the sink holds everything it touches.
     virtual void stop() = 0;
     virtual bool isRunning() const = 0;
+    // Hands the sink at once what was captured until now, the part of a buffer still waiting to
+    // be filled included, then runs `then` before the sink is given anything newer: a pause keeps
+    // every sample before it and none after. Waits for the capture as stop() does; `then` runs
+    // once, on the GUI thread when the capture does not answer. Just `then` when not running.
+    virtual void flush(const std::function<void()> &then) = 0;
 
     QString errorString() const { return m_error; }
 

@@ -33,6 +33,12 @@ void GeneratedAudioInput::stop()
     m_sink = nullptr;
 }
 
+void GeneratedAudioInput::flush(const std::function<void()> &then)
+{
+    std::lock_guard lock(m_mutex);
+    then();
+}
+
 bool GeneratedAudioInput::isRunning() const
 {
     std::lock_guard lock(m_mutex);

@@ -23,6 +23,8 @@ public:
     bool start(Sink sink, int framesPerBuffer) override;
     void stop() override;
     bool isRunning() const override;
+    // Every push reaches the sink whole before it returns: nothing waits.
+    void flush(const std::function<void()> &then) override;
 
     void setPermission(Permission permission) { m_permission = permission; }
     // The next start fails with this text (empty: starts succeed).

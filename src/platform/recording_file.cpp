@@ -152,6 +152,9 @@ RecordingFile::Opening RecordingFile::waitForOpen(std::chrono::milliseconds wait
 {
     std::unique_lock lock(m_mutex);
     m_changed.wait_for(lock, wait, [this] { return m_opening != Opening::pending; });
+    if (m_opening == Opening::pending)
+        qWarning().noquote().nospace() << "RecordingFile: " << fileName(m_path) << " did not open within " << wait.count()
+                                       << " ms; what is recorded waits for the disk";
     return m_opening;
 }
 

@@ -45,6 +45,8 @@ public:
     // How long an owner's stop waits for the finish: a healthy disk is done well within it, a
     // stalled one finishes the file whenever it answers.
     static constexpr std::chrono::milliseconds finishWait{1000};
+    // How long a start waits for the file's open: Record answers within the same bound as Stop.
+    static constexpr std::chrono::milliseconds openWait = finishWait;
     // How long the program's exit waits for files still being finished.
     static constexpr std::chrono::seconds exitWait{5};
 
@@ -53,9 +55,9 @@ public:
     RecordingFile(const RecordingFile &) = delete;
     RecordingFile &operator=(const RecordingFile &) = delete;
 
-    // Waits at most `wait` for the open's answer: pending when the disk has not answered yet
-    // (what is recorded meanwhile waits for it).
-    Opening waitForOpen(std::chrono::milliseconds wait) const;
+    // Waits at most `wait` (a start: openWait) for the open's answer: pending (and logged) when the
+    // disk has not answered yet; what is recorded meanwhile waits for it.
+    Opening waitForOpen(std::chrono::milliseconds wait = openWait) const;
     // Any thread; takes a copy and never waits for the disk. False once the file failed or is
     // finishing, or when the disk has fallen maxQueued behind.
     bool write(const qint16 *samples, qsizetype frames);

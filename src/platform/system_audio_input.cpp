@@ -112,18 +112,25 @@ public:
         return {};
     }
 
+    // Hands the sink what was captured until now: the whole buffers the source holds, then the
+    // part-buffer that was waiting to be filled.
+    void deliverPending()
+    {
+        if (!m_source || !m_source->isReading() || !m_sink)
+            return;
+        onReadyRead();
+        const qsizetype frames = m_buffer.size() / 2;
+        if (frames > 0)
+            m_sink->call(reinterpret_cast<const qint16 *>(m_buffer.constData()), frames, m_clock);
+        m_clock += frames;
+        m_buffer.clear();
+    }
+
     void end()
     {
         m_ownStop = true;
-        // What was captured before the stop still belongs to the recording: the whole buffers the
-        // source holds, then the part-buffer that was waiting to be filled.
-        if (m_source && m_source->isReading() && m_sink) {
-            onReadyRead();
-            const qsizetype frames = m_buffer.size() / 2;
-            if (frames > 0)
-                m_sink->call(reinterpret_cast<const qint16 *>(m_buffer.constData()), frames, m_clock);
-            m_clock += frames;
-        }
+        // What was captured before the stop still belongs to the recording.
+        deliverPending();
         m_buffer.clear();
         if (m_source) {
             m_source->stop();
@@ -359,6 +366,26 @@ bool SystemAudioInput::start(Sink sink, int framesPerBuffer)
     m_error = *error;
     m_running = m_error.isEmpty();
     return m_running;
+}
+
+void SystemAudioInput::flush(const std::function<void()> &then)
+{
+    if (!m_running) {
+        then();
+        return;
+    }
+    // Runs once, by whichever comes first: the capture thread right after the hand-over, or this
+    // thread when the capture does not answer (what a stuck source gives later is then newer).
+    auto claimed = std::make_shared<std::atomic<bool>>(false);
+    const auto once = [claimed, then] {
+        if (!claimed->exchange(true))
+            then();
+    };
+    if (!runOnCaptureThread([worker = m_worker, once] {
+            worker->deliverPending();
+            once();
+        }))
+        once();
 }
 
 void SystemAudioInput::stop()

@@ -37,6 +37,7 @@ public:
     bool start(Sink sink, int framesPerBuffer) override;
     void stop() override;
     bool isRunning() const override { return m_running; }
+    void flush(const std::function<void()> &then) override;
 
 private:
     void makeCaptureThread();

@@ -484,8 +484,8 @@ TEST_F(StalledCaptureTest, StopAnswersWhileTheDiskHoldsTheRecordingAndTheFileIsF
 }
 
 // Record after a Stop the disk held: the next file's open does not answer either (its folder is on
-// the stalled file system). Record answers within its bound and records; what it records waits for
-// the disk and is all in the file once the disk answers.
+// the stalled file system). Record answers within the same bound as Stop and records; what it
+// records waits for the disk and is all in the file once the disk answers.
 TEST_F(StalledCaptureTest, RecordAnswersWhileTheDiskHoldsTheNewFilesOpenAndTheFileGetsAllThatWasRecorded)
 {
     const QString path = Paths::recordingsDir() + QStringLiteral("/recording_") + Clock::secondsText(clock().secondsSince1970())
@@ -499,7 +499,8 @@ TEST_F(StalledCaptureTest, RecordAnswersWhileTheDiskHoldsTheNewFilesOpenAndTheFi
     withRescue([&] { model->startRecording(); }, [&] { disk.emplace(path, StalledFile::Fifo::existing); });
     const qint64 answeredMs = starting.elapsed();
     RecordProperty("record_ms_open_stuck", int(answeredMs));
-    EXPECT_LT(answeredMs, SystemAudioInput::responseWait.count() + 1500) << "Record waited for the disk";
+    // The open's wait is Stop's; the rest is the start of capture, a few milliseconds when idle.
+    EXPECT_LT(answeredMs, RecordingFile::finishWait.count() + 900) << "Record held the window longer than Stop may";
     ASSERT_EQ(model->state(), RecordingState::recording) << model->errorMessage().value_or(QString()).toStdString();
     EXPECT_EQ(model->currentFileURL(), path);
     EXPECT_EQ(s_warnings.filter(QStringLiteral("did not open within")).size(), 1) << s_warnings.join(QStringLiteral(" | ")).toStdString();
