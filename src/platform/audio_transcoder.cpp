@@ -87,8 +87,10 @@ TranscodeResult AudioTranscoder::remuxInPlaceBlocking(const QString &path)
 {
     const media::Api &api = mediaApi();
     const QFileInfo info(path);
-    // Beside the original, so the final rename stays on one file system and replaces it whole.
-    const QString temporary = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".remux");
+    // Beside the original, so the final rename stays on one file system and replaces it whole;
+    // hidden, so no scan takes it for a recording; ending in .m4a, the only name the muxer takes
+    // without a warning.
+    const QString temporary = info.absolutePath() + QStringLiteral("/.") + info.completeBaseName() + QStringLiteral(".remux.m4a");
     QFile::remove(temporary);
     const media::TranscodeOutcome outcome = api.remux(path, temporary);
     if (outcome.failureKind)

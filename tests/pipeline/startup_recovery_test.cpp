@@ -13,10 +13,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +64,21 @@ protected:
                 return n;
         return std::nullopt;
     }
+    // Waits for a child made below to kill itself, at most 50 s (its own waits take at most 40 s):
+    // a child stuck after the fork fails the case instead of holding the program.
+    static bool killedItself(pid_t child)
+    {
+        int status = 0;
+        for (int i = 0; i < 5000; ++i) {
+            if (waitpid(child, &status, WNOHANG) == child)
+                return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            usleep(10000);
+        }
+        ADD_FAILURE() << "a child process writing a recording did not end within 50 s";
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return false;
+    }
     // Seconds of tone written by a process that is killed before it can finish the file.
     static bool writeCutRecording(const QString &path, double seconds)
     {
@@ -77,9 +95,7 @@ protected:
             kill(getpid(), SIGKILL);
             _exit(4);
         }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFSIGNALED(status);
+        return killedItself(child);
     }
     // A recording discarded while its file is still being written, by a process that is killed
     // before the file's end (once the discard is on the disk).
@@ -93,17 +109,33 @@ protected:
             const QList<qint16> tone = GeneratedAudioInput::tone(44100, 1, 440, -12, 3.0);
             file->write(tone.constData(), tone.size());
             RecordingFile::removeWhenFinished(path);
-            for (int i = 0; i < 3000 && !QFile::exists(RecordingFile::discardMarker(path)); ++i)
+            for (int i = 0; i < 2000 && !QFile::exists(RecordingFile::discardMarker(path)); ++i)
                 usleep(10000);
             // Only once the file has audio on the disk, as a cut recording that would be adopted has.
-            for (int i = 0; i < 3000 && QFileInfo(path).size() < 4096; ++i)
+            for (int i = 0; i < 2000 && QFileInfo(path).size() < 4096; ++i)
                 usleep(10000);
             kill(getpid(), SIGKILL);
             _exit(4);
         }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFSIGNALED(status);
+        return killedItself(child);
+    }
+    // What the program writes to its standard error while `work` runs (FFmpeg logs there).
+    static QByteArray standardError(const std::function<void()> &work)
+    {
+        QTemporaryFile log;
+        if (!log.open())
+            return "the log could not be caught";
+        std::fflush(stderr);
+        const int saved = ::dup(STDERR_FILENO);
+        ::dup2(log.handle(), STDERR_FILENO);
+        work();
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        log.seek(0);
+        const QByteArray written = log.readAll();
+        std::fwrite(written.constData(), 1, size_t(written.size()), stderr);
+        return written;
     }
     static QByteArray contents(const QString &path)
     {
@@ -143,7 +175,8 @@ TEST_F(StartupRecoveryTest, RecordingsNoNoteOwnsBecomeSeekableFailedNotes)
     const QString other = recording("notes.m4a");
     ASSERT_TRUE(MediaFiles::sine(other, 0.5, 44100, 1));
 
-    EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 2);
+    const QByteArray log = standardError([&] { EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 2); });
+    EXPECT_FALSE(log.contains("extension is not")) << "the repair's temporary file is named as the muxer expects";
 
     ASSERT_EQ(notes->notes().size(), 3);
     QMap<QString, LegacyNote> added;
@@ -201,7 +234,18 @@ TEST_F(StartupRecoveryTest, ADiscardedRecordingNeverComesBackHoweverTheProgramEn
         const QString kept = recording("recording_1767258000.5.m4a");
         ASSERT_TRUE(writeCutRecording(kept, 3.0));
 
-        EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 1);
+        // Bounded well inside the program's own limit, so a start that never ends shows as this case.
+        int added = -1;
+        try {
+            added = test::await(StartupRecovery::recoverCutRecordings(*notes), std::chrono::seconds(40));
+        } catch (const std::runtime_error &) {
+            FAIL() << "the start's recovery did not end within 40 s; " << notes->notes().size() << " note(s) had come back";
+        }
+        QStringList cameBack;
+        for (const LegacyNote &n : notes->notes())
+            cameBack << QFileInfo(n.audioFilePath.value_or(QString())).fileName();
+        EXPECT_EQ(added, 1) << "notes came back for: " << cameBack.join(u' ').toStdString()
+                            << (cameBack.contains(QFileInfo(discarded).fileName()) ? " (the discarded recording among them)" : "");
 
         ASSERT_EQ(notes->notes().size(), 1);
         EXPECT_EQ(QFileInfo(*notes->notes().first().audioFilePath).fileName(), QFileInfo(kept).fileName());
