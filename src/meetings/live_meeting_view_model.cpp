@@ -4,6 +4,7 @@
 
 #include "audio/live_transcribe_client.h"
 #include "pipeline/notes_pipeline.h"
+#include "pipeline/startup_recovery.h"
 #include "platform/clock.h"
 #include "platform/domain_error.h"
 #include "platform/preferences.h"
@@ -22,7 +23,7 @@ namespace {
 const QString droppedMessage = QStringLiteral(QT_TRID_NOOP("The connection dropped and we couldn't recover the recording."));
 const QString emptyFinalMessage = QStringLiteral(QT_TRID_NOOP("No transcript came back for this recording."));
 const QString endedMessage = QStringLiteral(QT_TRID_NOOP("The live transcription ended before anything was heard."));
-const QString quitMessage = QStringLiteral(QT_TRID_NOOP("Ombrin was closed before the meeting was transcribed."));
+const QString quitMessage = StartupRecovery::cutMeetingText();
 
 } // namespace
 
@@ -37,16 +38,9 @@ LiveMeetingViewModel::Actions LiveMeetingViewModel::pipelineActions(NotesPipelin
     actions.saveFailedRecording = [owner](QString audioFile, QMap<QString, QString> names, double duration, QString error) {
         if (!owner)
             return QUuid();
-        LegacyNote note;
-        note.id = QUuid::createUuid();
-        note.createdAt = note.updatedAt = Clock::shared().now();
-        note.title = QStringLiteral("Live meeting");
-        note.audioFilePath = audioFile;
-        note.duration = duration;
+        LegacyNote note = NotesPipeline::failedLiveNote(audioFile, duration, error);
         if (!names.isEmpty())
             note.speakerNames = names;
-        note.transcriptionStatus = QStringLiteral("failed");
-        note.lastTranscriptionError = error;
         owner->notesViewModel().addNote(note);
         owner->notesViewModel().updateWidgetSnapshot();
         return note.id;

@@ -210,6 +210,16 @@ QString NotesPipeline::liveNoteTitle(const QString &trimmedTranscript)
     return leadingCharacters(joined, 60);
 }
 
+LegacyNote NotesPipeline::failedLiveNote(const QString &audioFile, double duration, const QString &error)
+{
+    LegacyNote note = freshNote(statusFailed, std::nullopt);
+    note.title = liveNoteTitle({});
+    note.audioFilePath = audioFile;
+    note.duration = duration;
+    note.lastTranscriptionError = error;
+    return note;
+}
+
 QUuid NotesPipeline::saveLiveTranscriptNote(const QString &transcript, const QList<TranscriptSegment> &segments,
                                             const QMap<QString, QString> &speakerNames,
                                             const std::optional<QString> &audioPath, double duration)

@@ -69,6 +69,10 @@ public:
     static QString transcriptionFailureMessage(std::exception_ptr error);
     // The live note's title: the first seven words of the first line, at most 60 characters.
     static QString liveNoteTitle(const QString &trimmedTranscript);
+    // A live meeting's audio kept without a transcript (the stream failed, or the program ended
+    // first), as a failed note made now that Try Again transcribes; titled as a meeting that heard
+    // nothing.
+    static LegacyNote failedLiveNote(const QString &audioFile, double duration, const QString &error);
 
     static constexpr int summaryCharacterLimit = 115000;
     static constexpr double youTubeTimeoutSeconds = 45.0;

@@ -1,5 +1,6 @@
 #include "pipeline/startup_recovery.h"
 
+#include "pipeline/notes_pipeline.h"
 #include "platform/audio_transcoder.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
@@ -19,6 +20,8 @@ namespace {
 
 const QString statusProcessing = QStringLiteral("processing");
 const QString statusFailed = QStringLiteral("failed");
+// The name a live meeting's local copy starts with.
+const QString liveMeetingPrefix = QStringLiteral("live-");
 
 // When the recording began: the time in its name, else the file's own time.
 QDateTime recordingStart(const QFileInfo &file)
@@ -47,6 +50,11 @@ QString StartupRecovery::cutRecordingText()
     return QStringLiteral(QT_TRID_NOOP("This recording was cut short when Ombrin closed. Click Try Again to transcribe it."));
 }
 
+QString StartupRecovery::cutMeetingText()
+{
+    return QStringLiteral(QT_TRID_NOOP("Ombrin was closed before the meeting was transcribed."));
+}
+
 int StartupRecovery::failInterruptedNotes(NotesViewModel &notes)
 {
     int failed = 0;
@@ -73,7 +81,7 @@ QCoro::Task<int> StartupRecovery::recoverCutRecordings(NotesViewModel &notes)
     QPointer<NotesViewModel> model(&notes);
     const QDir recordings(Paths::recordingsDir());
     const QStringList discarded = RecordingFile::pendingRemovals(recordings.path());
-    const QFileInfoList files = recordings.entryInfoList({QStringLiteral("recording_*.m4a"), QStringLiteral("live-*.m4a")},
+    const QFileInfoList files = recordings.entryInfoList({QStringLiteral("recording_*.m4a"), liveMeetingPrefix + QStringLiteral("*.m4a")},
                                                          QDir::Files, QDir::Name);
     if (files.isEmpty() && discarded.isEmpty())
         co_return 0;
@@ -111,13 +119,17 @@ QCoro::Task<int> StartupRecovery::recoverCutRecordings(NotesViewModel &notes)
         if (!model)
             co_return added;
         LegacyNote note;
-        note.id = QUuid::createUuid();
+        if (file.fileName().startsWith(liveMeetingPrefix)) {
+            note = NotesPipeline::failedLiveNote(file.absoluteFilePath(), result.durationSeconds, cutMeetingText());
+        } else {
+            note.id = QUuid::createUuid();
+            note.audioFilePath = file.absoluteFilePath();
+            note.duration = result.durationSeconds;
+            note.transcriptionStatus = statusFailed;
+            note.lastTranscriptionError = cutRecordingText();
+        }
         note.createdAt = started;
         note.updatedAt = Clock::shared().now();
-        note.audioFilePath = file.absoluteFilePath();
-        note.duration = result.durationSeconds;
-        note.transcriptionStatus = statusFailed;
-        note.lastTranscriptionError = cutRecordingText();
         model->addNote(note);
         ++added;
     }

@@ -17,6 +17,9 @@ public:
     static QString interruptedText();
     // The text of a note made for a recording that was cut short.
     static QString cutRecordingText();
+    // The text of a live meeting's note when the program ended before it was transcribed, whether
+    // the meeting was saved at the end or its file is found at the next start.
+    static QString cutMeetingText();
 
     // Notes left "processing" by a quit, other than podcast jobs (whose polling resumes), become
     // failed with interruptedText(). Returns how many.
@@ -24,7 +27,9 @@ public:
 
     // Recordings ("recording_*.m4a", "live-*.m4a" in the Recordings folder) that no note points to
     // were cut short before a note could be made: each is rewritten as an ordinary seekable file
-    // (a stream copy) and gets a failed note with cutRecordingText(), so Try Again transcribes it.
+    // (a stream copy) and gets a failed note, so Try Again transcribes it: a meeting's ("live-")
+    // as the meeting would have been saved at the end, with cutMeetingText(), a recording's with
+    // cutRecordingText().
     // A file that holds no readable audio is left alone. A file whose removal was decided before the
     // program ended (RecordingFile::removeWhenFinished) is removed instead. Returns how many notes
     // were added.

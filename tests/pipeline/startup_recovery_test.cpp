@@ -164,8 +164,9 @@ TEST_F(StartupRecoveryTest, RecordingsNoNoteOwnsBecomeSeekableFailedNotes)
     const QString cut = recording("recording_1767258000.5.m4a");
     ASSERT_TRUE(writeCutRecording(cut, 3.0));
     ASSERT_TRUE(contents(cut).contains("moof")) << "a cut recording is a fragmented file";
+    // A live meeting's copy, cut by a kill as a recording's is.
     const QString live = recording("live-0A1B.m4a");
-    ASSERT_TRUE(MediaFiles::sine(live, 1.0, 44100, 1));
+    ASSERT_TRUE(writeCutRecording(live, 2.0));
     const QString owned = recording("recording_1.0.m4a");
     ASSERT_TRUE(writeCutRecording(owned, 1.0));
     const QByteArray ownedBefore = contents(owned);
@@ -186,6 +187,7 @@ TEST_F(StartupRecoveryTest, RecordingsNoNoteOwnsBecomeSeekableFailedNotes)
     ASSERT_EQ(added.keys(), QStringList({"live-0A1B.m4a", "recording_1767258000.5.m4a"}));
     const LegacyNote fromCut = added.value("recording_1767258000.5.m4a");
     EXPECT_EQ(fromCut.lastTranscriptionError, StartupRecovery::cutRecordingText());
+    EXPECT_EQ(fromCut.title, QString()) << "a recording is named by its date";
     EXPECT_EQ(fromCut.createdAt, QDateTime::fromMSecsSinceEpoch(1767258000500, Qt::UTC));
     // Up to the last whole fragment survives the kill.
     EXPECT_GE(fromCut.duration, 2.0);
@@ -195,7 +197,12 @@ TEST_F(StartupRecoveryTest, RecordingsNoNoteOwnsBecomeSeekableFailedNotes)
     const QJsonObject probe = MediaFiles::probe(cut);
     EXPECT_NEAR(probe.value("format").toObject().value("duration").toString().toDouble(), fromCut.duration, 0.05);
     EXPECT_EQ(MediaFiles::firstAudioStream(probe).value("codec_name").toString(), "aac");
-    EXPECT_NEAR(added.value("live-0A1B.m4a").duration, 1.0, 0.05);
+    // A meeting comes back as a meeting, as the program's end would have saved it.
+    const LegacyNote fromMeeting = added.value("live-0A1B.m4a");
+    EXPECT_EQ(fromMeeting.title.toStdString(), "Live meeting");
+    EXPECT_EQ(fromMeeting.lastTranscriptionError.value_or(QString()), StartupRecovery::cutMeetingText());
+    EXPECT_GE(fromMeeting.duration, 1.0);
+    EXPECT_LE(fromMeeting.duration, 2.1);
 
     EXPECT_EQ(contents(owned), ownedBefore) << "a file a note points to is not touched";
     EXPECT_TRUE(QFile::exists(unreadable));
