@@ -2539,5 +2539,9 @@
         <source></source>
         <translation>রেকর্ড হচ্ছে না</translation>
     </message>
+    <message id="The audio of this recording was lost: it had not reached the disk when Ombrin closed.">
+        <source></source>
+        <translation>এই রেকর্ডিংয়ের অডিও হারিয়ে গেছে: Ombrin বন্ধ হওয়ার সময় এটি তখনও ডিস্কে পৌঁছায়নি।</translation>
+    </message>
 </context>
 </TS>

@@ -2539,5 +2539,9 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>KEINE AUFNAHME</translation>
     </message>
+    <message id="The audio of this recording was lost: it had not reached the disk when Ombrin closed.">
+        <source></source>
+        <translation>Der Ton dieser Aufnahme ist verloren: Er war noch nicht auf dem Datenträger, als Ombrin geschlossen wurde.</translation>
+    </message>
 </context>
 </TS>

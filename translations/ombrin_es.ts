@@ -2539,5 +2539,9 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>SIN GRABAR</translation>
     </message>
+    <message id="The audio of this recording was lost: it had not reached the disk when Ombrin closed.">
+        <source></source>
+        <translation>El audio de esta grabación se perdió: aún no había llegado al disco cuando Ombrin se cerró.</translation>
+    </message>
 </context>
 </TS>

@@ -2539,5 +2539,9 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>PAS D’ENREGISTREMENT</translation>
     </message>
+    <message id="The audio of this recording was lost: it had not reached the disk when Ombrin closed.">
+        <source></source>
+        <translation>L’audio de cet enregistrement a été perdu : il n’avait pas encore atteint le disque à la fermeture d’Ombrin.</translation>
+    </message>
 </context>
 </TS>

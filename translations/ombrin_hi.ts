@@ -2539,5 +2539,9 @@
         <source></source>
         <translation>रिकॉर्ड नहीं हो रहा</translation>
     </message>
+    <message id="The audio of this recording was lost: it had not reached the disk when Ombrin closed.">
+        <source></source>
+        <translation>इस रिकॉर्डिंग का ऑडियो खो गया: Ombrin बंद होते समय यह अभी तक डिस्क पर नहीं पहुँचा था।</translation>
+    </message>
 </context>
 </TS>

@@ -2537,5 +2537,9 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>TIDAK MEREKAM</translation>
     </message>
+    <message id="The audio of this recording was lost: it had not reached the disk when Ombrin closed.">
+        <source></source>
+        <translation>Audio rekaman ini hilang: audionya belum sampai ke disk saat Ombrin ditutup.</translation>
+    </message>
 </context>
 </TS>

@@ -2539,5 +2539,9 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>NON IN REGISTRAZIONE</translation>
     </message>
+    <message id="The audio of this recording was lost: it had not reached the disk when Ombrin closed.">
+        <source></source>
+        <translation>L’audio di questa registrazione è andato perso: non era ancora arrivato sul disco quando Ombrin è stato chiuso.</translation>
+    </message>
 </context>
 </TS>

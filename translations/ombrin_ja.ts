@@ -2537,5 +2537,9 @@
         <source></source>
         <translation>録音していません</translation>
     </message>
+    <message id="The audio of this recording was lost: it had not reached the disk when Ombrin closed.">
+        <source></source>
+        <translation>この録音の音声は失われました。Ombrinが終了したとき、まだディスクに書き込まれていませんでした。</translation>
+    </message>
 </context>
 </TS>

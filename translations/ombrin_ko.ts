@@ -2537,5 +2537,9 @@
         <source></source>
         <translation>녹음 안 함</translation>
     </message>
+    <message id="The audio of this recording was lost: it had not reached the disk when Ombrin closed.">
+        <source></source>
+        <translation>이 녹음의 오디오가 손실되었습니다. Ombrin이 닫힐 때 아직 디스크에 기록되지 않았습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -2539,5 +2539,9 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>SEM GRAVAÇÃO</translation>
     </message>
+    <message id="The audio of this recording was lost: it had not reached the disk when Ombrin closed.">
+        <source></source>
+        <translation>O áudio desta gravação foi perdido: ele ainda não tinha chegado ao disco quando o Ombrin foi fechado.</translation>
+    </message>
 </context>
 </TS>

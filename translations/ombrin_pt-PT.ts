@@ -2539,5 +2539,9 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>SEM GRAVAÇÃO</translation>
     </message>
+    <message id="The audio of this recording was lost: it had not reached the disk when Ombrin closed.">
+        <source></source>
+        <translation>O áudio desta gravação perdeu-se: ainda não tinha chegado ao disco quando o Ombrin foi fechado.</translation>
+    </message>
 </context>
 </TS>

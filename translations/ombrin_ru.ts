@@ -2541,5 +2541,9 @@
         <source></source>
         <translation>НЕТ ЗАПИСИ</translation>
     </message>
+    <message id="The audio of this recording was lost: it had not reached the disk when Ombrin closed.">
+        <source></source>
+        <translation>Звук этой записи потерян: когда Ombrin закрылся, он ещё не был записан на диск.</translation>
+    </message>
 </context>
 </TS>

@@ -2537,5 +2537,9 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>KAYIT YOK</translation>
     </message>
+    <message id="The audio of this recording was lost: it had not reached the disk when Ombrin closed.">
+        <source></source>
+        <translation>Bu kaydın sesi kayboldu: Ombrin kapandığında henüz diske ulaşmamıştı.</translation>
+    </message>
 </context>
 </TS>

@@ -2537,5 +2537,9 @@
         <source></source>
         <translation>未在录音</translation>
     </message>
+    <message id="The audio of this recording was lost: it had not reached the disk when Ombrin closed.">
+        <source></source>
+        <translation>此录音的音频已丢失：Ombrin 关闭时它还没有写入磁盘。</translation>
+    </message>
 </context>
 </TS>

@@ -2537,5 +2537,9 @@
         <source></source>
         <translation>未在錄音</translation>
     </message>
+    <message id="The audio of this recording was lost: it had not reached the disk when Ombrin closed.">
+        <source></source>
+        <translation>此錄音的音訊已遺失：Ombrin 關閉時它還沒有寫入磁碟。</translation>
+    </message>
 </context>
 </TS>

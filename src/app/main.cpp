@@ -52,8 +52,12 @@ int main(int argc, char *argv[])
     // Runs after the window and the recorders are gone: a recording's end still on its way to the
     // disk is waited for, a little, so the file is whole at the next start.
     const auto finishRecordings = qScopeGuard([] {
-        if (!RecordingFile::waitForAll(QDeadlineTimer(RecordingFile::exitWait)))
-            qWarning("Tessarine: a recording's file is still being written at exit; all but its last second is kept");
+        if (RecordingFile::waitForAll(QDeadlineTimer(RecordingFile::exitWait)))
+            return;
+        qWarning("Tessarine: the disk has not finished every recording's file at exit; what it has not taken is lost, "
+                 "and the next start gives each note the length its file holds");
+        for (const QString &line : RecordingFile::stillWritten())
+            qWarning().noquote() << "Tessarine:   " + line;
     });
     QApplication::setApplicationName(AppInfo::name());
     QApplication::setApplicationDisplayName(AppInfo::displayName());

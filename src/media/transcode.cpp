@@ -389,8 +389,9 @@ struct Remux
             }
             av_packet_unref(packet);
         }
+        // Media without sound, as a file without a track is.
         if (firstPts == AV_NOPTS_VALUE)
-            throw Failure(2, QStringLiteral(QT_TRID_NOOP("The file holds no audio.")));
+            throw Failure(1, QStringLiteral(QT_TRID_NOOP("The file holds no audio.")));
         if ((rc = av_write_trailer(out)) < 0)
             fail(QStringLiteral(QT_TRID_NOOP("The output file could not be written")), rc);
         avio_closep(&out->pb);

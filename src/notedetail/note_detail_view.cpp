@@ -438,7 +438,8 @@ void NoteDetailView::refreshParts()
     } else {
         const QString statusKey = partKey({accent, QString::number(int(m_model->statusSection())),
                                            keyText(note.lastTranscriptionError), keyText(note.podcastJobID.has_value()),
-                                           keyText(m_model->isRetrying()), keyText(note.transcriptionStartedAt)});
+                                           keyText(m_model->isRetrying()), keyText(note.transcriptionStartedAt),
+                                           keyText(m_model->hasAudioFile())});
         fill(m_upperPart, statusKey, [this] { return buildStatusSection(); });
     }
 
@@ -583,16 +584,21 @@ QWidget *NoteDetailView::buildStatusSection()
         const QFont caption = AppFonts::system(12);
         if (note.lastTranscriptionError)
             column->addWidget(textLabel(shownMessage(*note.lastTranscriptionError), caption, SystemColors::secondaryLabel(), panel));
-        if (!note.podcastJobID)
+        // A job is tried again on the service; anything else only from its audio, and a note whose
+        // audio was lost has nothing to try again with.
+        const bool retryable = note.podcastJobID || m_model->hasAudioFile();
+        if (!note.podcastJobID && retryable)
             column->addWidget(textLabel(localized("Your audio is saved."), caption, SystemColors::secondaryLabel(), panel));
-        column->addSpacing(2);
-        auto *retry = new FaceButton(localized("Try Again"),
-                                     capsuleStyle(QStringLiteral("rotate-ccw"), callout, Qt::white, accent, 16, 10, true, 10),
-                                     panel);
-        retry->setObjectName(QStringLiteral("tryAgain"));
-        retry->setEnabled(!m_model->isRetrying());
-        connect(retry, &QAbstractButton::clicked, this, [this] { m_model->retryFailedNote(); });
-        column->addWidget(retry);
+        if (retryable) {
+            column->addSpacing(2);
+            auto *retry = new FaceButton(localized("Try Again"),
+                                         capsuleStyle(QStringLiteral("rotate-ccw"), callout, Qt::white, accent, 16, 10, true, 10),
+                                         panel);
+            retry->setObjectName(QStringLiteral("tryAgain"));
+            retry->setEnabled(!m_model->isRetrying());
+            connect(retry, &QAbstractButton::clicked, this, [this] { m_model->retryFailedNote(); });
+            column->addWidget(retry);
+        }
         outerLayout->addWidget(panel);
         break;
     }

@@ -20,6 +20,7 @@ namespace {
 
 const QString statusProcessing = QStringLiteral("processing");
 const QString statusFailed = QStringLiteral("failed");
+const QString statusSuccess = QStringLiteral("success");
 // The name a live meeting's local copy starts with.
 const QString liveMeetingPrefix = QStringLiteral("live-");
 
@@ -38,6 +39,58 @@ QDateTime recordingStart(const QFileInfo &file)
     return born.isValid() ? born : file.lastModified();
 }
 
+// What the repair of a cut file found.
+struct Repair
+{
+    bool holdsAudio = false;
+    // The length of what it holds.
+    double seconds = 0;
+    // Why it holds no audio.
+    QString error;
+};
+
+// Rewrites a cut file as an ordinary seekable one and measures it: nothing when it could not be
+// done for a reason that may pass (the next start tries again).
+QCoro::Task<std::optional<Repair>> repaired(QString path)
+{
+    Repair repair;
+    try {
+        const TranscodeResult result = co_await AudioTranscoder::remuxInPlace(path);
+        repair.holdsAudio = true;
+        repair.seconds = result.durationSeconds;
+    } catch (const TranscodeError &error) {
+        if (error.kind() == TranscodeError::Kind::Failed) {
+            qWarning().noquote() << "StartupRecovery: could not repair" << QFileInfo(path).fileName() << error.description();
+            co_return std::nullopt;
+        }
+        repair.error = error.description();
+    }
+    co_return repair;
+}
+
+// The note of a file that was never finished: as long as what the file holds; without audio, it
+// keeps none and, unless transcribed already, says the audio was lost.
+void measureNote(NotesViewModel &notes, const QUuid &id, std::optional<double> seconds)
+{
+    std::optional<LegacyNote> stored = notes.note(id);
+    if (!stored)
+        return;
+    LegacyNote &note = *stored;
+    if (seconds) {
+        if (note.duration == *seconds)
+            return;
+        note.duration = *seconds;
+    } else {
+        note.audioFilePath.reset();
+        note.duration = 0;
+        if (note.transcriptionStatus != statusSuccess) {
+            note.transcriptionStatus = statusFailed;
+            note.lastTranscriptionError = StartupRecovery::lostAudioText();
+        }
+    }
+    notes.updateNote(note);
+}
+
 } // namespace
 
 QString StartupRecovery::interruptedText()
@@ -48,6 +101,11 @@ QString StartupRecovery::interruptedText()
 QString StartupRecovery::cutRecordingText()
 {
     return QStringLiteral(QT_TRID_NOOP("This recording was cut short when Ombrin closed. Click Try Again to transcribe it."));
+}
+
+QString StartupRecovery::lostAudioText()
+{
+    return QStringLiteral(QT_TRID_NOOP("The audio of this recording was lost: it had not reached the disk when Ombrin closed."));
 }
 
 QString StartupRecovery::cutMeetingText()
@@ -81,21 +139,21 @@ QCoro::Task<int> StartupRecovery::recoverCutRecordings(NotesViewModel &notes)
     QPointer<NotesViewModel> model(&notes);
     const QDir recordings(Paths::recordingsDir());
     const QStringList discarded = RecordingFile::pendingRemovals(recordings.path());
+    const QStringList unfinishedPaths = RecordingFile::unfinishedFiles(recordings.path());
     const QFileInfoList files = recordings.entryInfoList({QStringLiteral("recording_*.m4a"), liveMeetingPrefix + QStringLiteral("*.m4a")},
                                                          QDir::Files, QDir::Name);
-    if (files.isEmpty() && discarded.isEmpty())
+    if (files.isEmpty() && discarded.isEmpty() && unfinishedPaths.isEmpty())
         co_return 0;
     // A store that cannot be read says nothing about which files are orphans: none is touched.
-    const std::optional<QSet<QString>> names = notes.audioFileNames();
-    if (!names)
+    const std::optional<QHash<QString, QUuid>> owners = notes.audioFileOwners();
+    if (!owners)
         co_return 0;
-    const QSet<QString> &referenced = *names;
     // A recording the person discarded while its file was still being written: removed, never
     // brought back as a note. One a note points to is kept all the same.
     QSet<QString> removed;
     for (const QString &path : discarded) {
         const QString name = QFileInfo(path).fileName();
-        if (referenced.contains(name)) {
+        if (owners->contains(name)) {
             qWarning().noquote() << "StartupRecovery: kept a recording marked as discarded that a note points to:" << name;
             QFile::remove(RecordingFile::discardMarker(path));
             continue;
@@ -103,28 +161,68 @@ QCoro::Task<int> StartupRecovery::recoverCutRecordings(NotesViewModel &notes)
         RecordingFile::completeRemoval(path);
         removed.insert(name);
     }
-    int added = 0;
-    for (const QFileInfo &file : files) {
-        if (referenced.contains(file.fileName()) || removed.contains(file.fileName()))
+    QStringList unfinished;
+    for (const QString &path : unfinishedPaths) {
+        const QString name = QFileInfo(path).fileName();
+        if (removed.contains(name))
             continue;
-        const QDateTime started = recordingStart(file);
-        TranscodeResult result;
-        try {
-            result = co_await AudioTranscoder::remuxInPlace(file.absoluteFilePath());
-        } catch (const TranscodeError &error) {
-            qWarning().noquote() << "StartupRecovery: left a recording it could not read:" << file.fileName()
-                                 << error.description();
+        if (QFileInfo(path).isFile()) {
+            unfinished.append(name);
             continue;
         }
+        // The disk never made the file: a note made for it has no audio.
+        if (owners->contains(name))
+            measureNote(notes, owners->value(name), std::nullopt);
+        RecordingFile::forgetUnfinished(path);
+    }
+    // Files that notes point to but that were never finished (the disk held them at an exit, a kill
+    // cut them, a write failed): each is made whole and its note gets the length it holds. One that
+    // holds no audio goes, and its note says the audio was lost.
+    for (const QString &name : std::as_const(unfinished)) {
+        if (!owners->contains(name))
+            continue;
+        const QString path = recordings.filePath(name);
+        const std::optional<Repair> repair = co_await repaired(path);
+        if (!model)
+            co_return 0;
+        if (!repair)
+            continue;
+        if (!repair->holdsAudio)
+            QFile::remove(path);
+        RecordingFile::forgetUnfinished(path);
+        measureNote(*model, owners->value(name), repair->holdsAudio ? std::optional(repair->seconds) : std::nullopt);
+    }
+    int added = 0;
+    for (const QFileInfo &file : files) {
+        if (owners->contains(file.fileName()) || removed.contains(file.fileName()))
+            continue;
+        const QDateTime started = recordingStart(file);
+        const bool wasUnfinished = unfinished.contains(file.fileName());
+        const std::optional<Repair> repair = co_await repaired(file.absoluteFilePath());
         if (!model)
             co_return added;
+        if (!repair)
+            continue;
+        if (!repair->holdsAudio) {
+            // One of ours that never took any audio is of no use to anyone; another is not ours to remove.
+            if (wasUnfinished) {
+                QFile::remove(file.absoluteFilePath());
+                RecordingFile::forgetUnfinished(file.absoluteFilePath());
+                qWarning().noquote() << "StartupRecovery: removed a recording that the disk never took any audio of:" << file.fileName();
+            } else {
+                qWarning().noquote() << "StartupRecovery: left a recording it could not read:" << file.fileName() << repair->error;
+            }
+            continue;
+        }
+        if (wasUnfinished)
+            RecordingFile::forgetUnfinished(file.absoluteFilePath());
         LegacyNote note;
         if (file.fileName().startsWith(liveMeetingPrefix)) {
-            note = NotesPipeline::failedLiveNote(file.absoluteFilePath(), result.durationSeconds, cutMeetingText());
+            note = NotesPipeline::failedLiveNote(file.absoluteFilePath(), repair->seconds, cutMeetingText());
         } else {
             note.id = QUuid::createUuid();
             note.audioFilePath = file.absoluteFilePath();
-            note.duration = result.durationSeconds;
+            note.duration = repair->seconds;
             note.transcriptionStatus = statusFailed;
             note.lastTranscriptionError = cutRecordingText();
         }

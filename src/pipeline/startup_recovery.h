@@ -20,6 +20,8 @@ public:
     // The text of a live meeting's note when the program ended before it was transcribed, whether
     // the meeting was saved at the end or its file is found at the next start.
     static QString cutMeetingText();
+    // The text of a note whose recording's file holds no audio at the next start.
+    static QString lostAudioText();
 
     // Notes left "processing" by a quit, other than podcast jobs (whose polling resumes), become
     // failed with interruptedText(). Returns how many.
@@ -30,9 +32,12 @@ public:
     // (a stream copy) and gets a failed note, so Try Again transcribes it: a meeting's ("live-")
     // as the meeting would have been saved at the end, with cutMeetingText(), a recording's with
     // cutRecordingText().
-    // A file that holds no readable audio is left alone. A file whose removal was decided before the
-    // program ended (RecordingFile::removeWhenFinished) is removed instead. Returns how many notes
-    // were added.
+    // A file that holds no readable audio is left alone, unless it is one of ours that was never
+    // finished. A file whose removal was decided before the program ended
+    // (RecordingFile::removeWhenFinished) is removed instead. A file a note points to that was never
+    // finished (RecordingFile::unfinishedFiles) is rewritten the same way and its note gets the
+    // length it holds; when it holds no audio, or was never made, it is removed and its note says so
+    // with lostAudioText(). Returns how many notes were added.
     static QCoro::Task<int> recoverCutRecordings(NotesViewModel &notes);
 };
 

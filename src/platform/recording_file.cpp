@@ -16,6 +16,9 @@
 #include <atomic>
 #include <thread>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace ombrin {
 
 namespace {
@@ -30,6 +33,8 @@ struct Files
     std::mutex mutex;
     std::condition_variable changed;
     QStringList paths;
+    // The same files: each lives at least as long as its thread, which takes it off before it ends.
+    QList<const RecordingFile *> writing;
     // Removals decided and not done yet.
     int removals = 0;
     std::atomic<RecordingFileEvents *> events{nullptr};
@@ -43,8 +48,42 @@ Files &files()
 
 QString fileName(const QString &path) { return QFileInfo(path).fileName(); }
 
-// Plain characters: a removal's thread may still use it while the program's statics are destroyed.
+// Plain characters: a removal's thread may still use them while the program's statics are destroyed.
 constexpr QLatin1StringView markerSuffix(".discarded");
+constexpr QLatin1StringView unfinishedSuffix(".unfinished");
+
+// The hidden file beside path that says something about it.
+QString markerOf(const QString &path, QLatin1StringView suffix)
+{
+    const QFileInfo file(path);
+    return file.path() + QStringLiteral("/.") + file.fileName() + suffix;
+}
+
+// The files in folder that have a marker with this suffix.
+QStringList markedFiles(const QString &folder, QLatin1StringView suffix)
+{
+    QStringList paths;
+    const QDir dir(folder);
+    for (const QString &marker : dir.entryList({QLatin1String(".*") + suffix}, QDir::Files | QDir::Hidden)) {
+        const QString name = marker.mid(1, marker.size() - 1 - suffix.size());
+        if (!name.isEmpty())
+            paths.append(dir.filePath(name));
+    }
+    return paths;
+}
+
+// An empty private marker, made in one call: an exit the disk holds up never leaves half of one.
+void makeMarker(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+QString seconds(qint64 frames, int rate)
+{
+    return QString::number(rate > 0 ? double(frames) / rate : 0.0, 'f', 1);
+}
 
 qint64 msSince(std::chrono::steady_clock::time_point since)
 {
@@ -75,6 +114,7 @@ std::shared_ptr<RecordingFile> RecordingFile::open(const QString &path, const Aa
     {
         std::lock_guard lock(files().mutex);
         files().paths.append(path);
+        files().writing.append(file.get());
     }
     // Detached: a thread stuck on the disk must not hold up whoever lets go of the file.
     std::thread([file] { file->run(); }).detach();
@@ -108,6 +148,9 @@ void RecordingFile::run()
             tell(&RecordingFileEvents::fileFailed, m_path);
         return succeeded;
     };
+    // Before the file: whatever ends the program from here on, the next start knows to measure it.
+    // A folder that refuses the marker refuses the file too, and the open says why.
+    makeMarker(unfinishedMarker(m_path));
     const bool opened = diskCall([&] { return writer.open(m_path, m_settings); });
     {
         std::lock_guard lock(m_mutex);
@@ -130,7 +173,10 @@ void RecordingFile::run()
         }
         diskCall([&] { return writer.write(block.data(), qsizetype(block.size()) / channels); });
     }
-    if (opened && !diskCall([&] { return writer.finish(); }))
+    // Nothing to measure at the next start once the file is finished, or was never made.
+    if (!opened || diskCall([&] { return writer.finish(); }))
+        QFile::remove(unfinishedMarker(m_path));
+    else
         qWarning().noquote() << "RecordingFile: " + fileName(m_path) + " could not be finished: " + errorString();
 
     // Off the list before the owner hears of the end: a removal it makes then is final.
@@ -138,6 +184,7 @@ void RecordingFile::run()
     {
         std::lock_guard lock(all.mutex);
         all.paths.removeOne(m_path);
+        all.writing.removeOne(this);
         all.changed.notify_all();
     }
     {
@@ -305,20 +352,12 @@ void RecordingFile::removeWhenFinished(const QString &path)
 
 QString RecordingFile::discardMarker(const QString &path)
 {
-    const QFileInfo file(path);
-    return file.path() + QStringLiteral("/.") + file.fileName() + markerSuffix;
+    return markerOf(path, markerSuffix);
 }
 
 QStringList RecordingFile::pendingRemovals(const QString &folder)
 {
-    QStringList paths;
-    const QDir dir(folder);
-    for (const QString &marker : dir.entryList({QLatin1String(".*") + markerSuffix}, QDir::Files | QDir::Hidden)) {
-        const QString name = marker.mid(1, marker.size() - 1 - markerSuffix.size());
-        if (!name.isEmpty())
-            paths.append(dir.filePath(name));
-    }
-    return paths;
+    return markedFiles(folder, markerSuffix);
 }
 
 void RecordingFile::completeRemoval(const QString &path)
@@ -328,7 +367,23 @@ void RecordingFile::completeRemoval(const QString &path)
         qWarning().noquote() << "RecordingFile: could not remove the discarded" << fileName(path);
         return;
     }
+    forgetUnfinished(path);
     QFile::remove(discardMarker(path));
+}
+
+QString RecordingFile::unfinishedMarker(const QString &path)
+{
+    return markerOf(path, unfinishedSuffix);
+}
+
+QStringList RecordingFile::unfinishedFiles(const QString &folder)
+{
+    return markedFiles(folder, unfinishedSuffix);
+}
+
+void RecordingFile::forgetUnfinished(const QString &path)
+{
+    QFile::remove(unfinishedMarker(path));
 }
 
 bool RecordingFile::waitForAll(QDeadlineTimer deadline)
@@ -337,6 +392,22 @@ bool RecordingFile::waitForAll(QDeadlineTimer deadline)
     std::unique_lock lock(all.mutex);
     return all.changed.wait_until(lock, deadline.deadline<std::chrono::steady_clock>(),
                                   [&] { return all.paths.isEmpty() && all.removals == 0; });
+}
+
+QStringList RecordingFile::stillWritten()
+{
+    Files &all = files();
+    QStringList lines;
+    std::lock_guard lock(all.mutex);
+    for (const RecordingFile *file : std::as_const(all.writing)) {
+        std::lock_guard fileLock(file->m_mutex);
+        const int rate = file->m_settings.sampleRate;
+        lines.append(fileName(file->m_path) + QStringLiteral(": the disk holds ") + seconds(file->m_keptFrames, rate)
+                     + QStringLiteral(" s for certain of the ") + seconds(file->m_acceptedFrames, rate) + QStringLiteral(" s recorded"));
+    }
+    if (all.removals > 0)
+        lines.append(QString::number(all.removals) + QStringLiteral(" discarded recording(s) still to remove"));
+    return lines;
 }
 
 } // namespace ombrin

@@ -101,12 +101,23 @@ public:
     // At start: the files in folder whose removal was decided but not done when the program ended
     // (whether or not the file is still there).
     static QStringList pendingRemovals(const QString &folder);
-    // Does such a removal: the file, then its marker.
+    // Does such a removal: the file, then its markers.
     static void completeRemoval(const QString &path);
+    // The marker of a file not finished yet: a hidden file beside it, made by the file's thread
+    // before the file and removed once the file is finished, so that a start after an exit the disk
+    // held up, a kill or a failed write knows which files may hold less than their notes say.
+    static QString unfinishedMarker(const QString &path);
+    // At start: the files in folder that were never finished (whether or not the file is there).
+    static QStringList unfinishedFiles(const QString &folder);
+    // Forgets that the file at path was never finished, once the start has measured it.
+    static void forgetUnfinished(const QString &path);
     // At exit: waits until every file is finished and every removal decided for one is done, or
-    // until the deadline. False when a disk still holds one (all but its last second is readable,
-    // as after a crash; a file whose removal was decided is removed at the next start).
+    // until the deadline. False when a disk still holds one: what it has not taken by then is lost,
+    // the next start measures what the file holds, and a file whose removal was decided is removed.
     static bool waitForAll(QDeadlineTimer deadline);
+    // The files a disk still holds up at exit, one line each: the file, and how much of what was
+    // recorded into it the disk holds for certain.
+    static QStringList stillWritten();
 
 private:
     RecordingFile(const QString &path, const AacWriter::Settings &settings);

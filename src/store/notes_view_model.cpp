@@ -232,12 +232,12 @@ const QList<LegacyNote> &NotesViewModel::notes() const
     return *m_fullNotes;
 }
 
-std::optional<QSet<QString>> NotesViewModel::audioFileNames() const
+std::optional<QHash<QString, QUuid>> NotesViewModel::audioFileOwners() const
 {
-    QSet<QString> names;
-    const auto add = [&names](const std::optional<QString> &name) {
+    QHash<QString, QUuid> names;
+    const auto add = [&names](const std::optional<QString> &name, const QUuid &id) {
         if (name && AudioFiles::isBareFileName(*name))
-            names.insert(*name);
+            names.insert(*name, id);
     };
     if (m_context.hasChanges()) {
         // Changes left by a failed save: only a fetch shows them with the saved rows.
@@ -245,13 +245,13 @@ std::optional<QSet<QString>> NotesViewModel::audioFileNames() const
         if (!fetched)
             return std::nullopt;
         for (const auto &note : *fetched)
-            add(note->audioFileName());
+            add(note->audioFileName(), note->id());
         return names;
     }
-    static const QList<StoreColumn> columns = {{QStringLiteral("audioFileName")}};
+    static const QList<StoreColumn> columns = {{QStringLiteral("audioFileName")}, {QStringLiteral("id")}};
     const bool read = m_context.readColumns(Note::entity(), columns, {}, [&](const StoreRowReader &r) {
         if (!r.isNull(0))
-            add(r.text(0));
+            add(r.text(0), r.uuid(1).value_or(QUuid()));
     });
     if (!read)
         return std::nullopt;

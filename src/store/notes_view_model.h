@@ -48,9 +48,9 @@ public:
     // Every note as a full record, newest first. Costly at scale: read from the store at the first call
     // after a change and kept until the next one. Lists use listModel(); one note is note(id).
     const QList<LegacyNote> &notes() const;
-    // The audio file names the notes point to (bare names only), read without the notes' texts;
-    // nothing when the store could not be read.
-    std::optional<QSet<QString>> audioFileNames() const;
+    // The audio file names the notes point to (bare names only), each with the note that points to
+    // it, read without the notes' texts; nothing when the store could not be read.
+    std::optional<QHash<QString, QUuid>> audioFileOwners() const;
     // One note as stored now, with all its texts; nothing when it is not stored.
     std::optional<LegacyNote> note(const QUuid &id) const;
     const QList<LegacyFolder> &folders() const { return m_folders; }

@@ -470,6 +470,14 @@ TEST_F(StalledCaptureTest, StopAnswersWhileTheDiskHoldsTheRecordingAndTheFileIsF
         EXPECT_GT(note->duration, 0.5);
         EXPECT_TRUE(m_control->waitFor([&] { return file.writeIsStuck(); })) << "the file's end never met the stalled disk";
         EXPECT_TRUE(RecordingFile::isBeingWritten(path));
+        // Were the program to end now, the next start would know to measure the file, and the exit
+        // log would name it with no more than the disk holds for certain.
+        EXPECT_TRUE(QFile::exists(RecordingFile::unfinishedMarker(path)));
+        const QStringList held = RecordingFile::stillWritten();
+        ASSERT_EQ(held.size(), 1) << held.join(u'|').toStdString();
+        EXPECT_TRUE(held.first().startsWith(QFileInfo(path).fileName() + QStringLiteral(": the disk holds ")))
+            << held.first().toStdString();
+        EXPECT_TRUE(held.first().endsWith(QStringLiteral(" s for certain of the %1 s recorded").arg(note->duration, 0, 'f', 1))) << held.first().toStdString();
         EXPECT_TRUE(s_warnings.filter(QStringLiteral("did not respond")).isEmpty())
             << "the capture thread is not held by the disk: " << s_warnings.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(s_warnings.filter(QStringLiteral("not finished within")).size(), 1) << s_warnings.join(QStringLiteral(" | ")).toStdString();
@@ -480,6 +488,8 @@ TEST_F(StalledCaptureTest, StopAnswersWhileTheDiskHoldsTheRecordingAndTheFileIsF
         ASSERT_TRUE(file.drain()) << "the file was never finished";
         ASSERT_TRUE(m_control->waitFor([&] { return !RecordingFile::isBeingWritten(path); }));
         EXPECT_NEAR(test::ffprobeAudio(wholeFile(path, file, dir)).value(QStringLiteral("duration")).toDouble(), note->duration, 0.06);
+        EXPECT_FALSE(QFile::exists(RecordingFile::unfinishedMarker(path))) << "a finished file is not measured again";
+        EXPECT_TRUE(RecordingFile::stillWritten().isEmpty());
     }
 }
 

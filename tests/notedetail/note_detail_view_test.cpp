@@ -27,6 +27,7 @@
 #include <QWheelEvent>
 
 #include "aihub/hub_rows.h"
+#include "pipeline/startup_recovery.h"
 #include "platform/date_format.h"
 #include "platform/paths.h"
 #include "audio/audio_player_service.h"
@@ -86,7 +87,9 @@ TEST_F(NoteDetailViewTest, StatusDecidesBannerTabsAndBars)
     };
     const Row rows[] = {
         {"processing", {}, {}, audio, true, {}, {"Summary", "Try Again"}, true},
-        {"failed", {}, {}, {}, false, {"Try Again"}, {"Summary"}, false},
+        {"failed", {}, {}, audio, false, {"Try Again"}, {"Summary"}, true},
+        // Its audio lost: nothing to try again with, and nothing saved to say so of.
+        {"failed", StartupRecovery::lostAudioText(), {}, {}, false, {}, {"Summary", "Try Again"}, false},
         {"failed", QString("Upload failed"), QString("job-1"), {}, false, {"Try Again"}, {"Summary"}, false},
         {"", {}, {}, {}, false, {}, {"Summary", "Try Again"}, false},
         {"success", {}, {}, audio, false, {"Summary", "Transcript", "AI Chat", "Tools"}, {"Try Again"}, true},
@@ -109,7 +112,7 @@ TEST_F(NoteDetailViewTest, StatusDecidesBannerTabsAndBars)
             labels << label->text();
         if (row.status == "failed") {
             EXPECT_TRUE(labels.contains("Transcription failed"));
-            EXPECT_EQ(labels.contains("Your audio is saved."), !row.podcastJob);
+            EXPECT_EQ(labels.contains("Your audio is saved."), !row.podcastJob && row.audioPath);
             if (row.error) {
                 EXPECT_TRUE(labels.contains(*row.error));
             }

@@ -97,6 +97,31 @@ protected:
         }
         return killedItself(child);
     }
+    // A recording written through RecordingFile by a process that ends before the file is finished,
+    // once some of it is on the disk: the disk held the rest up at an exit, or a kill came.
+    static bool recordThenKill(const QString &path, double seconds)
+    {
+        const pid_t child = fork();
+        if (child < 0)
+            return false;
+        if (child == 0) {
+            const std::shared_ptr<RecordingFile> file = RecordingFile::open(path, {});
+            const QList<qint16> tone = GeneratedAudioInput::tone(44100, 1, 440, -12, seconds);
+            file->write(tone.constData(), tone.size());
+            for (int i = 0; i < 2000 && QFileInfo(path).size() < 4096; ++i)
+                usleep(10000);
+            kill(getpid(), SIGKILL);
+            _exit(4);
+        }
+        return killedItself(child);
+    }
+    // What a stalled disk leaves when it took nothing but the file's name: an empty file, still
+    // marked as being written.
+    static bool emptyUnfinished(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && Paths::writePrivateFile(RecordingFile::unfinishedMarker(path), {});
+    }
     // A recording discarded while its file is still being written, by a process that is killed
     // before the file's end (once the discard is on the disk).
     static bool discardWhileWriting(const QString &path)
@@ -137,6 +162,7 @@ protected:
         std::fwrite(written.constData(), 1, size_t(written.size()), stderr);
         return written;
     }
+    static std::string text(const std::optional<QString> &value) { return value ? value->toStdString() : "(none)"; }
     static QByteArray contents(const QString &path)
     {
         QFile file(path);
@@ -210,6 +236,82 @@ TEST_F(StartupRecoveryTest, RecordingsNoNoteOwnsBecomeSeekableFailedNotes)
     EXPECT_EQ(QDir(Paths::recordingsDir()).entryList(QDir::Files | QDir::Hidden).size(), 5) << "no temporary file is left";
 
     EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 0) << "a second start finds nothing new";
+}
+
+// Notes made while the disk held their files (an exit before the disk answered, a kill): at the next
+// start each is as long as what its file holds, and one whose file holds nothing says its audio was
+// lost instead of offering to transcribe it. Notes of finished files are not read again.
+TEST_F(StartupRecoveryTest, ANoteOfAnUnfinishedFileIsAsLongAsItHoldsOrSaysItsAudioWasLost)
+{
+    const QString cut = recording("recording_1767258200.m4a");
+    ASSERT_TRUE(recordThenKill(cut, 3.0));
+    ASSERT_TRUE(QFile::exists(RecordingFile::unfinishedMarker(cut))) << "the file's thread marks it before it makes it";
+    LegacyNote fromCut = addNote("processing", cut);
+    fromCut.duration = 8.3;
+    notes->updateNote(fromCut);
+    const QString empty = recording("recording_1767258300.m4a");
+    ASSERT_TRUE(emptyUnfinished(empty));
+    LegacyNote fromEmpty = addNote("processing", empty);
+    fromEmpty.duration = 7.5;
+    notes->updateNote(fromEmpty);
+    // A file whose name the disk never took either.
+    const QString neverMade = recording("recording_1767258350.m4a");
+    ASSERT_TRUE(Paths::writePrivateFile(RecordingFile::unfinishedMarker(neverMade), {}));
+    LegacyNote fromNeverMade = addNote("processing", neverMade);
+    fromNeverMade.duration = 8.3;
+    notes->updateNote(fromNeverMade);
+    // A meeting transcribed live whose copy the disk never took.
+    const QString meeting = recording("live-0C0D.m4a");
+    ASSERT_TRUE(emptyUnfinished(meeting));
+    LegacyNote fromMeeting = addNote("success", meeting);
+    fromMeeting.transcript = QStringLiteral("Hello team");
+    fromMeeting.duration = 8.3;
+    notes->updateNote(fromMeeting);
+    const QString finished = recording("recording_1767258400.m4a");
+    ASSERT_TRUE(MediaFiles::sine(finished, 1.0, 44100, 1));
+    LegacyNote fromFinished = addNote("success", finished);
+    fromFinished.duration = 9.9;
+    notes->updateNote(fromFinished);
+    const QByteArray finishedBefore = contents(finished);
+    const QString orphan = recording("recording_1767258500.m4a");
+    ASSERT_TRUE(emptyUnfinished(orphan));
+
+    // As the start does.
+    StartupRecovery::failInterruptedNotes(*notes);
+    EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 0) << "no note is made for a file without audio";
+
+    const LegacyNote cutNow = *note(fromCut.id);
+    EXPECT_EQ(cutNow.transcriptionStatus, "failed");
+    EXPECT_EQ(text(cutNow.lastTranscriptionError), text(StartupRecovery::interruptedText())) << "its audio is there to transcribe";
+    EXPECT_EQ(text(cutNow.audioFilePath), text(cut));
+    EXPECT_GT(cutNow.duration, 0.0);
+    EXPECT_LT(cutNow.duration, 3.05);
+    EXPECT_NEAR(MediaFiles::probe(cut).value("format").toObject().value("duration").toString().toDouble(), cutNow.duration, 0.05);
+    EXPECT_FALSE(contents(cut).contains("moof")) << "made whole, so it can be played and sought";
+
+    for (const QUuid &id : {fromEmpty.id, fromNeverMade.id}) {
+        const LegacyNote lost = *note(id);
+        SCOPED_TRACE(text(lost.audioFilePath));
+        EXPECT_EQ(lost.transcriptionStatus, "failed");
+        EXPECT_EQ(text(lost.lastTranscriptionError), text(StartupRecovery::lostAudioText()));
+        EXPECT_EQ(text(lost.audioFilePath), "(none)");
+        EXPECT_EQ(lost.duration, 0.0);
+    }
+
+    const LegacyNote meetingNow = *note(fromMeeting.id);
+    EXPECT_EQ(meetingNow.transcriptionStatus, "success") << "its transcript is kept";
+    EXPECT_EQ(meetingNow.transcript, "Hello team");
+    EXPECT_EQ(text(meetingNow.audioFilePath), "(none)");
+    EXPECT_EQ(meetingNow.duration, 0.0);
+
+    EXPECT_EQ(note(fromFinished.id)->duration, 9.9) << "a finished file is not measured again";
+    EXPECT_EQ(contents(finished), finishedBefore);
+
+    QStringList left = QDir(Paths::recordingsDir()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(text(left.join(u' ')), text(QFileInfo(cut).fileName() + u' ' + QFileInfo(finished).fileName()))
+        << "the empty files and every marker are gone";
+    EXPECT_EQ(notes->notes().size(), 5);
 }
 
 // Discard removes a recording whatever ends the program: an exit waits for the removal as it waits for
