@@ -182,7 +182,7 @@ void BM_RecordScreenRecordingCpu(benchmark::State &state)
     RecordingViewModel::Backend backend;
     backend.hasToken = [] { return true; };
     backend.registerDevice = []() -> QCoro::Task<> { co_return; };
-    backend.upload = [](QString, std::optional<QString>) -> QCoro::Task<RecordingViewModel::UploadReply> {
+    backend.upload = [](QString, std::optional<QString>, std::shared_ptr<HttpCancellation>) -> QCoro::Task<RecordingViewModel::UploadReply> {
         co_return RecordingViewModel::UploadReply{};
     };
     {

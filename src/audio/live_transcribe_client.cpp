@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/domain_error.h"
+#include "platform/http_exchange.h"
 #include "platform/paths.h"
 #include "platform/recording_file.h"
 #include "platform/resampler.h"
@@ -61,6 +62,8 @@ LiveTranscribeClient::~LiveTranscribeClient()
 {
     m_input->stop();
     m_capture->detach();
+    // Nothing is left to take what a recovery's upload would bring back.
+    cancelRecoveryUpload();
     closeLocalCopy();
     // A copy still here is kept for the next start to recover (the program ended mid-meeting),
     // unless the meeting was discarded.
@@ -255,6 +258,7 @@ void LiveTranscribeClient::stop()
     // A discarded meeting's copy goes now, not when the backend answers: the program may end first
     // (closing with Discard quits at once), and the next start would bring the copy back.
     if (!keepAudio) {
+        cancelRecoveryUpload();
         closeLocalCopy();
         deleteLocalCopy();
     }
@@ -397,15 +401,20 @@ void LiveTranscribeClient::recoverFromDrop()
 
     const QString file = *m_audioFileURL;
     QPointer<LiveTranscribeClient> self(this);
-    [](QPointer<LiveTranscribeClient> self, TranscriptionUpload upload, QString file, std::optional<QString> language) -> QCoro::Task<> {
+    m_recoveryUpload = std::make_shared<HttpCancellation>();
+    [](QPointer<LiveTranscribeClient> self, TranscriptionUpload upload, QString file, std::optional<QString> language,
+       std::shared_ptr<HttpCancellation> cancellation) -> QCoro::Task<> {
         std::optional<TranscriptionReply> reply;
         // The copy's end may still be on its way to the disk.
         co_await RecordingFile::finished(file);
         try {
-            if (upload)
-                reply = co_await upload(file, language);
+            // A meeting discarded meanwhile sends none of its audio.
+            if (upload && !cancellation->isCancelled())
+                reply = co_await upload(file, language, cancellation);
         } catch (...) {
         }
+        if (cancellation->isCancelled())
+            reply.reset();
         if (!self)
             co_return;
         if (reply) {
@@ -423,7 +432,13 @@ void LiveTranscribeClient::recoverFromDrop()
         }
         self->setRecovering(false);
         self->finish();
-    }(self, m_backend.upload, file, language);
+    }(self, m_backend.upload, file, language, m_recoveryUpload);
+}
+
+void LiveTranscribeClient::cancelRecoveryUpload()
+{
+    if (m_recoveryUpload)
+        m_recoveryUpload->cancel();
 }
 
 void LiveTranscribeClient::finish()
@@ -460,6 +475,8 @@ std::optional<QString> LiveTranscribeClient::endNowKeepingAudio()
     if (m_finished)
         return std::nullopt;
     m_finished = true;
+    // The copy is the owner's now: no upload of it is waited for.
+    cancelRecoveryUpload();
     stopCapture();
     setRunning(false);
     closeLocalCopy();

@@ -21,6 +21,7 @@ class QWebSocket;
 
 namespace ombrin {
 
+class HttpCancellation;
 class RecordingFile;
 class Resampler;
 class StallWatch;
@@ -82,7 +83,7 @@ public:
     bool copyFailed() const { return m_copyFailed; }
 
     // Cleared when the meeting is discarded: the local copy is then deleted at the stop, or with
-    // the client, whichever comes first, and never handed over.
+    // the client, whichever comes first, and never handed over; a recovery's upload of it stops.
     bool keepAudio = true;
     Finished onFinished;
 
@@ -160,6 +161,7 @@ private:
     // Audio is in the copy (or on its way to a disk that has not answered yet).
     bool copyHoldsAudio() const;
     void recoverFromDrop();
+    void cancelRecoveryUpload();
     void finish();
     void stopCapture();
     void closeLocalCopy();
@@ -184,6 +186,8 @@ private:
     const std::shared_ptr<Capture> m_capture;
     StallWatch *m_stall;
     std::optional<QString> m_audioFileURL;
+    // Ends the recovery's upload of the local copy when that copy is no longer wanted.
+    std::shared_ptr<HttpCancellation> m_recoveryUpload;
 
     bool m_stopping = false;
     bool m_finished = false;

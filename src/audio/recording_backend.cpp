@@ -9,10 +9,11 @@ namespace ombrin {
 
 TranscriptionUpload defaultTranscriptionUpload()
 {
-    return [](QString path, std::optional<QString> language) -> QCoro::Task<TranscriptionReply> {
+    return [](QString path, std::optional<QString> language,
+              std::shared_ptr<HttpCancellation> cancellation) -> QCoro::Task<TranscriptionReply> {
         TranscribeResponse response;
         try {
-            response = co_await APIClient::shared().uploadForTranscription(path, language);
+            response = co_await APIClient::shared().uploadForTranscription(path, language, std::move(cancellation));
         } catch (const APIError &error) {
             // A failed reply shows the backend client's own text; other failures keep their type.
             throw UploadRefused(error.errorDescription());

@@ -211,7 +211,7 @@ QCoro::Task<TranscriptionOutcome> RecordingViewModel::transcribe(QString path)
         // may be gone by the time it is.
         const TranscriptionUpload upload = m_backend.upload;
         co_await RecordingFile::finished(path);
-        UploadReply reply = co_await upload(path, language);
+        UploadReply reply = co_await upload(path, language, nullptr);
         outcome = TranscriptionOutcome::success(reply.transcript, reply.segments, reply.durationSeconds);
     } catch (const UploadRefused &refused) {
         // The backend's own text is shown as it is, even when it has none.

@@ -9,11 +9,15 @@
 
 #include <QCoro/QCoroTask>
 
+#include <memory>
+
 #include <exception>
 #include <functional>
 #include <optional>
 
 namespace ombrin {
+
+class HttpCancellation;
 
 // What the backend returns for an uploaded recording, as far as the audio side reads it.
 struct TranscriptionReply
@@ -33,7 +37,9 @@ struct UploadRefused : std::exception
 };
 
 // Uploads an audio file (absolute path) for batch transcription with an optional language code.
-using TranscriptionUpload = std::function<QCoro::Task<TranscriptionReply>(QString path, std::optional<QString> language)>;
+// Cancelling ends the upload where it is (none: it always runs to its end).
+using TranscriptionUpload = std::function<QCoro::Task<TranscriptionReply>(
+    QString path, std::optional<QString> language, std::shared_ptr<HttpCancellation> cancellation)>;
 // The live-transcription stream address for these language codes, or none when signed out.
 using StreamAddress = std::function<std::optional<QUrl>(QStringList languages)>;
 

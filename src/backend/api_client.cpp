@@ -207,10 +207,12 @@ QCoro::Task<QByteArray> APIClient::postExportData(QByteArray body)
     return postData(QStringLiteral("/api/v1/export/docx"), std::move(body));
 }
 
-QCoro::Task<QByteArray> APIClient::sendTranscription(QString boundary, QByteArray body)
+QCoro::Task<QByteArray> APIClient::sendTranscription(QString boundary, QByteArray body,
+                                                     std::shared_ptr<HttpCancellation> cancellation)
 {
     // The same boundary and the same body buffer on both attempts.
-    return sendRegistering([this, boundary, body] { return makeTranscriptionRequest(boundary, body); });
+    return sendRegistering([this, boundary, body] { return makeTranscriptionRequest(boundary, body); },
+                           std::move(cancellation));
 }
 
 QCoro::Task<> APIClient::deleteRequest(QString path)

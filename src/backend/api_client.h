@@ -85,7 +85,8 @@ public:
     // account's own data, where registering a guest after a 401 would hand that data to a new user.
     QCoro::Task<QByteArray> getDataOnce(QString path);
     QCoro::Task<QByteArray> postDataOnce(QString path, QByteArray body);
-    QCoro::Task<QByteArray> sendTranscription(QString boundary, QByteArray body);
+    QCoro::Task<QByteArray> sendTranscription(QString boundary, QByteArray body,
+                                              std::shared_ptr<HttpCancellation> cancellation = {});
     // No registration and no retry; the reply body is discarded.
     QCoro::Task<> deleteRequest(QString path);
 
@@ -177,9 +178,11 @@ public:
     // --- Transcription upload ----------------------------------------------------------------
 
     // Uploads the file (read whole) as multipart form data with an optional language; the file
-    // is read before anything is sent. Unreadable file: FileReadError.
+    // is read before anything is sent. Unreadable file: FileReadError. A cancelled upload is aborted on
+    // the wire, or never sent.
     QCoro::Task<TranscribeResponse> uploadForTranscription(QString filePath,
-                                                           std::optional<QString> language = std::nullopt);
+                                                           std::optional<QString> language = std::nullopt,
+                                                           std::shared_ptr<HttpCancellation> cancellation = {});
     Request makeTranscriptionRequest(const QString &boundary, const QByteArray &body) const;
     // The body byte for byte: the "audio" part (always audio/m4a) and, when a language is given,
     // the "language" part. In the file name '"', CR and LF are written as %22, %0D and %0A.

@@ -87,12 +87,13 @@ APIClient::Request APIClient::makeTranscriptionRequest(const QString &boundary, 
     return r;
 }
 
-QCoro::Task<TranscribeResponse> APIClient::uploadForTranscription(QString filePath, std::optional<QString> language)
+QCoro::Task<TranscribeResponse> APIClient::uploadForTranscription(QString filePath, std::optional<QString> language,
+                                                                  std::shared_ptr<HttpCancellation> cancellation)
 {
     const QByteArray fileBytes = readWholeFile(filePath);
     const QString boundary = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     const QByteArray body = multipartBody(boundary, QFileInfo(filePath).fileName(), fileBytes, language);
-    const QByteArray reply = co_await sendTranscription(boundary, body);
+    const QByteArray reply = co_await sendTranscription(boundary, body, std::move(cancellation));
     co_return TranscribeResponse::fromJson(reply);
 }
 

@@ -212,7 +212,7 @@ RecordingViewModel::Backend offlineBackend()
     RecordingViewModel::Backend backend;
     backend.hasToken = [] { return true; };
     backend.registerDevice = []() -> QCoro::Task<> { co_return; };
-    backend.upload = [](QString, std::optional<QString>) -> QCoro::Task<RecordingViewModel::UploadReply> {
+    backend.upload = [](QString, std::optional<QString>, std::shared_ptr<HttpCancellation>) -> QCoro::Task<RecordingViewModel::UploadReply> {
         co_return RecordingViewModel::UploadReply{};
     };
     return backend;

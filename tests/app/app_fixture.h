@@ -42,7 +42,7 @@ protected:
         RecordingViewModel::Backend backend;
         backend.hasToken = [] { return true; };
         backend.registerDevice = []() -> QCoro::Task<> { co_return; };
-        backend.upload = [](QString, std::optional<QString>) -> QCoro::Task<RecordingViewModel::UploadReply> {
+        backend.upload = [](QString, std::optional<QString>, std::shared_ptr<HttpCancellation>) -> QCoro::Task<RecordingViewModel::UploadReply> {
             co_return RecordingViewModel::UploadReply{QStringLiteral("hello there"), std::nullopt, 2};
         };
         recording = std::make_unique<RecordingViewModel>(backend, nullptr);

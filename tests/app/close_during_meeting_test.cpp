@@ -269,7 +269,7 @@ protected:
         RecordingViewModel::Backend backend;
         backend.hasToken = [] { return true; };
         backend.registerDevice = []() -> QCoro::Task<> { co_return; };
-        backend.upload = [](QString, std::optional<QString>) -> QCoro::Task<RecordingViewModel::UploadReply> {
+        backend.upload = [](QString, std::optional<QString>, std::shared_ptr<HttpCancellation>) -> QCoro::Task<RecordingViewModel::UploadReply> {
             co_await Clock::shared().sleep(2s);
             co_return RecordingViewModel::UploadReply{QStringLiteral("hello there"), std::nullopt, 1};
         };

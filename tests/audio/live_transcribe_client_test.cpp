@@ -56,7 +56,7 @@ protected:
                 return std::nullopt;
             return server->streamURL(languages);
         };
-        backend.upload = [this](QString path, std::optional<QString> language) -> QCoro::Task<TranscriptionReply> {
+        backend.upload = [this](QString path, std::optional<QString> language, std::shared_ptr<HttpCancellation>) -> QCoro::Task<TranscriptionReply> {
             uploads.append({path, language});
             uploadedExisted = QFile::exists(path) && QFile(path).size() > 0;
             co_await Clock::shared().sleep(10ms);
@@ -374,7 +374,7 @@ TEST_F(LiveTranscribeClientTest, HandshakeThatNeverCompletesCountsAsADrop)
     backend.streamURL = [&](QStringList) -> std::optional<QUrl> {
         return QUrl(QStringLiteral("ws://127.0.0.1:%1/stream").arg(silent.serverPort()));
     };
-    backend.upload = [this](QString path, std::optional<QString> language) -> QCoro::Task<TranscriptionReply> {
+    backend.upload = [this](QString path, std::optional<QString> language, std::shared_ptr<HttpCancellation>) -> QCoro::Task<TranscriptionReply> {
         uploads.append({path, language});
         co_return *uploadReply;
     };

@@ -39,7 +39,7 @@ protected:
     {
         auto calls = m_calls;
         RecordingViewModel::Backend b;
-        b.upload = [calls, answer](QString path, std::optional<QString> language) -> QCoro::Task<RecordingViewModel::UploadReply> {
+        b.upload = [calls, answer](QString path, std::optional<QString> language, std::shared_ptr<HttpCancellation>) -> QCoro::Task<RecordingViewModel::UploadReply> {
             calls->paths << path;
             calls->languages << language;
             co_await Clock::shared().sleep(std::chrono::milliseconds(100));

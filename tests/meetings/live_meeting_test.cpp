@@ -12,6 +12,7 @@
 #include "platform/recording_file.h"
 #include "support/async.h"
 #include "support/failing_disk.h"
+#include "support/fake_backend.h"
 #include "support/fake_live_server.h"
 
 #include <QFile>
@@ -56,7 +57,8 @@ protected:
         GeneratedMicTest::TearDown();
     }
 
-    LiveMeetingViewModel &make(bool signedIn = true)
+    // The recovery's upload fails at once unless one is given.
+    LiveMeetingViewModel &make(bool signedIn = true, TranscriptionUpload upload = {})
     {
         LiveTranscribeClient::Backend backend;
         backend.streamURL = [this, signedIn](QStringList languages) -> std::optional<QUrl> {
@@ -64,7 +66,7 @@ protected:
                 return std::nullopt;
             return streamAddress ? *streamAddress : server->streamURL(languages);
         };
-        backend.upload = [](QString, std::optional<QString>) -> QCoro::Task<TranscriptionReply> {
+        backend.upload = upload ? upload : [](QString, std::optional<QString>, std::shared_ptr<HttpCancellation>) -> QCoro::Task<TranscriptionReply> {
             throw std::runtime_error("upload failed");
             co_return TranscriptionReply{};
         };
@@ -85,9 +87,9 @@ protected:
     }
 
     // Started, connected and capturing.
-    LiveMeetingViewModel &recording()
+    LiveMeetingViewModel &recording(TranscriptionUpload upload = {})
     {
-        make().startLive();
+        make(true, std::move(upload)).startLive();
         // Both ends: the server may accept the stream a moment before the client hears it opened.
         EXPECT_TRUE(test::waitUntil([&] { return vm->live().isRunning() && vm->live().isConnected() && server->isConnected(); }));
         return *vm;
@@ -279,6 +281,42 @@ TEST_F(LiveMeetingTest, BlankOrDiscardedMeetingsMakeNoNote)
     EXPECT_TRUE(saved.isEmpty());
     if (file) {
         EXPECT_FALSE(QFile::exists(*file));
+    }
+}
+
+// Discard while the meeting recovers from a dropped connection: its local copy is on its way to the
+// backend (the upload waits behind the device's registration), and none of it is sent afterwards.
+TEST_F(LiveMeetingTest, DiscardWhileRecoveringSendsNoneOfTheAudio)
+{
+    test::FakeBackend backend;
+    backend.useAsBackend();
+    const QString registerPath = QStringLiteral("/api/v1/auth/register");
+    const QString transcribePath = QStringLiteral("/api/v1/transcribe/");
+    test::ScriptedReply registered = test::ScriptedReply::json({{"token", "t1"}, {"user_id", "u1"}});
+    registered.stall = true;
+    backend.on(QStringLiteral("POST"), registerPath, registered);
+    backend.on(QStringLiteral("POST"), transcribePath, test::ScriptedReply::json({{"transcript", "Thrown away"}}));
+    recording(defaultTranscriptionUpload());
+    mic().pushTone(440, -12, 0.5);
+    clock().advance(600ms);
+    ASSERT_TRUE(test::waitUntil([&] { return !server->allAudio().isEmpty(); }));
+    server->dropConnection();
+    ASSERT_TRUE(backend.waitForRequests(QStringLiteral("POST"), registerPath, 1)) << "the recovery's upload never began";
+    ASSERT_TRUE(vm->live().isRecovering());
+    QPointer<LiveTranscribeClient> client(&vm->live());
+    const std::optional<QString> file = client->audioFileURL();
+
+    vm->discardLive();
+    vm.reset();
+    backend.releaseStalls();
+    ASSERT_TRUE(test::waitUntil([&] { return !client || !client->isRecovering(); }))
+        << "the recovery did not end after the registration was answered";
+    clock().advance(6s);
+    ASSERT_TRUE(test::waitUntil([&] { return client.isNull(); })) << "the discarded client never finished";
+    EXPECT_EQ(backend.count(QStringLiteral("POST"), transcribePath), 0) << "the discarded audio was uploaded";
+    EXPECT_TRUE(saved.isEmpty());
+    if (file) {
+        EXPECT_TRUE(test::waitUntil([&] { return !QFile::exists(*file); })) << "the discarded copy stayed";
     }
 }
 

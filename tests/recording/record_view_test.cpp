@@ -40,7 +40,7 @@ RecordingViewModel::Backend slowBackend()
     RecordingViewModel::Backend backend;
     backend.hasToken = [] { return true; };
     backend.registerDevice = []() -> QCoro::Task<> { co_return; };
-    backend.upload = [](QString, std::optional<QString>) -> QCoro::Task<RecordingViewModel::UploadReply> {
+    backend.upload = [](QString, std::optional<QString>, std::shared_ptr<HttpCancellation>) -> QCoro::Task<RecordingViewModel::UploadReply> {
         co_await Clock::shared().sleep(std::chrono::seconds(1));
         co_return RecordingViewModel::UploadReply{QStringLiteral("text"), std::nullopt, 1};
     };
