@@ -2543,5 +2543,9 @@
         <source></source>
         <translation>এই রেকর্ডিংয়ের অডিও হারিয়ে গেছে: Ombrin বন্ধ হওয়ার সময় এটি তখনও ডিস্কে পৌঁছায়নি।</translation>
     </message>
+    <message id="The conversion was stopped.">
+        <source></source>
+        <translation>রূপান্তর থামানো হয়েছে।</translation>
+    </message>
 </context>
 </TS>

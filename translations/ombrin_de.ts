@@ -2543,5 +2543,9 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>Der Ton dieser Aufnahme ist verloren: Er war noch nicht auf dem Datenträger, als Ombrin geschlossen wurde.</translation>
     </message>
+    <message id="The conversion was stopped.">
+        <source></source>
+        <translation>Die Umwandlung wurde abgebrochen.</translation>
+    </message>
 </context>
 </TS>

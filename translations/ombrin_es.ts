@@ -2543,5 +2543,9 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>El audio de esta grabación se perdió: aún no había llegado al disco cuando Ombrin se cerró.</translation>
     </message>
+    <message id="The conversion was stopped.">
+        <source></source>
+        <translation>La conversión se detuvo.</translation>
+    </message>
 </context>
 </TS>

@@ -2543,5 +2543,9 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>L’audio de cet enregistrement a été perdu : il n’avait pas encore atteint le disque à la fermeture d’Ombrin.</translation>
     </message>
+    <message id="The conversion was stopped.">
+        <source></source>
+        <translation>La conversion a été arrêtée.</translation>
+    </message>
 </context>
 </TS>

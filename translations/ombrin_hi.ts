@@ -2543,5 +2543,9 @@
         <source></source>
         <translation>इस रिकॉर्डिंग का ऑडियो खो गया: Ombrin बंद होते समय यह अभी तक डिस्क पर नहीं पहुँचा था।</translation>
     </message>
+    <message id="The conversion was stopped.">
+        <source></source>
+        <translation>रूपांतरण रोक दिया गया।</translation>
+    </message>
 </context>
 </TS>

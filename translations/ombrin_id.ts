@@ -2541,5 +2541,9 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Audio rekaman ini hilang: audionya belum sampai ke disk saat Ombrin ditutup.</translation>
     </message>
+    <message id="The conversion was stopped.">
+        <source></source>
+        <translation>Konversi dihentikan.</translation>
+    </message>
 </context>
 </TS>

@@ -2543,5 +2543,9 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>L’audio di questa registrazione è andato perso: non era ancora arrivato sul disco quando Ombrin è stato chiuso.</translation>
     </message>
+    <message id="The conversion was stopped.">
+        <source></source>
+        <translation>La conversione è stata interrotta.</translation>
+    </message>
 </context>
 </TS>

@@ -2541,5 +2541,9 @@
         <source></source>
         <translation>この録音の音声は失われました。Ombrinが終了したとき、まだディスクに書き込まれていませんでした。</translation>
     </message>
+    <message id="The conversion was stopped.">
+        <source></source>
+        <translation>変換は中止されました。</translation>
+    </message>
 </context>
 </TS>

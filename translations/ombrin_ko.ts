@@ -2541,5 +2541,9 @@
         <source></source>
         <translation>이 녹음의 오디오가 손실되었습니다. Ombrin이 닫힐 때 아직 디스크에 기록되지 않았습니다.</translation>
     </message>
+    <message id="The conversion was stopped.">
+        <source></source>
+        <translation>변환이 중지되었습니다.</translation>
+    </message>
 </context>
 </TS>

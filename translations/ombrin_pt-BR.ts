@@ -2543,5 +2543,9 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>O áudio desta gravação foi perdido: ele ainda não tinha chegado ao disco quando o Ombrin foi fechado.</translation>
     </message>
+    <message id="The conversion was stopped.">
+        <source></source>
+        <translation>A conversão foi interrompida.</translation>
+    </message>
 </context>
 </TS>

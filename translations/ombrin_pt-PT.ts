@@ -2543,5 +2543,9 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>O áudio desta gravação perdeu-se: ainda não tinha chegado ao disco quando o Ombrin foi fechado.</translation>
     </message>
+    <message id="The conversion was stopped.">
+        <source></source>
+        <translation>A conversão foi interrompida.</translation>
+    </message>
 </context>
 </TS>

@@ -2545,5 +2545,9 @@
         <source></source>
         <translation>Звук этой записи потерян: когда Ombrin закрылся, он ещё не был записан на диск.</translation>
     </message>
+    <message id="The conversion was stopped.">
+        <source></source>
+        <translation>Преобразование остановлено.</translation>
+    </message>
 </context>
 </TS>

@@ -2541,5 +2541,9 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>Bu kaydın sesi kayboldu: Ombrin kapandığında henüz diske ulaşmamıştı.</translation>
     </message>
+    <message id="The conversion was stopped.">
+        <source></source>
+        <translation>Dönüştürme durduruldu.</translation>
+    </message>
 </context>
 </TS>

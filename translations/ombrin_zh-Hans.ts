@@ -2541,5 +2541,9 @@
         <source></source>
         <translation>此录音的音频已丢失：Ombrin 关闭时它还没有写入磁盘。</translation>
     </message>
+    <message id="The conversion was stopped.">
+        <source></source>
+        <translation>转换已停止。</translation>
+    </message>
 </context>
 </TS>

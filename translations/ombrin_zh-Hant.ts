@@ -2541,5 +2541,9 @@
         <source></source>
         <translation>此錄音的音訊已遺失：Ombrin 關閉時它還沒有寫入磁碟。</translation>
     </message>
+    <message id="The conversion was stopped.">
+        <source></source>
+        <translation>轉換已停止。</translation>
+    </message>
 </context>
 </TS>

@@ -34,9 +34,9 @@ public:
         return probeFile(path, error);
     }
     TranscodeOutcome toM4a(const QString &inputPath, const QString &outputPath, int sampleRate, int bitRate,
-                           int minimumInputRate, int maximumInputRate) const override
+                           int minimumInputRate, int maximumInputRate, const std::atomic<bool> *stop) const override
     {
-        return media::toM4a(inputPath, outputPath, sampleRate, bitRate, minimumInputRate, maximumInputRate);
+        return media::toM4a(inputPath, outputPath, sampleRate, bitRate, minimumInputRate, maximumInputRate, stop);
     }
     TranscodeOutcome remux(const QString &inputPath, const QString &outputPath) const override
     {

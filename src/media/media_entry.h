@@ -9,7 +9,7 @@ std::unique_ptr<AacEncoder> openAacEncoder(const QString &path, int sampleRate, 
 std::unique_ptr<PcmResampler> makeResampler(int inputRate, int inputChannels, int outputRate);
 std::optional<AudioFileInfo> probeFile(const QString &path, QString *error);
 TranscodeOutcome toM4a(const QString &inputPath, const QString &outputPath, int sampleRate, int bitRate,
-                       int minimumInputRate, int maximumInputRate);
+                       int minimumInputRate, int maximumInputRate, const std::atomic<bool> *stop);
 TranscodeOutcome remux(const QString &inputPath, const QString &outputPath);
 std::unique_ptr<PcmDecoder> makeDecoder();
 std::unique_ptr<PcmOutput> startOutput(int sampleRate, int channels, std::unique_ptr<QIODevice> feed,

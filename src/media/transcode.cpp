@@ -77,6 +77,7 @@ struct Conversion
     int64_t nextPts = 0;
     int64_t samplesWritten = 0;
     bool headerWritten = false;
+    const std::atomic<bool> *stop = nullptr;
 
     ~Conversion()
     {
@@ -287,6 +288,9 @@ struct Conversion
     void run()
     {
         for (;;) {
+            // Whoever wanted the file is gone (a program that quits waits for this thread).
+            if (stop && stop->load(std::memory_order_relaxed))
+                throw Failure(2, QStringLiteral(QT_TRID_NOOP("The conversion was stopped.")));
             const int rc = av_read_frame(in, packet);
             if (rc == AVERROR_EOF)
                 break;
@@ -421,7 +425,7 @@ TranscodeOutcome catching(const std::function<double()> &work)
 } // namespace
 
 TranscodeOutcome toM4a(const QString &inputPath, const QString &outputPath, int sampleRate, int bitRate,
-                       int minimumInputRate, int maximumInputRate)
+                       int minimumInputRate, int maximumInputRate, const std::atomic<bool> *stop)
 {
     // The encoder's statistics lines are noise on the program's console; errors still show.
     static const bool quiet = [] {
@@ -433,6 +437,7 @@ TranscodeOutcome toM4a(const QString &inputPath, const QString &outputPath, int 
     TranscodeOutcome outcome = catching([&] {
         Conversion c;
         c.limits = Limits{sampleRate, bitRate, minimumInputRate, maximumInputRate};
+        c.stop = stop;
         c.open(inputPath);
         c.create(outputPath);
         c.run();

@@ -63,10 +63,11 @@ Outcome remuxCatching(const QString &path)
 
 } // namespace
 
-TranscodeResult AudioTranscoder::toM4aBlocking(const QString &inputPath, const QString &outputPath)
+TranscodeResult AudioTranscoder::toM4aBlocking(const QString &inputPath, const QString &outputPath,
+                                               const std::atomic<bool> *stop)
 {
     const media::TranscodeOutcome outcome
-        = mediaApi().toM4a(inputPath, outputPath, sampleRate, bitRate, minimumInputRate, maximumInputRate);
+        = mediaApi().toM4a(inputPath, outputPath, sampleRate, bitRate, minimumInputRate, maximumInputRate, stop);
     throwOnFailure(outcome);
     Paths::makePrivateFile(outputPath);
     TranscodeResult result;

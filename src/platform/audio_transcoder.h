@@ -4,6 +4,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <atomic>
 #include <stdexcept>
 
 namespace ombrin {
@@ -45,8 +46,10 @@ public:
 
     // Awaitable conversion; throws TranscodeError on the awaiting thread. Replaces outputPath.
     static QCoro::Task<TranscodeResult> toM4a(QString inputPath, QString outputPath);
-    // The same, blocking the calling thread (the worker and the benchmarks use it).
-    static TranscodeResult toM4aBlocking(const QString &inputPath, const QString &outputPath);
+    // The same, blocking the calling thread (the worker and the benchmarks use it). Once stop (when
+    // given) is set, it fails at its next packet and leaves no output.
+    static TranscodeResult toM4aBlocking(const QString &inputPath, const QString &outputPath,
+                                         const std::atomic<bool> *stop = nullptr);
 
     // Rewrites the first audio track of an .m4a file as an ordinary (unfragmented, seekable) .m4a
     // without re-encoding, replacing the file only once the new one is complete. A recording cut

@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -112,8 +113,9 @@ public:
     virtual std::unique_ptr<PcmResampler> makeResampler(int inputRate, int inputChannels, int outputRate) const = 0;
     virtual std::optional<AudioFileInfo> probe(const QString &path, QString *error) const = 0;
     // Converts the first audio track to AAC-LC 44.1 kHz mono in .m4a; removes the output on failure.
+    // Once stop (when given) is set, the conversion fails at its next packet.
     virtual TranscodeOutcome toM4a(const QString &inputPath, const QString &outputPath, int sampleRate, int bitRate,
-                                   int minimumInputRate, int maximumInputRate) const = 0;
+                                   int minimumInputRate, int maximumInputRate, const std::atomic<bool> *stop) const = 0;
     // Copies the first audio track into a new .m4a without re-encoding.
     virtual TranscodeOutcome remux(const QString &inputPath, const QString &outputPath) const = 0;
 

@@ -178,7 +178,7 @@ bool ShareDocuments::writePdf(const QString &path, const QString &displayTitle, 
 }
 
 ShareFileResult ShareDocuments::makeShareFile(const LegacyNote &note, ShareFileKind kind, const QString &folder,
-                                              const QDateTime &now)
+                                              const QDateTime &now, const std::atomic<bool> *stop)
 {
     if (kind == ShareFileKind::Audio && !note.audioFilePath)
         return {};
@@ -201,12 +201,12 @@ ShareFileResult ShareDocuments::makeShareFile(const LegacyNote &note, ShareFileK
         return {path, {}};
     }
     case ShareFileKind::Audio:
-        return writeAudioCopy(*note.audioFilePath, path);
+        return writeAudioCopy(*note.audioFilePath, path, stop);
     }
     return {};
 }
 
-ShareFileResult ShareDocuments::writeAudioCopy(const QString &source, const QString &path)
+ShareFileResult ShareDocuments::writeAudioCopy(const QString &source, const QString &path, const std::atomic<bool> *stop)
 {
     QFile file(source);
     if (!file.exists())
@@ -218,7 +218,7 @@ ShareFileResult ShareDocuments::writeAudioCopy(const QString &source, const QStr
             return {std::nullopt, fileError(file, source)};
     } else {
         try {
-            AudioTranscoder::toM4aBlocking(source, path);
+            AudioTranscoder::toM4aBlocking(source, path, stop);
         } catch (const TranscodeError &e) {
             QFile::remove(path);
             return {std::nullopt, e.description()};

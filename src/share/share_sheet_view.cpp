@@ -30,7 +30,10 @@ ShareSheetView::ShareSheetView(LegacyNote note, QWidget *parent)
                 true);
 }
 
-ShareSheetView::~ShareSheetView() = default;
+ShareSheetView::~ShareSheetView()
+{
+    m_stopConversion->store(true);
+}
 
 QString ShareSheetView::headerDetail(const LegacyNote &note, const QDateTime &now)
 {
@@ -46,7 +49,9 @@ QCoro::Task<> ShareSheetView::shareFile(ShareFileKind kind)
         // Converting a long recording takes seconds: on a worker, under the progress card.
         QPointer<ShareSheetView> self(this);
         showProgress(localized("Preparing audio…"));
-        QFuture<ShareFileResult> making = QtConcurrent::run(&ShareDocuments::makeShareFile, m_note, kind, folder, now);
+        QFuture<ShareFileResult> making = QtConcurrent::run([note = m_note, kind, folder, now, stop = m_stopConversion] {
+            return ShareDocuments::makeShareFile(note, kind, folder, now, stop.get());
+        });
         made = co_await making;
         if (!self) {
             // Nobody is left to hand it to.

@@ -6,6 +6,9 @@
 
 #include <QCoro/QCoroTask>
 
+#include <atomic>
+#include <memory>
+
 namespace ombrin {
 
 // The "Share as" sheet of one note: text, PDF, Word (made by the backend), the audio copy, and
@@ -32,6 +35,8 @@ public:
 
 private:
     LegacyNote m_note;
+    // Set when the sheet goes: a conversion for it stops instead of holding up the program's exit.
+    const std::shared_ptr<std::atomic<bool>> m_stopConversion = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace ombrin

@@ -413,6 +413,24 @@ TEST_F(ShareSheetTest, ShareAudioOfAnImportHandsOverAnM4a)
     sheet.activity().dialog()->reject();
 }
 
+// Quitting while Share Audio prepares a long recording: the sheet goes with the window, and its
+// conversion stops and removes what it had written on the worker itself, since no event loop runs
+// any more when the program's end waits for that worker.
+TEST_F(ShareSheetTest, AConversionStopsWithItsSheetAndLeavesNoFile)
+{
+    LegacyNote note = noteTitled(QStringLiteral("Long talk"));
+    note.audioFilePath = QDir(home()).filePath(QStringLiteral("import_1_long_talk.wav"));
+    // Half an hour: converting it takes many times longer than stopping does.
+    ASSERT_TRUE(test::MediaFiles::sine(*note.audioFilePath, 1800, 8000, 1));
+    const QString target = QDir(Paths::temporaryExportDir()).filePath(ShareDocuments::fileName(note.displayTitle(), QStringLiteral(".m4a")));
+    auto sheet = std::make_unique<ShareSheetView>(note);
+    sheet->shareFile(ShareFileKind::Audio);
+    ASSERT_TRUE(test::waitUntil([&] { return QFile::exists(target); }, 60s)) << "the conversion never began its file";
+    sheet.reset();
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(120000)) << "the conversion was still running after two minutes";
+    EXPECT_FALSE(QFile::exists(target)) << "the part-written file outlived the sheet";
+}
+
 TEST_F(ShareSheetTest, WordExport)
 {
     struct Case
