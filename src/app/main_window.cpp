@@ -31,6 +31,7 @@
 #include "ui/system_colors.h"
 #include "ui/theme_manager.h"
 #include "ui/unsaved_work.h"
+#include "ui/work_screen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -124,6 +125,8 @@ MainWindow::MainWindow(AppServices &services, Preferences &preferences, QWidget 
     syncProcessingCover();
     syncReviewCard();
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { endSession(); });
+    // New work of any kind: a close decided earlier is not that work's to end.
+    connect(&m_services.pipeline, &NotesPipeline::workStarted, this, &MainWindow::dropPendingClose);
 }
 
 Cover *MainWindow::recordCover() const { return live(m_recordCover); }
@@ -319,7 +322,7 @@ QList<UnsavedWork *> MainWindow::undecidedWork()
 {
     m_endingScreens.removeIf([](const QPointer<PresentedOverlay> &o) { return !live(o); });
     QList<UnsavedWork *> found = workInProgress();
-    found.removeIf([this](UnsavedWork *work) { return m_endingScreens.contains(screenOf(work)); });
+    found.removeIf([this](UnsavedWork *work) { return work->workEndChosen() || m_endingScreens.contains(screenOf(work)); });
     return found;
 }
 
@@ -329,6 +332,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (!undecided.isEmpty()) {
         event->ignore();
         askHowWorkEnds(undecided, true);
+        return;
+    }
+    // A save already chosen is waited for as Save and Close waits for it.
+    if (!m_closeDecided && !m_pendingClose && !workInProgress().isEmpty()) {
+        event->ignore();
+        endWorkThenClose(workInProgress(), true);
         return;
     }
     // Closing while a chosen save still finishes (Close Now, or closing again) cannot wait for it:
@@ -341,8 +350,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::askHowWorkEnds(const QList<UnsavedWork *> &work, bool closingWindow)
 {
-    if (m_closeAlert || work.isEmpty())
+    if (work.isEmpty())
         return;
+    if (m_closeAlert) {
+        // The window's close outranks a question about one screen: the close's own is asked instead,
+        // once, so the close is not lost.
+        if (m_closeAlertClosesWindow || !closingWindow)
+            return;
+        withdrawQuestion();
+    }
     const bool meeting = hasKind(work, UnsavedWork::Kind::Meeting);
     const bool recording = hasKind(work, UnsavedWork::Kind::Recording);
     QString title;
@@ -371,11 +387,73 @@ void MainWindow::askHowWorkEnds(const QList<UnsavedWork *> &work, bool closingWi
         }
         closingWindow ? endWorkThenClose(still, save) : endWork(still, save);
     };
+    // Esc's question leaves the window open: its button says only what it does. It holds nothing
+    // back either, so closing the window meanwhile reaches the window and asks the close's question;
+    // a window-modal question would have the close dropped before the window heard of it.
     m_closeAlert = presentAlert(this, title, text,
-                                {{localized("Save and Close"), AlertButton::Role::Default, [answer] { answer(true); }},
+                                {{closingWindow ? localized("Save and Close") : localized("Save"), AlertButton::Role::Default,
+                                  [answer] { answer(true); }},
                                  {localized("Discard"), AlertButton::Role::Destructive, [answer] { answer(false); }},
                                  {localized("Cancel"), AlertButton::Role::Cancel, {}}});
     m_closeAlert->setObjectName(QStringLiteral("closeDuringWorkAlert"));
+    if (!closingWindow) {
+        // A dialog takes a new modality only when shown again.
+        m_closeAlert->hide();
+        m_closeAlert->setWindowModality(Qt::NonModal);
+        m_closeAlert->show();
+    }
+    m_closeAlertClosesWindow = closingWindow;
+    m_askedScreens = screens;
+    const QPointer<QMessageBox> asked = m_closeAlert;
+    // Answered or withdrawn, it asks no more.
+    connect(m_closeAlert, &QDialog::finished, this, [this, asked] {
+        if (asked == m_closeAlert) {
+            m_closeAlert = nullptr;
+            m_askedScreens.clear();
+        }
+    });
+    // The question stands only while the work it asks about goes on undecided.
+    const auto review = [this, asked] {
+        if (asked && asked == m_closeAlert)
+            reviewQuestion();
+    };
+    for (const QPointer<PresentedOverlay> &screen : screens) {
+        if (!screen)
+            continue;
+        connect(screen, &PresentedOverlay::closed, m_closeAlert, review, Qt::QueuedConnection);
+        if (auto *changing = qobject_cast<WorkScreen *>(screen->content()))
+            connect(changing, &WorkScreen::workChanged, m_closeAlert, review, Qt::QueuedConnection);
+    }
+}
+
+void MainWindow::withdrawQuestion()
+{
+    QPointer<QMessageBox> asked = m_closeAlert;
+    m_closeAlert = nullptr;
+    m_askedScreens.clear();
+    if (asked)
+        asked->close();
+}
+
+void MainWindow::reviewQuestion()
+{
+    const QList<UnsavedWork *> undecided = undecidedWork();
+    QList<UnsavedWork *> still;
+    for (const QPointer<PresentedOverlay> &screen : std::as_const(m_askedScreens)) {
+        if (UnsavedWork *w = workOn(screen); w && undecided.contains(w))
+            still.append(w);
+    }
+    if (still.size() == m_askedScreens.size())
+        return;
+    const bool closingWindow = m_closeAlertClosesWindow;
+    withdrawQuestion();
+    if (!still.isEmpty()) {
+        // Asked anew about what is left, in the words that fit it.
+        askHowWorkEnds(still, closingWindow);
+    } else if (closingWindow) {
+        // Nothing is left to ask about: the close goes on as it would have without the question.
+        close();
+    }
 }
 
 void MainWindow::endWork(const QList<UnsavedWork *> &work, bool save)
@@ -389,9 +467,10 @@ void MainWindow::endWork(const QList<UnsavedWork *> &work, bool save)
             connect(screen, &PresentedOverlay::closed, this, &MainWindow::closeWhenDone);
         }
     }
-    // Ending one may close another's screen: each is looked up again.
+    // Ending one may close another's screen: each is looked up again. Work whose ending the person
+    // already chose on its screen goes on as chosen: a late answer never discards a meeting being saved.
     for (const QPointer<PresentedOverlay> &screen : screens) {
-        if (UnsavedWork *w = workOn(screen))
+        if (UnsavedWork *w = workOn(screen); w && !w->workEndChosen())
             save ? w->finishWork() : w->discardWork();
     }
 }

@@ -104,6 +104,11 @@ private:
     // Asks how that work ends: Save and Close, Discard or Cancel. Closing the window asks about all
     // of it, Esc on a screen about that screen's.
     void askHowWorkEnds(const QList<UnsavedWork *> &work, bool closingWindow);
+    // Takes the open question away unanswered.
+    void withdrawQuestion();
+    // Once work asked about has ended or its ending begun, the question is taken away, or asked anew
+    // about what is left; a close's question whose work has all ended lets the close go on.
+    void reviewQuestion();
     // Ends the work of those screens as the person chose; each screen closes itself when done.
     void endWork(const QList<UnsavedWork *> &work, bool save);
     // Ends that work, then closes the window once the screens ended have gone and the recordings
@@ -128,6 +133,9 @@ private:
     QPointer<Sheet> m_reviewSheet;
     QPointer<QMessageBox> m_storageAlert;
     QPointer<QMessageBox> m_closeAlert;
+    // Whether the open question came from closing the window, and the screens it asks about.
+    bool m_closeAlertClosesWindow = false;
+    QList<QPointer<PresentedOverlay>> m_askedScreens;
     // Screens whose work the person chose to save or discard, while they finish.
     QList<QPointer<PresentedOverlay>> m_endingScreens;
     // Set while the window waits to close after Save and Close; owns that wait's connections.

@@ -101,6 +101,7 @@ LiveMeetingView::LiveMeetingView(LiveMeetingViewModel *vm, QWidget *parent)
     m_vm->setParent(this);
     build();
     connect(m_vm, &LiveMeetingViewModel::changed, this, &LiveMeetingView::refreshCard);
+    connect(m_vm, &LiveMeetingViewModel::changed, this, &WorkScreen::workChanged);
     connect(m_vm, &LiveMeetingViewModel::transcriptChanged, this, &LiveMeetingView::refreshRows);
     connect(m_vm, &LiveMeetingViewModel::renameChanged, this, &LiveMeetingView::refreshRename);
     connect(m_vm, &LiveMeetingViewModel::dismissRequested, this, &LiveMeetingView::dismissRequested);

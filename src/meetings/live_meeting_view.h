@@ -51,6 +51,7 @@ public:
     void finishWork() override { m_vm->stopAndSave(); }
     void discardWork() override { m_vm->discardLive(); }
     void saveWorkForQuit() override { m_vm->saveForQuit(); }
+    bool workEndChosen() const override { return m_vm->saving(); }
 
 Q_SIGNALS:
     void dismissRequested();

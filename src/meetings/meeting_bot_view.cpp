@@ -63,6 +63,7 @@ MeetingBotView::MeetingBotView(MeetingBotViewModel *vm, QWidget *parent)
     layout->addLayout(bottomRow);
 
     connect(m_vm, &MeetingBotViewModel::changed, this, &MeetingBotView::refresh);
+    connect(m_vm, &MeetingBotViewModel::changed, this, &WorkScreen::workChanged);
     connect(m_vm, &MeetingBotViewModel::dismissRequested, this, &MeetingBotView::dismissRequested);
     connect(m_vm, &MeetingBotViewModel::segmentCountChanged, m_scroll, &ScrollColumn::scrollToEndSoon);
     applyAccent();

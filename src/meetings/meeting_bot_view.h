@@ -40,6 +40,7 @@ public:
     void finishWork() override { m_vm->leaveOrClose(); }
     void discardWork() override { m_vm->leaveWithoutSaving(); }
     void saveWorkForQuit() override { m_vm->saveForQuit(); }
+    bool workEndChosen() const override { return m_vm->saving(); }
 
 Q_SIGNALS:
     void dismissRequested();

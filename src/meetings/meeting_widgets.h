@@ -1,8 +1,7 @@
 #pragma once
 
 #include "ui/app_fonts.h"
-#include "ui/screen.h"
-#include "ui/unsaved_work.h"
+#include "ui/work_screen.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -189,11 +188,11 @@ namespace ombrin {
 // A meeting cover: the screen's pulse runs from its first showing, on the shared frame clock while
 // it is visible, and can be frozen for pictures.
 // A meeting under way on this screen is work that closing the program would lose.
-class MeetingScreen : public Screen, public UnsavedWork
+class MeetingScreen : public WorkScreen
 {
     Q_OBJECT
 public:
-    using Screen::Screen;
+    using WorkScreen::WorkScreen;
     // The pulse's phase frozen for pictures (none: animated).
     void setPulseForPicture(std::optional<qreal> pulse);
 

@@ -294,6 +294,7 @@ QCoro::Task<> NotesPipeline::importAudioFile(QString path)
 {
     static const QStringList videoExtensions{"mov", "mp4", "m4v", "avi", "mkv"};
     QPointer<NotesPipeline> self(this);
+    Q_EMIT workStarted();
     ProcessingCoordinator &coordinator = ProcessingCoordinator::shared();
     const int presentation =
         coordinator.presentForImport(QStringLiteral(QT_TRID_NOOP("Aprox < 1 min")), QStringLiteral(QT_TRID_NOOP("Enjoy Summary")), std::nullopt);
@@ -429,6 +430,7 @@ QCoro::Task<> NotesPipeline::importAudioFile(QString path)
 QCoro::Task<> NotesPipeline::importPodcast(QString link)
 {
     QPointer<NotesPipeline> self(this);
+    Q_EMIT workStarted();
     track(QStringLiteral("transcription_started"), QStringLiteral("podcast"));
     const PodcastSubmitResponse reply = co_await APIClient::shared().submitPodcastImport(link);
     if (!self || !m_notes)
@@ -610,6 +612,7 @@ bool NotesPipeline::markTranscriptionFailed(const QUuid &noteID, const QString &
 QCoro::Task<> NotesPipeline::importYouTube(QString link, std::optional<QString> languageCode)
 {
     QPointer<NotesPipeline> self(this);
+    Q_EMIT workStarted();
     track(QStringLiteral("transcription_started"), QStringLiteral("youtube"));
     // Past the limit the request is aborted, so it can neither finish nor be sent again after the
     // person was told it timed out.
@@ -637,6 +640,7 @@ QCoro::Task<> NotesPipeline::importYouTube(QString link, std::optional<QString> 
 QCoro::Task<std::optional<LegacyNote>> NotesPipeline::retryTranscription(LegacyNote note)
 {
     QPointer<NotesPipeline> self(this);
+    Q_EMIT workStarted();
     if (!note.audioFilePath || !QFileInfo(*note.audioFilePath).isFile()) {
         const QString missing =
             QStringLiteral(QT_TRID_NOOP("The audio file for this recording is missing, so it can't be transcribed again."));

@@ -77,6 +77,10 @@ public:
     static constexpr int summaryCharacterLimit = 115000;
     static constexpr double youTubeTimeoutSeconds = 45.0;
 
+Q_SIGNALS:
+    // A person started new work here: an import, a podcast or video link, a transcription again.
+    void workStarted();
+
 private:
     // The note as currently listed, if it still exists.
     std::optional<LegacyNote> currentNote(const QUuid &id) const;

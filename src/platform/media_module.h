@@ -19,7 +19,7 @@
 namespace ombrin::media {
 
 // Bumped whenever anything below changes: a module from another build is refused.
-inline constexpr int apiVersion = 3;
+inline constexpr int apiVersion = 4;
 
 // AAC-LC into a fragmented .m4a (see AacWriter). Not thread-safe: the caller locks.
 class AacEncoder

@@ -45,7 +45,7 @@ const char *const listeningText = QT_TRID_NOOP("Listening — your transcript wi
 
 RecordView::RecordView(RecordingViewModel &recordingVM, Actions actions,
                        std::function<void(const LegacyNote &)> onRecordingSaved, QWidget *parent)
-    : Screen(parent)
+    : WorkScreen(parent)
     , m_vm(recordingVM)
     , m_actions(std::move(actions))
     , m_onRecordingSaved(std::move(onRecordingSaved))
@@ -60,6 +60,7 @@ RecordView::RecordView(RecordingViewModel &recordingVM, Actions actions,
     connect(recorder, &AudioRecorderService::recordingTimeChanged, this, &RecordView::onRecordingTimeChanged);
     connect(recorder, &AudioRecorderService::audioLevelChanged, m_waveform, &WaveformView::setLevel);
     connect(&m_vm, &RecordingViewModel::stateChanged, this, &RecordView::refreshState);
+    connect(&m_vm, &RecordingViewModel::stateChanged, this, &WorkScreen::workChanged);
     connect(&m_vm, &RecordingViewModel::showWarning25Changed, this, &RecordView::refreshWarning);
     connect(&m_vm, &RecordingViewModel::showErrorChanged, this, &RecordView::refreshAlerts);
     connect(&m_vm, &RecordingViewModel::showAutoStopMessageChanged, this, &RecordView::refreshAlerts);

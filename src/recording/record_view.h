@@ -4,8 +4,7 @@
 
 #include <QPointer>
 #include <QVariantMap>
-#include "ui/screen.h"
-#include "ui/unsaved_work.h"
+#include "ui/work_screen.h"
 
 #include <functional>
 #include <utility>
@@ -34,7 +33,7 @@ enum class RecordingState;
 // automatic stop at 30. It draws what the recording view model publishes and calls only its
 // operations; a stopped recording is handed on through the actions below. A recording under way is
 // work that closing the program would lose.
-class RecordView : public Screen, public UnsavedWork
+class RecordView : public WorkScreen
 {
     Q_OBJECT
 public:

@@ -18,6 +18,9 @@ public:
     virtual void discardWork() = 0;
     // The program is ending and cannot wait: what the work has is saved at once.
     virtual void saveWorkForQuit() = 0;
+    // Its ending is under way as the person chose on the screen (a meeting being saved): nobody
+    // asks about it again.
+    virtual bool workEndChosen() const { return false; }
     // What the work is, so the window's question and notice name each kind under way.
     enum class Kind { Recording, Meeting };
     virtual Kind workKind() const = 0;

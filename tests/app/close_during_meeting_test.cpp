@@ -11,6 +11,7 @@
 #include "pipeline/startup_recovery.h"
 #include "recording/record_view.h"
 #include "store/legacy_note.h"
+#include "ui/control_faces.h"
 #include "ui/presentation.h"
 
 #include "app/app_fixture.h"
@@ -18,6 +19,7 @@
 #include "support/fake_backend.h"
 #include "support/fake_live_server.h"
 #include "support/ffprobe.h"
+#include "support/media_files.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -111,6 +113,30 @@ protected:
         return found;
     }
 
+    void hearHelloTeam()
+    {
+        live.sendText(QStringLiteral(R"({"type":"partial","segments":[{"start":0,"end":1,"text":"Hello team","speaker":"1"}]})"));
+    }
+    // A meeting under way with a line heard, and the question Esc on its screen asked (null if none).
+    QMessageBox *askedOnEscape()
+    {
+        if (!recordingMeeting())
+            return nullptr;
+        hearHelloTeam();
+        pressEscape(window.get());
+        return window->closeAlert();
+    }
+    void sendFinal() { live.sendText(QStringLiteral(R"({"type":"final","transcript":"Hello team"})")); }
+    // The meeting became one finished note (its recording is removed afterwards).
+    void expectSavedOnce()
+    {
+        const QList<LegacyNote> saved = meetingNotes();
+        ASSERT_EQ(saved.size(), 1) << "the meeting was not kept as one note";
+        EXPECT_EQ(saved[0].transcriptionStatus, QStringLiteral("success"));
+        if (saved[0].audioFilePath)
+            QFile::remove(*saved[0].audioFilePath);
+    }
+
     test::FakeLiveServer live;
 };
 
@@ -173,7 +199,7 @@ TEST_F(CloseDuringMeetingTest, DiscardEndsTheMeetingWithoutANoteAndCloses)
 }
 
 // Esc on the meeting screen asks about the meeting (Cancel keeps it running and the next Esc asks
-// again); Save and Close saves it and leaves the window open.
+// again); Save saves it and leaves the window open.
 TEST_F(CloseDuringMeetingTest, EscapeOnTheMeetingAsksAndSaveKeepsItAsANote)
 {
     ASSERT_NE(recordingMeeting(), nullptr);
@@ -192,7 +218,9 @@ TEST_F(CloseDuringMeetingTest, EscapeOnTheMeetingAsksAndSaveKeepsItAsANote)
     pressEscape(window.get());
     alert = window->closeAlert();
     ASSERT_NE(alert, nullptr) << "asked again on the next Esc";
-    alertButton(alert, QStringLiteral("Save and Close"))->click();
+    EXPECT_EQ(alertButton(alert, QStringLiteral("Save and Close")), nullptr) << "Esc's question closes nothing but the screen";
+    ASSERT_NE(alertButton(alert, QStringLiteral("Save")), nullptr);
+    alertButton(alert, QStringLiteral("Save"))->click();
     ASSERT_TRUE(test::waitUntil([&] { return live.receivedStop(); }));
     live.sendText(QStringLiteral(R"({"type":"final","transcript":"Hello team"})"));
     ASSERT_TRUE(test::waitUntil([&] { return window->liveMeetingCover() == nullptr; }));
@@ -201,6 +229,84 @@ TEST_F(CloseDuringMeetingTest, EscapeOnTheMeetingAsksAndSaveKeepsItAsANote)
     EXPECT_TRUE(window->isVisible()) << "Esc closes the screen, not the program";
     if (meetingNotes()[0].audioFilePath)
         QFile::remove(*meetingNotes()[0].audioFilePath);
+}
+
+// Once the meeting is being saved (its Done pressed), Esc asks nothing: the person chose to save.
+// Closing the window then asks nothing either and waits for the save, as Save and Close does.
+TEST_F(CloseDuringMeetingTest, WhileTheMeetingIsSavedEscapeAndClosingAskNothing)
+{
+    LiveMeetingView *view = recordingMeeting();
+    ASSERT_NE(view, nullptr);
+    hearHelloTeam();
+    auto *done = view->findChild<DoneCapsuleButton *>();
+    ASSERT_NE(done, nullptr);
+    done->click();
+    ASSERT_TRUE(test::waitUntil([&] { return live.receivedStop(); }));
+    ASSERT_EQ(done->text(), QStringLiteral("Saving…"));
+
+    pressEscape(window.get());
+    EXPECT_EQ(window->closeAlert(), nullptr) << "Esc asked about a meeting already being saved";
+    ASSERT_NE(window->liveMeetingCover(), nullptr);
+
+    EXPECT_EQ(closeAndAsk(), nullptr) << "closing asked about a meeting already being saved";
+    EXPECT_TRUE(window->isVisible()) << "closed before the meeting was saved";
+    EXPECT_TRUE(window->closingNotice()->isVisible());
+    EXPECT_EQ(window->closingNotice()->text(), QStringLiteral("Ombrin will close when the meeting is saved."));
+    sendFinal();
+    ASSERT_TRUE(test::waitUntil([&] { return !window->isVisible(); })) << "the window stayed after the save";
+    expectSavedOnce();
+}
+
+// Esc's question goes away once the work it asks about ends without it: here the service ends the
+// meeting while the question is open.
+TEST_F(CloseDuringMeetingTest, EscapesQuestionGoesWhenTheServiceEndsTheMeeting)
+{
+    QPointer<QMessageBox> alert = askedOnEscape();
+    ASSERT_NE(alert, nullptr);
+    sendFinal();
+    ASSERT_TRUE(test::waitUntil([&] { return window->liveMeetingCover() == nullptr; })) << "the meeting screen stayed";
+    EXPECT_TRUE(test::waitUntil([&] { return !alert || !alert->isVisible(); })) << "the question stayed after the meeting ended";
+    EXPECT_EQ(window->closeAlert(), nullptr);
+    EXPECT_TRUE(window->isVisible());
+    expectSavedOnce();
+}
+
+// The meeting's saving begins while Esc's question is open: the question goes, and Discard pressed on
+// it before it went never discards the meeting being saved.
+TEST_F(CloseDuringMeetingTest, AnAnswerAfterTheSavingBeganNeverDiscardsTheMeeting)
+{
+    QPointer<QMessageBox> alert = askedOnEscape();
+    ASSERT_NE(alert, nullptr);
+    window->liveMeetingCover()->findChild<LiveMeetingView *>()->viewModel().stopAndSave();
+    alertButton(alert, QStringLiteral("Discard"))->click();
+    EXPECT_TRUE(test::waitUntil([&] { return !alert || !alert->isVisible(); })) << "the question stayed while the meeting was saved";
+    ASSERT_TRUE(test::waitUntil([&] { return live.receivedStop(); }));
+    sendFinal();
+    ASSERT_TRUE(test::waitUntil([&] { return window->liveMeetingCover() == nullptr; })) << "the meeting screen stayed";
+    EXPECT_TRUE(window->isVisible());
+    expectSavedOnce();
+}
+
+// Closing the window while Esc's question is open is not lost: the close's own question takes its
+// place, and its answer closes the window as it would have.
+TEST_F(CloseDuringMeetingTest, ClosingWhileEscapesQuestionIsOpenAsksTheClosesQuestion)
+{
+    QPointer<QMessageBox> escapes = askedOnEscape();
+    ASSERT_NE(escapes, nullptr);
+    // The desktop's close never reaches a window that a modal dialog holds.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Esc's question holds the window back from the desktop's close";
+
+    QMessageBox *alert = closeAndAsk();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(test::waitUntil([&] { return !escapes || !escapes->isVisible(); })) << "two questions at once";
+    EXPECT_TRUE(shownText(alert).contains(QStringLiteral("Closing Ombrin ends the meeting in progress"))) << qPrintable(shownText(alert));
+    ASSERT_NE(alertButton(alert, QStringLiteral("Save and Close")), nullptr);
+    alertButton(alert, QStringLiteral("Save and Close"))->click();
+    ASSERT_TRUE(test::waitUntil([&] { return live.receivedStop(); }));
+    EXPECT_TRUE(window->isVisible()) << "open until the meeting is saved";
+    sendFinal();
+    ASSERT_TRUE(test::waitUntil([&] { return !window->isVisible(); })) << "the close was lost";
+    expectSavedOnce();
 }
 
 // A recording started over a running meeting: closing names both in the person's language, and
@@ -285,6 +391,20 @@ protected:
         if (!recordASecond())
             return nullptr;
         return window->recordCover()->findChild<RecordView *>();
+    }
+    // A second recorded, then the window closed with Save and Close; true once that was answered.
+    bool savedAndClosing()
+    {
+        if (!recordingScreen())
+            return false;
+        window->close();
+        QCoreApplication::processEvents();
+        QAbstractButton *save = window->closeAlert() ? alertButton(window->closeAlert(), QStringLiteral("Save and Close")) : nullptr;
+        if (!save)
+            return false;
+        save->click();
+        QCoreApplication::processEvents();
+        return true;
     }
     QList<LegacyNote> recordedNotes() const
     {
@@ -412,7 +532,7 @@ TEST_F(CloseDuringRecordingTest, EscapeAsksWhileRecordingAndEachAnswerEndsItItsW
         {"nothing recorded", false, false, nullptr, true, false},
         {"Cancel", true, false, "Cancel", false, false},
         {"Discard", true, false, "Discard", true, false},
-        {"Save and Close", true, false, "Save and Close", true, true},
+        {"Save", true, false, "Save", true, true},
         {"the close button", true, true, nullptr, true, false},
     };
     for (const Row &row : rows) {
@@ -443,7 +563,9 @@ TEST_F(CloseDuringRecordingTest, EscapeAsksWhileRecordingAndEachAnswerEndsItItsW
             ASSERT_NE(alert, nullptr) << "ended without asking";
             EXPECT_TRUE(shownText(alert).contains(QStringLiteral("Leaving this screen ends the recording in progress")))
                 << qPrintable(shownText(alert));
-            alertButton(alert, QString::fromLatin1(row.answer))->click();
+            QAbstractButton *button = alertButton(alert, QString::fromLatin1(row.answer));
+            ASSERT_NE(button, nullptr) << "no " << row.answer << " button";
+            button->click();
             QCoreApplication::processEvents();
         } else {
             EXPECT_EQ(window->closeAlert(), nullptr);
@@ -478,12 +600,7 @@ TEST_F(CloseDuringRecordingTest, EscapeAsksWhileRecordingAndEachAnswerEndsItItsW
 // work, which that close never ends: the window stays, the notice goes, and closing asks again.
 TEST_F(CloseDuringRecordingTest, ANewRecordingDropsTheCloseThatWaitedForTheFirst)
 {
-    ASSERT_NE(recordingScreen(), nullptr);
-    window->close();
-    QCoreApplication::processEvents();
-    ASSERT_NE(window->closeAlert(), nullptr);
-    alertButton(window->closeAlert(), QStringLiteral("Save and Close"))->click();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(savedAndClosing());
     ASSERT_EQ(recordedNotes().size(), 1);
     const QUuid first = recordedNotes()[0].id;
     ClosingNotice *notice = window->closingNotice();
@@ -508,6 +625,49 @@ TEST_F(CloseDuringRecordingTest, ANewRecordingDropsTheCloseThatWaitedForTheFirst
     alertButton(window->closeAlert(), QStringLiteral("Cancel"))->click();
     EXPECT_TRUE(window->isVisible());
     recording->cancelRecording();
+}
+
+// Save and Close waits for the transcription; an import, a podcast or a video link started meanwhile
+// is new work too, which that close never ends: the window stays and the notice goes.
+TEST_F(CloseDuringRecordingTest, NewWorkOfAnyKindDropsTheCloseThatWaitedForTheRecording)
+{
+    const QString wav = QDir(home()).filePath(QStringLiteral("talk.wav"));
+    ASSERT_TRUE(test::MediaFiles::sine(wav, 1.0));
+    // The service holds each import, so it is still under way when the recording's transcription ends.
+    standIn->on(QStringLiteral("POST"), QStringLiteral("/api/v1/import/podcast"), test::ScriptedReply::stalled());
+    standIn->on(QStringLiteral("POST"), QStringLiteral("/api/v1/import/youtube"), test::ScriptedReply::stalled());
+    standIn->on(QStringLiteral("POST"), QStringLiteral("/api/v1/transcribe/"), test::ScriptedReply::stalled());
+    struct Row
+    {
+        const char *name;
+        std::function<void()> start;
+    };
+    const Row rows[] = {
+        {"an audio file", [&] { pipeline->importAudioFile(wav); }},
+        {"a podcast", [&] { pipeline->importPodcast(QStringLiteral("https://example.com/feed/1")); }},
+        {"a video link", [&] { pipeline->importYouTube(QStringLiteral("https://www.youtube.com/watch?v=abc"), std::nullopt); }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(savedAndClosing());
+        ASSERT_TRUE(window->closingNotice()->isVisible()) << "the window waits for the transcription";
+
+        row.start();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->closingNotice()->isVisible()) << "the close still stands";
+        clock().advance(2500ms);
+        ASSERT_TRUE(test::waitUntil([&] {
+            const QList<LegacyNote> saved = recordedNotes();
+            return !saved.isEmpty() && saved.last().transcriptionStatus == QStringLiteral("success");
+        })) << "the recording was never transcribed";
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(window->isVisible()) << "closed under the new work";
+        for (const LegacyNote &note : recordedNotes())
+            notes->deleteNote(note.id);
+    }
+    standIn->releaseStalls();
+    ProcessingCoordinator::shared().dismiss();
 }
 
 // While the window waits after Save and Close, its Close Now button (or closing again) closes at

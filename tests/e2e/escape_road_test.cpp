@@ -134,7 +134,7 @@ TEST_F(RealEscapeRoadTest, EscapeWhileRecordingAsksAndEachAnswerEndsTheRecording
         bool screenStays;
         bool noteKept;
     };
-    const Row rows[] = {{"Cancel", true, false}, {"Discard", false, false}, {"Save and Close", false, true}};
+    const Row rows[] = {{"Cancel", true, false}, {"Discard", false, false}, {"Save", false, true}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.answer);
         const qsizetype before = recordedNotes();

@@ -658,7 +658,7 @@ TEST_F(RecordViewHandOverTest, ASavedRecordingIsStoredAsProcessingReportedAndHan
 TEST_F(RecordViewHandOverTest, AFailureLeftForLaterIsToldOnlyWhileItsNoteStillFailed)
 {
     RecordingViewModel::Backend failing;
-    failing.upload = [](QString, std::optional<QString>) -> QCoro::Task<RecordingViewModel::UploadReply> {
+    failing.upload = [](QString, std::optional<QString>, std::shared_ptr<HttpCancellation>) -> QCoro::Task<RecordingViewModel::UploadReply> {
         throw std::runtime_error("offline");
         co_return RecordingViewModel::UploadReply{};
     };
