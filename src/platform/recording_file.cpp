@@ -152,6 +152,19 @@ void RecordingFile::run()
     // A folder that refuses the marker refuses the file too, and the open says why.
     makeMarker(unfinishedMarker(m_path));
     const bool opened = diskCall([&] { return writer.open(m_path, m_settings); });
+    // Off the list before the owner hears of the end: a removal it makes then is final.
+    const auto leaveList = [this] {
+        Files &all = files();
+        std::lock_guard lock(all.mutex);
+        all.paths.removeOne(m_path);
+        all.writing.removeOne(this);
+        all.changed.notify_all();
+    };
+    // A file that was never made is nobody's to wait for by the time its owner hears of the failure.
+    if (!opened) {
+        QFile::remove(unfinishedMarker(m_path));
+        leaveList();
+    }
     {
         std::lock_guard lock(m_mutex);
         m_opening = opened ? Opening::opened : Opening::failed;
@@ -173,19 +186,13 @@ void RecordingFile::run()
         }
         diskCall([&] { return writer.write(block.data(), qsizetype(block.size()) / channels); });
     }
-    // Nothing to measure at the next start once the file is finished, or was never made.
-    if (!opened || diskCall([&] { return writer.finish(); }))
-        QFile::remove(unfinishedMarker(m_path));
-    else
-        qWarning().noquote() << "RecordingFile: " + fileName(m_path) + " could not be finished: " + errorString();
-
-    // Off the list before the owner hears of the end: a removal it makes then is final.
-    Files &all = files();
-    {
-        std::lock_guard lock(all.mutex);
-        all.paths.removeOne(m_path);
-        all.writing.removeOne(this);
-        all.changed.notify_all();
+    // Nothing to measure at the next start once the file is finished.
+    if (opened) {
+        if (diskCall([&] { return writer.finish(); }))
+            QFile::remove(unfinishedMarker(m_path));
+        else
+            qWarning().noquote() << "RecordingFile: " + fileName(m_path) + " could not be finished: " + errorString();
+        leaveList();
     }
     {
         std::lock_guard lock(m_mutex);

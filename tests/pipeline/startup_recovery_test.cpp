@@ -79,23 +79,24 @@ protected:
         waitpid(child, &status, 0);
         return false;
     }
-    // Seconds of tone written by a process that is killed before it can finish the file.
+    // What a kill leaves of a file with seconds of tone written and no end: its bytes on the disk
+    // while the writer is still open, taken as a copy. Not a forked child killed mid-write: a fork of
+    // this threaded program can stop for ever on a lock another thread held at the fork.
     static bool writeCutRecording(const QString &path, double seconds)
     {
-        const pid_t child = fork();
-        if (child < 0)
-            return false;
-        if (child == 0) {
+        const QString scratch = path + QStringLiteral(".writing");
+        bool copied = false;
+        {
             AacWriter writer;
-            if (!writer.open(path, {}))
-                _exit(3);
+            if (!writer.open(scratch, {}))
+                return false;
             const QList<qint16> tone = GeneratedAudioInput::tone(44100, 1, 440, -12, seconds);
             for (qsizetype i = 0; i < tone.size(); i += 2205)
                 writer.write(tone.constData() + i, qMin<qsizetype>(2205, tone.size() - i));
-            kill(getpid(), SIGKILL);
-            _exit(4);
+            copied = QFile::copy(scratch, path);
         }
-        return killedItself(child);
+        QFile::remove(scratch);
+        return copied;
     }
     // A recording written through RecordingFile by a process that ends before the file is finished,
     // once some of it is on the disk: the disk held the rest up at an exit, or a kill came.
