@@ -236,6 +236,15 @@ void LiveMeetingViewModel::setFlagsForPicture(StreamFlags flags, double elapsed)
     Q_EMIT changed();
 }
 
+void LiveMeetingViewModel::setRefusedForPicture(const QString &reason)
+{
+    m_started = true;
+    m_refused = true;
+    m_errorText = reason;
+    Q_EMIT changed();
+    Q_EMIT transcriptChanged();
+}
+
 LiveMeetingViewModel::Status LiveMeetingViewModel::status() const
 {
     const StreamFlags f = flags();

@@ -119,6 +119,8 @@ public:
     // Pictures of the screen show states a real stream reaches only over the network: the flags
     // and the time are fixed, and showing the screen starts nothing.
     void setFlagsForPicture(StreamFlags flags, double elapsed);
+    // A start refused for reason, as a screen without a microphone shows it.
+    void setRefusedForPicture(const QString &reason);
     QString speakerName(const std::optional<QString> &id) const;
     QString avatarLetter(const std::optional<QString> &id) const;
 

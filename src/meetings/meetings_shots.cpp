@@ -67,7 +67,11 @@ void liveMeetingShot(ScreenShots::Camera &camera)
     };
     for (const Frame &frame : frames) {
         auto *vm = new LiveMeetingViewModel({}, {}, new LiveTranscribeClient(LiveTranscribeClient::Backend{}, nullptr));
-        vm->setFlagsForPicture(frame.flags, frame.elapsed);
+        // The error frame is a start refused for want of a microphone: nothing runs, only a way out.
+        if (frame.error)
+            vm->setRefusedForPicture(QString::fromUtf8(frame.error));
+        else
+            vm->setFlagsForPicture(frame.flags, frame.elapsed);
         if (frame.transcript) {
             const QJsonObject message{
                 {"type", "partial"},
@@ -84,8 +88,6 @@ void liveMeetingShot(ScreenShots::Camera &camera)
             vm->setRenameText(QStringLiteral("Maya"));
             vm->commitRename();
         }
-        if (frame.error)
-            vm->showStreamError(QString::fromUtf8(frame.error));
         if (frame.saving)
             vm->stopAndSave();
         LiveMeetingView view(vm);
