@@ -46,9 +46,10 @@ protected:
     }
     QString recording(const QString &name) const { return QDir(Paths::recordingsDir()).filePath(name); }
     LegacyNote addNote(const QString &status, const std::optional<QString> &audio = std::nullopt,
-                       const std::optional<QString> &job = std::nullopt)
+                       const std::optional<QString> &job = std::nullopt, double seconds = 0.0)
     {
         LegacyNote note;
+        note.duration = seconds;
         note.id = QUuid::createUuid();
         note.createdAt = note.updatedAt = clock().now();
         note.transcriptionStatus = status;
@@ -247,32 +248,23 @@ TEST_F(StartupRecoveryTest, ANoteOfAnUnfinishedFileIsAsLongAsItHoldsOrSaysItsAud
     const QString cut = recording("recording_1767258200.m4a");
     ASSERT_TRUE(recordThenKill(cut, 3.0));
     ASSERT_TRUE(QFile::exists(RecordingFile::unfinishedMarker(cut))) << "the file's thread marks it before it makes it";
-    LegacyNote fromCut = addNote("processing", cut);
-    fromCut.duration = 8.3;
-    notes->updateNote(fromCut);
+    const LegacyNote fromCut = addNote("processing", cut, std::nullopt, 8.3);
     const QString empty = recording("recording_1767258300.m4a");
     ASSERT_TRUE(emptyUnfinished(empty));
-    LegacyNote fromEmpty = addNote("processing", empty);
-    fromEmpty.duration = 7.5;
-    notes->updateNote(fromEmpty);
+    const LegacyNote fromEmpty = addNote("processing", empty, std::nullopt, 7.5);
     // A file whose name the disk never took either.
     const QString neverMade = recording("recording_1767258350.m4a");
     ASSERT_TRUE(Paths::writePrivateFile(RecordingFile::unfinishedMarker(neverMade), {}));
-    LegacyNote fromNeverMade = addNote("processing", neverMade);
-    fromNeverMade.duration = 8.3;
-    notes->updateNote(fromNeverMade);
+    const LegacyNote fromNeverMade = addNote("processing", neverMade, std::nullopt, 8.3);
     // A meeting transcribed live whose copy the disk never took.
     const QString meeting = recording("live-0C0D.m4a");
     ASSERT_TRUE(emptyUnfinished(meeting));
-    LegacyNote fromMeeting = addNote("success", meeting);
+    LegacyNote fromMeeting = addNote("success", meeting, std::nullopt, 8.3);
     fromMeeting.transcript = QStringLiteral("Hello team");
-    fromMeeting.duration = 8.3;
     notes->updateNote(fromMeeting);
     const QString finished = recording("recording_1767258400.m4a");
     ASSERT_TRUE(MediaFiles::sine(finished, 1.0, 44100, 1));
-    LegacyNote fromFinished = addNote("success", finished);
-    fromFinished.duration = 9.9;
-    notes->updateNote(fromFinished);
+    const LegacyNote fromFinished = addNote("success", finished, std::nullopt, 9.9);
     const QByteArray finishedBefore = contents(finished);
     const QString orphan = recording("recording_1767258500.m4a");
     ASSERT_TRUE(emptyUnfinished(orphan));
