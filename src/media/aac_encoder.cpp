@@ -13,7 +13,6 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
-#include <libavutil/log.h>
 #include <libavutil/opt.h>
 }
 
@@ -81,9 +80,6 @@ private:
 
 bool FfmpegAacEncoder::open(const QString &path, int sampleRate, int channels, int bitRate)
 {
-    // The encoder's statistics lines at INFO level are noise on the program's console.
-    if (av_log_get_level() > AV_LOG_WARNING)
-        av_log_set_level(AV_LOG_WARNING);
     m_path = path;
     m_channels = channels;
 

@@ -1,6 +1,9 @@
 #include "media/media_entry.h"
 
+#include <QLoggingCategory>
+
 extern "C" {
+#include <libavutil/log.h>
 #include <libavutil/mem.h>
 }
 
@@ -13,11 +16,35 @@ namespace {
 // the longest video's sample index is tens of megabytes.
 constexpr size_t largestAllocation = size_t(256) << 20;
 
+// The libraries' own lines ("[aac] 2 frames left in the queue on closing", "[wav] no 'data' tag
+// found") come on roads the program handles and tells in its own words, so they stay off the log;
+// with QT_LOGGING_RULES="ombrin.media.debug=true" they show, for whoever looks into a file. A line
+// before an abort still goes to the console.
+Q_LOGGING_CATEGORY(libraryLog, "ombrin.media", QtInfoMsg)
+
+void libraryLine(void *context, int level, const char *format, va_list arguments)
+{
+    if (level <= AV_LOG_FATAL) {
+        av_log_default_callback(context, level, format, arguments);
+        return;
+    }
+    if (level > AV_LOG_VERBOSE || !libraryLog().isDebugEnabled())
+        return;
+    thread_local int printPrefix = 1;
+    char line[1024];
+    av_log_format_line2(context, level, format, arguments, line, sizeof line, &printPrefix);
+    qCDebug(libraryLog).noquote() << "media:" << QString::fromUtf8(line).trimmed();
+}
+
 class ModuleApi final : public Api
 {
 public:
     // Made once, before any other call reaches the libraries.
-    ModuleApi() { av_max_alloc(largestAllocation); }
+    ModuleApi()
+    {
+        av_max_alloc(largestAllocation);
+        av_log_set_callback(&libraryLine);
+    }
 
     int version() const override { return apiVersion; }
     std::unique_ptr<AacEncoder> openAacEncoder(const QString &path, int sampleRate, int channels, int bitRate,
@@ -38,9 +65,9 @@ public:
     {
         return media::toM4a(inputPath, outputPath, sampleRate, bitRate, minimumInputRate, maximumInputRate, stop);
     }
-    TranscodeOutcome remux(const QString &inputPath, const QString &outputPath) const override
+    TranscodeOutcome remux(const QString &inputPath, const QString &outputPath, const std::atomic<bool> *stop) const override
     {
-        return media::remux(inputPath, outputPath);
+        return media::remux(inputPath, outputPath, stop);
     }
     std::unique_ptr<PcmDecoder> makeDecoder() const override { return media::makeDecoder(); }
     std::unique_ptr<PcmOutput> startOutput(int sampleRate, int channels, std::unique_ptr<QIODevice> feed,

@@ -10,7 +10,7 @@ std::unique_ptr<PcmResampler> makeResampler(int inputRate, int inputChannels, in
 std::optional<AudioFileInfo> probeFile(const QString &path, QString *error);
 TranscodeOutcome toM4a(const QString &inputPath, const QString &outputPath, int sampleRate, int bitRate,
                        int minimumInputRate, int maximumInputRate, const std::atomic<bool> *stop);
-TranscodeOutcome remux(const QString &inputPath, const QString &outputPath);
+TranscodeOutcome remux(const QString &inputPath, const QString &outputPath, const std::atomic<bool> *stop);
 std::unique_ptr<PcmDecoder> makeDecoder();
 std::unique_ptr<PcmOutput> startOutput(int sampleRate, int channels, std::unique_ptr<QIODevice> feed,
                                        std::function<void()> changed, QString *error);

@@ -56,6 +56,14 @@ QString avError(int code)
     throw Failure(2, what + QStringLiteral(" (") + avError(code) + QLatin1Char(')'));
 }
 
+// An error the system gave (an I/O error, a refused permission, too many open files: FFmpeg passes
+// the errno on), as against one about what the file holds (FFmpeg's own codes: invalid data, the
+// end of the file). EINVAL is left out: the demuxers also give it for a header that makes no sense.
+bool isSystemError(int code)
+{
+    return code < 0 && code > -4096 && code != AVERROR(EINVAL);
+}
+
 // Owns every FFmpeg object of one conversion, so any throw cleans up.
 struct Conversion
 {
@@ -342,17 +350,17 @@ struct Remux
         av_packet_free(&packet);
     }
 
-    void run(const QString &inputPath, const QString &outputPath)
+    // A file the system would not read says nothing of what it holds: that is a failure (kind 2),
+    // never a file that is not media (kind 0), so nobody takes it for one without audio.
+    void run(const QString &inputPath, const QString &outputPath, const std::atomic<bool> *stop)
     {
         const QByteArray input = QFile::encodeName(inputPath);
         const QByteArray output = QFile::encodeName(outputPath);
         int rc = avformat_open_input(&in, input.constData(), nullptr, nullptr);
         if (rc < 0)
-            throw Failure(0,
-                                 QString::fromUtf8(message::mediaNotOpened).arg(avError(rc)));
+            throw Failure(isSystemError(rc) ? 2 : 0, QString::fromUtf8(message::mediaNotOpened).arg(avError(rc)));
         if ((rc = avformat_find_stream_info(in, nullptr)) < 0)
-            throw Failure(0,
-                                 QString::fromUtf8(message::mediaNotRead).arg(avError(rc)));
+            throw Failure(isSystemError(rc) ? 2 : 0, QString::fromUtf8(message::mediaNotRead).arg(avError(rc)));
         audioIndex = av_find_best_stream(in, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
         if (audioIndex < 0)
             throw Failure(1, QStringLiteral(QT_TRID_NOOP("The file has no audio track.")));
@@ -373,10 +381,16 @@ struct Remux
             fail(QStringLiteral(QT_TRID_NOOP("The output file could not be written")), rc);
 
         for (;;) {
+            // Whoever wanted the file is gone: nothing replaces the original.
+            if (stop && stop->load(std::memory_order_relaxed))
+                throw Failure(2, QStringLiteral(QT_TRID_NOOP("The conversion was stopped.")));
             rc = av_read_frame(in, packet);
             if (rc == AVERROR_EOF)
                 break;
-            // A cut file ends in a damaged fragment: everything before it is kept.
+            // A cut file ends in a damaged fragment: everything before it is kept. A read the
+            // system refused is no end: the rest may still be there, so the file is left whole.
+            if (isSystemError(rc))
+                fail(QStringLiteral(QT_TRID_NOOP("Reading the file failed")), rc);
             if (rc < 0)
                 break;
             if (packet->stream_index == audioIndex) {
@@ -427,12 +441,6 @@ TranscodeOutcome catching(const std::function<double()> &work)
 TranscodeOutcome toM4a(const QString &inputPath, const QString &outputPath, int sampleRate, int bitRate,
                        int minimumInputRate, int maximumInputRate, const std::atomic<bool> *stop)
 {
-    // The encoder's statistics lines are noise on the program's console; errors still show.
-    static const bool quiet = [] {
-        av_log_set_level(AV_LOG_ERROR);
-        return true;
-    }();
-    Q_UNUSED(quiet);
     QFile::remove(outputPath);
     TranscodeOutcome outcome = catching([&] {
         Conversion c;
@@ -449,11 +457,11 @@ TranscodeOutcome toM4a(const QString &inputPath, const QString &outputPath, int 
     return outcome;
 }
 
-TranscodeOutcome remux(const QString &inputPath, const QString &outputPath)
+TranscodeOutcome remux(const QString &inputPath, const QString &outputPath, const std::atomic<bool> *stop)
 {
     return catching([&] {
         Remux remux;
-        remux.run(inputPath, outputPath);
+        remux.run(inputPath, outputPath, stop);
         return remux.durationSeconds();
     });
 }

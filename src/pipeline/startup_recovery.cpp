@@ -14,6 +14,9 @@
 #include <QPointer>
 #include <QSet>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace ombrin {
 
 namespace {
@@ -50,7 +53,9 @@ struct Repair
 };
 
 // Rewrites a cut file as an ordinary seekable one and measures it: nothing when it could not be
-// done for a reason that may pass (the next start tries again).
+// done for a reason that may pass (the next start tries again). Only a file read to its end and
+// found empty of audio holds none: one the system would not read (an I/O error, a refused
+// permission, too many open files) may hold all of it, so it is left as it is.
 QCoro::Task<std::optional<Repair>> repaired(QString path)
 {
     Repair repair;
@@ -60,12 +65,21 @@ QCoro::Task<std::optional<Repair>> repaired(QString path)
         repair.seconds = result.durationSeconds;
     } catch (const TranscodeError &error) {
         if (error.kind() == TranscodeError::Kind::Failed) {
-            qWarning().noquote() << "StartupRecovery: could not repair" << QFileInfo(path).fileName() << error.description();
+            qWarning().noquote() << "StartupRecovery: could not repair" << QFileInfo(path).fileName()
+                                 << "and left it as it is for the next start:" << error.description();
             co_return std::nullopt;
         }
         repair.error = error.description();
     }
     co_return repair;
+}
+
+// Nothing stands at path: the disk never made the file. Anything else, also a path the system
+// would not look at, is for the repair to read.
+bool nothingAt(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) != 0 && errno == ENOENT;
 }
 
 // The note of a file that was never finished: as long as what the file holds; without audio, it
@@ -166,7 +180,7 @@ QCoro::Task<int> StartupRecovery::recoverCutRecordings(NotesViewModel &notes)
         const QString name = QFileInfo(path).fileName();
         if (removed.contains(name))
             continue;
-        if (QFileInfo(path).isFile()) {
+        if (!nothingAt(path)) {
             unfinished.append(name);
             continue;
         }
@@ -187,8 +201,11 @@ QCoro::Task<int> StartupRecovery::recoverCutRecordings(NotesViewModel &notes)
             co_return 0;
         if (!repair)
             continue;
-        if (!repair->holdsAudio)
+        if (!repair->holdsAudio) {
             QFile::remove(path);
+            qWarning().noquote() << "StartupRecovery: removed a recording that the disk never took any audio of, and its"
+                                    " note says the audio was lost:" << name << repair->error;
+        }
         RecordingFile::forgetUnfinished(path);
         measureNote(*model, owners->value(name), repair->holdsAudio ? std::optional(repair->seconds) : std::nullopt);
     }
@@ -208,7 +225,8 @@ QCoro::Task<int> StartupRecovery::recoverCutRecordings(NotesViewModel &notes)
             if (wasUnfinished) {
                 QFile::remove(file.absoluteFilePath());
                 RecordingFile::forgetUnfinished(file.absoluteFilePath());
-                qWarning().noquote() << "StartupRecovery: removed a recording that the disk never took any audio of:" << file.fileName();
+                qWarning().noquote() << "StartupRecovery: removed a recording that the disk never took any audio of:" << file.fileName()
+                                     << repair->error;
             } else {
                 qWarning().noquote() << "StartupRecovery: left a recording it could not read:" << file.fileName() << repair->error;
             }

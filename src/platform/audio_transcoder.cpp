@@ -2,16 +2,23 @@
 
 #include "platform/media_module.h"
 #include "platform/paths.h"
+#include "platform/recording_file.h"
 #include "platform/shown_text.h"
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
 
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <variant>
 
 namespace ombrin {
@@ -56,9 +63,38 @@ Outcome convertCatching(const QString &inputPath, const QString &outputPath)
     return catching([&] { return AudioTranscoder::toM4aBlocking(inputPath, outputPath); });
 }
 
-Outcome remuxCatching(const QString &path)
+// Set once the application object goes: a rewrite still under way is of use to nobody then.
+// Plain and never destroyed, so a rewrite's thread may still read it while the program ends.
+constinit std::atomic<bool> programEnding{false};
+
+// The files being rewritten in place. Never freed: a rewrite stuck on a disk that does not answer
+// may still reach it while the program ends.
+struct Rewrites
 {
-    return catching([&] { return AudioTranscoder::remuxInPlaceBlocking(path); });
+    std::mutex mutex;
+    std::condition_variable changed;
+    QStringList paths;
+};
+
+Rewrites &rewrites()
+{
+    static Rewrites *all = new Rewrites;
+    return *all;
+}
+
+// As the application object goes: each rewrite stops at its next step, leaving its original as it
+// was. One the disk holds up past the wait any disk call gets at a quit is left behind; the program
+// ends without it, and the next start does it again.
+void stopRewrites()
+{
+    programEnding = true;
+    Rewrites &all = rewrites();
+    std::unique_lock lock(all.mutex);
+    if (all.changed.wait_for(lock, RecordingFile::finishWait, [&] { return all.paths.isEmpty(); }))
+        return;
+    for (const QString &path : std::as_const(all.paths))
+        qWarning().noquote() << "AudioTranscoder: the disk holds up the rewrite of" << QFileInfo(path).fileName()
+                             << "at exit; the file stays as it was, for the next start";
 }
 
 } // namespace
@@ -84,7 +120,7 @@ QCoro::Task<TranscodeResult> AudioTranscoder::toM4a(QString inputPath, QString o
     co_return std::get<TranscodeResult>(outcome);
 }
 
-TranscodeResult AudioTranscoder::remuxInPlaceBlocking(const QString &path)
+TranscodeResult AudioTranscoder::remuxInPlaceBlocking(const QString &path, const std::atomic<bool> *stop)
 {
     const media::Api &api = mediaApi();
     const QFileInfo info(path);
@@ -93,7 +129,11 @@ TranscodeResult AudioTranscoder::remuxInPlaceBlocking(const QString &path)
     // without a warning.
     const QString temporary = info.absolutePath() + QStringLiteral("/.") + info.completeBaseName() + QStringLiteral(".remux.m4a");
     QFile::remove(temporary);
-    const media::TranscodeOutcome outcome = api.remux(path, temporary);
+    media::TranscodeOutcome outcome = api.remux(path, temporary, stop);
+    if (!outcome.failureKind && stop && stop->load()) {
+        outcome.failureKind = int(TranscodeError::Kind::Failed);
+        outcome.failure = QStringLiteral(QT_TRID_NOOP("The conversion was stopped."));
+    }
     if (outcome.failureKind)
         QFile::remove(temporary);
     throwOnFailure(outcome);
@@ -115,7 +155,27 @@ TranscodeResult AudioTranscoder::remuxInPlaceBlocking(const QString &path)
 
 QCoro::Task<TranscodeResult> AudioTranscoder::remuxInPlace(QString path)
 {
-    Outcome outcome = co_await QtConcurrent::run(&remuxCatching, path);
+    // Not the global thread pool: the application object's end waits for every task of it, and a
+    // rewrite stuck on a frozen disk would hold the quit until the disk thaws. A thread of its own,
+    // detached, which the end waits for only within a bound (stopRewrites).
+    static std::once_flag watchEnd;
+    std::call_once(watchEnd, [] { qAddPostRoutine(&stopRewrites); });
+    {
+        std::lock_guard lock(rewrites().mutex);
+        rewrites().paths.append(path);
+    }
+    QPromise<Outcome> promise;
+    QFuture<Outcome> done = promise.future();
+    std::thread([path, promise = std::move(promise)]() mutable {
+        promise.start();
+        promise.addResult(catching([&] { return remuxInPlaceBlocking(path, &programEnding); }));
+        promise.finish();
+        Rewrites &all = rewrites();
+        std::lock_guard lock(all.mutex);
+        all.paths.removeOne(path);
+        all.changed.notify_all();
+    }).detach();
+    Outcome outcome = co_await done;
     if (auto *error = std::get_if<TranscodeError>(&outcome))
         throw *error;
     co_return std::get<TranscodeResult>(outcome);

@@ -53,10 +53,16 @@ public:
 
     // Rewrites the first audio track of an .m4a file as an ordinary (unfragmented, seekable) .m4a
     // without re-encoding, replacing the file only once the new one is complete. A recording cut
-    // short by a crash is decodable but not seekable until then. Runs on a worker thread; throws
-    // TranscodeError. The result's duration is what the rewritten file holds.
+    // short by a crash is decodable but not seekable until then. Throws TranscodeError: Failed
+    // (the file left as it was) also when the system refused a read, which says nothing of what
+    // the file holds. The result's duration is what the rewritten file holds.
+    // Runs on a thread of its own that the program's end waits for only within a bound: a disk that
+    // does not answer holds the rewrite, not the quit. One still under way then stops at its next
+    // step and leaves the original as it was.
     static QCoro::Task<TranscodeResult> remuxInPlace(QString path);
-    static TranscodeResult remuxInPlaceBlocking(const QString &path);
+    // The same, blocking the calling thread. Once stop (when given) is set, it fails at its next
+    // packet, and before it replaces the original.
+    static TranscodeResult remuxInPlaceBlocking(const QString &path, const std::atomic<bool> *stop = nullptr);
 };
 
 } // namespace ombrin

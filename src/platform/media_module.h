@@ -19,7 +19,7 @@
 namespace ombrin::media {
 
 // Bumped whenever anything below changes: a module from another build is refused.
-inline constexpr int apiVersion = 4;
+inline constexpr int apiVersion = 5;
 
 // AAC-LC into a fragmented .m4a (see AacWriter). Not thread-safe: the caller locks.
 class AacEncoder
@@ -116,8 +116,11 @@ public:
     // Once stop (when given) is set, the conversion fails at its next packet.
     virtual TranscodeOutcome toM4a(const QString &inputPath, const QString &outputPath, int sampleRate, int bitRate,
                                    int minimumInputRate, int maximumInputRate, const std::atomic<bool> *stop) const = 0;
-    // Copies the first audio track into a new .m4a without re-encoding.
-    virtual TranscodeOutcome remux(const QString &inputPath, const QString &outputPath) const = 0;
+    // Copies the first audio track into a new .m4a without re-encoding. A read the system refused
+    // (an errno, not the file's content) fails it (kind 2) rather than ending the copy there.
+    // Once stop (when given) is set, it fails at its next packet.
+    virtual TranscodeOutcome remux(const QString &inputPath, const QString &outputPath,
+                                   const std::atomic<bool> *stop = nullptr) const = 0;
 
     virtual std::unique_ptr<PcmDecoder> makeDecoder() const = 0;
     // Nothing when there is no output device; else the running output, or one with error() set.

@@ -13,13 +13,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,8 +89,7 @@ protected:
         return false;
     }
     // What a kill leaves of a file with seconds of tone written and no end: its bytes on the disk
-    // while the writer is still open, taken as a copy. Not a forked child killed mid-write: a fork of
-    // this threaded program can stop for ever on a lock another thread held at the fork.
+    // while the writer is still open, taken as a copy, with no process of its own to kill.
     static bool writeCutRecording(const QString &path, double seconds)
     {
         const QString scratch = path + QStringLiteral(".writing");
@@ -354,6 +361,162 @@ TEST_F(StartupRecoveryTest, ADiscardedRecordingNeverComesBackHoweverTheProgramEn
         EXPECT_EQ(QDir(Paths::recordingsDir()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(kept).fileName()})
             << "neither the discarded file nor its marker is left";
     }
+}
+
+// The threads this one starts from now on, and this one, cannot pass over a file's permissions as
+// root otherwise does (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH): a file of mode 0 is one they cannot
+// read, as on a disk that refuses it. Capabilities belong to a thread, and a new one inherits them;
+// they stay permitted, so they come back at the end.
+class WithoutPermissionOverride
+{
+public:
+    WithoutPermissionOverride()
+    {
+        if (::syscall(SYS_capget, &m_header, m_before) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {m_before[0], m_before[1]};
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            lowered[capability / 32].effective &= ~(1u << (capability % 32));
+        m_lowered = ::syscall(SYS_capset, &m_header, lowered) == 0;
+    }
+    ~WithoutPermissionOverride()
+    {
+        if (m_lowered)
+            ::syscall(SYS_capset, &m_header, m_before);
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride &) = delete;
+    WithoutPermissionOverride &operator=(const WithoutPermissionOverride &) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_before[2] = {};
+    bool m_lowered = false;
+};
+
+// A recording the system will not read at a start (a disk that gives I/O errors, a refused
+// permission) may hold all its audio: it is left as it is, with its marker and its note, and the log
+// says why; a later start that can read it repairs it. Only a file read and found to hold no audio
+// goes. The media libraries' own lines stay out of the log; the program's say what happened.
+TEST_F(StartupRecoveryTest, ARecordingTheSystemWillNotReadIsLeftForALaterStart)
+{
+    const QString owned = recording("recording_1767258700.m4a");
+    const QString orphan = recording("recording_1767258800.m4a");
+    for (const QString &path : {owned, orphan}) {
+        ASSERT_TRUE(writeCutRecording(path, 3.0));
+        ASSERT_TRUE(Paths::writePrivateFile(RecordingFile::unfinishedMarker(path), {}));
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0), 0);
+    }
+    const QByteArray cutBytes = [&] {
+        ::chmod(QFile::encodeName(owned).constData(), 0600);
+        const QByteArray bytes = contents(owned);
+        ::chmod(QFile::encodeName(owned).constData(), 0);
+        return bytes;
+    }();
+    const LegacyNote fromOwned = addNote("processing", owned, std::nullopt, 8.3);
+    // Beside them, one whose header alone reached the disk: read, and proven to hold no audio.
+    const QString headerOnly = recording("recording_1767258900.m4a");
+    ASSERT_TRUE(writeCutRecording(headerOnly, 0.0));
+    ASSERT_TRUE(Paths::writePrivateFile(RecordingFile::unfinishedMarker(headerOnly), {}));
+    const LegacyNote fromHeaderOnly = addNote("processing", headerOnly, std::nullopt, 8.3);
+
+    StartupRecovery::failInterruptedNotes(*notes);
+    QByteArray log;
+    {
+        const WithoutPermissionOverride unprivileged;
+        ASSERT_LT(::open(QFile::encodeName(owned).constData(), O_RDONLY | O_CLOEXEC), 0) << "the file is still readable";
+        ASSERT_EQ(errno, EACCES);
+        log = standardError([&] { EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 0); });
+    }
+    for (const QString &path : {owned, orphan}) {
+        SCOPED_TRACE(QFileInfo(path).fileName().toStdString());
+        EXPECT_TRUE(QFile::exists(path)) << "a file that could not be read is not removed";
+        EXPECT_TRUE(QFile::exists(RecordingFile::unfinishedMarker(path))) << "its marker stays for the next start";
+        EXPECT_TRUE(log.contains("could not repair " + QFileInfo(path).fileName().toUtf8())) << log.toStdString();
+    }
+    EXPECT_TRUE(log.contains("Permission denied")) << "the log says why";
+    EXPECT_FALSE(log.contains("never took any audio of: " + QFileInfo(orphan).fileName().toUtf8()));
+    const LegacyNote ownedNow = *note(fromOwned.id);
+    EXPECT_EQ(text(ownedNow.audioFilePath), text(owned)) << "the note keeps its audio";
+    EXPECT_EQ(ownedNow.duration, 8.3);
+    EXPECT_EQ(text(ownedNow.lastTranscriptionError), text(StartupRecovery::interruptedText()));
+
+    const LegacyNote headerOnlyNow = *note(fromHeaderOnly.id);
+    EXPECT_EQ(text(headerOnlyNow.lastTranscriptionError), text(StartupRecovery::lostAudioText()));
+    EXPECT_FALSE(QFile::exists(headerOnly));
+    EXPECT_FALSE(QFile::exists(RecordingFile::unfinishedMarker(headerOnly)));
+    EXPECT_TRUE(log.contains("never took any audio of, and its note says the audio was lost: " + QFileInfo(headerOnly).fileName().toUtf8()))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(" @ 0x")) << "no line of the media libraries' own: " << log.toStdString();
+
+    // A later start, when the disk reads again.
+    for (const QString &path : {owned, orphan})
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_EQ(contents(owned), cutBytes) << "left whole until then";
+    EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 1) << "the note no note owned comes back now";
+    const LegacyNote repaired = *note(fromOwned.id);
+    EXPECT_GT(repaired.duration, 0.0);
+    EXPECT_LT(repaired.duration, 3.05);
+    for (const QString &path : {owned, orphan}) {
+        EXPECT_FALSE(QFile::exists(RecordingFile::unfinishedMarker(path)));
+        EXPECT_FALSE(contents(path).contains("moof")) << "made whole";
+    }
+}
+
+// A start over a disk that does not answer: the repair of a marked recording waits for it, and a quit
+// then ends as any other does, without waiting for the disk; the repair is left for the next start.
+// A FIFO at the file's path with no writer is a read that never returns. The program ends for real
+// (in a peer), so the application object's own end is part of it.
+TEST_F(StartupRecoveryTest, AQuitDoesNotWaitForARepairTheDiskHoldsUp)
+{
+#ifndef OMBRIN_RECOVERY_PEER
+    GTEST_SKIP() << "the recovery peer is not built";
+#else
+    const QString stuck = recording("recording_1767259000.m4a");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(stuck).constData(), 0600), 0);
+    ASSERT_TRUE(Paths::writePrivateFile(RecordingFile::unfinishedMarker(stuck), {}));
+    QProcess peer;
+    peer.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    peer.start(QStringLiteral(OMBRIN_RECOVERY_PEER), {stuck});
+    const auto readLine = [&peer] {
+        test::waitUntil([&] { return peer.canReadLine() || (!peer.waitForReadyRead(20) && peer.state() == QProcess::NotRunning); },
+                        std::chrono::seconds(60));
+        return QString::fromUtf8(peer.readLine()).trimmed().toStdString();
+    };
+    ASSERT_EQ(readLine(), "recovering");
+    // The repair's read is under way once the FIFO has a reader; holding the other end open and
+    // writing nothing keeps it waiting.
+    int disk = -1;
+    ASSERT_TRUE(test::waitUntil([&] { return (disk = ::open(QFile::encodeName(stuck).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0; },
+                                std::chrono::seconds(60)))
+        << "the repair never opened the file";
+    const auto closeDisk = qScopeGuard([disk] { ::close(disk); });
+    peer.write("quit\n");
+    EXPECT_EQ(readLine(), "8.5 " + stuck.toStdString()) << "the note is as it was";
+    const bool ended = peer.waitForFinished(30000);
+    if (!ended) {
+        peer.kill();
+        peer.waitForFinished();
+    }
+    const QByteArray log = peer.readAllStandardError();
+    std::fwrite(log.constData(), 1, size_t(log.size()), stderr);
+    ASSERT_TRUE(ended) << "the program's end waited for the repair stuck on the disk";
+    EXPECT_EQ(peer.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(peer.exitCode(), 0);
+    EXPECT_TRUE(log.contains("the disk holds up the rewrite of " + QFileInfo(stuck).fileName().toUtf8())) << "the log says why";
+    EXPECT_TRUE(QFileInfo(stuck).exists());
+    EXPECT_TRUE(QFile::exists(RecordingFile::unfinishedMarker(stuck))) << "the repair is left for the next start";
+
+    // The next start, on a disk that answers again.
+    ASSERT_TRUE(QFile::remove(stuck));
+    ASSERT_TRUE(writeCutRecording(stuck, 2.0));
+    const LegacyNote fromStuck = addNote("processing", stuck, std::nullopt, 8.5);
+    EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 0);
+    EXPECT_LT(note(fromStuck.id)->duration, 2.05);
+    EXPECT_GT(note(fromStuck.id)->duration, 0.0);
+    EXPECT_FALSE(QFile::exists(RecordingFile::unfinishedMarker(stuck)));
+    EXPECT_EQ(QDir(Paths::recordingsDir()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(stuck).fileName()})
+        << "no temporary of the stopped rewrite is left";
+#endif
 }
 
 } // namespace

@@ -2,8 +2,12 @@
 #include "platform/audio_transcoder.h"
 #include "platform/media_module.h"
 
+#include "platform/audio_file_probe.h"
+
 #include "support/async.h"
+#include "support/failing_disk.h"
 #include "support/media_files.h"
+#include "support/standard_error.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -95,7 +99,7 @@ TEST_F(AudioTranscoderTest, WrittenAudioIsReadableByItsOwnerOnly)
     earlier.write("older");
     earlier.close();
     ASSERT_EQ(::chmod(QFile::encodeName(earlier.fileName()).constData(), 0644), 0);
-    for (const QString &name : {QStringLiteral(".recording_1.m4a.remux"), QStringLiteral("earlier.m4a")}) {
+    for (const QString &name : {QStringLiteral(".recording_1.remux.m4a"), QStringLiteral("earlier.m4a")}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(api->remux(path("recording_1.m4a"), path(name)).failureKind);
         EXPECT_EQ(mode(path(name)), 0600);
@@ -192,4 +196,56 @@ TEST_F(AudioTranscoderTest, RefusesASampleRateNoAudioUses)
         EXPECT_TRUE(e.description().contains("400000000")) << e.description().toStdString();
     }
     EXPECT_FALSE(QFile::exists(path("out.m4a")));
+}
+
+// The media libraries' own lines ("[wav] no 'data' tag found", "[aac] 2 frames left in the queue on
+// closing") stay off the log on the roads the program handles and tells in its own words: an import
+// refused or cut short, and a recording's finish that the disk refuses.
+TEST_F(AudioTranscoderTest, TheMediaLibrariesOwnLinesStayOffTheLog)
+{
+    ASSERT_TRUE(MediaFiles::sine(path("tone.wav"), 0.5, 44100, 1));
+    QFile tone(path("tone.wav"));
+    ASSERT_TRUE(tone.open(QIODevice::ReadOnly));
+    const QByteArray wav = tone.readAll();
+    const qsizetype data = wav.indexOf("data");
+    ASSERT_GT(data, 0);
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(path(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    // A header without its samples, and one that promises a thousand times more than follows.
+    ASSERT_TRUE(write("no-data.wav", wav.left(data)));
+    QByteArray lying = wav.left(data + 8 + 400);
+    const quint32 claimed = 400000;
+    for (int i = 0; i < 4; ++i)
+        lying[data + 4 + i] = char((claimed >> (8 * i)) & 0xff);
+    ASSERT_TRUE(write("lying.wav", lying));
+    ASSERT_TRUE(MediaFiles::notMedia(path("notes.mp3")));
+    for (const QString name : {"no-data.wav", "lying.wav", "notes.mp3"}) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray log = test::standardError([&] {
+            AudioFileProbe::probe(path(name));
+            AudioFileProbe::decodesAudio(path(name));
+            try {
+                test::await(AudioTranscoder::toM4a(path(name), path("out.m4a")));
+            } catch (const TranscodeError &) {
+            }
+        });
+        EXPECT_FALSE(log.contains(" @ 0x")) << log.toStdString();
+    }
+
+    // A disk that takes the header and a little more.
+    const QByteArray log = test::standardError([&] {
+        const test::FileSizeLimit fullDisk(6000);
+        ASSERT_TRUE(fullDisk.isSet());
+        AacWriter writer;
+        ASSERT_TRUE(writer.open(path("recording_2.m4a"), {44100, 1, 64000}));
+        const QList<qint16> second(44100, 1000);
+        bool refused = false;
+        for (int i = 0; i < 5 && !refused; ++i)
+            refused = !writer.write(second.constData(), second.size());
+        EXPECT_TRUE(refused) << "the disk took it all";
+        EXPECT_FALSE(writer.finish());
+    });
+    EXPECT_FALSE(log.contains(" @ 0x")) << log.toStdString();
 }
