@@ -61,6 +61,8 @@ public:
     // paused with the microphone off, as nothing more can be kept, and cannot be resumed; what the
     // file holds can be saved. Cleared by stop.
     bool fileFailed() const { return m_fileFailed; }
+    // The open recording's file holds audio a reader finds in it (once it failed: what it kept).
+    bool fileHoldsAudio() const { return m_capture && m_capture->file->keptFrames() > 0; }
 
     // Documents/Recordings, created when missing (a failure is ignored).
     QString recordingsDirectory() const;

@@ -44,6 +44,12 @@ RecordingViewModel::RecordingViewModel(Backend backend, QObject *parent, SetUp s
     });
     connect(m_recorder, &AudioRecorderService::microphoneStalledChanged, this, &RecordingViewModel::microphoneStalledChanged);
     connect(m_recorder, &AudioRecorderService::fileFailedChanged, this, [this](bool failed) {
+        // The disk took none of it: there is nothing to save, so the recording ends now and says
+        // so, rather than offer to save a file that plays nothing.
+        if (failed && !m_recorder->fileHoldsAudio()) {
+            stopRecording();
+            return;
+        }
         // Nothing more is kept: the screen must not say it is recording.
         if (failed && m_state == RecordingState::recording)
             setState(RecordingState::paused);

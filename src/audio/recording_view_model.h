@@ -77,12 +77,13 @@ public:
     // says so; what was recorded stays, and recording goes on when audio comes back.
     bool microphoneStalled() const { return m_recorder->microphoneStalled(); }
     // The recording's file stopped taking audio (see AudioRecorderService::fileFailed): the
-    // recording is paused for good and what the file holds can be saved.
+    // recording is paused for good and what the file holds can be saved. A file that failed
+    // before it held any audio ends the recording at once instead, with nothingKeptText().
     bool fileFailed() const { return m_recorder->fileFailed(); }
     static QString microphoneLostText();
     // Told at Done when the microphone gave no sample: no note is made.
     static QString nothingRecordedText();
-    // Told at Done when the file stopped taking audio before it held any: no note is made.
+    // Told when the file stopped taking audio before it held any: no note is made.
     static QString nothingKeptText();
     static QString microphoneStillLostText();
 

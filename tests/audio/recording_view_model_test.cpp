@@ -209,10 +209,11 @@ TEST_F(RecordingViewModelTest, LostMicrophonePausesAndWhatWasRecordedCanBeSavedO
 }
 
 // A disk that fills under a recording (here: the file may not grow past `limit` bytes): the screen
-// hears of it at once, the recording stops taking audio it could not keep (paused, microphone off,
-// no resume), and Done saves what the file holds, with the length it plays, or nothing (and says
-// why) when the disk took no audio at all.
-TEST_F(RecordingViewModelTest, ADiskThatFillsPausesTheRecordingAndDoneKeepsWhatTheFileHolds)
+// hears of it at once and the microphone goes off. When the file keeps some seconds the recording
+// pauses for good (no resume), and Done saves what the file holds, with the length it plays; when
+// it keeps none (full before the first fragment) there is nothing to save: the recording ends at
+// once, says why, and leaves no file.
+TEST_F(RecordingViewModelTest, ADiskThatFillsStopsTheRecordingAndDoneKeepsWhatTheFileHolds)
 {
     using namespace std::chrono_literals;
     const struct
@@ -233,21 +234,35 @@ TEST_F(RecordingViewModelTest, ADiskThatFillsPausesTheRecordingAndDoneKeepsWhatT
         ASSERT_EQ(model.state(), RecordingState::recording);
         const QString file = *model.currentFileURL();
         double spoken = 0;
+        const auto refused = [&] { return model.fileFailed() || model.showError(); };
         {
             test::FileSizeLimit disk(row.limit);
             ASSERT_TRUE(disk.isSet());
             // The person goes on speaking; the file's thread meets the full disk as it writes.
-            while (!model.fileFailed() && spoken < 30) {
+            while (!refused() && spoken < 30) {
                 mic().pushTone(300, -20, 0.5);
                 spoken += 0.5;
                 advanceTicks(10);
-                test::waitUntil([&] { return model.fileFailed(); }, 100ms);
+                test::waitUntil(refused, 100ms);
             }
         }
-        ASSERT_TRUE(model.fileFailed()) << "nobody was told that the disk refused the recording";
+        ASSERT_TRUE(refused()) << "nobody was told that the disk refused the recording";
+        EXPECT_FALSE(mic().isRunning()) << "the microphone still takes audio that cannot be kept";
+        if (!row.kept) {
+            EXPECT_FALSE(model.fileFailed()) << "a file that holds nothing is offered for saving";
+            EXPECT_EQ(model.state(), RecordingState::idle);
+            EXPECT_FALSE(model.recordingUnderWay());
+            EXPECT_EQ(model.errorMessage(), RecordingViewModel::nothingKeptText());
+            EXPECT_TRUE(model.showError());
+            EXPECT_TRUE(RecordingFile::waitForAll(QDeadlineTimer(20000)));
+            EXPECT_FALSE(QFile::exists(file)) << "a file without audio was left";
+            EXPECT_FALSE(QFile::exists(RecordingFile::unfinishedMarker(file))) << "a start would measure a file that is gone";
+            EXPECT_FALSE(model.stopRecording()) << "a second note from the same recording";
+            model.setShowError(false);
+            continue;
+        }
         EXPECT_EQ(failedSpy.size(), 1);
         EXPECT_EQ(model.state(), RecordingState::paused) << "the screen still says it records";
-        EXPECT_FALSE(mic().isRunning()) << "the microphone still takes audio that cannot be kept";
         const double shown = model.recorder()->recordingTime();
         EXPECT_LT(shown, spoken - 0.4) << "the clock counts audio the disk refused";
 
@@ -261,14 +276,6 @@ TEST_F(RecordingViewModelTest, ADiskThatFillsPausesTheRecordingAndDoneKeepsWhatT
 
         const std::optional<LegacyNote> note = model.stopRecording();
         EXPECT_FALSE(model.fileFailed());
-        if (!row.kept) {
-            EXPECT_FALSE(note);
-            EXPECT_EQ(model.errorMessage(), RecordingViewModel::nothingKeptText());
-            EXPECT_TRUE(model.showError());
-            EXPECT_FALSE(QFile::exists(file)) << "a file without audio was left";
-            model.setShowError(false);
-            continue;
-        }
         ASSERT_TRUE(note);
         EXPECT_EQ(note->audioFilePath, file);
         EXPECT_DOUBLE_EQ(note->duration, shown) << "the clock did not show what the note holds";

@@ -6,6 +6,7 @@
 #include "ui/waveform_view.h"
 #include "audio/recording_view_model.h"
 #include "backend/analytics_service.h"
+#include "platform/clock.h"
 #include "platform/date_format.h"
 #include "platform/preferences.h"
 #include "platform/store_container.h"
@@ -28,7 +29,13 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QStackedWidget>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ombrin;
 
@@ -485,42 +492,109 @@ TEST_F(RecordViewTest, ALostMicrophoneIsShownAndWhatWasRecordedCanBeSaved)
     EXPECT_TRUE(QFile::exists(saved.first().audioFilePath.value_or(QString())));
 }
 
-// The disk fills under the recording: the screen says so at once, in the person's language, stops
-// saying it records, offers no resume, and Save keeps the note as long as its file.
+// The disk stops taking the recording: after a few seconds (the file may not grow past 24000
+// bytes), before the first fragment (4 KiB: the header fits), or at the open itself, which the disk
+// answers only after Record did, and refuses (a FIFO at the file's path: its reader comes and goes).
+// The screen says so at once, in the person's language. A file that keeps some audio shows DISK
+// ERROR, offers no resume, and its alert's Save keeps the note as long as its file. A file that
+// keeps none says at once that nothing was saved, offers nothing to save, and leaves no file.
 TEST_F(RecordViewTest, ADiskThatStopsTakingTheRecordingIsShownAndWhatItHoldsCanBeSaved)
 {
     using namespace std::chrono_literals;
-    LanguageManager::shared().setLanguage(QStringLiteral("de"));
-    record();
+    enum class Disk { fillsLater, fullAfterHeader, opensLateAndRefuses };
+    const struct
     {
-        test::FileSizeLimit disk(24000);
-        ASSERT_TRUE(disk.isSet());
-        for (int i = 0; i < 60 && !model->fileFailed(); ++i) {
-            mic().pushTone(300, -20, 0.5);
-            advanceTicks(10);
-            test::waitUntil([&] { return model->fileFailed(); }, 100ms);
+        const char *name;
+        Disk disk;
+        bool kept;
+    } rows[] = {
+        {"full after a few seconds", Disk::fillsLater, true},
+        {"full after the header", Disk::fullAfterHeader, false},
+        {"an open that answers late and refuses", Disk::opensLateAndRefuses, false},
+    };
+    LanguageManager::shared().setLanguage(QStringLiteral("de"));
+    const auto pipeHandler = std::signal(SIGPIPE, SIG_IGN);
+    const auto restore = qScopeGuard([&] {
+        std::signal(SIGPIPE, pipeHandler);
+        LanguageManager::shared().setLanguage(QString());
+    });
+    const QDir folder(model->recorder()->recordingsDirectory());
+    const auto refused = [&] { return model->fileFailed() || model->showError(); };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        calls.clear();
+        saved.clear();
+        clock().advance(1s);
+        {
+            std::optional<test::FileSizeLimit> disk;
+            if (row.disk == Disk::fullAfterHeader)
+                disk.emplace(4096);
+            if (row.disk == Disk::opensLateAndRefuses) {
+                const QString path = folder.filePath(QStringLiteral("recording_") + Clock::secondsText(clock().secondsSince1970())
+                                                     + QStringLiteral(".m4a"));
+                ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            }
+            record();
+            if (row.disk == Disk::fillsLater)
+                disk.emplace(24000);
+            if (row.disk == Disk::opensLateAndRefuses) {
+                // The disk answers the open, and takes nothing: every write finds no reader.
+                const int reader = ::open(QFile::encodeName(*model->currentFileURL()).constData(), O_RDONLY | O_NONBLOCK);
+                ASSERT_GE(reader, 0);
+                ::close(reader);
+            }
+            ASSERT_TRUE(!disk || disk->isSet());
+            for (int i = 0; i < 60 && !refused(); ++i) {
+                mic().pushTone(300, -20, 0.5);
+                advanceTicks(10);
+                test::waitUntil(refused, 100ms);
+            }
         }
+        ASSERT_TRUE(refused()) << "the disk never refused the recording";
+        if (!row.kept) {
+            EXPECT_FALSE(view->findChild<QMessageBox *>(QStringLiteral("fileAlert"))) << "an alert offers to save nothing";
+            auto *alert = view->findChild<QMessageBox *>(QStringLiteral("errorAlert"));
+            ASSERT_TRUE(alert) << "the screen did not say that nothing was saved";
+            EXPECT_EQ(alert->informativeText(), shownMessage(RecordingViewModel::nothingKeptText()));
+            EXPECT_NE(alert->informativeText(), RecordingViewModel::nothingKeptText()) << "not in the chosen language";
+            EXPECT_EQ(alert->buttons().size(), 1);
+            EXPECT_FALSE(alert->findChild<QAbstractButton *>(QStringLiteral("saveRecordingButton")));
+            EXPECT_EQ(model->state(), RecordingState::idle);
+            EXPECT_FALSE(view->workInProgress()) << "closing would ask about a recording that holds nothing";
+            EXPECT_EQ(view->statusWord(), localized("READY"));
+            EXPECT_FALSE(mic().isRunning());
+            EXPECT_TRUE(saved.isEmpty());
+            EXPECT_TRUE(calls.isEmpty()) << calls.join(QStringLiteral(", ")).toStdString();
+            EXPECT_TRUE(RecordingFile::waitForAll(QDeadlineTimer(20000)));
+            EXPECT_TRUE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty())
+                << "a recording without audio was left";
+            alert->accept();
+            continue;
+        }
+        EXPECT_EQ(view->statusWord(), localized("DISK ERROR"));
+        EXPECT_NE(localized("DISK ERROR"), QStringLiteral("DISK ERROR")) << "not in the chosen language";
+        EXPECT_EQ(visiblePage(), QStringLiteral("pausedState"));
+        EXPECT_FALSE(find<QAbstractButton>("pauseResumeButton")->isEnabled()) << "a resume is offered";
+        EXPECT_FALSE(mic().isRunning());
+        auto *alert = view->findChild<QMessageBox *>(QStringLiteral("fileAlert"));
+        ASSERT_TRUE(alert) << "the screen did not say that the disk refused the recording";
+        EXPECT_EQ(alert->informativeText(), shownMessage(RecordingFile::failedText()));
+        EXPECT_NE(alert->informativeText(), RecordingFile::failedText()) << "not in the chosen language";
+        auto *save = alert->findChild<QAbstractButton *>(QStringLiteral("saveRecordingButton"));
+        ASSERT_TRUE(save);
+        const double shown = model->recorder()->recordingTime();
+        EXPECT_GT(shown, 1.0);
+        save->click();
+        EXPECT_EQ(model->state(), RecordingState::idle);
+        ASSERT_EQ(saved.size(), 1);
+        EXPECT_DOUBLE_EQ(saved.first().duration, shown);
+        EXPECT_NEAR(test::playedSeconds(saved.first().audioFilePath.value_or(QString())), shown, 0.06);
+        EXPECT_TRUE(test::waitUntil([&] { return !view->findChild<QMessageBox *>(QStringLiteral("fileAlert")); }))
+            << "the alert outlived the recording";
+        // The note's own now: gone with its marker, so the next row starts from an empty folder.
+        QFile::remove(*saved.first().audioFilePath);
+        RecordingFile::forgetUnfinished(*saved.first().audioFilePath);
     }
-    ASSERT_TRUE(model->fileFailed()) << "the disk never refused the recording";
-    EXPECT_EQ(view->statusWord(), localized("DISK ERROR"));
-    EXPECT_NE(localized("DISK ERROR"), QStringLiteral("DISK ERROR")) << "not in the chosen language";
-    EXPECT_EQ(visiblePage(), QStringLiteral("pausedState"));
-    EXPECT_FALSE(find<QAbstractButton>("pauseResumeButton")->isEnabled()) << "a resume is offered";
-    auto *alert = view->findChild<QMessageBox *>(QStringLiteral("fileAlert"));
-    ASSERT_TRUE(alert) << "the screen did not say that the disk refused the recording";
-    EXPECT_EQ(alert->informativeText(), shownMessage(RecordingFile::failedText()));
-    EXPECT_NE(alert->informativeText(), RecordingFile::failedText()) << "not in the chosen language";
-    auto *save = alert->findChild<QAbstractButton *>(QStringLiteral("saveRecordingButton"));
-    ASSERT_TRUE(save);
-    const double shown = model->recorder()->recordingTime();
-    save->click();
-    EXPECT_EQ(model->state(), RecordingState::idle);
-    ASSERT_EQ(saved.size(), 1);
-    EXPECT_DOUBLE_EQ(saved.first().duration, shown);
-    EXPECT_NEAR(test::playedSeconds(saved.first().audioFilePath.value_or(QString())), shown, 0.06);
-    EXPECT_TRUE(test::waitUntil([&] { return !view->findChild<QMessageBox *>(QStringLiteral("fileAlert")); }))
-        << "the alert outlived the recording";
-    LanguageManager::shared().setLanguage(QString());
 }
 
 TEST_F(RecordViewTest, AMicrophoneThatSendsNothingIsShownAndWhatWasRecordedCanBeSaved)
