@@ -2547,5 +2547,9 @@
         <source></source>
         <translation>রূপান্তর থামানো হয়েছে।</translation>
     </message>
+    <message id="The disk took none of the meeting's audio (it may be full), and nothing more is recorded. Done saves the transcript so far, without audio.">
+        <source></source>
+        <translation>ডিস্ক মিটিংয়ের অডিওর কোনো অংশই নেয়নি (হয়তো এটি ভরে গেছে), এবং আর কিছুই রেকর্ড হচ্ছে না। “সম্পন্ন” এখন পর্যন্ত ট্রান্সক্রিপ্ট অডিও ছাড়া সংরক্ষণ করে।</translation>
+    </message>
 </context>
 </TS>

@@ -2547,5 +2547,9 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>Die Umwandlung wurde abgebrochen.</translation>
     </message>
+    <message id="The disk took none of the meeting's audio (it may be full), and nothing more is recorded. Done saves the transcript so far, without audio.">
+        <source></source>
+        <translation>Der Datenträger hat nichts vom Ton der Besprechung aufgenommen (vielleicht ist er voll), und es wird nichts mehr aufgenommen. „Fertig“ speichert das bisherige Transkript, ohne Ton.</translation>
+    </message>
 </context>
 </TS>

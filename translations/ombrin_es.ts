@@ -2547,5 +2547,9 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>La conversión se detuvo.</translation>
     </message>
+    <message id="The disk took none of the meeting's audio (it may be full), and nothing more is recorded. Done saves the transcript so far, without audio.">
+        <source></source>
+        <translation>El disco no aceptó nada del audio de la reunión (puede que esté lleno) y ya no se graba nada más. «Listo» guarda la transcripción hasta ahora, sin audio.</translation>
+    </message>
 </context>
 </TS>

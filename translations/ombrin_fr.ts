@@ -2547,5 +2547,9 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>La conversion a été arrêtée.</translation>
     </message>
+    <message id="The disk took none of the meeting's audio (it may be full), and nothing more is recorded. Done saves the transcript so far, without audio.">
+        <source></source>
+        <translation>Le disque n’a rien accepté de l’audio de la réunion (il est peut-être plein), et plus rien n’est enregistré. « Terminé » enregistre la transcription obtenue jusqu’ici, sans l’audio.</translation>
+    </message>
 </context>
 </TS>

@@ -2547,5 +2547,9 @@
         <source></source>
         <translation>रूपांतरण रोक दिया गया।</translation>
     </message>
+    <message id="The disk took none of the meeting's audio (it may be full), and nothing more is recorded. Done saves the transcript so far, without audio.">
+        <source></source>
+        <translation>डिस्क ने मीटिंग के ऑडियो का कोई हिस्सा नहीं लिया (शायद वह भर गई है), और अब आगे कुछ भी रिकॉर्ड नहीं होगा। “हो गया” अब तक का ट्रांसक्रिप्ट बिना ऑडियो के सहेजता है।</translation>
+    </message>
 </context>
 </TS>

@@ -2545,5 +2545,9 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Konversi dihentikan.</translation>
     </message>
+    <message id="The disk took none of the meeting's audio (it may be full), and nothing more is recorded. Done saves the transcript so far, without audio.">
+        <source></source>
+        <translation>Disk tidak menerima audio rapat sama sekali (mungkin penuh), dan tidak ada lagi yang direkam. “Selesai” menyimpan transkrip sejauh ini, tanpa audio.</translation>
+    </message>
 </context>
 </TS>

@@ -2547,5 +2547,9 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>La conversione è stata interrotta.</translation>
     </message>
+    <message id="The disk took none of the meeting's audio (it may be full), and nothing more is recorded. Done saves the transcript so far, without audio.">
+        <source></source>
+        <translation>Il disco non ha accettato nulla dell’audio della riunione (potrebbe essere pieno) e non viene registrato altro. «Fine» salva la trascrizione fin qui, senza audio.</translation>
+    </message>
 </context>
 </TS>

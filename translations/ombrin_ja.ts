@@ -2545,5 +2545,9 @@
         <source></source>
         <translation>変換は中止されました。</translation>
     </message>
+    <message id="The disk took none of the meeting's audio (it may be full), and nothing more is recorded. Done saves the transcript so far, without audio.">
+        <source></source>
+        <translation>ディスクに会議の音声をまったく書き込めませんでした（容量がいっぱいの可能性があります）。これ以上は録音されません。「完了」を押すと、ここまでの文字起こしを音声なしで保存します。</translation>
+    </message>
 </context>
 </TS>

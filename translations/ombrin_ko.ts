@@ -2545,5 +2545,9 @@
         <source></source>
         <translation>변환이 중지되었습니다.</translation>
     </message>
+    <message id="The disk took none of the meeting's audio (it may be full), and nothing more is recorded. Done saves the transcript so far, without audio.">
+        <source></source>
+        <translation>디스크에 회의 오디오를 전혀 저장하지 못했습니다(가득 찼을 수 있습니다). 더 이상 녹음되지 않습니다. ‘완료’를 누르면 지금까지의 전사 내용이 오디오 없이 저장됩니다.</translation>
+    </message>
 </context>
 </TS>

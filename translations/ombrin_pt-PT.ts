@@ -2547,5 +2547,9 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>A conversão foi interrompida.</translation>
     </message>
+    <message id="The disk took none of the meeting's audio (it may be full), and nothing more is recorded. Done saves the transcript so far, without audio.">
+        <source></source>
+        <translation>O disco não aceitou nada do áudio da reunião (pode estar cheio) e nada mais será gravado. «Concluído» guarda a transcrição até agora, sem áudio.</translation>
+    </message>
 </context>
 </TS>

@@ -2549,5 +2549,9 @@
         <source></source>
         <translation>Преобразование остановлено.</translation>
     </message>
+    <message id="The disk took none of the meeting's audio (it may be full), and nothing more is recorded. Done saves the transcript so far, without audio.">
+        <source></source>
+        <translation>Диск не принял ни части звука встречи (возможно, он заполнен), и больше ничего не записывается. «Готово» сохранит полученную на данный момент расшифровку, без звука.</translation>
+    </message>
 </context>
 </TS>

@@ -2545,5 +2545,9 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>Dönüştürme durduruldu.</translation>
     </message>
+    <message id="The disk took none of the meeting's audio (it may be full), and nothing more is recorded. Done saves the transcript so far, without audio.">
+        <source></source>
+        <translation>Disk toplantının sesinden hiçbir şey almadı (dolu olabilir) ve artık hiçbir şey kaydedilmiyor. “Bitti”, şimdiye kadarki dökümü ses olmadan kaydeder.</translation>
+    </message>
 </context>
 </TS>

@@ -2545,5 +2545,9 @@
         <source></source>
         <translation>转换已停止。</translation>
     </message>
+    <message id="The disk took none of the meeting's audio (it may be full), and nothing more is recorded. Done saves the transcript so far, without audio.">
+        <source></source>
+        <translation>磁盘未能写入任何会议音频（可能已满），之后也不会再录音。点击“完成”将保存目前为止的转录内容，但不含音频。</translation>
+    </message>
 </context>
 </TS>

@@ -2545,5 +2545,9 @@
         <source></source>
         <translation>轉換已停止。</translation>
     </message>
+    <message id="The disk took none of the meeting's audio (it may be full), and nothing more is recorded. Done saves the transcript so far, without audio.">
+        <source></source>
+        <translation>磁碟未能寫入任何會議音訊（可能已滿），之後也不會再錄音。按一下「完成」會儲存目前為止的轉錄內容，但不含音訊。</translation>
+    </message>
 </context>
 </TS>

@@ -136,10 +136,9 @@ void LiveTranscribeClient::beginStreaming(const QUrl &address)
 
     const QString path = Paths::recordingsDir() + QStringLiteral("/live-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".m4a");
     auto writer = RecordingFile::open(path, {rate, channels, 64000});
-    // A copy that cannot be made leaves the meeting without one; a disk that does not answer in
-    // time gets what is recorded when it does.
     // A copy that cannot be made refuses the meeting, as Record refuses a recording: nothing heard
-    // could be kept, and a dropped connection would lose it all.
+    // could be kept, and a dropped connection would lose it all. A disk that does not answer in
+    // time gets what is recorded when it does.
     if (writer->waitForOpen() == RecordingFile::Opening::failed) {
         qWarning().noquote() << "LiveTranscribeClient: the local copy could not be made: " + writer->errorString();
         dropSocket(true);
@@ -231,7 +230,8 @@ void LiveTranscribeClient::flushPending()
 
 void LiveTranscribeClient::pause()
 {
-    if (!m_isRunning || m_capture->paused)
+    // With the copy failed the microphone is off: there is nothing to pause.
+    if (!m_isRunning || m_capture->paused || m_copyFailed)
         return;
     // At the moment it is pressed: what the input captured until now is kept, to the last sample.
     m_input->flush([capture = m_capture] { capture->paused = true; });
@@ -342,10 +342,18 @@ void LiveTranscribeClient::onFileFailed(const QString &path)
         return;
     qWarning().noquote() << "LiveTranscribeClient: the local copy stopped taking audio: " + file->errorString();
     m_copyFailed = true;
-    // The meeting pauses as a person's pause does (the stream keeps its timeline in silence): what
-    // is heard from now on could be neither kept nor saved with the note.
-    pause();
-    setErrorMessage(RecordingFile::failedText());
+    // What is heard from now on could be neither kept nor saved with the note: the microphone goes
+    // off, as the record screen's does. The stream stays open with what it was sent, so Done still
+    // brings the backend's transcript of the meeting so far, saved with what the copy kept.
+    stopCapture();
+    setErrorMessage(file->keptFrames() > 0 ? RecordingFile::failedText() : copyKeptNothingText());
+    Q_EMIT copyFailedChanged();
+}
+
+QString LiveTranscribeClient::copyKeptNothingText()
+{
+    return QStringLiteral(QT_TRID_NOOP("The disk took none of the meeting's audio (it may be full), and nothing more is "
+                                       "recorded. Done saves the transcript so far, without audio."));
 }
 
 bool LiveTranscribeClient::copyHoldsAudio() const
@@ -361,7 +369,9 @@ void LiveTranscribeClient::handleConnectionLoss(const QString &description)
     m_socketOpen = false;
     m_pending.clear();
     if (!m_stopping && !m_finished) {
-        if (m_capture->didWrite.load(std::memory_order_acquire)) {
+        // A copy the disk took none of has nothing to recover from: the meeting ends with its
+        // transcript so far.
+        if (m_capture->didWrite.load(std::memory_order_acquire) && (!m_copyFailed || copyHoldsAudio())) {
             recoverFromDrop();
             return;
         }
@@ -458,8 +468,10 @@ void LiveTranscribeClient::finish()
     // record: it is handed over like the copy of a failed recovery, so the meeting can be saved and
     // retried.
     const bool recorded = copyHoldsAudio();
+    // A copy the disk took none of plays nothing: the transcript goes on without it.
+    const bool playable = recorded || !m_copyFailed;
     Finished callback = onFinished;
-    if (keepAudio && m_audioFileURL && (hasText || m_recoveryFailed || recorded)) {
+    if (keepAudio && m_audioFileURL && playable && (hasText || m_recoveryFailed || recorded)) {
         const std::optional<QString> file = m_audioFileURL;
         if (callback)
             callback(transcript, m_segments, file);

@@ -77,10 +77,12 @@ public:
     std::optional<QString> errorMessage() const { return m_errorMessage; }
     // The backend sent its "final" message.
     bool finalReceived() const { return m_finalReceived; }
-    // The local copy stopped taking audio (a full disk, an I/O error): the meeting is paused for
-    // good, as nothing more of it could be kept, and errorMessage says so; what the copy holds
-    // and the transcript so far can be saved.
+    // The local copy stopped taking audio (a full disk, an I/O error): capture stops for good, as
+    // nothing more of the meeting could be kept, and errorMessage says so; the stream stays open,
+    // and what the copy holds and the transcript so far can be saved.
     bool copyFailed() const { return m_copyFailed; }
+    // What errorMessage says when the copy failed before it held any audio.
+    static QString copyKeptNothingText();
 
     // Cleared when the meeting is discarded: the local copy is then deleted at the stop, or with
     // the client, whichever comes first, and never handed over; a recovery's upload of it stops.
@@ -120,6 +122,7 @@ Q_SIGNALS:
     void isRecoveringChanged(bool);
     void microphoneStalledChanged(bool);
     void errorMessageChanged();
+    void copyFailedChanged();
 
 private:
     struct Outgoing

@@ -259,7 +259,8 @@ void LiveMeetingView::refreshCard()
     m_pause->setSymbol(m_vm->flags().paused ? QStringLiteral("play.fill") : QStringLiteral("pause.fill"), SystemColors::label());
     m_pause->setEnabled(m_vm->pauseEnabled());
     m_pause->setAccessibleName(m_vm->flags().paused ? localized("Resume") : localized("Pause"));
-    // A start that was refused has nothing to pause or stop: Done closes.
+    // A start that was refused has nothing to discard, pause or stop: Done closes.
+    m_trash->setVisible(!m_vm->refused());
     m_pause->setVisible(!m_vm->refused());
     m_stop->setVisible(!m_vm->refused());
     m_stop->setEnabled(m_vm->stopEnabled());
@@ -282,6 +283,7 @@ void LiveMeetingView::refreshPulse()
     case LiveMeetingViewModel::Status::Recovering:
     case LiveMeetingViewModel::Status::Paused:
     case LiveMeetingViewModel::Status::NoAudio:
+    case LiveMeetingViewModel::Status::DiskError:
         color = SystemColors::orange();
         break;
     case LiveMeetingViewModel::Status::Connecting:
@@ -406,7 +408,20 @@ void LiveMeetingView::refreshRename()
 
 void LiveMeetingView::onShown()
 {
-    m_vm->startLive();
+    // The start may wait up to a second for the disk to open the local copy: the screen is painted
+    // first, so the person sees the meeting at once rather than the screen it came from.
+    if (!m_vm->started())
+        m_startWhenPainted = true;
+}
+
+void LiveMeetingView::paintEvent(QPaintEvent *event)
+{
+    MeetingScreen::paintEvent(event);
+    if (!m_startWhenPainted)
+        return;
+    m_startWhenPainted = false;
+    // Queued: the paint under way reaches the screen before the start runs.
+    QMetaObject::invokeMethod(this, [this] { m_vm->startLive(); }, Qt::QueuedConnection);
 }
 
 void LiveMeetingView::resizeEvent(QResizeEvent *event)

@@ -27,7 +27,7 @@ class RenameSpeakerSheet;
 
 // The live meeting cover: the speaker-labelled transcript, the recovering overlay, and the control
 // card with the time, the stream's state and the discard, pause, stop and Done controls. It starts
-// the stream when first shown and asks its presenter to close it through dismissRequested.
+// the stream once it is first painted and asks its presenter to close it through dismissRequested.
 class LiveMeetingView : public MeetingScreen
 {
     Q_OBJECT
@@ -60,6 +60,7 @@ protected:
     void applyAccent() override;
     void onShown() override;
     void refreshPulse() override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -90,6 +91,8 @@ private:
     DoneCapsuleButton *m_done = nullptr;
     QPointer<RenameSpeakerSheet> m_renameSheet;
     QPointer<QWidget> m_renameHost;
+    // Shown and not painted yet: the stream starts after the paint.
+    bool m_startWhenPainted = false;
 };
 
 // The sheet that names a speaker: one field, "Cancel" and "Save".

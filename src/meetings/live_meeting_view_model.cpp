@@ -63,6 +63,12 @@ LiveMeetingViewModel::LiveMeetingViewModel(Actions actions, std::function<void(Q
     connect(live, &LiveTranscribeClient::isPausedChanged, this, &LiveMeetingViewModel::changed);
     connect(live, &LiveTranscribeClient::isRecoveringChanged, this, &LiveMeetingViewModel::changed);
     connect(live, &LiveTranscribeClient::microphoneStalledChanged, this, &LiveMeetingViewModel::changed);
+    connect(live, &LiveTranscribeClient::copyFailedChanged, this, [this] {
+        // The clock stops with the microphone, at the moment it went off.
+        if (m_live->isRunning() && !m_live->isPaused())
+            m_elapsed = m_accumulated + m_startedAt.msecsTo(Clock::shared().now()) / 1000.0;
+        Q_EMIT changed();
+    });
     connect(live, &LiveTranscribeClient::errorMessageChanged, this, [this] { showStreamError(m_live->errorMessage()); });
     connect(live, &LiveTranscribeClient::segmentsChanged, this, [this] {
         Q_EMIT transcriptChanged();
@@ -110,7 +116,7 @@ void LiveMeetingViewModel::startLive()
 
 void LiveMeetingViewModel::tick()
 {
-    if (!m_live->isRunning() || m_live->isPaused())
+    if (!m_live->isRunning() || m_live->isPaused() || m_live->copyFailed())
         return;
     m_elapsed = m_accumulated + m_startedAt.msecsTo(Clock::shared().now()) / 1000.0;
     Q_EMIT changed();
@@ -225,7 +231,7 @@ LiveMeetingViewModel::StreamFlags LiveMeetingViewModel::flags() const
 {
     if (m_pictureFlags)
         return *m_pictureFlags;
-    return {m_live->isRunning(), m_live->isPaused(), m_live->isRecovering(), m_live->microphoneStalled()};
+    return {m_live->isRunning(), m_live->isPaused(), m_live->isRecovering(), m_live->microphoneStalled(), m_live->copyFailed()};
 }
 
 void LiveMeetingViewModel::setFlagsForPicture(StreamFlags flags, double elapsed)
@@ -252,6 +258,9 @@ LiveMeetingViewModel::Status LiveMeetingViewModel::status() const
         return Status::Recovering;
     if (m_refused && !m_pictureFlags)
         return Status::Refused;
+    // Named until the meeting ends: neither a pause nor a recording.
+    if (f.copyFailed)
+        return Status::DiskError;
     if (!f.running)
         return Status::Connecting;
     if (f.paused)
@@ -277,6 +286,8 @@ QString LiveMeetingViewModel::statusLabel(Status status)
         return QStringLiteral(QT_TRID_NOOP("RECORDING"));
     case Status::Refused:
         return QStringLiteral(QT_TRID_NOOP("NOT RECORDING"));
+    case Status::DiskError:
+        return QStringLiteral(QT_TRID_NOOP("DISK ERROR"));
     }
     return {};
 }
@@ -284,8 +295,8 @@ QString LiveMeetingViewModel::statusLabel(Status status)
 bool LiveMeetingViewModel::pauseEnabled() const
 {
     const StreamFlags f = flags();
-    // A local copy that stopped taking audio keeps the meeting paused.
-    return f.running && !m_saving && !f.recovering && !m_live->copyFailed();
+    // A local copy that stopped taking audio takes nothing more: there is nothing to resume.
+    return f.running && !m_saving && !f.recovering && !f.copyFailed;
 }
 
 bool LiveMeetingViewModel::stopEnabled() const
@@ -303,7 +314,7 @@ QString LiveMeetingViewModel::doneTitle() const
 bool LiveMeetingViewModel::isCapturing() const
 {
     const StreamFlags f = flags();
-    return f.running && !f.paused && !f.stalled;
+    return f.running && !f.paused && !f.stalled && !f.copyFailed;
 }
 
 bool LiveMeetingViewModel::canDismissInteractively() const

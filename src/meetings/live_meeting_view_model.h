@@ -41,7 +41,8 @@ public:
     static Actions pipelineActions(NotesPipeline &pipeline);
 
     // Refused: the stream never started (no microphone, no access to one, not signed in).
-    enum class Status { Recovering, Connecting, Paused, NoAudio, Recording, Refused };
+    // DiskError: the local copy stopped taking audio, and the microphone is off.
+    enum class Status { Recovering, Connecting, Paused, NoAudio, Recording, Refused, DiskError };
 
     // One child of the transcript column, top to bottom.
     struct Row
@@ -106,7 +107,7 @@ public:
 
     QList<Row> transcriptRows() const;
 
-    // The stream's three flags as the screen reads them.
+    // The stream's flags as the screen reads them.
     struct StreamFlags
     {
         bool running = false;
@@ -114,6 +115,8 @@ public:
         bool recovering = false;
         // Running, but the microphone sends nothing.
         bool stalled = false;
+        // The disk stopped taking the local copy: nothing more is recorded.
+        bool copyFailed = false;
     };
     StreamFlags flags() const;
     // Pictures of the screen show states a real stream reaches only over the network: the flags

@@ -211,39 +211,84 @@ TEST_F(LiveTranscribeClientTest, PauseSendsSilenceOfTheSameLengthAndSkipsTheLoca
     EXPECT_NEAR(test::ffprobeAudio(*results[0].file).value(QStringLiteral("duration")).toDouble(), 8 * 3200.0 / 44100, 0.05);
 }
 
-// The meeting's local copy meets a disk that fills (the file may not grow past 24000 bytes): the
-// meeting is paused for good at once and says why, the stream carries silence from then on, and
-// the copy handed over at the end holds what it plays, the length the client reports for it.
-TEST_F(LiveTranscribeClientTest, ALocalCopyTheDiskStopsTakingPausesTheMeetingAndIsHandedOverAsLongAsItPlays)
+// The meeting's local copy meets a disk that fills: after some seconds (the file may not grow past
+// 24000 bytes), or at once (4 KiB: the header fits, the first fragment does not). Either way the
+// microphone goes off at once and nothing more reaches the stream, the meeting still runs so its
+// transcript can be saved, and the reason says whether any audio was kept. The copy handed over at
+// the end holds what it plays, the length the client reports for it; a copy that holds nothing is
+// not handed over and leaves nothing on the disk.
+TEST_F(LiveTranscribeClientTest, ALocalCopyTheDiskStopsTakingStopsTheMicrophoneAndIsHandedOverOnlyWhenItHoldsAudio)
 {
-    streaming({}, 0);
-    const QString file = *client->audioFileURL();
-    QSignalSpy errors(client.get(), &LiveTranscribeClient::errorMessageChanged);
-    double spoken = 0;
+    const struct
     {
-        test::FileSizeLimit disk(24000);
-        ASSERT_TRUE(disk.isSet());
-        while (!client->copyFailed() && spoken < 30) {
-            mic().pushTone(440, -12, 0.5);
-            spoken += 0.5;
-            test::waitUntil([&] { return client->copyFailed(); }, 100ms);
+        const char *name;
+        rlim_t limit;
+        bool kept;
+    } rows[] = {
+        {"full after a few seconds", 24000, true},
+        {"full after the header", 4096, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        results.clear();
+        double spoken = 0;
+        QString file;
+        std::optional<QSignalSpy> errors;
+        {
+            std::optional<test::FileSizeLimit> disk;
+            // A disk full from the start lets the copy's header in, and nothing after it.
+            if (!row.kept)
+                disk.emplace(row.limit);
+            streaming({}, 0);
+            file = client->audioFileURL().value_or(QString());
+            ASSERT_FALSE(file.isEmpty());
+            errors.emplace(client.get(), &LiveTranscribeClient::errorMessageChanged);
+            if (!disk)
+                disk.emplace(row.limit);
+            ASSERT_TRUE(disk->isSet());
+            while (!client->copyFailed() && spoken < 30) {
+                mic().pushTone(440, -12, 0.5);
+                spoken += 0.5;
+                test::waitUntil([&] { return client->copyFailed(); }, 100ms);
+            }
         }
-    }
-    ASSERT_TRUE(client->copyFailed()) << "nobody was told that the disk refused the copy";
-    EXPECT_TRUE(client->isPaused());
-    EXPECT_TRUE(client->isRunning()) << "the transcript so far can still be saved";
-    EXPECT_EQ(client->errorMessage(), RecordingFile::failedText());
-    EXPECT_EQ(errors.size(), 1);
-    client->resume();
-    EXPECT_TRUE(client->isPaused()) << "a resume took audio that cannot be kept";
+        ASSERT_TRUE(client->copyFailed()) << "nobody was told that the disk refused the copy";
+        EXPECT_EQ(client->errorMessage(), row.kept ? RecordingFile::failedText() : LiveTranscribeClient::copyKeptNothingText());
+        EXPECT_EQ(errors->size(), 1);
+        EXPECT_TRUE(client->isRunning()) << "the transcript so far can still be saved";
+        EXPECT_FALSE(client->isPaused()) << "a meeting the disk stopped is not a pause";
+        EXPECT_FALSE(mic().isRunning()) << "the microphone still takes audio that cannot be kept";
 
-    client->stop();
-    message(R"({"type":"final","transcript":"Words"})");
-    ASSERT_EQ(results.size(), 1);
-    EXPECT_EQ(results[0].file, file);
-    EXPECT_GT(client->recordedSeconds(), 1.0);
-    EXPECT_LT(client->recordedSeconds(), spoken - 0.4) << "the length counts audio the disk refused";
-    EXPECT_NEAR(test::playedSeconds(file), client->recordedSeconds(), 0.06) << "the length is not what the copy plays";
+        // Nothing more is captured or streamed, and a resume or a pause changes nothing.
+        const qsizetype streamed = server->binaryFrames().size();
+        client->resume();
+        client->pause();
+        EXPECT_FALSE(client->isPaused());
+        EXPECT_FALSE(mic().isRunning());
+        mic().pushTone(440, -12, 1.0);
+        test::waitUntil([] { return false; }, 200ms);
+        EXPECT_EQ(server->binaryFrames().size(), streamed) << "audio reached the stream after the microphone went off";
+
+        client->stop();
+        message(R"({"type":"final","transcript":"Words"})");
+        ASSERT_EQ(results.size(), 1);
+        EXPECT_EQ(results[0].transcript, QStringLiteral("Words"));
+        if (row.kept) {
+            EXPECT_EQ(results[0].file, file);
+            EXPECT_GT(client->recordedSeconds(), 1.0);
+            EXPECT_LT(client->recordedSeconds(), spoken - 0.4) << "the length counts audio the disk refused";
+            EXPECT_NEAR(test::playedSeconds(file), client->recordedSeconds(), 0.06) << "the length is not what the copy plays";
+            // The owner's now: gone with its marker, so the next row starts from an empty folder.
+            QFile::remove(file);
+            RecordingFile::forgetUnfinished(file);
+        } else {
+            EXPECT_EQ(results[0].file, std::nullopt) << "a copy that plays nothing was handed over";
+            EXPECT_DOUBLE_EQ(client->recordedSeconds(), 0.0);
+            EXPECT_TRUE(RecordingFile::waitForAll(QDeadlineTimer(20000)));
+            EXPECT_TRUE(QDir(Paths::recordingsDir()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "the empty copy was left";
+        }
+        client.reset();
+    }
 }
 
 // A local copy the disk will not take refuses the meeting with the reason, as Record does: no

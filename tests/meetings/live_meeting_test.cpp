@@ -9,12 +9,14 @@
 #include "ui/language_manager.h"
 
 #include "audio/audio_fixture.h"
+#include "platform/paths.h"
 #include "platform/recording_file.h"
 #include "support/async.h"
 #include "support/failing_disk.h"
 #include "support/fake_backend.h"
 #include "support/fake_live_server.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -218,40 +220,80 @@ TEST_F(LiveMeetingTest, StopSavesOnceAndOpensTheNoteLater)
         QFile::remove(*saved[0].audio);
 }
 
-// The disk fills under the meeting's local copy: the screen says so at once and shows the meeting
-// paused, with no resume; Done saves the transcript with the audio the copy holds, as long as it
-// plays.
-TEST_F(LiveMeetingTest, ADiskThatStopsTakingTheCopyIsShownAndDoneSavesWhatItHolds)
+// The disk stops taking the meeting's local copy, after a few seconds (the file may not grow past
+// 24000 bytes) or before it held any audio (4 KiB: the header fits, the first fragment does not).
+// The screen says so at once, names the disk where it said RECORDING, offers no resume, and the
+// microphone is off with the clock standing. Done saves the transcript: with the audio the copy
+// holds, as long as it plays, or, when it holds none, without audio, as long as the clock showed.
+TEST_F(LiveMeetingTest, ADiskThatStopsTakingTheCopyIsShownStopsTheMicrophoneAndDoneSavesWhatWasKept)
 {
-    recording();
+    const struct
     {
-        test::FileSizeLimit disk(24000);
-        ASSERT_TRUE(disk.isSet());
-        for (int i = 0; i < 60 && !vm->live().copyFailed(); ++i) {
-            mic().pushTone(440, -12, 0.5);
-            clock().advance(500ms);
-            test::waitUntil([&] { return vm->live().copyFailed(); }, 100ms);
+        const char *name;
+        rlim_t limit;
+        bool kept;
+    } rows[] = {
+        {"full after a few seconds", 24000, true},
+        {"full after the header", 4096, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        saved.clear();
+        {
+            std::optional<test::FileSizeLimit> disk;
+            // A disk full from the start lets the copy's header in, and nothing after it.
+            if (!row.kept)
+                disk.emplace(row.limit);
+            recording();
+            if (!disk)
+                disk.emplace(row.limit);
+            ASSERT_TRUE(disk->isSet());
+            for (int i = 0; i < 60 && !vm->live().copyFailed(); ++i) {
+                mic().pushTone(440, -12, 0.5);
+                clock().advance(500ms);
+                test::waitUntil([&] { return vm->live().copyFailed(); }, 100ms);
+            }
+        }
+        ASSERT_TRUE(vm->live().copyFailed()) << "the disk never refused the copy";
+        LiveMeetingViewModel *meeting = vm.release(); // the screen owns its meeting
+        LiveMeetingView view(meeting);
+        view.resize(430, 820);
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        view.show();
+        const QString reason = row.kept ? RecordingFile::failedText() : LiveTranscribeClient::copyKeptNothingText();
+        ASSERT_FALSE(meeting->transcriptRows().isEmpty());
+        EXPECT_EQ(meeting->transcriptRows().first(), (Row{Kind::Error, std::nullopt, reason, {}}))
+            << "the screen does not say what the disk kept";
+        EXPECT_EQ(meeting->status(), Status::DiskError);
+        EXPECT_EQ(view.statusText(), QStringLiteral("DISK ERROR"));
+        EXPECT_FALSE(meeting->isCapturing());
+        EXPECT_FALSE(meeting->pauseEnabled()) << "a resume is offered";
+        EXPECT_TRUE(meeting->stopEnabled());
+        EXPECT_FALSE(mic().isRunning()) << "the microphone still takes audio that cannot be kept";
+        const double shown = meeting->elapsed();
+        clock().advance(3s);
+        EXPECT_DOUBLE_EQ(meeting->elapsed(), shown) << "the clock runs on with the microphone off";
+
+        meeting->stopAndSave();
+        ASSERT_TRUE(test::waitUntil([&] { return server->receivedStop(); }));
+        server->sendJson({{"type", "final"}, {"transcript", "Hello there"}, {"segments", QJsonArray{segment("Hello there", "1")}}});
+        ASSERT_TRUE(test::waitUntil([&] { return !saved.isEmpty(); }));
+        ASSERT_EQ(saved.size(), 1);
+        EXPECT_FALSE(saved[0].failed);
+        EXPECT_EQ(saved[0].transcript, QStringLiteral("Hello there"));
+        if (row.kept) {
+            ASSERT_TRUE(saved[0].audio);
+            EXPECT_GT(saved[0].duration, 1.0);
+            EXPECT_NEAR(test::playedSeconds(*saved[0].audio), saved[0].duration, 0.06) << "the note is not as long as its audio";
+            QFile::remove(*saved[0].audio);
+            RecordingFile::forgetUnfinished(*saved[0].audio);
+        } else {
+            EXPECT_EQ(saved[0].audio, std::nullopt) << "the note points to audio that plays nothing";
+            EXPECT_DOUBLE_EQ(saved[0].duration, shown);
+            EXPECT_TRUE(RecordingFile::waitForAll(QDeadlineTimer(20000)));
+            EXPECT_TRUE(QDir(Paths::recordingsDir()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "the empty copy was left";
         }
     }
-    ASSERT_TRUE(vm->live().copyFailed()) << "the disk never refused the copy";
-    ASSERT_FALSE(vm->transcriptRows().isEmpty());
-    EXPECT_EQ(vm->transcriptRows().first(), (Row{Kind::Error, std::nullopt, RecordingFile::failedText(), {}}))
-        << "the screen does not say that the disk refused the recording";
-    EXPECT_EQ(vm->status(), Status::Paused);
-    EXPECT_FALSE(vm->isCapturing());
-    EXPECT_FALSE(vm->pauseEnabled()) << "a resume is offered";
-    EXPECT_TRUE(vm->stopEnabled());
-
-    vm->stopAndSave();
-    ASSERT_TRUE(test::waitUntil([&] { return server->receivedStop(); }));
-    server->sendJson({{"type", "final"}, {"transcript", "Hello there"}, {"segments", QJsonArray{segment("Hello there", "1")}}});
-    ASSERT_TRUE(test::waitUntil([&] { return !saved.isEmpty(); }));
-    ASSERT_EQ(saved.size(), 1);
-    EXPECT_FALSE(saved[0].failed);
-    ASSERT_TRUE(saved[0].audio);
-    EXPECT_GT(saved[0].duration, 1.0);
-    EXPECT_NEAR(test::playedSeconds(*saved[0].audio), saved[0].duration, 0.06) << "the note is not as long as its audio";
-    QFile::remove(*saved[0].audio);
 }
 
 TEST_F(LiveMeetingTest, BlankOrDiscardedMeetingsMakeNoNote)
@@ -484,18 +526,68 @@ TEST_F(LiveMeetingTest, ARefusedStartOffersOnlyAWayOut)
         EXPECT_EQ(meeting->errorText(), row.reason);
         EXPECT_EQ(meeting->status(), Status::Refused);
         EXPECT_EQ(view.statusText(), QStringLiteral("NOT RECORDING"));
-        const QList<RecordButton *> stops = view.findChildren<RecordButton *>();
-        ASSERT_EQ(stops.size(), 1);
-        EXPECT_FALSE(stops.first()->isVisible()) << "a red stop button beside the reason";
+        // The card's controls: discard, pause, stop and Done. Only Done shows, as Close.
+        QStringList offered;
+        for (QAbstractButton *button : view.findChildren<QAbstractButton *>()) {
+            if (button->isVisible() && (qobject_cast<ControlFaceButton *>(button) || qobject_cast<RecordButton *>(button)
+                                        || qobject_cast<DoneCapsuleButton *>(button)))
+                offered << (button->text().isEmpty() ? button->accessibleName() : button->text());
+        }
+        EXPECT_EQ(offered, QStringList{QStringLiteral("Close")}) << "more than a way out beside the reason";
         DoneCapsuleButton *done = view.findChild<DoneCapsuleButton *>();
         ASSERT_NE(done, nullptr);
-        EXPECT_EQ(done->text(), QStringLiteral("Close"));
         EXPECT_TRUE(done->isEnabled());
         EXPECT_FALSE(view.workInProgress()) << "nothing runs that closing would lose";
         done->click();
         EXPECT_EQ(dismissals, 1) << "closes at once";
         EXPECT_TRUE(saved.isEmpty());
     }
+}
+
+// Starting the meeting may wait up to a second for the disk to open its local copy: the screen is
+// painted first, so the person sees the meeting at once, and the meeting starts right after, once.
+TEST_F(LiveMeetingTest, TheScreenIsPaintedBeforeTheMeetingStarts)
+{
+    // Notes whether the meeting had started when the screen was first painted.
+    class FirstPaint : public QObject
+    {
+    public:
+        explicit FirstPaint(LiveMeetingViewModel &meeting) : m_meeting(meeting) {}
+        std::optional<bool> startedThen;
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && !startedThen)
+                startedThen = m_meeting.started();
+            return false;
+        }
+
+    private:
+        LiveMeetingViewModel &m_meeting;
+    };
+
+    LiveMeetingViewModel *meeting = &make();
+    vm.release(); // the screen owns its meeting
+    FirstPaint paint(*meeting);
+    LiveMeetingView view(meeting);
+    view.installEventFilter(&paint);
+    view.resize(430, 820);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    EXPECT_FALSE(meeting->started()) << "the meeting started before the screen could be painted";
+    ASSERT_TRUE(test::waitUntil([&] { return meeting->live().isRunning() && server->isConnected(); })) << "the meeting never started";
+    ASSERT_TRUE(paint.startedThen.has_value()) << "the screen was never painted";
+    EXPECT_FALSE(*paint.startedThen) << "the first paint waited for the start";
+    EXPECT_EQ(view.statusText(), QStringLiteral("RECORDING"));
+
+    // Shown again, it goes on with the same meeting.
+    view.hide();
+    view.show();
+    view.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mic().startCount(), 1);
+    EXPECT_EQ(server->connectionCount(), 1);
 }
 
 TEST_F(LiveMeetingTest, StoredMeetingLanguagesGoToTheStream)
