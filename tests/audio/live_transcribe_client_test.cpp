@@ -231,6 +231,8 @@ TEST_F(LiveTranscribeClientTest, ALocalCopyTheDiskStopsTakingStopsTheMicrophoneA
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         results.clear();
+        // The server keeps the audio of every stream it took.
+        const qsizetype streamedBefore = server->allAudio().size();
         double spoken = 0;
         QString file;
         std::optional<QSignalSpy> errors;
@@ -260,16 +262,20 @@ TEST_F(LiveTranscribeClientTest, ALocalCopyTheDiskStopsTakingStopsTheMicrophoneA
         EXPECT_FALSE(mic().isRunning()) << "the microphone still takes audio that cannot be kept";
 
         // Nothing more is captured or streamed, and a resume or a pause changes nothing.
-        const qsizetype streamed = server->binaryFrames().size();
+        const qint64 heard = mic().deliveredFrames();
         client->resume();
         client->pause();
         EXPECT_FALSE(client->isPaused());
         EXPECT_FALSE(mic().isRunning());
         mic().pushTone(440, -12, 1.0);
-        test::waitUntil([] { return false; }, 200ms);
-        EXPECT_EQ(server->binaryFrames().size(), streamed) << "audio reached the stream after the microphone went off";
+        EXPECT_EQ(mic().deliveredFrames(), heard) << "the microphone still takes audio";
 
         client->stop();
+        // The stop message follows every frame sent: the stream holds what was heard before the
+        // disk refused (16 kHz, 16-bit, less what the resampling filter holds), and nothing after.
+        ASSERT_TRUE(test::waitUntil([&] { return server->receivedStop(); }));
+        EXPECT_NEAR(double(server->allAudio().size() - streamedBefore), heard * 16000.0 / 44100 * 2, 3200.0)
+            << "audio reached the stream after the microphone went off";
         message(R"({"type":"final","transcript":"Words"})");
         ASSERT_EQ(results.size(), 1);
         EXPECT_EQ(results[0].transcript, QStringLiteral("Words"));
@@ -289,6 +295,28 @@ TEST_F(LiveTranscribeClientTest, ALocalCopyTheDiskStopsTakingStopsTheMicrophoneA
         }
         client.reset();
     }
+}
+
+// A connection that drops after the disk took none of the copy has no audio to recover from: the
+// meeting ends with its transcript so far, uploads nothing and hands over no copy.
+TEST_F(LiveTranscribeClientTest, ADropAfterTheDiskTookNoneOfTheCopyEndsWithTheTranscriptAndUploadsNothing)
+{
+    {
+        test::FileSizeLimit disk(4096);
+        ASSERT_TRUE(disk.isSet());
+        streaming({}, 0);
+        for (int i = 0; i < 60 && !client->copyFailed(); ++i) {
+            mic().pushTone(440, -12, 0.5);
+            test::waitUntil([&] { return client->copyFailed(); }, 100ms);
+        }
+    }
+    ASSERT_TRUE(client->copyFailed()) << "the disk never refused the copy";
+    message(R"({"type":"partial","segments":[{"start":0,"end":1,"text":"Hello"}]})");
+    server->dropConnection();
+    ASSERT_TRUE(test::waitUntil([&] { return !results.isEmpty(); })) << "the meeting never ended";
+    EXPECT_TRUE(uploads.isEmpty()) << "a copy without audio was sent for transcription";
+    EXPECT_EQ(results[0].transcript, QStringLiteral("Hello"));
+    EXPECT_EQ(results[0].file, std::nullopt);
 }
 
 // A local copy the disk will not take refuses the meeting with the reason, as Record does: no
