@@ -2551,5 +2551,13 @@
         <source></source>
         <translation>ডিস্ক মিটিংয়ের অডিওর কোনো অংশই নেয়নি (হয়তো এটি ভরে গেছে), এবং আর কিছুই রেকর্ড হচ্ছে না। “সম্পন্ন” এখন পর্যন্ত ট্রান্সক্রিপ্ট অডিও ছাড়া সংরক্ষণ করে।</translation>
     </message>
+    <message id="Transcription failed — the audio was lost">
+        <source></source>
+        <translation>ট্রান্সক্রিপশন ব্যর্থ — অডিও হারিয়ে গেছে</translation>
+    </message>
+    <message id="Your recording is still being written to the disk. Keep Ombrin open until it is saved; transcription starts then.">
+        <source></source>
+        <translation>আপনার রেকর্ডিং এখনও ডিস্কে লেখা হচ্ছে। এটি সংরক্ষিত না হওয়া পর্যন্ত Ombrin খোলা রাখুন; তারপর ট্রান্সক্রিপশন শুরু হবে।</translation>
+    </message>
 </context>
 </TS>

@@ -2551,5 +2551,13 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>Der Datenträger hat nichts vom Ton der Besprechung aufgenommen (vielleicht ist er voll), und es wird nichts mehr aufgenommen. „Fertig“ speichert das bisherige Transkript, ohne Ton.</translation>
     </message>
+    <message id="Transcription failed — the audio was lost">
+        <source></source>
+        <translation>Transkription fehlgeschlagen – der Ton ist verloren</translation>
+    </message>
+    <message id="Your recording is still being written to the disk. Keep Ombrin open until it is saved; transcription starts then.">
+        <source></source>
+        <translation>Deine Aufnahme wird noch auf den Datenträger geschrieben. Lass Ombrin geöffnet, bis sie gespeichert ist; dann beginnt die Transkription.</translation>
+    </message>
 </context>
 </TS>

@@ -2551,5 +2551,13 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>El disco no aceptó nada del audio de la reunión (puede que esté lleno) y ya no se graba nada más. «Listo» guarda la transcripción hasta ahora, sin audio.</translation>
     </message>
+    <message id="Transcription failed — the audio was lost">
+        <source></source>
+        <translation>La transcripción ha fallado: se perdió el audio</translation>
+    </message>
+    <message id="Your recording is still being written to the disk. Keep Ombrin open until it is saved; transcription starts then.">
+        <source></source>
+        <translation>Tu grabación aún se está escribiendo en el disco. Mantén Ombrin abierto hasta que se guarde; entonces empezará la transcripción.</translation>
+    </message>
 </context>
 </TS>

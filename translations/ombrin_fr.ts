@@ -2551,5 +2551,13 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>Le disque n’a rien accepté de l’audio de la réunion (il est peut-être plein), et plus rien n’est enregistré. « Terminé » enregistre la transcription obtenue jusqu’ici, sans l’audio.</translation>
     </message>
+    <message id="Transcription failed — the audio was lost">
+        <source></source>
+        <translation>Échec de la transcription — l’audio a été perdu</translation>
+    </message>
+    <message id="Your recording is still being written to the disk. Keep Ombrin open until it is saved; transcription starts then.">
+        <source></source>
+        <translation>Votre enregistrement est encore en cours d’écriture sur le disque. Gardez Ombrin ouvert jusqu’à ce qu’il soit enregistré ; la transcription commencera alors.</translation>
+    </message>
 </context>
 </TS>

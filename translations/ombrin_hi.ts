@@ -2551,5 +2551,13 @@
         <source></source>
         <translation>डिस्क ने मीटिंग के ऑडियो का कोई हिस्सा नहीं लिया (शायद वह भर गई है), और अब आगे कुछ भी रिकॉर्ड नहीं होगा। “हो गया” अब तक का ट्रांसक्रिप्ट बिना ऑडियो के सहेजता है।</translation>
     </message>
+    <message id="Transcription failed — the audio was lost">
+        <source></source>
+        <translation>ट्रांसक्रिप्शन विफल रहा — ऑडियो खो गया</translation>
+    </message>
+    <message id="Your recording is still being written to the disk. Keep Ombrin open until it is saved; transcription starts then.">
+        <source></source>
+        <translation>आपकी रिकॉर्डिंग अभी भी डिस्क पर लिखी जा रही है। सहेजे जाने तक Ombrin खुला रखें; उसके बाद ट्रांसक्रिप्शन शुरू होगा।</translation>
+    </message>
 </context>
 </TS>

@@ -2549,5 +2549,13 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Disk tidak menerima audio rapat sama sekali (mungkin penuh), dan tidak ada lagi yang direkam. “Selesai” menyimpan transkrip sejauh ini, tanpa audio.</translation>
     </message>
+    <message id="Transcription failed — the audio was lost">
+        <source></source>
+        <translation>Transkripsi gagal — audionya hilang</translation>
+    </message>
+    <message id="Your recording is still being written to the disk. Keep Ombrin open until it is saved; transcription starts then.">
+        <source></source>
+        <translation>Rekaman Anda masih ditulis ke disk. Biarkan Ombrin tetap terbuka sampai rekaman tersimpan; transkripsi dimulai setelah itu.</translation>
+    </message>
 </context>
 </TS>

@@ -2551,5 +2551,13 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>Il disco non ha accettato nulla dell’audio della riunione (potrebbe essere pieno) e non viene registrato altro. «Fine» salva la trascrizione fin qui, senza audio.</translation>
     </message>
+    <message id="Transcription failed — the audio was lost">
+        <source></source>
+        <translation>Trascrizione non riuscita — l’audio è andato perso</translation>
+    </message>
+    <message id="Your recording is still being written to the disk. Keep Ombrin open until it is saved; transcription starts then.">
+        <source></source>
+        <translation>La registrazione è ancora in scrittura sul disco. Tieni aperto Ombrin finché non è salvata; poi inizierà la trascrizione.</translation>
+    </message>
 </context>
 </TS>

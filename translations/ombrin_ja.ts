@@ -2549,5 +2549,13 @@
         <source></source>
         <translation>ディスクに会議の音声をまったく書き込めませんでした（容量がいっぱいの可能性があります）。これ以上は録音されません。「完了」を押すと、ここまでの文字起こしを音声なしで保存します。</translation>
     </message>
+    <message id="Transcription failed — the audio was lost">
+        <source></source>
+        <translation>文字起こしに失敗しました — 音声は失われました</translation>
+    </message>
+    <message id="Your recording is still being written to the disk. Keep Ombrin open until it is saved; transcription starts then.">
+        <source></source>
+        <translation>録音はまだディスクに書き込まれています。保存されるまでOmbrinを開いたままにしてください。保存後に文字起こしが始まります。</translation>
+    </message>
 </context>
 </TS>

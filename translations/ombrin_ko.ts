@@ -2549,5 +2549,13 @@
         <source></source>
         <translation>디스크에 회의 오디오를 전혀 저장하지 못했습니다(가득 찼을 수 있습니다). 더 이상 녹음되지 않습니다. ‘완료’를 누르면 지금까지의 전사 내용이 오디오 없이 저장됩니다.</translation>
     </message>
+    <message id="Transcription failed — the audio was lost">
+        <source></source>
+        <translation>전사 실패 — 오디오가 손실되었습니다</translation>
+    </message>
+    <message id="Your recording is still being written to the disk. Keep Ombrin open until it is saved; transcription starts then.">
+        <source></source>
+        <translation>녹음이 아직 디스크에 기록되는 중입니다. 저장될 때까지 Ombrin을 열어 두세요. 저장되면 전사가 시작됩니다.</translation>
+    </message>
 </context>
 </TS>

@@ -2551,5 +2551,13 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>O disco não aceitou nada do áudio da reunião (pode estar cheio), e nada mais será gravado. “Concluído” salva a transcrição até agora, sem áudio.</translation>
     </message>
+    <message id="Transcription failed — the audio was lost">
+        <source></source>
+        <translation>A transcrição falhou — o áudio foi perdido</translation>
+    </message>
+    <message id="Your recording is still being written to the disk. Keep Ombrin open until it is saved; transcription starts then.">
+        <source></source>
+        <translation>Sua gravação ainda está sendo gravada no disco. Mantenha o Ombrin aberto até que ela seja salva; a transcrição começa em seguida.</translation>
+    </message>
 </context>
 </TS>

@@ -2551,5 +2551,13 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>O disco não aceitou nada do áudio da reunião (pode estar cheio) e nada mais será gravado. «Concluído» guarda a transcrição até agora, sem áudio.</translation>
     </message>
+    <message id="Transcription failed — the audio was lost">
+        <source></source>
+        <translation>A transcrição falhou — o áudio perdeu-se</translation>
+    </message>
+    <message id="Your recording is still being written to the disk. Keep Ombrin open until it is saved; transcription starts then.">
+        <source></source>
+        <translation>A sua gravação ainda está a ser escrita no disco. Mantenha o Ombrin aberto até estar guardada; a transcrição começa nessa altura.</translation>
+    </message>
 </context>
 </TS>

@@ -2553,5 +2553,13 @@
         <source></source>
         <translation>Диск не принял ни части звука встречи (возможно, он заполнен), и больше ничего не записывается. «Готово» сохранит полученную на данный момент расшифровку, без звука.</translation>
     </message>
+    <message id="Transcription failed — the audio was lost">
+        <source></source>
+        <translation>Не удалось расшифровать — звук потерян</translation>
+    </message>
+    <message id="Your recording is still being written to the disk. Keep Ombrin open until it is saved; transcription starts then.">
+        <source></source>
+        <translation>Ваша запись ещё записывается на диск. Не закрывайте Ombrin, пока она не сохранится; после этого начнётся расшифровка.</translation>
+    </message>
 </context>
 </TS>

@@ -2549,5 +2549,13 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>Disk toplantının sesinden hiçbir şey almadı (dolu olabilir) ve artık hiçbir şey kaydedilmiyor. “Bitti”, şimdiye kadarki dökümü ses olmadan kaydeder.</translation>
     </message>
+    <message id="Transcription failed — the audio was lost">
+        <source></source>
+        <translation>Döküm başarısız oldu — ses kayboldu</translation>
+    </message>
+    <message id="Your recording is still being written to the disk. Keep Ombrin open until it is saved; transcription starts then.">
+        <source></source>
+        <translation>Kaydınız hâlâ diske yazılıyor. Kaydedilene kadar Ombrin’i açık tutun; döküm o zaman başlar.</translation>
+    </message>
 </context>
 </TS>

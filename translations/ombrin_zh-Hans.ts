@@ -2549,5 +2549,13 @@
         <source></source>
         <translation>磁盘未能写入任何会议音频（可能已满），之后也不会再录音。点击“完成”将保存目前为止的转录内容，但不含音频。</translation>
     </message>
+    <message id="Transcription failed — the audio was lost">
+        <source></source>
+        <translation>转录失败——音频已丢失</translation>
+    </message>
+    <message id="Your recording is still being written to the disk. Keep Ombrin open until it is saved; transcription starts then.">
+        <source></source>
+        <translation>你的录音仍在写入磁盘。请在保存完成前保持 Ombrin 打开；之后将开始转录。</translation>
+    </message>
 </context>
 </TS>

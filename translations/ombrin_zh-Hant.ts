@@ -2549,5 +2549,13 @@
         <source></source>
         <translation>磁碟未能寫入任何會議音訊（可能已滿），之後也不會再錄音。按一下「完成」會儲存目前為止的轉錄內容，但不含音訊。</translation>
     </message>
+    <message id="Transcription failed — the audio was lost">
+        <source></source>
+        <translation>轉錄失敗——音訊已遺失</translation>
+    </message>
+    <message id="Your recording is still being written to the disk. Keep Ombrin open until it is saved; transcription starts then.">
+        <source></source>
+        <translation>你的錄音仍在寫入磁碟。請在儲存完成前讓 Ombrin 保持開啟；之後將開始轉錄。</translation>
+    </message>
 </context>
 </TS>

@@ -302,7 +302,7 @@ void NoteRowDelegate::paintRow(QPainter &p, const QStyleOptionViewItem &option, 
         p.setPen(SystemColors::red());
         const QRectF textRect = lineRect.adjusted(symbol + 4, 0, 0, 0);
         p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   f.lineMetrics.elidedText(NoteRowTexts::failedText(), Qt::ElideRight, textRect.width()));
+                   f.lineMetrics.elidedText(NoteRowTexts::failedText(note.audioLost), Qt::ElideRight, textRect.width()));
         break;
     }
     case NoteRowTexts::Line::Snippet: {

@@ -34,7 +34,10 @@ QString NoteRowTexts::transcribingLabel(bool hasPodcastJob, double duration)
     return localized("Transcribing… this may take several minutes");
 }
 
-QString NoteRowTexts::failedText() { return localized("Transcription failed — click to retry"); }
+QString NoteRowTexts::failedText(bool audioLost)
+{
+    return audioLost ? localized("Transcription failed — the audio was lost") : localized("Transcription failed — click to retry");
+}
 
 QString NoteRowTexts::detailLine(const QDateTime &createdAt, const std::optional<QString> &folderName)
 {

@@ -18,6 +18,8 @@ struct NoteRowFacts
     QString status;
     bool hasPodcastJob = false;
     std::optional<QDateTime> transcriptionStartedAt;
+    // A failed note whose audio is gone (LegacyNote::audioLost): there is nothing to retry.
+    bool audioLost = false;
 };
 
 // The texts and colours of a note row: which line shows, the labels, the initial, the avatar colour.
@@ -35,7 +37,8 @@ public:
     static Line line(const QString &status, const QString &searchText, const std::optional<QString> &snippet);
     // "Transcribing…", or for a podcast job an estimate from the episode's length.
     static QString transcribingLabel(bool hasPodcastJob, double duration);
-    static QString failedText();
+    // "click to retry", unless the audio was lost: then it says so, and offers nothing.
+    static QString failedText(bool audioLost = false);
     // The time of day, then " · " and the folder's name when it has one.
     static QString detailLine(const QDateTime &createdAt, const std::optional<QString> &folderName);
     // The display title's first character without surrounding spaces and tabs, upper-cased; "N" for none.

@@ -57,6 +57,9 @@ NotesListContent::Completer NotesListContent::completer(const QList<NoteRow> &no
                 line.facts.hasPodcastJob = whole->podcastJobID.has_value();
                 line.facts.transcriptionStartedAt = whole->transcriptionStartedAt;
             }
+        } else if (fullNote && NoteRowTexts::isFailed(note.transcriptionStatus)) {
+            if (const std::optional<LegacyNote> whole = fullNote(note.id))
+                line.facts.audioLost = whole->audioLost();
         }
         line.folderID = note.folderID;
         line.folderName.reset();

@@ -5,10 +5,10 @@
 #include "pipeline/notes_pipeline.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
+#include "platform/recording_file.h"
 #include "store/notes_view_model.h"
 
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace ombrin {
@@ -41,6 +41,14 @@ NoteDetailModel::NoteDetailModel(NotesViewModel &notes, NotesPipeline *pipeline,
         m_note.summary = summary;
         Q_EMIT noteChanged();
     });
+    // The status section follows the recording's file onto the disk.
+    connect(RecordingFile::events(), &RecordingFileEvents::fileFinished, this, [this](const QString &path) {
+        if (m_note.audioFilePath != path)
+            return;
+        if (m_note.transcriptionStatus == statusProcessing)
+            m_audioWrittenAt = Clock::shared().now();
+        Q_EMIT noteChanged();
+    });
 }
 
 // ---- Layout -------------------------------------------------------------------------------------
@@ -61,9 +69,17 @@ NoteDetailModel::StatusSection NoteDetailModel::statusSection() const
     return StatusSection::None;
 }
 
-bool NoteDetailModel::hasAudioFile() const
+std::optional<QDateTime> NoteDetailModel::transcriptionShownStart() const
 {
-    return m_note.audioFilePath && !m_note.audioFilePath->isEmpty() && QFileInfo(*m_note.audioFilePath).isFile();
+    if (m_audioWrittenAt && (!m_note.transcriptionStartedAt || *m_note.transcriptionStartedAt < *m_audioWrittenAt))
+        return m_audioWrittenAt;
+    return m_note.transcriptionStartedAt;
+}
+
+bool NoteDetailModel::audioBeingWritten() const
+{
+    return m_note.transcriptionStatus == statusProcessing && m_note.audioFilePath
+           && RecordingFile::isBeingWritten(*m_note.audioFilePath);
 }
 
 void NoteDetailModel::selectTab(NoteDetailTab tab)

@@ -43,8 +43,17 @@ public:
     StatusSection statusSection() const;
     bool showsBottomBars() const { return m_tab != NoteDetailTab::Chat && m_tab != NoteDetailTab::Tools; }
     // Asked of the file system each time.
-    bool hasAudioFile() const;
+    bool hasAudioFile() const { return m_note.hasAudioFile(); }
     bool showsPlaybackBar() const { return showsBottomBars() && hasAudioFile(); }
+    // A transcribed note whose audio was lost says so where its player would be (a failed one
+    // says so in its status section).
+    bool showsLostAudio() const { return showsBottomBars() && statusSection() == StatusSection::None && m_note.audioLost(); }
+    // The note's recording is still on its way to the disk: nothing is uploaded yet, and leaving
+    // Ombrin now would lose it. Asked each time; noteChanged follows once the file is finished.
+    bool audioBeingWritten() const;
+    // When the transcription's estimate starts: its stored start, or later, when this screen saw the
+    // recording's file finished (the upload only began then).
+    std::optional<QDateTime> transcriptionShownStart() const;
 
     NoteDetailTab detailTab() const { return m_tab; }
     void selectTab(NoteDetailTab tab);
@@ -125,6 +134,8 @@ private:
     // The watched values of the stored note as last seen; absent when no stored note has the id.
     std::optional<QString> m_seenStatus;
     std::optional<std::optional<QString>> m_seenSummary;
+    // When the recording's file was seen finished while the note was processing.
+    std::optional<QDateTime> m_audioWrittenAt;
 };
 
 } // namespace ombrin

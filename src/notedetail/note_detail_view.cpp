@@ -438,8 +438,8 @@ void NoteDetailView::refreshParts()
     } else {
         const QString statusKey = partKey({accent, QString::number(int(m_model->statusSection())),
                                            keyText(note.lastTranscriptionError), keyText(note.podcastJobID.has_value()),
-                                           keyText(m_model->isRetrying()), keyText(note.transcriptionStartedAt),
-                                           keyText(m_model->hasAudioFile())});
+                                           keyText(m_model->isRetrying()), keyText(m_model->transcriptionShownStart()),
+                                           keyText(m_model->hasAudioFile()), keyText(m_model->audioBeingWritten())});
         fill(m_upperPart, statusKey, [this] { return buildStatusSection(); });
     }
 
@@ -478,7 +478,7 @@ void NoteDetailView::refreshParts()
     const QString bottomKey =
         m_model->showsBottomBars()
             ? partKey({accent, QString::number(m_generation), keyText(m_model->hasAudioFile()), keyText(note.audioFilePath),
-                       QString::number(note.duration)})
+                       QString::number(note.duration), keyText(m_model->showsLostAudio()), keyText(note.lastTranscriptionError)})
             : QString();
     fill(m_bottomPart, bottomKey, [this] { return buildBottomBars(); });
 }
@@ -561,12 +561,20 @@ QWidget *NoteDetailView::buildStatusSection()
         column->setSpacing(12);
         auto *row = new QHBoxLayout;
         row->setSpacing(8);
-        row->addWidget(symbolLabel(QStringLiteral("info.circle"), 12, accent, panel), 0, Qt::AlignTop);
-        row->addWidget(textLabel(localized("It is safe to leave. We'll notify you when it's ready."),
-                                 AppFonts::system(12), accent, panel),
-                       1);
+        // Until the recording is on the disk nothing is uploaded, and a close would lose it: no step
+        // runs and no figure counts yet.
+        const bool writing = m_model->audioBeingWritten();
+        const QColor tint = writing ? SystemColors::orange() : accent;
+        row->addWidget(symbolLabel(QStringLiteral("info.circle"), 12, tint, panel), 0, Qt::AlignTop);
+        QLabel *info = textLabel(writing ? localized("Your recording is still being written to the disk. Keep Ombrin open "
+                                                     "until it is saved; transcription starts then.")
+                                         : localized("It is safe to leave. We'll notify you when it's ready."),
+                                 AppFonts::system(12), tint, panel);
+        info->setObjectName(QStringLiteral("processingInfo"));
+        row->addWidget(info, 1);
         column->addLayout(row);
-        column->addWidget(new InlineProcessingStages(note.transcriptionStartedAt, 1, panel));
+        column->addWidget(writing ? new InlineProcessingStages(std::nullopt, -1, panel)
+                                  : new InlineProcessingStages(m_model->transcriptionShownStart(), 1, panel));
         outerLayout->addWidget(panel);
         break;
     }
@@ -586,7 +594,7 @@ QWidget *NoteDetailView::buildStatusSection()
             column->addWidget(textLabel(shownMessage(*note.lastTranscriptionError), caption, SystemColors::secondaryLabel(), panel));
         // A job is tried again on the service; anything else only from its audio, and a note whose
         // audio was lost has nothing to try again with.
-        const bool retryable = note.podcastJobID || m_model->hasAudioFile();
+        const bool retryable = !note.audioLost();
         if (!note.podcastJobID && retryable)
             column->addWidget(textLabel(localized("Your audio is saved."), caption, SystemColors::secondaryLabel(), panel));
         if (retryable) {
@@ -898,6 +906,19 @@ QWidget *NoteDetailView::buildBottomBars()
         bar->setContentsMargins(margin, 8, margin, 4);
         m_playbackBar = bar;
         column->addWidget(bar);
+    } else if (m_model->showsLostAudio()) {
+        // Where the player would be: why there is nothing to play.
+        auto *lost = new QWidget(bars);
+        lost->setObjectName(QStringLiteral("lostAudio"));
+        auto *row = new QHBoxLayout(lost);
+        row->setContentsMargins(margin, 10, margin, 2);
+        row->setSpacing(8);
+        const QColor secondary = SystemColors::secondaryLabel();
+        row->addWidget(symbolLabel(QStringLiteral("exclamationmark.triangle.fill"), 12, SystemColors::orange(), lost), 0, Qt::AlignTop);
+        QLabel *text = textLabel(shownMessage(*m_model->note().lastTranscriptionError), AppFonts::system(12), secondary, lost);
+        text->setObjectName(QStringLiteral("lostAudioText"));
+        row->addWidget(text, 1);
+        column->addWidget(lost);
     }
     auto *ask = new QWidget(bars);
     auto *row = new QHBoxLayout(ask);

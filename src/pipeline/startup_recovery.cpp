@@ -83,7 +83,8 @@ bool nothingAt(const QString &path)
 }
 
 // The note of a file that was never finished: as long as what the file holds; without audio, it
-// keeps none and, unless transcribed already, says the audio was lost.
+// keeps none and says the audio was lost. A transcribed note stays transcribed, with its transcript
+// and summary; the text of its loss is what tells its screen why there is nothing to play.
 void measureNote(NotesViewModel &notes, const QUuid &id, std::optional<double> seconds)
 {
     std::optional<LegacyNote> stored = notes.note(id);
@@ -97,10 +98,9 @@ void measureNote(NotesViewModel &notes, const QUuid &id, std::optional<double> s
     } else {
         note.audioFilePath.reset();
         note.duration = 0;
-        if (note.transcriptionStatus != statusSuccess) {
+        if (note.transcriptionStatus != statusSuccess)
             note.transcriptionStatus = statusFailed;
-            note.lastTranscriptionError = StartupRecovery::lostAudioText();
-        }
+        note.lastTranscriptionError = StartupRecovery::lostAudioText();
     }
     notes.updateNote(note);
 }

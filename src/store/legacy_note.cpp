@@ -5,6 +5,7 @@
 #include "store/decoding_error.h"
 #include "store/duration_text.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -53,6 +54,20 @@ QString LegacyNote::displayTitle() const
 QString LegacyNote::formattedDuration() const
 {
     return minutesSecondsText(duration);
+}
+
+bool LegacyNote::hasAudioFile() const
+{
+    return audioFilePath && !audioFilePath->isEmpty() && QFileInfo(*audioFilePath).isFile();
+}
+
+bool LegacyNote::audioLost() const
+{
+    if (hasAudioFile())
+        return false;
+    if (transcriptionStatus == QLatin1String("failed"))
+        return !podcastJobID;
+    return transcriptionStatus == QLatin1String("success") && lastTranscriptionError.has_value();
 }
 
 LegacyNote LegacyNote::fromJson(const QJsonValue &value, DateCoding dates)

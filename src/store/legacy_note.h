@@ -42,6 +42,7 @@ struct LegacyNote
     std::optional<QList<TranscriptSegment>> segments;
     // "processing", "success" or "failed".
     QString transcriptionStatus = QStringLiteral("success");
+    // Why a failed note failed; on a transcribed note, what became of its audio once it was lost.
     std::optional<QString> lastTranscriptionError;
     std::optional<QString> podcastJobID;
     std::optional<QDateTime> transcriptionStartedAt;
@@ -52,6 +53,12 @@ struct LegacyNote
     QString displayTitle() const;
     // "m:ss" of the duration.
     QString formattedDuration() const;
+    // Whether the audio file it names is there; asked of the file system each time.
+    bool hasAudioFile() const;
+    // Its audio is gone for good, so nothing can play or transcribe it again: a failed note with
+    // no audio file and no job on the service to ask again, or a transcribed one that kept its
+    // texts when its audio never reached the disk (it says why in lastTranscriptionError).
+    bool audioLost() const;
 
     // Strict reading: a missing required key or a wrongly typed value throws DecodingError. The five
     // fields not in the JSON (status and the processing details) read as "success" and absent.

@@ -9,6 +9,7 @@
 #include "library/note_row_delegate.h"
 #include "library/notes_list_content.h"
 #include "platform/date_format.h"
+#include "platform/paths.h"
 #include "ui/frame_ticker.h"
 #include "ui/language_manager.h"
 #include "share/option_row.h"
@@ -21,6 +22,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -771,6 +774,49 @@ TEST_F(NotesListViewTest, TranscribingRowShowsHowLongItHasRun)
     NotesViewModel reread(store->mainContext());
     NotesListView again(reread, {});
     EXPECT_TRUE(rowText(again).contains(QStringLiteral("· 1:16"))) << rowText(again).toStdString();
+}
+
+// A failed note offers a retry in its row only when there is something to retry with: its audio, or
+// a job on the service. One whose audio was lost says so instead, as its screen does; the row
+// follows the file, also in a list made afresh from the store.
+TEST_F(NotesListViewTest, AFailedRowSaysTheAudioWasLostWhenThereIsNothingToRetry)
+{
+    ASSERT_TRUE(QDir().mkpath(Paths::recordingsDir()));
+    const QString audio = QDir(Paths::recordingsDir()).filePath(QStringLiteral("recording_1.m4a"));
+    ASSERT_TRUE(QFile(audio).open(QIODevice::WriteOnly));
+    const QString retry = QStringLiteral("Transcription failed — click to retry");
+    const QString lost = QStringLiteral("Transcription failed — the audio was lost");
+    struct Case
+    {
+        const char *name;
+        std::optional<QString> audioPath;
+        std::optional<QString> podcastJob;
+        QString line;
+    };
+    const Case cases[] = {
+        {"its audio is kept", audio, std::nullopt, retry},
+        {"a job on the service", std::nullopt, QStringLiteral("job-7"), retry},
+        {"no audio file", std::nullopt, std::nullopt, lost},
+        {"its file is gone", QDir(Paths::recordingsDir()).filePath(QStringLiteral("recording_2.m4a")), std::nullopt, lost},
+    };
+    showList();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LegacyNote note = addNote(QString::fromLatin1(c.name), 90);
+        note.transcriptionStatus = QStringLiteral("failed");
+        note.lastTranscriptionError = QStringLiteral("Upload failed");
+        note.audioFilePath = c.audioPath;
+        note.podcastJobID = c.podcastJob;
+        notes->updateNote(note);
+        QCoreApplication::processEvents();
+        const auto rowText = [&](NotesListView &view) {
+            return paintRow(view, note.id, QRect(0, 0, 700, NoteRowDelegate::rowHeight))->texts.join(QStringLiteral(" | "));
+        };
+        EXPECT_TRUE(rowText(*list).contains(c.line)) << rowText(*list).toStdString();
+        NotesViewModel reread(store->mainContext());
+        NotesListView again(reread, {});
+        EXPECT_TRUE(rowText(again).contains(c.line)) << rowText(again).toStdString();
+    }
 }
 
 // A long transcribing label is never cut and never hides the running time: on a narrow list it

@@ -26,10 +26,18 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "aihub/hub_rows.h"
 #include "pipeline/startup_recovery.h"
 #include "platform/date_format.h"
 #include "platform/paths.h"
+#include "platform/recording_file.h"
+#include "pipeline/processing_step.h"
+#include "ui/step_row.h"
 #include "audio/audio_player_service.h"
 #include "ui/app_accent.h"
 #include "ui/app_theme.h"
@@ -157,6 +165,136 @@ TEST_F(NoteDetailViewTest, AStoredFailureTextShowsInTheChosenLanguage)
             labels << label->text();
         EXPECT_TRUE(labels.contains(QString::fromUtf8(row.shown))) << labels.join(QLatin1Char('|')).toStdString();
     }
+}
+
+// A transcribed note whose audio never reached the disk keeps its transcript and summary, and says,
+// where its player would be, that its audio was lost, in the language chosen now. A transcribed
+// note that never had audio here (made on another device) shows no such word.
+TEST_F(NoteDetailViewTest, ATranscribedNoteWhoseAudioWasLostSaysSoWhereThePlayerWas)
+{
+    const auto followTheSystemAgain = qScopeGuard([] { LanguageManager::shared().setLanguage(QString()); });
+    const struct
+    {
+        const char *name;
+        const char *language;
+        std::optional<QString> error;
+        const char *shown;
+    } rows[] = {
+        {"lost", "", StartupRecovery::lostAudioText(), "The audio of this recording was lost: it had not reached the disk when Ombrin closed."},
+        {"lost, in German", "de", StartupRecovery::lostAudioText(),
+         "Der Ton dieser Aufnahme ist verloren: Er war noch nicht auf dem Datenträger, als Ombrin geschlossen wurde."},
+        {"from another device", "", std::nullopt, nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        LanguageManager::shared().setLanguage(QString::fromLatin1(row.language));
+        LegacyNote note = addNote("Hello team, the launch moves to Friday.", "success", QString("Launch on **Friday**."));
+        note.lastTranscriptionError = row.error;
+        note.duration = 0;
+        notes->updateNote(note);
+        auto view = show(*stored(note.id));
+        view->resize(520, 700);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->playbackBar(), nullptr);
+        EXPECT_NE(view->askAIBar(), nullptr);
+        QStringList summaries;
+        for (const MarkdownLabel *label : view->findChildren<MarkdownLabel *>())
+            summaries << label->markdown();
+        EXPECT_TRUE(summaries.contains("Launch on **Friday**.")) << summaries.join('|').toStdString();
+        EXPECT_TRUE(buttonTexts(*view).contains(localized("Transcript")));
+        EXPECT_FALSE(buttonTexts(*view).contains(localized("Try Again")));
+        QLabel *lost = named<QLabel>(*view, "lostAudioText");
+        if (!row.shown) {
+            EXPECT_EQ(lost, nullptr);
+            continue;
+        }
+        ASSERT_NE(lost, nullptr);
+        EXPECT_EQ(lost->text(), QString::fromUtf8(row.shown));
+        EXPECT_TRUE(lost->isVisibleTo(view.get()));
+        // It stands where the player would: in the bottom bars, above the ask bar.
+        const QPoint lostAt = lost->mapTo(view.get(), QPoint(0, 0));
+        const QPoint askAt = view->askAIBar()->mapTo(view.get(), QPoint(0, 0));
+        EXPECT_LT(lostAt.y(), askAt.y());
+        EXPECT_GT(lostAt.y(), view->height() / 2);
+        view->model().selectTab(NoteDetailTab::Transcript);
+        QStringList texts;
+        for (const QLabel *label : view->findChildren<QLabel *>())
+            texts << label->text();
+        EXPECT_TRUE(texts.join('|').contains("Hello team, the launch moves to Friday.")) << texts.join('|').toStdString();
+        EXPECT_NE(named<QLabel>(*view, "lostAudioText"), nullptr) << "the transcript tab keeps the word too";
+    }
+}
+
+// A recording saved while the disk still holds its file: until the file is finished nothing is
+// uploaded, and closing Ombrin would lose it, so its note says the recording is still being
+// written, runs no step and counts no figure. Once the disk answers, the usual promise and progress
+// come back. The stalled disk is a FIFO at the file's path: the file's open waits for a reader.
+TEST_F(NoteDetailViewTest, ARecordingStillBeingWrittenIsNotSafeToLeaveUntilItsFileIsFinished)
+{
+    ASSERT_TRUE(QDir().mkpath(Paths::recordingsDir()));
+    const QString path = Paths::recordingsDir() + QStringLiteral("/recording_1767258200.m4a");
+    const QByteArray encoded = QFile::encodeName(path);
+    ASSERT_EQ(::mkfifo(encoded.constData(), 0600), 0);
+    RecordingFile::events();
+    RecordingFile::open(path, {})->finish();
+    ASSERT_TRUE(RecordingFile::isBeingWritten(path));
+    bool released = false;
+    // The disk answers: the open finds a reader, and what the file's thread writes is read until the
+    // file is finished.
+    const auto releaseTheDisk = [&] {
+        if (std::exchange(released, true))
+            return;
+        const int reader = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK);
+        char buffer[4096];
+        QDeadlineTimer deadline(10s);
+        while (RecordingFile::isBeingWritten(path) && !deadline.hasExpired()) {
+            pollfd wait{reader, POLLIN, 0};
+            if (::poll(&wait, 1, 50) > 0)
+                while (::read(reader, buffer, sizeof buffer) > 0) {
+                }
+        }
+        ::close(reader);
+    };
+    // A file never let go would outlive the test, whatever failed.
+    const auto releaseAtEnd = qScopeGuard(releaseTheDisk);
+
+    LegacyNote note = addNote(QString(), "processing");
+    note.audioFilePath = path;
+    notes->updateNote(note);
+    auto view = show(*stored(note.id));
+    const auto info = [&] {
+        QLabel *label = named<QLabel>(*view, "processingInfo");
+        return label ? label->text() : QString();
+    };
+    const auto stages = [&] { return named<InlineProcessingStages>(*view, "inlineProcessingStages"); };
+    EXPECT_EQ(info(), "Your recording is still being written to the disk. Keep Ombrin open until it is saved; "
+                      "transcription starts then.");
+    ASSERT_NE(stages(), nullptr);
+    clock().advance(30s);
+    QCoreApplication::processEvents();
+    for (ProcessingStep step : processing_step::allCases()) {
+        StepRow *row = stages()->row(processing_step::rawValue(step));
+        EXPECT_EQ(row->display(), StepDisplay::Waiting) << processing_step::title(step).toStdString();
+        EXPECT_EQ(row->shownPercent(), std::nullopt) << processing_step::title(step).toStdString();
+    }
+    EXPECT_FALSE(stages()->isTicking());
+
+    // The disk answers: the file is finished, and the note goes on as any other.
+    releaseTheDisk();
+    EXPECT_FALSE(RecordingFile::isBeingWritten(path));
+    EXPECT_TRUE(runUntil([&] { return info() == "It is safe to leave. We'll notify you when it's ready."; }, 1s))
+        << info().toStdString();
+    ASSERT_NE(stages(), nullptr);
+    EXPECT_EQ(stages()->row(processing_step::rawValue(ProcessingStep::transcribing))->display(), StepDisplay::InProgress);
+    // The estimate counts from the disk's answer, not from the save: the upload only began then.
+    const auto shownPercent = [&] {
+        return stages()->row(processing_step::rawValue(ProcessingStep::transcribing))->shownPercent().value_or("(none)");
+    };
+    const QString atTheAnswer = shownPercent();
+    EXPECT_EQ(atTheAnswer.toStdString(), QString::number(InlineProcessingStages::estimatePercent(0)).toStdString() + "%");
+    clock().advance(45s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownPercent().toStdString(), QString::number(InlineProcessingStages::estimatePercent(45)).toStdString() + "%");
 }
 
 TEST_F(NoteDetailViewTest, ChatAndToolsHideTheBottomBarsWhateverTheStatus)

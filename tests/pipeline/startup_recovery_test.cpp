@@ -268,6 +268,7 @@ TEST_F(StartupRecoveryTest, ANoteOfAnUnfinishedFileIsAsLongAsItHoldsOrSaysItsAud
     ASSERT_TRUE(emptyUnfinished(meeting));
     LegacyNote fromMeeting = addNote("success", meeting, std::nullopt, 8.3);
     fromMeeting.transcript = QStringLiteral("Hello team");
+    fromMeeting.summary = QStringLiteral("A greeting.");
     notes->updateNote(fromMeeting);
     const QString finished = recording("recording_1767258400.m4a");
     ASSERT_TRUE(MediaFiles::sine(finished, 1.0, 44100, 1));
@@ -301,8 +302,12 @@ TEST_F(StartupRecoveryTest, ANoteOfAnUnfinishedFileIsAsLongAsItHoldsOrSaysItsAud
     const LegacyNote meetingNow = *note(fromMeeting.id);
     EXPECT_EQ(meetingNow.transcriptionStatus, "success") << "its transcript is kept";
     EXPECT_EQ(meetingNow.transcript, "Hello team");
+    EXPECT_EQ(text(meetingNow.summary), "A greeting.");
     EXPECT_EQ(text(meetingNow.audioFilePath), "(none)");
     EXPECT_EQ(meetingNow.duration, 0.0);
+    EXPECT_EQ(text(meetingNow.lastTranscriptionError), text(StartupRecovery::lostAudioText())) << "its screen says why it plays nothing";
+    EXPECT_TRUE(meetingNow.audioLost());
+    EXPECT_FALSE(note(fromFinished.id)->audioLost());
 
     EXPECT_EQ(note(fromFinished.id)->duration, 9.9) << "a finished file is not measured again";
     EXPECT_EQ(contents(finished), finishedBefore);
