@@ -12,6 +12,7 @@
 #include "ui/system_colors.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,10 +26,16 @@ namespace ombrin {
 
 namespace {
 
+QFont previewNameFont() { return AppFonts::system(TextStyle::Subheadline, FontWeight::Bold); }
+
 class Preview : public QWidget
 {
 public:
-    explicit Preview(FolderEditorView *editor) : QWidget(editor), m_editor(editor) { setFixedHeight(8 + 80 + 8 + 24); }
+    explicit Preview(FolderEditorView *editor) : QWidget(editor), m_editor(editor)
+    {
+        setObjectName(QStringLiteral("preview"));
+        setFixedHeight(8 + 80 + 8 + 24);
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -41,9 +48,10 @@ protected:
         path.addRoundedRect(tile, 20, 20);
         p.fillPath(path, SystemColors::withOpacity(colour, 0.12));
         SymbolImage::paint(p, tile, FolderStyle::drawnSymbol(m_editor->selectedIcon()), 44, FontWeight::Regular, colour);
-        p.setFont(AppFonts::system(TextStyle::Subheadline, FontWeight::Bold));
+        p.setFont(previewNameFont());
         p.setPen(m_editor->name().isEmpty() ? SystemColors::secondaryLabel() : SystemColors::label());
-        p.drawText(QRectF(0, tile.bottom() + 8, width(), 24), Qt::AlignHCenter | Qt::AlignVCenter, m_editor->previewText());
+        p.drawText(QRectF(0, tile.bottom() + 8, width(), 24), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
+                   m_editor->shownPreviewText());
     }
 
 private:
@@ -217,6 +225,12 @@ PresentedOverlay *FolderEditorView::present(QWidget *host, NotesViewModel &notes
 QString FolderEditorView::title() const { return m_editingFolder ? localized("Edit Folder") : localized("New Folder"); }
 
 QString FolderEditorView::previewText() const { return m_name.isEmpty() ? localized("Folder Name") : m_name; }
+
+QString FolderEditorView::shownPreviewText() const
+{
+    // Centred on one line, a long name would lose both its ends; it loses its end, and says so.
+    return QFontMetrics(previewNameFont()).elidedText(previewText(), Qt::ElideRight, m_preview->width());
+}
 
 void FolderEditorView::setName(const QString &name)
 {

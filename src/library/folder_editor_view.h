@@ -37,6 +37,8 @@ public:
     void save();
     QString title() const;
     QString previewText() const;
+    // The name as the preview draws it: on one line, cut at the end with "…" where it is too long.
+    QString shownPreviewText() const;
     QSize sizeHint() const override { return QSize(460, 560); }
 
 Q_SIGNALS:

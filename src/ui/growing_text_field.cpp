@@ -23,6 +23,12 @@ GrowingTextField::GrowingTextField(int maxLines, QWidget *parent)
     fitHeight();
 }
 
+void GrowingTextField::setPlaceholderText(const QString &text)
+{
+    QPlainTextEdit::setPlaceholderText(text);
+    fitHeight();
+}
+
 void GrowingTextField::resizeEvent(QResizeEvent *event)
 {
     QPlainTextEdit::resizeEvent(event);
@@ -44,7 +50,13 @@ void GrowingTextField::fitHeight()
     const QFontMetrics metrics(font());
     const int width = viewport()->width();
     int lines = 0;
-    for (QTextBlock block = document()->begin(); block.isValid() && lines < m_maxLines; block = block.next()) {
+    // An empty field draws its hint wrapped at words, from its top.
+    const bool hint = document()->isEmpty() && !placeholderText().isEmpty() && width > 0;
+    if (hint) {
+        const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, placeholderText());
+        lines = std::max(1, qRound(double(bounds.height()) / metrics.lineSpacing()));
+    }
+    for (QTextBlock block = document()->begin(); !hint && block.isValid() && lines < m_maxLines; block = block.next()) {
         if (width <= 0 || block.text().isEmpty()) {
             ++lines;
             continue;
@@ -56,8 +68,11 @@ void GrowingTextField::fitHeight()
     m_visibleLines = std::clamp(lines, 1, m_maxLines);
     setVerticalScrollBarPolicy(m_visibleLines >= m_maxLines ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     const int height = m_visibleLines * metrics.lineSpacing() + 4;
-    if (this->height() != height)
+    if (this->height() != height) {
         setFixedHeight(height);
+        // A height set while a new width is being handled does not reach the viewport by itself.
+        setViewportMargins(viewportMargins());
+    }
 }
 
 } // namespace ombrin

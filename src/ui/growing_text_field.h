@@ -4,12 +4,16 @@
 
 namespace ombrin {
 
-// A frameless plain-text field on a transparent background: one line high when empty, growing with the
-// lines its text wraps to up to `maxLines`, then scrolling. Tab moves the focus on.
+// A frameless plain-text field on a transparent background: as high as the lines its text wraps to
+// (empty, those of its hint, so a long hint shows whole), up to `maxLines`, then scrolling. Tab
+// moves the focus on.
 class GrowingTextField : public QPlainTextEdit
 {
 public:
     explicit GrowingTextField(int maxLines, QWidget *parent = nullptr);
+
+    // Hides QPlainTextEdit's: the field fits the new hint.
+    void setPlaceholderText(const QString &text);
 
     // The lines the field shows now, 1 to maxLines.
     int visibleLines() const { return m_visibleLines; }

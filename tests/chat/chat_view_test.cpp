@@ -5,6 +5,7 @@
 #include "chat/transcript_chat_view.h"
 #include "chat/translate_language_picker.h"
 
+#include "ui/language_manager.h"
 #include "ui/slim_slider.h"
 #include "platform/preferences.h"
 #include "support/backend_notes.h"
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -96,6 +98,34 @@ TEST_F(ChatViewTest, EmptyChatOffersSuggestionsAndNothingToSendOrClear)
     EXPECT_FALSE(chat.sendButton()->isEnabled());
     EXPECT_FALSE(chat.clearButton()->isEnabled());
     EXPECT_EQ(chat.lengthSlider(), 2);
+}
+
+// The field's hint shows whole in every language, at the narrowest the note screen gets (the
+// detail pane at the smallest window): a long one wraps, and the field is as tall as its lines.
+TEST_F(ChatViewTest, TheFieldsHintShowsWholeInALongLanguageAtTheSmallestWindow)
+{
+    const auto followTheSystemAgain = qScopeGuard([] { LanguageManager::shared().setLanguage(QString()); });
+    for (const char *language : {"ru", "de", "hi", "bn", ""}) {
+        SCOPED_TRACE(language);
+        LanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        TranscriptChatView &chat = open(std::nullopt, QSize(420, 640));
+        auto *field = chat.findChild<QPlainTextEdit *>();
+        ASSERT_NE(field, nullptr);
+        const QString hint = field->placeholderText();
+        EXPECT_EQ(hint, localized("Ask anything about this transcript…"));
+        const int width = field->viewport()->width();
+        ASSERT_GT(width, 100);
+        const QFontMetrics metrics(field->font());
+        const QRect drawn = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, hint);
+        EXPECT_LE(drawn.height(), field->viewport()->height())
+            << "\"" << hint.toStdString() << "\" needs " << drawn.height() << " px; the field shows " << field->viewport()->height();
+        // Typing gives the field back its one line; emptying it shows the whole hint again.
+        const int hintHeight = field->height();
+        field->setPlainText(QStringLiteral("Q"));
+        EXPECT_EQ(field->height(), metrics.lineSpacing() + 4);
+        field->clear();
+        EXPECT_EQ(field->height(), hintHeight);
+    }
 }
 
 TEST_F(ChatViewTest, SendIsEnabledOnlyForTextBeyondSpacesAndTabs)

@@ -8,11 +8,16 @@
 #include "store/notes_schema.h"
 #include "store/notes_view_model.h"
 #include "ui/app_accent.h"
+#include "ui/app_fonts.h"
+#include "ui/language_manager.h"
+#include "ui/presentation.h"
 
 #include "support/person_click.h"
 #include "support/temp_home.h"
 
+#include <QFontMetrics>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -209,6 +214,43 @@ TEST_F(LibrarySheetsTest, FolderEditorCreatesAndEdits)
     cancelled.setName("Nope");
     cancelled.findChild<QAbstractButton *>("cancel")->click();
     EXPECT_EQ(notes->folders().last().name, "Renamed");
+}
+
+// The preview draws the name on one line under the symbol: a name too long for it loses its end,
+// marked with "…", never both its ends; one that fits shows whole. As a sheet at the smallest
+// window, in German.
+TEST_F(LibrarySheetsTest, FolderPreviewElidesALongNameAtItsEnd)
+{
+    const auto followTheSystemAgain = qScopeGuard([] { LanguageManager::shared().setLanguage(QString()); });
+    LanguageManager::shared().setLanguage(QStringLiteral("de"));
+    // The main window at its smallest: sidebar, list and detail pane with their dividers.
+    QWidget window;
+    window.resize(280 + 1 + 300 + 1 + 420, 640);
+    window.show();
+    PresentedOverlay *sheet = FolderEditorView::present(&window, *notes, std::nullopt);
+    ASSERT_NE(sheet, nullptr);
+    auto *editor = qobject_cast<FolderEditorView *>(sheet->content());
+    ASSERT_NE(editor, nullptr);
+    QCoreApplication::processEvents();
+    const QWidget *preview = editor->findChild<QWidget *>(QStringLiteral("preview"));
+    ASSERT_NE(preview, nullptr);
+    const QFontMetrics metrics(AppFonts::system(TextStyle::Subheadline, FontWeight::Bold));
+    const QString longName = QStringLiteral("Vierteljährliche Besprechungen der Vertriebsabteilung mit Rückmeldungen zur Jahresplanung");
+    for (const QString &name : {longName, QStringLiteral("Arbeit"), QString()}) {
+        SCOPED_TRACE(name.toStdString());
+        editor->setName(name);
+        const QString shown = editor->shownPreviewText();
+        EXPECT_LE(metrics.horizontalAdvance(shown), preview->width()) << shown.toStdString();
+        if (name == longName) {
+            ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+            EXPECT_TRUE(longName.startsWith(shown.chopped(1))) << "the name keeps its start: " << shown.toStdString();
+            EXPECT_GT(shown.size(), 20);
+        } else {
+            EXPECT_EQ(shown, editor->previewText()) << "a name that fits shows whole";
+        }
+    }
+    EXPECT_EQ(editor->previewText(), "Ordnername");
+    sheet->dismiss();
 }
 
 TEST_F(LibrarySheetsTest, MoveSheetWritesOnlyTheFolder)
