@@ -7,6 +7,7 @@
 
 #include <md4c.h>
 
+#include <utility>
 #include <vector>
 
 namespace ombrin {
@@ -49,6 +50,11 @@ struct Renderer
     int images = 0;
     int tags = 0;
     static constexpr int kMaxTags = 16;
+    // An emphasis just closed: the texts' fonts have no italic face, so italics are slanted upright
+    // letters whose tops lean into the space after them ("Alex tests" read as "Alextests"). That
+    // space is widened by about the lean.
+    bool afterEmphasis = false;
+    static constexpr char kEmphasisGap[] = "<span style=\"word-spacing: 3px;\"> </span>";
 
     explicit Renderer(const QString &markdown)
     {
@@ -77,6 +83,7 @@ struct Renderer
 
     void text(MD_TEXTTYPE type, const char *data, qsizetype size)
     {
+        const bool justClosed = std::exchange(afterEmphasis, false);
         switch (type) {
         case MD_TEXT_SOFTBR:
         case MD_TEXT_BR: out += "<br/>"; return;
@@ -93,14 +100,16 @@ struct Renderer
             return;
         }
         // Entities are text like any other: they were written as such and stay so.
-        qsizetype runStart = offset;
-        for (qsizetype i = offset; i < offset + size; ++i) {
+        QByteArray shown;
+        shown.reserve(size);
+        for (qsizetype i = offset; i < offset + size; ++i)
             if (!guard[size_t(i)])
-                continue;
-            appendEscaped(out, data + (runStart - offset), i - runStart);
-            runStart = i + 1;
+                shown += source.at(i);
+        if (justClosed && type == MD_TEXT_NORMAL && shown.startsWith(' ')) {
+            out += kEmphasisGap;
+            shown.remove(0, 1);
         }
-        appendEscaped(out, data + (runStart - offset), offset + size - runStart);
+        appendEscaped(out, shown.constData(), shown.size());
     }
 
     void enterSpan(MD_SPANTYPE type, void *detail)
@@ -108,6 +117,7 @@ struct Renderer
         const bool tagged = images == 0 && tags < kMaxTags;
         if (type == MD_SPAN_IMG)
             ++images;
+        afterEmphasis = false;
         QByteArrayView closer;
         if (type == MD_SPAN_A) {
             const MD_ATTRIBUTE &href = static_cast<MD_SPAN_A_DETAIL *>(detail)->href;
@@ -133,6 +143,8 @@ struct Renderer
             return;
         out += closers.back();
         tags -= closers.back().isEmpty() ? 0 : 1;
+        if (type == MD_SPAN_EM && !closers.back().isEmpty())
+            afterEmphasis = true;
         closers.pop_back();
     }
 

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -358,6 +359,51 @@ TEST(ChatBubbleViewTest, AnswersRenderInlineMarkdownAndQuestionsShowItAsTyped)
     EXPECT_EQ(question.userLabel()->text(), text);
     EXPECT_EQ(question.userLabel()->textFormat(), Qt::PlainText);
     EXPECT_TRUE(question.userLabel()->textInteractionFlags() & Qt::TextSelectableByMouse);
+}
+
+// The widest run of columns without ink between a one-line answer's first and last letters: the
+// space between its two words.
+int widestGapBetweenWords(ChatBubbleView &bubble)
+{
+    bubble.resize(400, bubble.heightForWidth(400));
+    // Inside the bubble only: its buttons sit below it.
+    const QImage picture = bubble.grab(bubble.bubbleRect()).toImage();
+    QList<bool> ink(picture.width(), false);
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y < picture.height() && !ink[x]; ++y)
+            ink[x] = qGray(picture.pixel(x, y)) < 150;
+    const qsizetype first = ink.indexOf(true);
+    const qsizetype last = ink.lastIndexOf(true);
+    int widest = 0;
+    int run = 0;
+    for (qsizetype x = first; first >= 0 && x <= last; ++x) {
+        run = ink[x] ? 0 : run + 1;
+        widest = std::max(widest, run);
+    }
+    return widest;
+}
+
+// The texts' fonts have no italic face: italics are slanted upright letters, whose tops lean into
+// the space after them. A word in italics stays apart from the next as far as upright words are,
+// whether the answer is read whole or revealed as it arrives; the text itself is unchanged.
+TEST(ChatBubbleViewTest, AWordInItalicsKeepsItsSpaceFromTheNext)
+{
+    for (const QString &words : {QStringLiteral("Alex tests"), QStringLiteral("Bold tests"), QStringLiteral("tell me")}) {
+        SCOPED_TRACE(words.toStdString());
+        ChatBubbleView upright({QUuid::createUuid(), "assistant", words, words}, Qt::blue);
+        const int uprightGap = widestGapBetweenWords(upright);
+        ASSERT_GE(uprightGap, 3) << "the words are drawn apart";
+        const QString italic = u'*' + QString(words).replace(u' ', QStringLiteral("* "));
+        ChatBubbleView whole({QUuid::createUuid(), "assistant", italic, italic}, Qt::blue);
+        EXPECT_GE(widestGapBetweenWords(whole), uprightGap) << whole.renderedHtml().toStdString();
+        QTextDocument shown;
+        shown.setHtml(whole.renderedHtml());
+        EXPECT_EQ(shown.toPlainText(), words);
+
+        ChatBubbleView revealed({QUuid::createUuid(), "assistant", QString(), QString()}, Qt::blue, 400);
+        revealed.setRevealedText({revealed.message().id, "assistant", italic, QString()});
+        EXPECT_GE(widestGapBetweenWords(revealed), uprightGap) << revealed.renderedHtml().toStdString();
+    }
 }
 
 TEST(ChatBubbleViewTest, CopyTakesTheShownTextNotTheTextSent)

@@ -66,7 +66,7 @@ const MarkdownCase markdownCases[] = {
     {"indentation_kept", "    code\n\tx", "    code<br/>\tx"},
     {"spaces_at_line_ends_kept", "a  \nb \\\nc", "a  <br/>b \\<br/>c"},
     {"emphasis_across_lines", "*a\nb*", "<i>a<br/>b</i>"},
-    {"emphasis_at_line_start", "x\n_it_ and *(p)*", "x<br/><i>it</i> and <i>(p)</i>"},
+    {"emphasis_at_line_start", "x\n_it_ and *(p)*", "x<br/><i>it</i><span style=\"word-spacing: 3px;\"> </span>and <i>(p)</i>"},
     {"code_span_across_lines", "`a\nb`", "<code>a<br/>b</code>"},
     {"quote_and_fence_kept", "> quote\n```\nx\n```", "&gt; quote<br/><code><br/>x<br/></code>"},
     {"setext_and_rule_kept", "Title\n---\n***", "Title<br/>---<br/>***"},
@@ -100,9 +100,9 @@ const std::vector<HostileCase> &hostileCases()
         {"deep_bracket_nesting", repeated("[", 20000) + QStringLiteral("a") + repeated("]", 20000),
          repeated("[", 20000) + QStringLiteral("a") + repeated("]", 20000)},
         {"deep_emphasis_nesting", repeated("*a ", 20000) + QStringLiteral("b*") + repeated(" c*", 19999),
-         // Spans nested deeper than 16 are shown as their text.
+         // Spans nested deeper than 16 are shown as their text; the space after a shown one is widened.
          repeated("<i>a ", 16) + repeated("a ", 19984) + QStringLiteral("b") + repeated(" c", 19983) +
-             repeated(" c</i>", 16)},
+             QStringLiteral(" c</i>") + repeated("<span style=\"word-spacing: 3px;\"> </span>c</i>", 15)},
         {"deep_quote_and_list_markers", repeated("> - ", 20000), repeated("&gt; - ", 20000)},
         {"growing_backtick_runs", [] {
              QString text;
