@@ -20,6 +20,7 @@
 #include "support/fake_live_server.h"
 #include "support/ffprobe.h"
 #include "support/media_files.h"
+#include "support/person_click.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -281,6 +282,28 @@ TEST_F(CloseDuringMeetingTest, AnAnswerAfterTheSavingBeganNeverDiscardsTheMeetin
     alertButton(alert, QStringLiteral("Discard"))->click();
     EXPECT_TRUE(test::waitUntil([&] { return !alert || !alert->isVisible(); })) << "the question stayed while the meeting was saved";
     ASSERT_TRUE(test::waitUntil([&] { return live.receivedStop(); }));
+    sendFinal();
+    ASSERT_TRUE(test::waitUntil([&] { return window->liveMeetingCover() == nullptr; })) << "the meeting screen stayed";
+    EXPECT_TRUE(window->isVisible());
+    expectSavedOnce();
+}
+
+// The meeting's own Done pressed while Esc's question is open: the question goes as the saving
+// begins, while the screen still says "Saving…" and waits for the service's final answer, not
+// only once the screen closes; the meeting is saved as Done chose.
+TEST_F(CloseDuringMeetingTest, EscapesQuestionGoesWhenTheMeetingsOwnDoneBeginsTheSaving)
+{
+    QPointer<QMessageBox> alert = askedOnEscape();
+    ASSERT_NE(alert, nullptr);
+    auto *done = window->liveMeetingCover()->findChild<LiveMeetingView *>()->findChild<DoneCapsuleButton *>();
+    ASSERT_NE(done, nullptr);
+    test::click(done);
+    ASSERT_TRUE(test::waitUntil([&] { return live.receivedStop(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return !alert || !alert->isVisible(); })) << "the question stayed while the meeting was saved";
+    EXPECT_EQ(window->closeAlert(), nullptr);
+    ASSERT_NE(window->liveMeetingCover(), nullptr) << "the screen closed before the service's final answer";
+    EXPECT_EQ(done->text(), QStringLiteral("Saving…"));
+
     sendFinal();
     ASSERT_TRUE(test::waitUntil([&] { return window->liveMeetingCover() == nullptr; })) << "the meeting screen stayed";
     EXPECT_TRUE(window->isVisible());
