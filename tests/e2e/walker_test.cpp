@@ -45,6 +45,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDialog>
@@ -69,6 +70,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWebSocket>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -229,12 +232,22 @@ private:
 };
 
 // The share of the walk this program takes: every program clicks the window's own controls, which
-// show where each leads; the roads one click further are then dealt out in turn, each program
-// walking everything beyond its own.
+// show where each leads; the roads one click further are then dealt out, each program walking
+// everything beyond its own.
 struct Shard
 {
     int index = 0;
     int count = 1;
+
+    // The program a road is dealt to, by a key of the road itself rather than its place in the
+    // list: were one program to see a control more than the others, only the roads through that
+    // control would differ, not every road after it.
+    static int owner(const QString &road, int count)
+    {
+        const QByteArray digest = QCryptographicHash::hash(road.toUtf8(), QCryptographicHash::Sha256);
+        return int(qFromBigEndian<quint32>(digest.constData()) % quint32(std::max(1, count)));
+    }
+    bool takes(const QString &road) const { return owner(road, count) == index; }
 
     // From OMBRIN_WALKER_SHARD="k/n"; the whole walk without it.
     static Shard fromEnvironment()
@@ -431,13 +444,25 @@ void scrollIntoView(QWidget *widget, const QRect &rect, const QWidget *layer)
     }
 }
 
-// Requests the program sent to the backend and has not had answered yet.
+// Requests the program sent to the backend and has not had answered yet, the opening of a live
+// transcription's connection among them: until the backend has taken or refused it, the live
+// meeting's screen shows a meeting that may yet run or end.
 int requestsInFlight()
 {
     int running = 0;
     for (QObject *network : {static_cast<QObject *>(&APIClient::shared()), static_cast<QObject *>(&applicationNetwork())}) {
         const QList<QNetworkReply *> replies = network->findChildren<QNetworkReply *>();
         running += int(std::count_if(replies.begin(), replies.end(), [](const QNetworkReply *reply) { return reply->isRunning(); }));
+    }
+    QList<QObject *> owners{QCoreApplication::instance()};
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        owners << widget;
+    for (QObject *owner : owners) {
+        const QList<QWebSocket *> sockets = owner->findChildren<QWebSocket *>();
+        running += int(std::count_if(sockets.begin(), sockets.end(), [](const QWebSocket *socket) {
+            const QAbstractSocket::SocketState state = socket->state();
+            return state != QAbstractSocket::UnconnectedState && state != QAbstractSocket::ConnectedState;
+        }));
     }
     return running;
 }
@@ -949,7 +974,7 @@ TEST_F(WalkerTest, EveryControlOfEveryScreenClicksWithoutCrashOrPainterWarning)
             // Every program clicks the window's own controls; the roads one click further are shared out.
             if (state.road.size() == 1) {
                 record.dealt << name;
-                if ((record.dealt.size() - 1) % shard.count != shard.index)
+                if (!shard.takes(name))
                     continue;
                 record.walked << name;
             }
@@ -993,7 +1018,9 @@ TEST_F(WalkerTest, EveryControlOfEveryScreenClicksWithoutCrashOrPainterWarning)
 
 // Each program deals the roads from its own walk of the first clicks: a control that one of them
 // saw late, or a dealing that leaves a road to nobody, would let a road go unwalked while every
-// program passes. Run after all of them (OMBRIN_WALKER_SHARDS of them) have written their records.
+// program passes. And the walk is the same whatever the machine's load: a road that only some of
+// them found shows a screen looked at before it had settled. Run after all of them
+// (OMBRIN_WALKER_SHARDS of them) have written their records.
 TEST(WalkerShards, TogetherWalkedEveryRoadAnyOfThemDealt)
 {
     const QString folder = ShardRecord::folder();
@@ -1013,15 +1040,20 @@ TEST(WalkerShards, TogetherWalkedEveryRoadAnyOfThemDealt)
         walked.insert(record->walked.begin(), record->walked.end());
     }
     QStringList unwalked;
+    QStringList foundBySome;
     for (const auto &[road, by] : dealtBy) {
-        if (walked.count(road))
-            continue;
         QStringList finders;
         for (int index : by)
             finders << QString::number(index);
-        unwalked << road + QStringLiteral(" (dealt by walker ") + finders.join(QStringLiteral(", ")) + QLatin1Char(')');
+        const QString named = road + QStringLiteral(" (dealt by walker ") + finders.join(QStringLiteral(", ")) + QLatin1Char(')');
+        if (int(by.size()) != count)
+            foundBySome << named;
+        if (!walked.count(road))
+            unwalked << named;
     }
     EXPECT_TRUE(unwalked.isEmpty()) << "roads no walker took:\n" << qPrintable(unwalked.join(QLatin1Char('\n')));
+    EXPECT_TRUE(foundBySome.isEmpty()) << "roads only some walkers found, of " << count << ":\n"
+                                       << qPrintable(foundBySome.join(QLatin1Char('\n')));
 }
 
 } // namespace
