@@ -462,7 +462,7 @@ void LiveTranscribeClient::finish()
     closeLocalCopy();
     dropSocket(false);
 
-    const QString transcript = m_finalTranscript.isEmpty() ? joinedSegments() : m_finalTranscript;
+    const QString transcript = transcriptSoFar();
     const bool hasText = !transcript.trimmed().isEmpty();
     // Recorded audio without a transcript (no "final" came, or an empty one) is the meeting's only
     // record: it is handed over like the copy of a failed recovery, so the meeting can be saved and
@@ -496,6 +496,11 @@ std::optional<QString> LiveTranscribeClient::endNowKeepingAudio()
     if (!(keepAudio && copyHoldsAudio()))
         deleteLocalCopy();
     return std::exchange(m_audioFileURL, std::nullopt);
+}
+
+QString LiveTranscribeClient::transcriptSoFar() const
+{
+    return m_finalTranscript.isEmpty() ? joinedSegments() : m_finalTranscript;
 }
 
 void LiveTranscribeClient::deleteLocalCopy()

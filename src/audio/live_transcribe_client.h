@@ -101,6 +101,9 @@ public:
     // connection closes and the local copy is completed. Returns the copy when audio was recorded
     // and keepAudio is set (it then belongs to the caller); otherwise deletes it.
     std::optional<QString> endNowKeepingAudio();
+    // The transcript as onFinished would hand it over now: the backend's final one, or the segments
+    // heard so far.
+    QString transcriptSoFar() const;
 
     // Where the local copy is written (none before the stream began or once handed over).
     std::optional<QString> audioFileURL() const { return m_audioFileURL; }

@@ -333,9 +333,17 @@ void LiveMeetingViewModel::saveForQuit()
         return;
     m_canceled = true; // whatever the stream still reports is not saved twice
     tick();
+    const QString transcript = trimWhitespaceAndNewlines(m_live->transcriptSoFar());
+    const QList<TranscriptSegment> segments = m_live->segments();
     const std::optional<QString> file = m_live->endNowKeepingAudio();
-    if (file && m_actions.saveFailedRecording)
-        m_actions.saveFailedRecording(*file, m_speakerNames, heldLength(true), quitMessage);
+    if (file) {
+        if (m_actions.saveFailedRecording)
+            m_actions.saveFailedRecording(*file, m_speakerNames, heldLength(true), quitMessage);
+    } else if (!transcript.isEmpty() && m_actions.saveTranscript) {
+        // A copy the disk took none of leaves nothing to transcribe again: the transcript heard so
+        // far is all there is of the meeting, saved as Done saves it.
+        m_actions.saveTranscript(transcript, segments, m_speakerNames, std::nullopt, heldLength(false));
+    }
     dismiss();
 }
 

@@ -102,7 +102,9 @@ public:
     // Started and neither saved, discarded nor ended: closing the program now would lose it.
     bool inProgress() const;
     // The program is ending and cannot wait for the backend: the recording so far is saved at once
-    // as a failed note that can be transcribed again, and the screen asks to close.
+    // as a failed note that can be transcribed again, and the screen asks to close. With no audio
+    // recorded (the disk took none of it), the transcript so far is saved as Done saves it, without
+    // audio; a meeting with neither makes no note.
     void saveForQuit();
 
     QList<Row> transcriptRows() const;

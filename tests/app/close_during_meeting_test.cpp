@@ -1,14 +1,17 @@
 // Closing the window while a meeting runs: the window asks (finish and save, discard, or keep it
 // open); a notetaker bot always gets its leave request; the end of the desktop session saves a live
-// meeting's recording at once as a failed note that can be transcribed again. Esc on a screen with
-// work under way asks the same question about that screen's work; a close waiting for saved work
-// says so, can be hurried, and never ends work started after it.
+// meeting's recording at once as a failed note that can be transcribed again (its transcript so far,
+// when the disk took none of the recording). Esc on a screen with work under way asks the same
+// question about that screen's work; a close waiting for saved work says so, can be hurried, and
+// never ends work started after it.
 #include "app/closing_notice.h"
 #include "app/shell_state.h"
 #include "backend/keychain_store.h"
 #include "meetings/live_meeting_view.h"
 #include "meetings/meeting_bot_view.h"
 #include "pipeline/startup_recovery.h"
+#include "platform/paths.h"
+#include "platform/recording_file.h"
 #include "recording/record_view.h"
 #include "store/legacy_note.h"
 #include "ui/control_faces.h"
@@ -18,6 +21,7 @@
 #include "support/async.h"
 #include "support/fake_backend.h"
 #include "support/fake_live_server.h"
+#include "support/failing_disk.h"
 #include "support/ffprobe.h"
 #include "support/media_files.h"
 #include "support/person_click.h"
@@ -384,6 +388,92 @@ TEST_F(CloseDuringMeetingTest, TheEndOfTheSessionSavesTheRecordingAsAFailedNoteT
     clock().advance(6s);
     EXPECT_EQ(meetingNotes().size(), 1);
     QFile::remove(*saved[0].audioFilePath);
+}
+
+// The disk took none of the meeting's copy (its header fits, its first fragment does not), and a
+// transcript was heard meanwhile. Every quit that cannot wait for the backend keeps that transcript
+// as a note, as Done would have saved it, with no audio and as long as the clock showed: the end of
+// the desktop session (and SIGTERM, SIGINT and SIGHUP, which end it the same way), and Close Now or
+// closing again while Save and Close waits for the backend.
+TEST_F(CloseDuringMeetingTest, EveryQuitKeepsTheTranscriptOfAMeetingTheDiskTookNoneOf)
+{
+    enum class Quit { SessionEnd, CloseNow, ClosingAgain };
+    const struct
+    {
+        const char *name;
+        Quit quit;
+    } rows[] = {
+        {"the end of the session", Quit::SessionEnd},
+        {"Close Now while Save and Close waits", Quit::CloseNow},
+        {"closing again while Save and Close waits", Quit::ClosingAgain},
+    };
+    KeychainStore::save(QStringLiteral("live-token"), QString::fromLatin1(KeychainStore::authTokenAccount));
+    Preferences::standard().setString(QStringLiteral("api_base_url"), QStringLiteral("http://127.0.0.1:%1").arg(live.port()));
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const LegacyNote &note : notes->notes())
+            notes->deleteNote(note.id);
+        window.reset();
+        open();
+        LiveMeetingView *view = nullptr;
+        {
+            test::FileSizeLimit disk(4096);
+            ASSERT_TRUE(disk.isSet());
+            window->state().setShowLiveMeeting(true);
+            ASSERT_NE(window->liveMeetingCover(), nullptr);
+            view = window->liveMeetingCover()->findChild<LiveMeetingView *>();
+            ASSERT_NE(view, nullptr);
+            ASSERT_TRUE(test::waitUntil([&] { return view->viewModel().live().isRunning() && live.isConnected(); }));
+            for (int i = 0; i < 60 && !view->viewModel().live().copyFailed(); ++i) {
+                mic().pushTone(440, -12, 0.5);
+                clock().advance(500ms);
+                test::waitUntil([&] { return view->viewModel().live().copyFailed(); }, 100ms);
+            }
+        }
+        ASSERT_TRUE(view->viewModel().live().copyFailed()) << "the disk never refused the copy";
+        live.sendJson({{"type", "partial"},
+                       {"segments", QJsonArray{QJsonObject{{"start", 0}, {"end", 1}, {"text", " Grüße an alle, ça va?"}, {"speaker", "1"}},
+                                               QJsonObject{{"start", 1}, {"end", 2}, {"text", " 会議を始めます。"}, {"speaker", "2"}}}}});
+        ASSERT_TRUE(test::waitUntil([&] { return view->viewModel().live().segments().size() == 2; }));
+        const double shown = view->viewModel().elapsed();
+        clock().advance(2s);
+
+        if (row.quit == Quit::SessionEnd) {
+            window->endSession();
+            window->close();
+        } else {
+            QMessageBox *alert = closeAndAsk();
+            ASSERT_NE(alert, nullptr);
+            alertButton(alert, QStringLiteral("Save and Close"))->click();
+            ASSERT_TRUE(test::waitUntil([&] { return live.receivedStop(); }));
+            ASSERT_TRUE(window->closingNotice()->isVisible());
+            if (row.quit == Quit::CloseNow)
+                window->closingNotice()->closeNowButton()->click();
+            else
+                window->close();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(window->closeAlert(), nullptr);
+
+        // Kept at once, before anything else could run.
+        const QList<LegacyNote> saved = notes->notes();
+        ASSERT_EQ(saved.size(), 1) << "the meeting's transcript was lost";
+        EXPECT_EQ(saved[0].transcript, QStringLiteral("Grüße an alle, ça va? 会議を始めます。"));
+        EXPECT_EQ(saved[0].title, QStringLiteral("Grüße an alle, ça va? 会議を始めます。"));
+        EXPECT_EQ(saved[0].segments.value_or(QList<TranscriptSegment>()).size(), 2);
+        EXPECT_EQ(saved[0].transcriptionStatus, QStringLiteral("success"));
+        EXPECT_EQ(saved[0].lastTranscriptionError, std::nullopt);
+        EXPECT_EQ(saved[0].audioFilePath, std::nullopt) << "the note points to audio that plays nothing";
+        EXPECT_DOUBLE_EQ(saved[0].duration, shown) << "not as long as the clock showed";
+        // The backend's late answer adds nothing, and nothing is left for the next start.
+        live.sendJson({{"type", "final"}, {"transcript", "Too late"}});
+        clock().advance(6s);
+        EXPECT_EQ(notes->notes().size(), 1);
+        EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 0);
+        EXPECT_TRUE(RecordingFile::waitForAll(QDeadlineTimer(20000)));
+        EXPECT_TRUE(QDir(Paths::recordingsDir()).entryList({QStringLiteral("live-*")}, QDir::Files).isEmpty()) << "the empty copy was left";
+    }
 }
 
 // The record screen over the window with a second of the microphone recorded.

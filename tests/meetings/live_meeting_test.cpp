@@ -296,6 +296,81 @@ TEST_F(LiveMeetingTest, ADiskThatStopsTakingTheCopyIsShownStopsTheMicrophoneAndD
     }
 }
 
+// The program ends (the desktop session, a signal, a hurried close) during a meeting whose copy the
+// disk took none of: there is no audio to keep, so the transcript heard so far is saved as Done
+// saves it, without audio and as long as the clock showed, whether the meeting ran on or Done was
+// waiting for the backend's final transcript. A meeting with no transcript either makes no note.
+TEST_F(LiveMeetingTest, AQuitAfterTheDiskTookNoneOfTheCopySavesTheTranscriptSoFarWithoutAudio)
+{
+    const struct
+    {
+        const char *name;
+        bool heard;
+        bool donePressed;
+    } rows[] = {
+        {"heard, the meeting running", true, false},
+        {"heard, Done waiting for the final", true, true},
+        {"nothing heard", false, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        saved.clear();
+        openedNotes.clear();
+        dismissals = 0;
+        {
+            // The copy's header fits, its first fragment does not.
+            test::FileSizeLimit disk(4096);
+            ASSERT_TRUE(disk.isSet());
+            recording();
+            for (int i = 0; i < 60 && !vm->live().copyFailed(); ++i) {
+                mic().pushTone(440, -12, 0.5);
+                clock().advance(500ms);
+                test::waitUntil([&] { return vm->live().copyFailed(); }, 100ms);
+            }
+        }
+        ASSERT_TRUE(vm->live().copyFailed()) << "the disk never refused the copy";
+        ASSERT_EQ(vm->errorText(), LiveTranscribeClient::copyKeptNothingText());
+        if (row.heard) {
+            vm->beginRename(QStringLiteral("1"));
+            vm->setRenameText(QStringLiteral("Zoë"));
+            vm->commitRename();
+            server->sendJson({{"type", "partial"},
+                              {"segments", QJsonArray{segment(" Grüße an alle, ça va?", "1"), segment(" 会議を始めます。\n", "2")}},
+                              {"interim", "not yet final"}});
+            ASSERT_TRUE(test::waitUntil([&] { return vm->live().segments().size() == 2; }));
+        }
+        if (row.donePressed) {
+            vm->stopAndSave();
+            ASSERT_TRUE(test::waitUntil([&] { return server->receivedStop(); }));
+        }
+        const double shown = vm->elapsed();
+        ASSERT_GT(shown, 0.0);
+        clock().advance(2s);
+
+        vm->saveForQuit();
+        EXPECT_EQ(dismissals, 1);
+        // The backend's late answer and the final's time-out add nothing.
+        if (row.donePressed)
+            server->sendJson({{"type", "final"}, {"transcript", "Too late"}});
+        clock().advance(6s);
+        if (row.heard) {
+            ASSERT_EQ(saved.size(), 1) << "the transcript so far was not kept";
+            EXPECT_FALSE(saved[0].failed);
+            EXPECT_EQ(saved[0].transcript, QStringLiteral("Grüße an alle, ça va? 会議を始めます。"));
+            EXPECT_EQ(saved[0].segments.size(), 2);
+            EXPECT_EQ(saved[0].names, (QMap<QString, QString>{{"1", "Zoë"}}));
+            EXPECT_EQ(saved[0].audio, std::nullopt) << "the note points to audio that plays nothing";
+            EXPECT_DOUBLE_EQ(saved[0].duration, shown) << "not as long as the clock showed";
+        } else {
+            EXPECT_TRUE(saved.isEmpty()) << "a note with neither audio nor a transcript";
+        }
+        EXPECT_TRUE(openedNotes.isEmpty()) << "a quit opens no note";
+        EXPECT_TRUE(RecordingFile::waitForAll(QDeadlineTimer(20000)));
+        EXPECT_TRUE(QDir(Paths::recordingsDir()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "the empty copy was left";
+        vm.reset();
+    }
+}
+
 TEST_F(LiveMeetingTest, BlankOrDiscardedMeetingsMakeNoNote)
 {
     make().startLive();
