@@ -9,6 +9,7 @@
 
 #include "support/async.h"
 #include "support/media_files.h"
+#include "support/peer_program.h"
 #include "support/temp_home.h"
 
 #include <QDir>
@@ -73,21 +74,6 @@ protected:
                 return n;
         return std::nullopt;
     }
-    // Waits for a child made below to kill itself, at most 50 s (its own waits take at most 40 s):
-    // a child stuck after the fork fails the case instead of holding the program.
-    static bool killedItself(pid_t child)
-    {
-        int status = 0;
-        for (int i = 0; i < 5000; ++i) {
-            if (waitpid(child, &status, WNOHANG) == child)
-                return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-            usleep(10000);
-        }
-        ADD_FAILURE() << "a child process writing a recording did not end within 50 s";
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-        return false;
-    }
     // What a kill leaves of a file with seconds of tone written and no end: its bytes on the disk
     // while the writer is still open, taken as a copy, with no process of its own to kill.
     static bool writeCutRecording(const QString &path, double seconds)
@@ -107,22 +93,12 @@ protected:
         return copied;
     }
     // A recording written through RecordingFile by a process that ends before the file is finished,
-    // once some of it is on the disk: the disk held the rest up at an exit, or a kill came.
-    static bool recordThenKill(const QString &path, double seconds)
+    // once some of it is on the disk: the disk held the rest up at an exit, or a kill came. The process is a
+    // program of its own: a fork of this threaded one can stop for ever on a lock another thread held.
+    static ::testing::AssertionResult recordThenKill(const QString &path, double seconds)
     {
-        const pid_t child = fork();
-        if (child < 0)
-            return false;
-        if (child == 0) {
-            const std::shared_ptr<RecordingFile> file = RecordingFile::open(path, {});
-            const QList<qint16> tone = GeneratedAudioInput::tone(44100, 1, 440, -12, seconds);
-            file->write(tone.constData(), tone.size());
-            for (int i = 0; i < 2000 && QFileInfo(path).size() < 4096; ++i)
-                usleep(10000);
-            kill(getpid(), SIGKILL);
-            _exit(4);
-        }
-        return killedItself(child);
+        test::PeerProgram writer(QStringLiteral(OMBRIN_WRITER_PEER), {QStringLiteral("recording"), path, QString::number(seconds)});
+        return writer.killsItself();
     }
     // What a stalled disk leaves when it took nothing but the file's name: an empty file, still
     // marked as being written.
@@ -133,25 +109,10 @@ protected:
     }
     // A recording discarded while its file is still being written, by a process that is killed
     // before the file's end (once the discard is on the disk).
-    static bool discardWhileWriting(const QString &path)
+    static ::testing::AssertionResult discardWhileWriting(const QString &path)
     {
-        const pid_t child = fork();
-        if (child < 0)
-            return false;
-        if (child == 0) {
-            const std::shared_ptr<RecordingFile> file = RecordingFile::open(path, {});
-            const QList<qint16> tone = GeneratedAudioInput::tone(44100, 1, 440, -12, 3.0);
-            file->write(tone.constData(), tone.size());
-            RecordingFile::removeWhenFinished(path);
-            for (int i = 0; i < 2000 && !QFile::exists(RecordingFile::discardMarker(path)); ++i)
-                usleep(10000);
-            // Only once the file has audio on the disk, as a cut recording that would be adopted has.
-            for (int i = 0; i < 2000 && QFileInfo(path).size() < 4096; ++i)
-                usleep(10000);
-            kill(getpid(), SIGKILL);
-            _exit(4);
-        }
-        return killedItself(child);
+        test::PeerProgram writer(QStringLiteral(OMBRIN_WRITER_PEER), {QStringLiteral("discarded"), path, QStringLiteral("3")});
+        return writer.killsItself();
     }
     // What the program writes to its standard error while `work` runs (FFmpeg logs there).
     static QByteArray standardError(const std::function<void()> &work)

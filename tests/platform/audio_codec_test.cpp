@@ -5,6 +5,7 @@
 #include "platform/resampler.h"
 
 #include "support/ffprobe.h"
+#include "support/peer_program.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,9 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace ombrin;
 
@@ -120,21 +118,10 @@ TEST_F(AacWriterTest, WritesOtherRatesAndChannelCountsAsAsked)
 TEST_F(AacWriterTest, FileOfAKilledWriterStillReadsUpToAboutASecondBeforeTheKill)
 {
     const QString path = file(QStringLiteral("killed.m4a"));
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        AacWriter writer;
-        if (!writer.open(path, {}))
-            _exit(3);
-        const auto s = tone(440, -12, 4.0);
-        for (qsizetype i = 0; i < s.size(); i += 2205)
-            writer.write(s.constData() + i, qMin<qsizetype>(2205, s.size() - i));
-        kill(getpid(), SIGKILL);
-        _exit(4);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    // Four seconds of tone and no end, in a program of its own: a fork of this threaded one can stop for
+    // ever on a lock another thread held.
+    test::PeerProgram writer(QStringLiteral(OMBRIN_WRITER_PEER), {QStringLiteral("aac"), path, QStringLiteral("4")});
+    ASSERT_TRUE(writer.killsItself());
 
     const auto info = test::ffprobeAudio(path);
     EXPECT_EQ(info.value(QStringLiteral("codec_name")), QStringLiteral("aac"));

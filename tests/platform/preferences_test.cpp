@@ -1,6 +1,7 @@
 #include "platform/preferences.h"
 
 #include "support/other_user.h"
+#include "support/peer_program.h"
 #include "support/requirements.h"
 #include "support/temp_home.h"
 
@@ -12,7 +13,6 @@
 #include <QProcess>
 #include <QSignalSpy>
 
-#include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -20,7 +20,6 @@
 #include <sys/resource.h>
 #include <vector>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace ombrin;
@@ -144,7 +143,8 @@ TEST_F(PreferencesTest, AWriterKilledMidWriteNeverLeavesAHalfFile)
 {
     // Killed many times at different moments, so a writer that is not atomic is caught in some round
     // however the timing falls. Each round's batch changes a list kept in a side file together with the
-    // counter it is numbered by: the two are read back from the same batch, or the batch was half written.
+    // counter it is numbered by (tests/peer/writer_peer.cpp writes them): the two are read back from the same
+    // batch, or the batch was half written.
     const QString path = home() + QStringLiteral("/killed.json");
     const QString big(20000, QLatin1Char('x'));
     const auto numberedList = [](qint64 i) {
@@ -154,24 +154,12 @@ TEST_F(PreferencesTest, AWriterKilledMidWriteNeverLeavesAHalfFile)
         SCOPED_TRACE(round);
         QFile::remove(path);
         QDir(path + QStringLiteral(".values")).removeRecursively();
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            Preferences prefs(path);
-            for (qint64 i = 0;; ++i) {
-                Preferences::Batch batch(prefs);
-                prefs.setString(QStringLiteral("payload"), big);
-                prefs.setStringList(QStringLiteral("recentSearches"), numberedList(i));
-                prefs.setInteger(QStringLiteral("counter"), i);
-            }
-        }
+        // A program of its own: a fork of this threaded one can stop for ever on a lock another thread held.
+        test::PeerProgram writer(QStringLiteral(OMBRIN_WRITER_PEER), {QStringLiteral("preferences"), path});
         // At least one file with both keys first, however loaded the machine, then a kill wherever it is.
-        for (int waited = 0; waited < 20000 && !Preferences(path).integerValue(QStringLiteral("counter")); waited += 2)
-            ::usleep(2 * 1000);
+        ASSERT_EQ(writer.nextLine().toStdString(), "written") << writer.errorOutput().toStdString();
         ::usleep(useconds_t(1000 + round * 2500));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        writer.kill();
 
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -4,6 +4,7 @@
 #include "store/note.h"
 #include "store/notes_schema.h"
 
+#include "support/peer_program.h"
 #include "support/temp_home.h"
 
 #include <QFile>
@@ -11,9 +12,6 @@
 #include <QFileInfo>
 
 #include <sqlite3.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace ombrin;
 
@@ -385,44 +383,26 @@ TEST_F(StoreTest, AnInMemoryStoreWorksAlike)
 }
 
 // Another program (or a full disk) may cut the store file while it is open. Reading it must then end
-// in an error or in rows still held in memory; a memory map of the file would die on a bus error.
+// in an error or in rows still held in memory; a memory map of the file would die on a bus error. The store
+// is open in a program of its own, so that such a death is reported instead of ending every test.
 TEST_F(StoreTest, AStoreCutWhileOpenGivesAnErrorNotACrash)
 {
-    auto store = open();
-    StoreContext &context = store->mainContext();
-    const QString longText(20000, QLatin1Char('w'));
-    for (int i = 0; i < 400; ++i) {
-        auto note = makeNote(QString::number(i));
-        note->setTranscript(longText);
-        context.insert(note);
-    }
-    ASSERT_TRUE(context.save()) << context.lastError().toStdString();
+    test::PeerProgram reader(QStringLiteral(OMBRIN_STORE_PEER), {path()});
+    ASSERT_EQ(reader.ask(QStringLiteral("add 400 20000")).toStdString(), "saved");
     sideSql(path(), "PRAGMA wal_checkpoint(TRUNCATE)");
     // A frame in the log makes the store trust the log's page count over the file's size.
-    context.insert(makeNote(QStringLiteral("last")));
-    ASSERT_TRUE(context.save());
+    ASSERT_EQ(reader.ask(QStringLiteral("add 1 0")).toStdString(), "saved");
     // Reading maps the file as it is now, when the store maps it at all.
-    ASSERT_TRUE(context.fetch<Note>());
+    ASSERT_EQ(reader.ask(QStringLiteral("read")).toStdString(), "401 notes");
     const qint64 fullSize = QFileInfo(path()).size();
     ASSERT_GT(fullSize, 4 * 1024 * 1024);
     ASSERT_TRUE(QFile::resize(path(), 16384));
 
-    // Read in a child so that a crash is reported instead of ending every test.
-    enum Outcome { Error = 10, AllRows = 11, SomeRows = 12 };
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        const auto notes = context.fetch<Note>();
-        if (!notes)
-            _exit(context.lastError().isEmpty() ? 1 : Error);
-        _exit(notes->size() == 401 ? AllRows : SomeRows);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_FALSE(WIFSIGNALED(status)) << "reading died on signal " << WTERMSIG(status);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_TRUE(WEXITSTATUS(status) == Error || WEXITSTATUS(status) == AllRows)
-        << "outcome " << WEXITSTATUS(status);
+    const QString outcome = reader.ask(QStringLiteral("read"));
+    EXPECT_TRUE(outcome == QLatin1String("401 notes")
+                || (outcome.startsWith(QLatin1String("error: ")) && outcome.size() > int(qstrlen("error: "))))
+        << outcome.toStdString();
+    EXPECT_TRUE(reader.endsCleanly());
 }
 
 } // namespace

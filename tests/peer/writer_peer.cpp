@@ -1,0 +1,116 @@
+// A writer killed in the middle of its work, as a program of its own: the tests that look at what such a kill
+// leaves on the disk start this rather than fork their own program, whose other threads may hold a lock at the
+// fork that the child then waits on for ever.
+//   writer_peer aac <file> <seconds>        writes that much tone through an encoder, never the file's end,
+//                                           then kills itself
+//   writer_peer recording <file> <seconds>  writes that much tone through a recording's file thread and kills
+//                                           itself once some of it is on the disk
+//   writer_peer discarded <file> <seconds>  the same with the recording's removal decided: kills itself once the
+//                                           decision and some audio are on the disk
+//   writer_peer preferences <file>          writes batches to a preferences file until it is killed: "payload"
+//                                           (20000 x), "recentSearches" (the batch's number, then a large value
+//                                           of l) and "counter" (the batch's number); prints "written" once the
+//                                           first batch is on the disk
+// Before it kills itself it prints "killing itself". A state it does not reach within 20 s ends it with exit
+// code 4 and a line on standard error naming what it waited for.
+#include "platform/aac_writer.h"
+#include "platform/generated_audio_input.h"
+#include "platform/preferences.h"
+#include "platform/recording_file.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+#include <unistd.h>
+
+using namespace ombrin;
+
+namespace {
+
+// Waits for what the kill is to come after; false when it never came.
+bool waitFor(const char *what, const std::function<bool()> &reached)
+{
+    const QDeadlineTimer deadline(std::chrono::seconds(20));
+    while (!reached()) {
+        if (deadline.hasExpired()) {
+            std::fprintf(stderr, "writer_peer: %s did not happen within 20 s\n", what);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+[[noreturn]] void killItself()
+{
+    std::printf("killing itself\n");
+    std::fflush(stdout);
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(5);
+}
+
+bool someAudioOnTheDisk(const QString &path)
+{
+    return QFileInfo(path).size() >= 4096;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() < 3)
+        return 2;
+    const QString what = arguments.at(1);
+    const QString path = arguments.at(2);
+    const double seconds = arguments.value(3).toDouble();
+    const QList<qint16> tone = GeneratedAudioInput::tone(44100, 1, 440, -12, seconds);
+
+    if (what == QLatin1String("aac")) {
+        AacWriter writer;
+        if (!writer.open(path, {}))
+            return 3;
+        // In buffers of 50 ms, as the capture hands them over.
+        for (qsizetype i = 0; i < tone.size(); i += 2205)
+            writer.write(tone.constData() + i, qMin<qsizetype>(2205, tone.size() - i));
+        killItself();
+    }
+    if (what == QLatin1String("recording") || what == QLatin1String("discarded")) {
+        const std::shared_ptr<RecordingFile> file = RecordingFile::open(path, {});
+        file->write(tone.constData(), tone.size());
+        if (what == QLatin1String("discarded")) {
+            RecordingFile::removeWhenFinished(path);
+            if (!waitFor("the discard's marker", [&] { return QFile::exists(RecordingFile::discardMarker(path)); }))
+                return 4;
+        }
+        if (!waitFor("some audio on the disk", [&] { return someAudioOnTheDisk(path); }))
+            return 4;
+        killItself();
+    }
+    if (what == QLatin1String("preferences")) {
+        Preferences preferences(path);
+        const QString payload(20000, QLatin1Char('x'));
+        const QString large(Preferences::largeValueBytes, QLatin1Char('l'));
+        for (qint64 i = 0;; ++i) {
+            {
+                Preferences::Batch batch(preferences);
+                preferences.setString(QStringLiteral("payload"), payload);
+                preferences.setStringList(QStringLiteral("recentSearches"), {QString::number(i), large});
+                preferences.setInteger(QStringLiteral("counter"), i);
+            }
+            if (i == 0) {
+                std::printf("written\n");
+                std::fflush(stdout);
+            }
+        }
+    }
+    return 2;
+}
