@@ -47,16 +47,18 @@ void failBeforeCTestTimeOut()
     const int limit = qEnvironmentVariableIntValue(timeLimitVariable);
     if (limit <= 0)
         return;
-    // Room to print the stack (the symbolizer takes a while) and to end the started programs.
-    const auto room = std::chrono::seconds(std::clamp(limit / 10, 5, 30));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limit) - room;
+    // Room to print the stack and to end the started programs. The sanitizer's symbolizer takes seconds for a
+    // test program's stack, and over 5 s on a busy machine.
+    const auto room = std::chrono::seconds(std::clamp(limit / 5, 10, 30));
+    const auto killedAt = std::chrono::steady_clock::now() + std::chrono::seconds(limit);
+    const auto deadline = killedAt - room;
     const pthread_t testThread = ::pthread_self();
     struct sigaction action {};
     action.sa_handler = &printStack;
     ::sigemptyset(&action.sa_mask);
     ::sigaction(SIGUSR2, &action, nullptr);
 
-    std::thread([deadline, limit, room, testThread] {
+    std::thread([deadline, killedAt, limit, room, testThread] {
         std::this_thread::sleep_until(deadline);
         const ::testing::TestInfo *running = ::testing::UnitTest::GetInstance()->current_test_info();
         const std::string name = running ? std::string(running->test_suite_name()) + '.' + running->name()
@@ -67,8 +69,12 @@ void failBeforeCTestTimeOut()
                      name.c_str(), int(room.count()), limit);
         std::fflush(stderr);
         ::pthread_kill(testThread, SIGUSR2);
-        for (int i = 0; i < 200 && !stackPrinted; ++i)
+        // A stack still being printed at the end of the room is cut short: CTest's kill would say nothing at all.
+        const auto stackBy = killedAt - std::chrono::seconds(2);
+        while (!stackPrinted && std::chrono::steady_clock::now() < stackBy)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!stackPrinted)
+            std::fprintf(stderr, "\n[  TIMEOUT ] (the stack was cut short to end the program before CTest's time-out)\n");
         for (const std::string &program : endLeftoverPrograms())
             std::fprintf(stderr, "[  TIMEOUT ] ended a program the test started: %s\n", program.c_str());
         std::fflush(stderr);

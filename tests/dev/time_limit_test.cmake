@@ -1,0 +1,78 @@
+# A test program's two backstops, seen to act under CTest. A case that waits past the program's time limit is
+# ended a little before CTest would kill it, with a line naming the case and the place where it waits, and the
+# program fails; CTest's own kill says nothing of either. A case that leaves a program running fails, naming
+# that program, which is ended with it. The probe runs in a small CTest project of its own whose tests take
+# their limit from ombrin_test_time_limit(), as every test program's do: a limit that does not reach the
+# program shows here as CTest's time-out.
+# cmake -DPROBE=<ombrin_time_limit_probe> -DPROBE_SOURCE=<its source> -DOMBRIN_CMAKE=<cmake/Ombrin.cmake>
+#       -DWORK=<a scratch folder> -DGENERATOR=<CMake generator> -DMAKE_PROGRAM=<its build tool>
+#       -P time_limit_test.cmake
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/source")
+file(WRITE "${WORK}/source/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)
+project(backstop_probe NONE)
+enable_testing()
+include(\"${OMBRIN_CMAKE}\")
+add_test(NAME waits COMMAND \"${PROBE}\" --gtest_filter=Probe.WaitsPastItsTimeLimit)
+ombrin_test_time_limit(25 waits)
+add_test(NAME leaves COMMAND \"${PROBE}\" --gtest_filter=Probe.LeavesAProgramRunning)
+ombrin_test_time_limit(120 leaves)
+")
+execute_process(COMMAND "${CMAKE_COMMAND}" -S "${WORK}/source" -B "${WORK}/build" -G "${GENERATOR}"
+                        "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the probe's CTest project could not be made:\n${out}")
+endif()
+
+# run(<test> <output variable>): runs one of the probe's CTest tests; the limit of the CTest that runs this
+# script must not stand in for the one under test.
+function(run test var)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=OMBRIN_TEST_TIME_LIMIT
+                          "${CMAKE_CTEST_COMMAND}" --test-dir "${WORK}/build" --output-on-failure -R "^${test}$"
+                  OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  set(${var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# expect(<output> <regular expression> <what it shows>)
+function(expect out regex what)
+  if(NOT out MATCHES "${regex}")
+    message(SEND_ERROR "${what}: the output does not hold '${regex}'\n${out}")
+  endif()
+endfunction()
+
+# The wait's own line in the probe's source.
+file(READ "${PROBE_SOURCE}" source)
+string(FIND "${source}" "// the probe's wait" at)
+string(SUBSTRING "${source}" 0 ${at} before)
+string(REGEX MATCHALL "\n" breaks "${before}")
+list(LENGTH breaks line)
+math(EXPR line "${line} + 1")
+
+run(waits out)
+expect("${out}" "waits [^\n]*\\*\\*\\*Failed" "the program fails by itself before CTest's time-out")
+expect("${out}" "\\[  TIMEOUT \\] Probe\\.WaitsPastItsTimeLimit was still running" "the case still running is named")
+expect("${out}" "waitForWhatNeverComes" "the stack names the function that waits")
+# With source lines (the sanitizer's symbolizer), the line that waits.
+if(out MATCHES "time_limit_probe\\.cpp:[0-9]")
+  expect("${out}" "time_limit_probe\\.cpp:${line}[^0-9]" "the stack shows the line that waits")
+endif()
+
+run(leaves out)
+expect("${out}" "leaves [^\n]*\\*\\*\\*Failed" "a program left running fails the test program")
+expect("${out}" "\\[  FAILED  \\] Probe\\.LeavesAProgramRunning" "the case that left it fails")
+expect("${out}" "still running after it ended, and was ended now: [^\n]*sleep 299" "the program left running is named")
+if(out MATCHES "Probe: left process ([0-9]+) running")
+  set(pid "${CMAKE_MATCH_1}")
+  # A zombie's command line is empty: only a program still running holds one.
+  if(EXISTS "/proc/${pid}/cmdline")
+    file(READ "/proc/${pid}/cmdline" command HEX)
+  endif()
+  if(command)
+    message(SEND_ERROR "the program left running (process ${pid}) was not ended\n${out}")
+    execute_process(COMMAND kill -KILL "${pid}")
+  endif()
+else()
+  message(SEND_ERROR "the probe did not say which process it left running\n${out}")
+endif()

@@ -1,0 +1,43 @@
+// Cases for the check of a test program's backstops (tests/dev/time_limit_test.cmake), each run alone with a
+// --gtest_filter: one waits past the time CTest gives it, one leaves a program running behind it.
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+
+// A wait with no deadline of its own, for something that never comes, as a test's wait on a lost signal. Outside
+// the unnamed namespace, so that a stack printed without the sanitizer's symbolizer still names it.
+void waitForWhatNeverComes()
+{
+    std::mutex mutex;
+    std::condition_variable never;
+    std::unique_lock lock(mutex);
+    never.wait(lock, [] { return false; }); // the probe's wait
+}
+
+namespace {
+
+TEST(Probe, WaitsPastItsTimeLimit)
+{
+    waitForWhatNeverComes();
+}
+
+// Started as a link opener starts a browser: detached, so that this program is not its parent.
+TEST(Probe, LeavesAProgramRunning)
+{
+    QProcess leftover;
+    leftover.setProgram(QStringLiteral("sleep"));
+    leftover.setArguments({QStringLiteral("299")});
+    leftover.setStandardInputFile(QProcess::nullDevice());
+    leftover.setStandardOutputFile(QProcess::nullDevice());
+    leftover.setStandardErrorFile(QProcess::nullDevice());
+    qint64 pid = 0;
+    ASSERT_TRUE(leftover.startDetached(&pid));
+    std::printf("Probe: left process %lld running\n", static_cast<long long>(pid));
+    std::fflush(stdout);
+}
+
+} // namespace
