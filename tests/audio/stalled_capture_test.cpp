@@ -7,6 +7,7 @@
 #include "platform/recording_file.h"
 #include "platform/system_audio_input.h"
 
+#include "support/blocked_time.h"
 #include "support/fake_live_server.h"
 #include "support/ffprobe.h"
 #include "support/temp_home.h"
@@ -457,13 +458,14 @@ TEST_F(StalledCaptureTest, StopAnswersWhileTheDiskHoldsTheRecordingAndTheFileIsF
         }
 
         std::optional<LegacyNote> note;
-        QElapsedTimer stopping;
-        stopping.start();
+        // What Stop made the GUI thread wait, not what a busy machine adds to its work.
+        const test::BlockedTimer stopping;
         withRescue([&] { note = model->stopRecording(); }, [&] { file.drain(); });
-        const qint64 answeredMs = stopping.elapsed();
+        const qint64 answeredMs = stopping.elapsed().count();
         RecordProperty(std::string("stop_ms_") + (c.when == When::writing ? "writing" : c.when == When::paused ? "paused" : "between_flushes"),
                        int(answeredMs));
-        EXPECT_LT(answeredMs, SystemAudioInput::responseWait.count() + 1500) << "Stop waited for the disk";
+        // The finish's wait, and the capture's stop (the source is not stuck): no longer than Record's bound.
+        EXPECT_LT(answeredMs, RecordingFile::finishWait.count() + 900) << "Stop waited for the disk";
         ASSERT_TRUE(note);
         EXPECT_EQ(model->state(), RecordingState::idle);
         EXPECT_EQ(note->audioFilePath, path);
@@ -504,12 +506,13 @@ TEST_F(StalledCaptureTest, RecordAnswersWhileTheDiskHoldsTheNewFilesOpenAndTheFi
     ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     std::optional<StalledFile> disk;
     auto model = std::make_unique<RecordingViewModel>(RecordingViewModel::Backend{}, nullptr);
-    QElapsedTimer starting;
-    starting.start();
+    const test::BlockedTimer starting;
     withRescue([&] { model->startRecording(); }, [&] { disk.emplace(path, StalledFile::Fifo::existing); });
-    const qint64 answeredMs = starting.elapsed();
+    const qint64 answeredMs = starting.elapsed().count();
     RecordProperty("record_ms_open_stuck", int(answeredMs));
-    // The open's wait is Stop's; the rest is the start of capture, a few milliseconds when idle.
+    RecordProperty("record_wall_ms_open_stuck", int(starting.wallTime().count()));
+    // The open's wait is Stop's; the rest is the start of capture, a few milliseconds. What the GUI thread
+    // waited, not what a busy machine adds to its work.
     EXPECT_LT(answeredMs, RecordingFile::finishWait.count() + 900) << "Record held the window longer than Stop may";
     ASSERT_EQ(model->state(), RecordingState::recording) << model->errorMessage().value_or(QString()).toStdString();
     EXPECT_EQ(model->currentFileURL(), path);
@@ -582,8 +585,7 @@ TEST_F(StalledCaptureTest, ALiveCopyTheDiskHoldsPastTheClientsEndIsFinishedWhenI
             ASSERT_TRUE(m_control->waitFor([&] { return file.writeIsStuck(); })) << "the write never blocked";
         }
 
-        QElapsedTimer ending;
-        ending.start();
+        const test::BlockedTimer ending;
         withRescue(
             [&] {
                 if (c.stopFirst)
@@ -591,9 +593,9 @@ TEST_F(StalledCaptureTest, ALiveCopyTheDiskHoldsPastTheClientsEndIsFinishedWhenI
                 client.reset();
             },
             [&] { file.drain(); });
-        const qint64 answeredMs = ending.elapsed();
+        const qint64 answeredMs = ending.elapsed().count();
         RecordProperty(std::string("live_end_ms_") + (c.paused ? "paused" : c.stopFirst ? "stopped" : "destroyed"), int(answeredMs));
-        EXPECT_LT(answeredMs, SystemAudioInput::responseWait.count() + 1500) << "the end waited for the disk";
+        EXPECT_LT(answeredMs, RecordingFile::finishWait.count() + 900) << "the end waited for the disk";
         EXPECT_TRUE(m_control->waitFor([&] { return file.writeIsStuck(); })) << "the copy's end never met the stalled disk";
         EXPECT_TRUE(s_warnings.filter(QStringLiteral("did not respond")).isEmpty())
             << "the capture thread is not held by the disk: " << s_warnings.join(QStringLiteral(" | ")).toStdString();
@@ -695,8 +697,7 @@ TEST_F(StalledCaptureTest, TheCaptureThreadAndItsWorkerAreFreedHoweverTheInputEn
             }
             ASSERT_TRUE(control->waitFor([&] { return control->blockedReads + control->blockedSinks == 1; }));
         }
-        QElapsedTimer guiWait;
-        guiWait.start();
+        const test::BlockedTimer guiWait;
         withRescue(
             [&] {
                 if (c.ending == Ending::stop || c.ending == Ending::stallOnStop || c.ending == Ending::stuckSinkOnStop)
@@ -704,7 +705,8 @@ TEST_F(StalledCaptureTest, TheCaptureThreadAndItsWorkerAreFreedHoweverTheInputEn
                 input.reset();
             },
             [control] { control->release(); });
-        EXPECT_LT(guiWait.elapsed(), SystemAudioInput::responseWait.count() + 1500) << "the GUI thread waited on the capture thread";
+        EXPECT_LT(guiWait.elapsed(), SystemAudioInput::responseWait + std::chrono::milliseconds(1500))
+            << "the GUI thread waited on the capture thread";
         if (c.logged) {
             EXPECT_EQ(s_warnings.filter(QString::fromLatin1(c.logged)).size(), 1) << s_warnings.join(u'\n').toStdString();
             EXPECT_EQ(s_warnings.filter(QStringLiteral("did not respond")).size(), 1) << "one stall, named once";
