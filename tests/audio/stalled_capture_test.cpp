@@ -573,18 +573,17 @@ TEST_F(StalledCaptureTest, ALiveCopyTheDiskHoldsPastTheClientsEndIsFinishedWhenI
         ASSERT_TRUE(client->isRunning()) << client->errorMessage().value_or(QString()).toStdString();
         const QString copy = client->audioFileURL().value_or(QString());
         ASSERT_TRUE(m_control->waitFor([&] { return m_control->completedReads >= readsBefore + 15; }));
-        std::optional<int> readsAtPause;
-        if (c.paused) {
+        if (c.paused)
             client->pause();
-            std::lock_guard lock(m_control->mutex);
-            readsAtPause = m_control->completedReads;
-        }
         ASSERT_TRUE(file.fill());
         ASSERT_TRUE(file.takeOver(copy));
         if (!c.paused) {
             ASSERT_TRUE(m_control->waitFor([&] { return file.writeIsStuck(); })) << "the write never blocked";
         }
 
+        // Paused, it takes nothing more: what it took is what the copy must hold. Counted by the client, not
+        // by the reads made until the pause, of which a busy machine may leave more than one on its way.
+        const std::optional<double> takenBeforeThePause = c.paused ? std::optional(client->recordedSeconds()) : std::nullopt;
         const test::BlockedTimer ending;
         withRescue(
             [&] {
@@ -610,9 +609,9 @@ TEST_F(StalledCaptureTest, ALiveCopyTheDiskHoldsPastTheClientsEndIsFinishedWhenI
         // The disk answers now, with the client gone.
         ASSERT_TRUE(file.drain()) << "the copy was never finished";
         ASSERT_TRUE(m_control->waitFor([&] { return !RecordingFile::isBeingWritten(copy); }));
-        // Each read is 0.1 s; a read under way at the pause may be left out.
+        // Each read is 0.1 s.
         EXPECT_NEAR(test::ffprobeAudio(wholeFile(copy, file, dir)).value(QStringLiteral("duration")).toDouble(),
-                    (readsAtPause.value_or(readsAtEnd) - readsBefore) * 0.1, 0.15);
+                    takenBeforeThePause.value_or((readsAtEnd - readsBefore) * 0.1), 0.15);
         QFile::remove(copy);
     }
 }
