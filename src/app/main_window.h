@@ -101,8 +101,8 @@ private:
     QList<UnsavedWork *> workInProgress() const;
     // Of those, the ones whose ending the person has not chosen yet.
     QList<UnsavedWork *> undecidedWork();
-    // Asks how that work ends: Save and Close, Discard or Cancel. Closing the window asks about all
-    // of it, Esc on a screen about that screen's.
+    // Asks how that work ends: Save (Save and Close when the window is closing), Discard or Cancel.
+    // Closing the window asks about all of it, Esc on a screen about that screen's.
     void askHowWorkEnds(const QList<UnsavedWork *> &work, bool closingWindow);
     // Takes the open question away unanswered.
     void withdrawQuestion();
