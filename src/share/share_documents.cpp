@@ -79,6 +79,42 @@ QString fileError(const QFile &file, const QString &path)
     return file.errorString().isEmpty() ? notWritten(path) : file.errorString();
 }
 
+// The copy of an audio file as it is, in pieces so that a stop (the sheet gone, the program quitting) ends it at
+// once. What was copied by then is removed here, on the copying thread: at a quit no event loop is left to do it.
+ShareFileResult copyStoppably(QFile &source, const QString &path, const std::atomic<bool> *stop)
+{
+    constexpr qint64 pieceBytes = 1 << 20;
+    const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
+    if (!source.open(QIODevice::ReadOnly))
+        return {std::nullopt, fileError(source, source.fileName())};
+    QFile copy(path);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        return {std::nullopt, fileError(copy, path)};
+    QString error;
+    while (!stopped()) {
+        const QByteArray piece = source.read(pieceBytes);
+        if (piece.isEmpty()) {
+            if (!source.atEnd())
+                error = fileError(source, source.fileName());
+            break;
+        }
+        if (copy.write(piece) != piece.size()) {
+            error = fileError(copy, path);
+            break;
+        }
+    }
+    if (error.isEmpty() && !copy.flush())
+        error = fileError(copy, path);
+    copy.close();
+    if (stopped())
+        error = QString::fromUtf8(QT_TRID_NOOP("The copy was stopped."));
+    if (!error.isEmpty()) {
+        QFile::remove(path);
+        return {std::nullopt, error};
+    }
+    return {path, {}};
+}
+
 } // namespace
 
 QString ShareDocuments::fileName(const QString &displayTitle, const QString &extension)
@@ -214,8 +250,8 @@ ShareFileResult ShareDocuments::writeAudioCopy(const QString &source, const QStr
     // The name promises AAC in MP4: an imported MP3, WAV or FLAC is converted, never renamed.
     const std::optional<AudioFileInfo> info = AudioFileProbe::probe(source);
     if (info && info->isAacInMp4()) {
-        if (!file.copy(path))
-            return {std::nullopt, fileError(file, source)};
+        if (ShareFileResult copied = copyStoppably(file, path, stop); !copied.ok())
+            return copied;
     } else {
         try {
             AudioTranscoder::toM4aBlocking(source, path, stop);

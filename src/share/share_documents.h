@@ -46,11 +46,11 @@ public:
     // Makes the file of a kind in the folder (replacing an earlier file of that name). No path and no
     // error for audio when the note has none; an error whenever the file is not there afterwards.
     // Audio is always AAC in .m4a, converted when the note's file holds anything else: call it off
-    // the GUI thread for audio. A conversion ends, leaving no file, once stop (when given) is set.
+    // the GUI thread for audio. Its conversion or copy ends, leaving no file, once stop (when given) is set.
     static ShareFileResult makeShareFile(const LegacyNote &note, ShareFileKind kind, const QString &folder,
                                          const QDateTime &now, const std::atomic<bool> *stop = nullptr);
     // The audio at source written to path as AAC in .m4a: copied when it is that already, else
-    // converted. Reads the whole file.
+    // converted. Reads the whole file; stops as makeShareFile does.
     static ShareFileResult writeAudioCopy(const QString &source, const QString &path,
                                           const std::atomic<bool> *stop = nullptr);
     // Writes bytes to a fresh file of that name in the folder.

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QThreadPool>
 #include <QMessageBox>
@@ -22,6 +23,7 @@
 #include <QSignalSpy>
 
 #include <csignal>
+#include <functional>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -414,21 +416,41 @@ TEST_F(ShareSheetTest, ShareAudioOfAnImportHandsOverAnM4a)
 }
 
 // Quitting while Share Audio prepares a long recording: the sheet goes with the window, and its
-// conversion stops and removes what it had written on the worker itself, since no event loop runs
-// any more when the program's end waits for that worker.
-TEST_F(ShareSheetTest, AConversionStopsWithItsSheetAndLeavesNoFile)
+// conversion, or its copy of a file that is AAC in MP4 already, stops and removes what it had written on
+// the worker itself, since no event loop runs any more when the program's end waits for that worker.
+TEST_F(ShareSheetTest, AConversionOrCopyStopsWithItsSheetAndLeavesNoFile)
 {
-    LegacyNote note = noteTitled(QStringLiteral("Long talk"));
-    note.audioFilePath = QDir(home()).filePath(QStringLiteral("import_1_long_talk.wav"));
-    // Half an hour: converting it takes many times longer than stopping does.
-    ASSERT_TRUE(test::MediaFiles::sine(*note.audioFilePath, 1800, 8000, 1));
-    const QString target = QDir(Paths::temporaryExportDir()).filePath(ShareDocuments::fileName(note.displayTitle(), QStringLiteral(".m4a")));
-    auto sheet = std::make_unique<ShareSheetView>(note);
-    sheet->shareFile(ShareFileKind::Audio);
-    ASSERT_TRUE(test::waitUntil([&] { return QFile::exists(target); }, 60s)) << "the conversion never began its file";
-    sheet.reset();
-    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(120000)) << "the conversion was still running after two minutes";
-    EXPECT_FALSE(QFile::exists(target)) << "the part-written file outlived the sheet";
+    struct Row
+    {
+        const char *what;
+        QString name;
+        std::function<bool(const QString &)> make;
+    };
+    const Row rows[] = {
+        // Half an hour: converting it takes many times longer than stopping does.
+        {"a conversion", QStringLiteral("import_1_long_talk.wav"),
+         [](const QString &path) { return test::MediaFiles::sine(path, 1800, 8000, 1); }},
+        // A recording whose file runs on past its audio for gigabytes (a hole, nothing on the disk): copying it
+        // takes many times longer than stopping does.
+        {"a copy", QStringLiteral("recording_1700000000.m4a"),
+         [](const QString &path) {
+             return test::MediaFiles::sine(path, 2, 44100, 1) && QFile::resize(path, QFileInfo(path).size() + (qint64(3) << 30));
+         }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        LegacyNote note = noteTitled(QStringLiteral("Long talk"));
+        note.audioFilePath = QDir(home()).filePath(row.name);
+        ASSERT_TRUE(row.make(*note.audioFilePath));
+        const QString target = QDir(Paths::temporaryExportDir()).filePath(ShareDocuments::fileName(note.displayTitle(), QStringLiteral(".m4a")));
+        auto sheet = std::make_unique<ShareSheetView>(note);
+        sheet->shareFile(ShareFileKind::Audio);
+        ASSERT_TRUE(test::waitUntil([&] { return QFile::exists(target); }, 60s)) << "the file was never begun";
+        sheet.reset();
+        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(120000)) << "still running after two minutes";
+        EXPECT_FALSE(QFile::exists(target)) << "the part-written file outlived the sheet";
+        QFile::remove(*note.audioFilePath);
+    }
 }
 
 TEST_F(ShareSheetTest, WordExport)
