@@ -2559,5 +2559,25 @@
         <source></source>
         <translation>আপনার রেকর্ডিং এখনও ডিস্কে লেখা হচ্ছে। এটি সংরক্ষিত না হওয়া পর্যন্ত Ombrin খোলা রাখুন; তারপর ট্রান্সক্রিপশন শুরু হবে।</translation>
     </message>
+    <message id="Ombrin is still finishing a recording on the disk. It will start as soon as the disk answers.">
+        <source></source>
+        <translation>Ombrin এখনও একটি রেকর্ডিং ডিস্কে লেখা শেষ করছে। ডিস্ক সাড়া দিলেই এটি চালু হবে।</translation>
+    </message>
+    <message id="Ombrin is already open but does not answer yet. It will come forward as soon as it does.">
+        <source></source>
+        <translation>Ombrin ইতিমধ্যে খোলা আছে, কিন্তু এখনও সাড়া দিচ্ছে না। সাড়া দিলেই এটি সামনে আসবে।</translation>
+    </message>
+    <message id="Ombrin is still finishing a recording on the disk and could not start. Try again once the disk answers.">
+        <source></source>
+        <translation>Ombrin এখনও একটি রেকর্ডিং ডিস্কে লেখা শেষ করছে, তাই চালু হতে পারেনি। ডিস্ক সাড়া দিলে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="Ombrin is already open but did not answer. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin ইতিমধ্যে খোলা আছে, কিন্তু সাড়া দেয়নি। একটু পরে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="The copy was stopped.">
+        <source></source>
+        <translation>কপি করা থামানো হয়েছে।</translation>
+    </message>
 </context>
 </TS>

@@ -2559,5 +2559,25 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>Deine Aufnahme wird noch auf den Datenträger geschrieben. Lass Ombrin geöffnet, bis sie gespeichert ist; dann beginnt die Transkription.</translation>
     </message>
+    <message id="Ombrin is still finishing a recording on the disk. It will start as soon as the disk answers.">
+        <source></source>
+        <translation>Ombrin schreibt noch eine Aufnahme auf den Datenträger. Es startet, sobald der Datenträger antwortet.</translation>
+    </message>
+    <message id="Ombrin is already open but does not answer yet. It will come forward as soon as it does.">
+        <source></source>
+        <translation>Ombrin ist bereits geöffnet, antwortet aber noch nicht. Es erscheint, sobald es antwortet.</translation>
+    </message>
+    <message id="Ombrin is still finishing a recording on the disk and could not start. Try again once the disk answers.">
+        <source></source>
+        <translation>Ombrin schreibt noch eine Aufnahme auf den Datenträger und konnte nicht starten. Versuche es erneut, sobald der Datenträger antwortet.</translation>
+    </message>
+    <message id="Ombrin is already open but did not answer. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin ist bereits geöffnet, hat aber nicht geantwortet. Versuche es gleich noch einmal.</translation>
+    </message>
+    <message id="The copy was stopped.">
+        <source></source>
+        <translation>Das Kopieren wurde abgebrochen.</translation>
+    </message>
 </context>
 </TS>

@@ -2559,5 +2559,25 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>Tu grabación aún se está escribiendo en el disco. Mantén Ombrin abierto hasta que se guarde; entonces empezará la transcripción.</translation>
     </message>
+    <message id="Ombrin is still finishing a recording on the disk. It will start as soon as the disk answers.">
+        <source></source>
+        <translation>Ombrin aún está terminando de guardar una grabación en el disco. Se abrirá en cuanto el disco responda.</translation>
+    </message>
+    <message id="Ombrin is already open but does not answer yet. It will come forward as soon as it does.">
+        <source></source>
+        <translation>Ombrin ya está abierto, pero todavía no responde. Aparecerá en cuanto responda.</translation>
+    </message>
+    <message id="Ombrin is still finishing a recording on the disk and could not start. Try again once the disk answers.">
+        <source></source>
+        <translation>Ombrin aún está terminando de guardar una grabación en el disco y no pudo abrirse. Vuelve a intentarlo cuando el disco responda.</translation>
+    </message>
+    <message id="Ombrin is already open but did not answer. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin ya está abierto, pero no respondió. Vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message id="The copy was stopped.">
+        <source></source>
+        <translation>La copia se detuvo.</translation>
+    </message>
 </context>
 </TS>

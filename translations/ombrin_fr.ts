@@ -2559,5 +2559,25 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>Votre enregistrement est encore en cours d’écriture sur le disque. Gardez Ombrin ouvert jusqu’à ce qu’il soit enregistré ; la transcription commencera alors.</translation>
     </message>
+    <message id="Ombrin is still finishing a recording on the disk. It will start as soon as the disk answers.">
+        <source></source>
+        <translation>Ombrin termine encore d’écrire un enregistrement sur le disque. Il démarrera dès que le disque répondra.</translation>
+    </message>
+    <message id="Ombrin is already open but does not answer yet. It will come forward as soon as it does.">
+        <source></source>
+        <translation>Ombrin est déjà ouvert mais ne répond pas encore. Il apparaîtra dès qu’il répondra.</translation>
+    </message>
+    <message id="Ombrin is still finishing a recording on the disk and could not start. Try again once the disk answers.">
+        <source></source>
+        <translation>Ombrin termine encore d’écrire un enregistrement sur le disque et n’a pas pu démarrer. Réessayez quand le disque répondra.</translation>
+    </message>
+    <message id="Ombrin is already open but did not answer. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin est déjà ouvert mais n’a pas répondu. Réessayez dans un instant.</translation>
+    </message>
+    <message id="The copy was stopped.">
+        <source></source>
+        <translation>La copie a été arrêtée.</translation>
+    </message>
 </context>
 </TS>

@@ -2559,5 +2559,25 @@
         <source></source>
         <translation>आपकी रिकॉर्डिंग अभी भी डिस्क पर लिखी जा रही है। सहेजे जाने तक Ombrin खुला रखें; उसके बाद ट्रांसक्रिप्शन शुरू होगा।</translation>
     </message>
+    <message id="Ombrin is still finishing a recording on the disk. It will start as soon as the disk answers.">
+        <source></source>
+        <translation>Ombrin अभी भी एक रिकॉर्डिंग डिस्क पर लिख रहा है। डिस्क के जवाब देते ही यह शुरू हो जाएगा।</translation>
+    </message>
+    <message id="Ombrin is already open but does not answer yet. It will come forward as soon as it does.">
+        <source></source>
+        <translation>Ombrin पहले से खुला है, लेकिन अभी जवाब नहीं दे रहा। जवाब देते ही यह सामने आ जाएगा।</translation>
+    </message>
+    <message id="Ombrin is still finishing a recording on the disk and could not start. Try again once the disk answers.">
+        <source></source>
+        <translation>Ombrin अभी भी एक रिकॉर्डिंग डिस्क पर लिख रहा है, इसलिए शुरू नहीं हो सका। डिस्क के जवाब देने के बाद दोबारा कोशिश करें।</translation>
+    </message>
+    <message id="Ombrin is already open but did not answer. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin पहले से खुला है, लेकिन उसने जवाब नहीं दिया। थोड़ी देर में दोबारा कोशिश करें।</translation>
+    </message>
+    <message id="The copy was stopped.">
+        <source></source>
+        <translation>कॉपी करना रोक दिया गया।</translation>
+    </message>
 </context>
 </TS>

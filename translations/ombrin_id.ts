@@ -2557,5 +2557,25 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Rekaman Anda masih ditulis ke disk. Biarkan Ombrin tetap terbuka sampai rekaman tersimpan; transkripsi dimulai setelah itu.</translation>
     </message>
+    <message id="Ombrin is still finishing a recording on the disk. It will start as soon as the disk answers.">
+        <source></source>
+        <translation>Ombrin masih menyelesaikan penulisan rekaman ke disk. Ombrin akan terbuka begitu disk merespons.</translation>
+    </message>
+    <message id="Ombrin is already open but does not answer yet. It will come forward as soon as it does.">
+        <source></source>
+        <translation>Ombrin sudah terbuka tetapi belum merespons. Ombrin akan tampil begitu merespons.</translation>
+    </message>
+    <message id="Ombrin is still finishing a recording on the disk and could not start. Try again once the disk answers.">
+        <source></source>
+        <translation>Ombrin masih menyelesaikan penulisan rekaman ke disk dan tidak dapat dibuka. Coba lagi setelah disk merespons.</translation>
+    </message>
+    <message id="Ombrin is already open but did not answer. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin sudah terbuka tetapi tidak merespons. Coba lagi sebentar lagi.</translation>
+    </message>
+    <message id="The copy was stopped.">
+        <source></source>
+        <translation>Penyalinan dihentikan.</translation>
+    </message>
 </context>
 </TS>

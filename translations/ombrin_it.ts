@@ -2559,5 +2559,25 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>La registrazione è ancora in scrittura sul disco. Tieni aperto Ombrin finché non è salvata; poi inizierà la trascrizione.</translation>
     </message>
+    <message id="Ombrin is still finishing a recording on the disk. It will start as soon as the disk answers.">
+        <source></source>
+        <translation>Ombrin sta ancora finendo di scrivere una registrazione sul disco. Si avvierà appena il disco risponde.</translation>
+    </message>
+    <message id="Ombrin is already open but does not answer yet. It will come forward as soon as it does.">
+        <source></source>
+        <translation>Ombrin è già aperto ma non risponde ancora. Comparirà appena risponde.</translation>
+    </message>
+    <message id="Ombrin is still finishing a recording on the disk and could not start. Try again once the disk answers.">
+        <source></source>
+        <translation>Ombrin sta ancora finendo di scrivere una registrazione sul disco e non è riuscito ad avviarsi. Riprova quando il disco risponde.</translation>
+    </message>
+    <message id="Ombrin is already open but did not answer. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin è già aperto ma non ha risposto. Riprova tra un momento.</translation>
+    </message>
+    <message id="The copy was stopped.">
+        <source></source>
+        <translation>La copia è stata interrotta.</translation>
+    </message>
 </context>
 </TS>

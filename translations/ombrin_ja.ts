@@ -2557,5 +2557,25 @@
         <source></source>
         <translation>録音はまだディスクに書き込まれています。保存されるまでOmbrinを開いたままにしてください。保存後に文字起こしが始まります。</translation>
     </message>
+    <message id="Ombrin is still finishing a recording on the disk. It will start as soon as the disk answers.">
+        <source></source>
+        <translation>Ombrin はまだ録音をディスクに書き込んでいます。ディスクが応答しだい起動します。</translation>
+    </message>
+    <message id="Ombrin is already open but does not answer yet. It will come forward as soon as it does.">
+        <source></source>
+        <translation>Ombrin はすでに開いていますが、まだ応答していません。応答しだい前面に表示されます。</translation>
+    </message>
+    <message id="Ombrin is still finishing a recording on the disk and could not start. Try again once the disk answers.">
+        <source></source>
+        <translation>Ombrin はまだ録音をディスクに書き込んでいるため、起動できませんでした。ディスクが応答してから、もう一度お試しください。</translation>
+    </message>
+    <message id="Ombrin is already open but did not answer. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin はすでに開いていますが、応答しませんでした。少し待ってから、もう一度お試しください。</translation>
+    </message>
+    <message id="The copy was stopped.">
+        <source></source>
+        <translation>コピーは中止されました。</translation>
+    </message>
 </context>
 </TS>

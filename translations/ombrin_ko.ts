@@ -2557,5 +2557,25 @@
         <source></source>
         <translation>녹음이 아직 디스크에 기록되는 중입니다. 저장될 때까지 Ombrin을 열어 두세요. 저장되면 전사가 시작됩니다.</translation>
     </message>
+    <message id="Ombrin is still finishing a recording on the disk. It will start as soon as the disk answers.">
+        <source></source>
+        <translation>Ombrin이 아직 녹음을 디스크에 기록하고 있습니다. 디스크가 응답하면 바로 시작됩니다.</translation>
+    </message>
+    <message id="Ombrin is already open but does not answer yet. It will come forward as soon as it does.">
+        <source></source>
+        <translation>Ombrin이 이미 열려 있지만 아직 응답하지 않습니다. 응답하면 바로 앞으로 나타납니다.</translation>
+    </message>
+    <message id="Ombrin is still finishing a recording on the disk and could not start. Try again once the disk answers.">
+        <source></source>
+        <translation>Ombrin이 아직 녹음을 디스크에 기록하고 있어 시작할 수 없었습니다. 디스크가 응답하면 다시 시도하세요.</translation>
+    </message>
+    <message id="Ombrin is already open but did not answer. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin이 이미 열려 있지만 응답하지 않았습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message id="The copy was stopped.">
+        <source></source>
+        <translation>복사가 중지되었습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -2559,5 +2559,25 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>Sua gravação ainda está sendo gravada no disco. Mantenha o Ombrin aberto até que ela seja salva; a transcrição começa em seguida.</translation>
     </message>
+    <message id="Ombrin is still finishing a recording on the disk. It will start as soon as the disk answers.">
+        <source></source>
+        <translation>O Ombrin ainda está terminando de gravar uma gravação no disco. Ele vai abrir assim que o disco responder.</translation>
+    </message>
+    <message id="Ombrin is already open but does not answer yet. It will come forward as soon as it does.">
+        <source></source>
+        <translation>O Ombrin já está aberto, mas ainda não responde. Ele vai aparecer assim que responder.</translation>
+    </message>
+    <message id="Ombrin is still finishing a recording on the disk and could not start. Try again once the disk answers.">
+        <source></source>
+        <translation>O Ombrin ainda está terminando de gravar uma gravação no disco e não pôde abrir. Tente novamente quando o disco responder.</translation>
+    </message>
+    <message id="Ombrin is already open but did not answer. Try again in a moment.">
+        <source></source>
+        <translation>O Ombrin já está aberto, mas não respondeu. Tente novamente em instantes.</translation>
+    </message>
+    <message id="The copy was stopped.">
+        <source></source>
+        <translation>A cópia foi interrompida.</translation>
+    </message>
 </context>
 </TS>

@@ -2559,5 +2559,25 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>A sua gravação ainda está a ser escrita no disco. Mantenha o Ombrin aberto até estar guardada; a transcrição começa nessa altura.</translation>
     </message>
+    <message id="Ombrin is still finishing a recording on the disk. It will start as soon as the disk answers.">
+        <source></source>
+        <translation>O Ombrin ainda está a terminar de escrever uma gravação no disco. Vai abrir assim que o disco responder.</translation>
+    </message>
+    <message id="Ombrin is already open but does not answer yet. It will come forward as soon as it does.">
+        <source></source>
+        <translation>O Ombrin já está aberto, mas ainda não responde. Vai aparecer assim que responder.</translation>
+    </message>
+    <message id="Ombrin is still finishing a recording on the disk and could not start. Try again once the disk answers.">
+        <source></source>
+        <translation>O Ombrin ainda está a terminar de escrever uma gravação no disco e não conseguiu abrir. Tente novamente quando o disco responder.</translation>
+    </message>
+    <message id="Ombrin is already open but did not answer. Try again in a moment.">
+        <source></source>
+        <translation>O Ombrin já está aberto, mas não respondeu. Tente novamente daqui a pouco.</translation>
+    </message>
+    <message id="The copy was stopped.">
+        <source></source>
+        <translation>A cópia foi interrompida.</translation>
+    </message>
 </context>
 </TS>

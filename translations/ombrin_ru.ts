@@ -2561,5 +2561,25 @@
         <source></source>
         <translation>Ваша запись ещё записывается на диск. Не закрывайте Ombrin, пока она не сохранится; после этого начнётся расшифровка.</translation>
     </message>
+    <message id="Ombrin is still finishing a recording on the disk. It will start as soon as the disk answers.">
+        <source></source>
+        <translation>Ombrin ещё дописывает запись на диск. Он запустится, как только диск ответит.</translation>
+    </message>
+    <message id="Ombrin is already open but does not answer yet. It will come forward as soon as it does.">
+        <source></source>
+        <translation>Ombrin уже открыт, но пока не отвечает. Он появится, как только ответит.</translation>
+    </message>
+    <message id="Ombrin is still finishing a recording on the disk and could not start. Try again once the disk answers.">
+        <source></source>
+        <translation>Ombrin ещё дописывает запись на диск и не смог запуститься. Попробуйте ещё раз, когда диск ответит.</translation>
+    </message>
+    <message id="Ombrin is already open but did not answer. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin уже открыт, но не ответил. Попробуйте ещё раз чуть позже.</translation>
+    </message>
+    <message id="The copy was stopped.">
+        <source></source>
+        <translation>Копирование остановлено.</translation>
+    </message>
 </context>
 </TS>

@@ -2557,5 +2557,25 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>Kaydınız hâlâ diske yazılıyor. Kaydedilene kadar Ombrin’i açık tutun; döküm o zaman başlar.</translation>
     </message>
+    <message id="Ombrin is still finishing a recording on the disk. It will start as soon as the disk answers.">
+        <source></source>
+        <translation>Ombrin hâlâ bir kaydı diske yazmayı bitiriyor. Disk yanıt verir vermez açılacak.</translation>
+    </message>
+    <message id="Ombrin is already open but does not answer yet. It will come forward as soon as it does.">
+        <source></source>
+        <translation>Ombrin zaten açık ama henüz yanıt vermiyor. Yanıt verir vermez öne gelecek.</translation>
+    </message>
+    <message id="Ombrin is still finishing a recording on the disk and could not start. Try again once the disk answers.">
+        <source></source>
+        <translation>Ombrin hâlâ bir kaydı diske yazmayı bitiriyor ve açılamadı. Disk yanıt verdiğinde tekrar deneyin.</translation>
+    </message>
+    <message id="Ombrin is already open but did not answer. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin zaten açık ama yanıt vermedi. Birazdan tekrar deneyin.</translation>
+    </message>
+    <message id="The copy was stopped.">
+        <source></source>
+        <translation>Kopyalama durduruldu.</translation>
+    </message>
 </context>
 </TS>

@@ -2557,5 +2557,25 @@
         <source></source>
         <translation>你的录音仍在写入磁盘。请在保存完成前保持 Ombrin 打开；之后将开始转录。</translation>
     </message>
+    <message id="Ombrin is still finishing a recording on the disk. It will start as soon as the disk answers.">
+        <source></source>
+        <translation>Ombrin 仍在将一段录音写入磁盘。磁盘一有响应，它就会启动。</translation>
+    </message>
+    <message id="Ombrin is already open but does not answer yet. It will come forward as soon as it does.">
+        <source></source>
+        <translation>Ombrin 已经打开，但尚未响应。它一响应就会显示在前面。</translation>
+    </message>
+    <message id="Ombrin is still finishing a recording on the disk and could not start. Try again once the disk answers.">
+        <source></source>
+        <translation>Ombrin 仍在将一段录音写入磁盘，因此无法启动。请在磁盘响应后重试。</translation>
+    </message>
+    <message id="Ombrin is already open but did not answer. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin 已经打开，但没有响应。请稍后重试。</translation>
+    </message>
+    <message id="The copy was stopped.">
+        <source></source>
+        <translation>复制已停止。</translation>
+    </message>
 </context>
 </TS>

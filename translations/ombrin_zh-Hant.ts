@@ -2557,5 +2557,25 @@
         <source></source>
         <translation>你的錄音仍在寫入磁碟。請在儲存完成前讓 Ombrin 保持開啟；之後將開始轉錄。</translation>
     </message>
+    <message id="Ombrin is still finishing a recording on the disk. It will start as soon as the disk answers.">
+        <source></source>
+        <translation>Ombrin 仍在將一段錄音寫入磁碟。磁碟一有回應，它就會啟動。</translation>
+    </message>
+    <message id="Ombrin is already open but does not answer yet. It will come forward as soon as it does.">
+        <source></source>
+        <translation>Ombrin 已經開啟，但尚未回應。它一回應就會顯示在前面。</translation>
+    </message>
+    <message id="Ombrin is still finishing a recording on the disk and could not start. Try again once the disk answers.">
+        <source></source>
+        <translation>Ombrin 仍在將一段錄音寫入磁碟，因此無法啟動。請在磁碟回應後再試一次。</translation>
+    </message>
+    <message id="Ombrin is already open but did not answer. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin 已經開啟，但沒有回應。請稍後再試一次。</translation>
+    </message>
+    <message id="The copy was stopped.">
+        <source></source>
+        <translation>複製已停止。</translation>
+    </message>
 </context>
 </TS>

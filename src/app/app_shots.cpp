@@ -4,6 +4,7 @@
 #include "app/app_services.h"
 #include "app/app_startup.h"
 #include "app/closing_notice.h"
+#include "app/instance_notice.h"
 #include "app/main_window.h"
 #include "app/shell_state.h"
 #include "library/notes_list_view.h"
@@ -136,6 +137,19 @@ void registerAppShots(AppServices &services)
         ScreenShots::inEveryLanguage([&](const QString &code) {
             shootWindow(camera, *shared, QStringLiteral("languages_closing_notice_minimum_") + code, false, true,
                         MainWindow::minimumWindowSize(), waiting(true));
+        });
+    });
+    // The window of a start that waits for the instance ending on a stuck disk, and once the wait ran out, in
+    // every language.
+    shots.add(QStringLiteral("instance_notice"), [](ScreenShots::Camera &camera) {
+        ScreenShots::inEveryLanguage([&](const QString &code) {
+            for (const bool gaveUp : {false, true}) {
+                InstanceNotice notice;
+                notice.setAttribute(Qt::WA_DontShowOnScreen);
+                notice.tell(UrlRouter::Holder::Ending, gaveUp);
+                camera.capture(QStringLiteral("languages_instance_notice_") + (gaveUp ? QStringLiteral("gave_up_") : QString()) + code,
+                               notice, notice.sizeHint());
+            }
         });
     });
     shots.add(QStringLiteral("gate"), [shared](ScreenShots::Camera &camera) {

@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "platform/store_container.h"
 #include "platform/store_error.h"
+#include "platform/url_router.h"
 #include "store/migration_service.h"
 #include "store/note_search_index.h"
 #include "store/notes_schema.h"
@@ -202,8 +203,12 @@ void AppStartup::runLaunchTask(QWidget &window)
             launchTask(QPointer<NotesPipeline>(m_pipeline));
         });
     });
-    // What a quit or a crash left half-done is put right before anything records or imports.
-    if (m_notes) {
+    // What a quit or a crash left half-done is put right before anything records or imports, and only
+    // under the instance lock: without it, the files may belong to a run that is still ending.
+    if (m_notes && !UrlRouter::shared().isPrimary()) {
+        qWarning("Startup: not holding the instance lock; recordings and notes left half-done wait for a start "
+                 "that holds it");
+    } else if (m_notes) {
         StartupRecovery::failInterruptedNotes(*m_notes);
         StartupRecovery::recoverCutRecordings(*m_notes);
     }

@@ -91,7 +91,8 @@ public:
     StoreContainer &container() { return *m_opening.container; }
     std::optional<QString> storeWarning() const { return m_opening.warning; }
 
-    // Puts right what a quit or a crash left half-done, at once; after the window's first paint, lets
+    // Puts right what a quit or a crash left half-done, at once, when this process holds the instance
+    // lock (UrlRouter::shared()); after the window's first paint, lets
     // the search index build, asks for the microphone and registers the device, then (whatever its
     // outcome) resumes import polling.
     void runLaunchTask(QWidget &window);

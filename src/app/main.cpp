@@ -4,6 +4,7 @@
 #include "aihub/aihub_shots.h"
 #include "app/app_shots.h"
 #include "app/app_startup.h"
+#include "app/instance_notice.h"
 #include "library/library_shots.h"
 #include "app/main_window.h"
 #include "audio/recording_view_model.h"
@@ -140,24 +141,33 @@ int main(int argc, char *argv[])
     }
 
     // The single instance is taken before the store is opened: a second start hands its link over
-    // and never touches the store, the preferences or the recordings the first one holds.
+    // and never touches the store, the preferences or the recordings the first one holds. While the
+    // first one is ending on a stuck disk (or does not answer), the person is told, and this start
+    // takes its place once its lock is free.
     if (!parser.isSet(shotsOption)) {
-        switch (UrlRouter::shared().claim(link)) {
+        switch (InstanceNotice::claim(UrlRouter::shared(), link, 60000, [&endRequested] { return endRequested; })) {
         case UrlRouter::Claim::HandedOver:
             return 0;
         case UrlRouter::Claim::Busy:
+            if (endRequested)
+                return 0;
             qCritical("Tessarine: another instance runs in this home and did not take over; not starting a second one");
             return 1;
         case UrlRouter::Claim::Failed:
-            qWarning("Tessarine: running without the single-instance lock");
+            qWarning("Tessarine: running without the single-instance lock; what an earlier run left half-done is left "
+                     "for a start that holds it");
             break;
         case UrlRouter::Claim::Primary:
             break;
         }
+        // Asked to end while it waited.
+        if (endRequested)
+            return 0;
     }
 
-    // A wipe of the preferences that a quit interrupted is finished before anything reads them.
-    if (!parser.isSet(shotsOption))
+    // A wipe of the preferences that a quit interrupted is finished before anything reads them, by the
+    // start that holds the instance: without the lock, the run that began it may be the one still running.
+    if (!parser.isSet(shotsOption) && UrlRouter::shared().isPrimary())
         SettingsActions::finishUnfinishedReset();
     SyncPass::install();
     Fonts::load();
@@ -193,6 +203,9 @@ int main(int argc, char *argv[])
     FocusRing::install();
     MainWindow window(startup.services(), Preferences::standard());
     shownWindow = &window;
+    // Once the event loop has ended, later starts see this instance ending: they wait for its lock, and
+    // say why, while its last writes reach the disk (runs first of what follows a return from here on).
+    const auto endListening = qScopeGuard([] { UrlRouter::shared().stopListening(); });
     // A browser sign-in's redirect comes back through the single-instance channel like any link.
     QObject::connect(&UrlRouter::shared(), &UrlRouter::urlReceived, &window, [](const QUrl &url) { WebAuthSession::deliverRedirect(url); });
     QObject::connect(&UrlRouter::shared(), &UrlRouter::urlReceived, &window, &MainWindow::handleOpenURL);

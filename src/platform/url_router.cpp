@@ -74,7 +74,7 @@ QString UrlRouter::defaultServerName()
 
 QString UrlRouter::defaultLockPath() { return StoreContainer::defaultStorePath() + QStringLiteral(".lock"); }
 
-UrlRouter::Claim UrlRouter::claim(const QUrl &link, int waitMs)
+UrlRouter::Claim UrlRouter::claim(const QUrl &link, int waitMs, const Waiting &waiting)
 {
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
@@ -98,11 +98,19 @@ UrlRouter::Claim UrlRouter::claim(const QUrl &link, int waitMs)
             qWarning("UrlRouter: another instance runs in this home; without a runtime folder it cannot be reached");
             return Claim::Busy;
         }
-        switch (handOver(link, deadline.remainingTime())) {
+        Holder holder = Holder::Silent;
+        switch (handOver(link, deadline.remainingTime(), waiting)) {
         case HandOver::Taken:
             return Claim::HandedOver;
         case HandOver::Refused:
             return Claim::Busy;
+        case HandOver::Stopped:
+            qWarning("UrlRouter: stopped waiting for the instance that holds this home");
+            return Claim::Busy;
+        case HandOver::NoServer:
+            // The holder has just taken the lock and listens in a moment, or it is ending (it stopped listening).
+            holder = Holder::Ending;
+            break;
         case HandOver::NoAnswer:
             break;
         }
@@ -110,17 +118,23 @@ UrlRouter::Claim UrlRouter::claim(const QUrl &link, int waitMs)
             qWarning("UrlRouter: another instance runs in this home but did not answer");
             return Claim::Busy;
         }
-        // The holder is still starting (not listening yet) or has just ended (its lock goes stale).
+        if (waiting && !waiting(holder)) {
+            qWarning("UrlRouter: stopped waiting for the instance that holds this home");
+            return Claim::Busy;
+        }
+        // The holder is still starting (not listening yet) or is ending (its lock frees, or goes stale, when it has).
         QThread::msleep(100);
     }
 }
 
-UrlRouter::HandOver UrlRouter::handOver(const QUrl &link, qint64 remainingMs)
+UrlRouter::HandOver UrlRouter::handOver(const QUrl &link, qint64 remainingMs, const Waiting &waiting)
 {
     QLocalSocket socket;
     socket.connectToServer(m_serverName);
     if (!socket.waitForConnected(int(std::clamp<qint64>(remainingMs, 0, 1000))))
-        return HandOver::NoAnswer;
+        return socket.error() == QLocalSocket::ServerNotFoundError || socket.error() == QLocalSocket::ConnectionRefusedError
+            ? HandOver::NoServer
+            : HandOver::NoAnswer;
     if (!peerIsSameUser(socket)) {
         qWarning("UrlRouter: the socket %s belongs to another user; nothing is handed over", qPrintable(m_serverName));
         return HandOver::Refused;
@@ -131,14 +145,28 @@ UrlRouter::HandOver UrlRouter::handOver(const QUrl &link, qint64 remainingMs)
     socket.write(line + '\n');
     socket.flush();
     // The running instance answers once it has taken the link, which may be after it has finished starting.
+    // Waited for on this one connection, in short steps to tell the waiting between: a new connection would
+    // hand the link over again.
     const QDeadlineTimer deadline(qMax<qint64>(remainingMs, 0));
-    while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState && !deadline.hasExpired())
-        socket.waitForReadyRead(int(std::clamp<qint64>(deadline.remainingTime(), 1, 1000)));
+    while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState && !deadline.hasExpired()) {
+        socket.waitForReadyRead(int(std::clamp<qint64>(deadline.remainingTime(), 1, 100)));
+        if (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState && waiting && !waiting(Holder::Silent))
+            return HandOver::Stopped;
+    }
     if (socket.canReadLine() && socket.readLine().trimmed() == "ok") {
         socket.disconnectFromServer();
         return HandOver::Taken;
     }
     return HandOver::NoAnswer;
+}
+
+void UrlRouter::stopListening()
+{
+    if (!m_server)
+        return;
+    // The server's connections go with it: a start still waiting on one sees it closed and tries again.
+    m_server->close();
+    delete m_server;
 }
 
 bool UrlRouter::listen()

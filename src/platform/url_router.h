@@ -10,12 +10,15 @@
 
 #include <QLocalServer>
 
+#include <functional>
+
 namespace ombrin {
 
 // The program's single instance and its link hand-over. The instance is a lock file beside the store, taken
 // before anything else; its holder listens on a local socket (user-only access, one per home, only in the
 // runtime folder $XDG_RUNTIME_DIR), and a later start hands its command-line link (tovra:… or a sign-in
-// redirect) to it and exits, waiting while the holder is still starting. Both ends make sure the other is
+// redirect) to it and exits, waiting while the holder is still starting, or while it ends (then taking its
+// place once the lock is free; the caller can tell the person meanwhile). Both ends make sure the other is
 // the same user. Every link that reaches the running instance, from its own command line or from a later
 // start, comes out of urlReceived. Links are passed on as they are: each listener checks the scheme and host
 // it answers. Nothing comes out before startDelivering(): a later start is answered as soon as the socket
@@ -29,9 +32,19 @@ public:
     enum class Claim {
         Primary,    // this process is the running instance now
         HandedOver, // another instance runs and took the link; this process should exit 0
-        Busy,       // another instance holds the home but took no link in time; this process must not run
+        Busy,       // another instance holds the home but took no link in time, or the waiting was stopped;
+                    // this process must not run
         Failed,     // no lock could be made (the program runs on alone)
     };
+
+    // What a start sees of the instance that holds the home while it waits for it.
+    enum class Holder {
+        Ending, // it no longer listens: it is ending, its last writes still on their way to the disk
+        Silent, // it listens but has not answered: still starting, or stuck
+    };
+    // Told between attempts while another instance holds the home and has not taken the link, at least every
+    // tenth of a second; returns false to stop waiting (the claim then gives Busy).
+    using Waiting = std::function<bool(Holder)>;
 
     // Longest link accepted over the socket.
     static constexpr int maximumLinkBytes = 8192;
@@ -50,10 +63,15 @@ public:
     static QString defaultLockPath();
 
     // Becomes the running instance (keeping link as the first to deliver), or hands link (possibly empty) to
-    // the one that runs, waiting up to waitMs for it to answer. Without a lock the link is kept all the same.
-    Claim claim(const QUrl &link = {}, int waitMs = 60000);
+    // the one that runs, waiting up to waitMs for it to answer or to end, and telling waiting meanwhile.
+    // Without a lock the link is kept all the same.
+    Claim claim(const QUrl &link = {}, int waitMs = 60000, const Waiting &waiting = {});
     bool isPrimary() const { return m_lock.isOurs(); }
     bool isListening() const { return m_server != nullptr; }
+    // Takes no more links, keeping the lock: called as the program ends, so that a later start sees it
+    // ending and waits for the lock, instead of waiting for an answer that will never come. A start whose
+    // connection was not answered yet is let go, to see the same.
+    void stopListening();
     QString serverName() const { return m_serverName; }
 
     // Delivers a link inside this instance: kept until startDelivering(), like one that was handed over.
@@ -69,7 +87,7 @@ Q_SIGNALS:
     void activationRequested();
 
 private:
-    enum class HandOver { Taken, NoAnswer, Refused };
+    enum class HandOver { Taken, NoServer, NoAnswer, Refused, Stopped };
     // One arrival: a later start's request to come forward with its link (possibly empty), or a link alone.
     struct Arrival
     {
@@ -77,7 +95,7 @@ private:
         QUrl link;
     };
 
-    HandOver handOver(const QUrl &link, qint64 deadlineMs);
+    HandOver handOver(const QUrl &link, qint64 remainingMs, const Waiting &waiting);
     bool listen();
     void onNewConnection();
     void arrive(const Arrival &arrival);

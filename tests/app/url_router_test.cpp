@@ -1,29 +1,39 @@
 #include "platform/url_router.h"
 
 #include "app/app_startup.h"
+#include "app/instance_notice.h"
+#include "platform/interface_language.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
+#include "platform/recording_file.h"
 #include "platform/store_container.h"
 
 #include "support/async.h"
 #include "support/local_program.h"
+#include "support/media_files.h"
 #include "support/other_user.h"
 #include "support/requirements.h"
 #include "support/temp_home.h"
-#include "support/requirements.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QLocalSocket>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -144,6 +154,71 @@ private:
     bool m_complete = true;
     QHash<int, QString> m_folders;
 };
+
+// The instance that holds the home and never takes a later start's link: one ending on a stuck disk ("hold": its
+// lock, no socket) or one that is stuck ("mute": its lock and a socket that never answers). This user's, on the
+// home's own lock and socket.
+class StuckInstance
+{
+public:
+    explicit StuckInstance(const char *mode)
+    {
+        Paths::makePrivateDir(QFileInfo(UrlRouter::defaultLockPath()).absolutePath());
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(OMBRIN_SOCKET_PEER),
+                        {QString::fromLatin1(mode), UrlRouter::defaultServerName(), UrlRouter::defaultLockPath()});
+    }
+    ~StuckInstance() { end(); }
+
+    // True once it holds the lock (and listens, when it does).
+    bool isReady()
+    {
+        test::waitUntil([this] {
+            m_said += m_process.readAllStandardOutput();
+            return m_said.contains("ready") || m_process.state() == QProcess::NotRunning;
+        }, std::chrono::seconds(30));
+        return m_said.contains("ready");
+    }
+    // Its end, as a crash or the disk's answer at last would end it: its lock goes stale.
+    void end()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_said;
+};
+
+// The start's notice, while it shows.
+QMessageBox *shownNotice()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("instanceNotice") && widget->isVisible())
+            return qobject_cast<QMessageBox *>(widget);
+    }
+    return nullptr;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// A recording that a run still ending may own: a file marked as not finished yet, with no note, in the
+// Recordings folder (private already, so a start that tightens modes has nothing to do to it).
+QString unfinishedRecording()
+{
+    const QString path = Paths::recordingsDir() + QStringLiteral("/recording_1700000000.m4a");
+    if (!test::MediaFiles::sine(path, 2, 44100, 1) || !Paths::makePrivateFile(path)
+        || !Paths::writePrivateFile(RecordingFile::unfinishedMarker(path), {}))
+        return {};
+    return path;
+}
 
 TEST_F(UrlRouterTest, FirstClaimIsPrimaryAndALaterOneHandsItsLinkOver)
 {
@@ -368,6 +443,171 @@ TEST_F(UrlRouterTest, TheLockOfAnInstanceThatEndedIsTakenOverAndALiveOneIsNot)
     UrlRouter second(QDir(home()).filePath(QStringLiteral("nobody-listens.socket")));
     EXPECT_EQ(second.claim({}, 500), UrlRouter::Claim::Busy);
     EXPECT_FALSE(second.isPrimary());
+}
+
+// An instance that has begun to end stops listening but keeps its lock: a later start, even one already waiting on
+// its answer, then sees it ending, rather than an instance that might still answer.
+TEST_F(UrlRouterTest, AnInstanceThatIsEndingIsSeenEnding)
+{
+    UrlRouter first;
+    ASSERT_EQ(first.claim(), UrlRouter::Claim::Primary);
+    UrlRouter second;
+    QList<UrlRouter::Holder> seen;
+    // The first runs no event loop meanwhile: it never answers, as one at its end does not.
+    const UrlRouter::Claim claim = second.claim({}, 60000, [&](UrlRouter::Holder holder) {
+        seen << holder;
+        if (holder == UrlRouter::Holder::Silent)
+            first.stopListening();
+        return holder == UrlRouter::Holder::Silent && seen.size() < 100;
+    });
+    EXPECT_EQ(claim, UrlRouter::Claim::Busy);
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.first(), UrlRouter::Holder::Silent) << "waiting on its answer";
+    EXPECT_EQ(seen.last(), UrlRouter::Holder::Ending) << "seen ending once it stopped listening";
+    EXPECT_TRUE(first.isPrimary()) << "the lock is kept until the instance has ended";
+    EXPECT_FALSE(second.isPrimary());
+}
+
+// A start over an instance that holds the home but neither takes its link nor ends (it waits on a stuck disk, or
+// does not answer) says so at once, in the person's language, and waits: it goes on as the running instance once
+// the lock is free, stops when the person says so, and says what happened when the wait runs out.
+TEST_F(UrlRouterTest, AStartOverAStuckInstanceSaysSoAtOnceInThePersonsLanguage)
+{
+    Preferences(Preferences::standardFilePath())
+        .setString(QString::fromLatin1(InterfaceLanguages::overrideKey), QStringLiteral("de"));
+    const QString ending = QStringLiteral("Ombrin schreibt noch eine Aufnahme auf den Datenträger. Es startet, sobald der "
+                                          "Datenträger antwortet. | Abbrechen");
+    const QString silent =
+        QStringLiteral("Ombrin ist bereits geöffnet, antwortet aber noch nicht. Es erscheint, sobald es antwortet. | Abbrechen");
+    const QString endingGaveUp = QStringLiteral("Ombrin schreibt noch eine Aufnahme auf den Datenträger und konnte nicht "
+                                                "starten. Versuche es erneut, sobald der Datenträger antwortet. | OK");
+    const QString silentGaveUp =
+        QStringLiteral("Ombrin ist bereits geöffnet, hat aber nicht geantwortet. Versuche es gleich noch einmal. | OK");
+    enum class Then { InstanceEnds, PersonCancels, WaitRunsOut };
+    struct Row
+    {
+        const char *what;
+        const char *instance;
+        Then then;
+        int waitMs;
+        QStringList shown;
+        UrlRouter::Claim claim;
+    };
+    const Row rows[] = {
+        {"ending, then gone", "hold", Then::InstanceEnds, 60000, {ending}, UrlRouter::Claim::Primary},
+        {"silent, then gone", "mute", Then::InstanceEnds, 60000, {silent}, UrlRouter::Claim::Primary},
+        {"ending, and the person stops waiting", "hold", Then::PersonCancels, 60000, {ending}, UrlRouter::Claim::Busy},
+        {"ending past the wait", "hold", Then::WaitRunsOut, 3000, {ending, endingGaveUp}, UrlRouter::Claim::Busy},
+        {"silent past the wait", "mute", Then::WaitRunsOut, 3000, {silent, silentGaveUp}, UrlRouter::Claim::Busy},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        StuckInstance holder(row.instance);
+        ASSERT_TRUE(holder.isReady());
+        // Looks at the screen from within the start's own waiting, and answers as the row says.
+        QStringList shown;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            QMessageBox *notice = shownNotice();
+            auto *button = notice ? notice->findChild<QPushButton *>(QStringLiteral("instanceNoticeButton")) : nullptr;
+            if (!button || !button->isVisible())
+                return;
+            const QString seen = notice->text() + QStringLiteral(" | ") + button->text();
+            if (!shown.isEmpty() && shown.last() == seen)
+                return;
+            shown << seen;
+            // Anything else than the row's texts is answered at once, so that the start ends.
+            const bool expected = shown.size() <= row.shown.size() && seen == row.shown.at(shown.size() - 1);
+            if (expected && row.then == Then::InstanceEnds)
+                holder.end();
+            else if (!expected || shown.size() == row.shown.size())
+                button->click();
+        });
+        look.start(10);
+        UrlRouter router;
+        const UrlRouter::Claim claim = InstanceNotice::claim(router, QUrl(), row.waitMs, {});
+        look.stop();
+        EXPECT_EQ(claim, row.claim);
+        EXPECT_EQ(shown.join(QLatin1Char('\n')).toStdString(), row.shown.join(QLatin1Char('\n')).toStdString());
+        EXPECT_EQ(router.isPrimary(), row.claim == UrlRouter::Claim::Primary);
+        EXPECT_EQ(shownNotice(), nullptr) << "the notice outlived the wait";
+    }
+}
+
+// The program started while the instance that holds its home is ending on a stuck disk says so and waits,
+// leaving the recordings that instance may still own alone; once the lock is free it starts as the running
+// instance and puts right what was left half-done.
+TEST_F(UrlRouterTest, AStartOverAnEndingInstanceLeavesItsRecordingsUntilTheLockIsFree)
+{
+#ifdef OMBRIN_PROGRAM
+    const QString cut = unfinishedRecording();
+    ASSERT_FALSE(cut.isEmpty());
+    const QByteArray bytes = contents(cut);
+    StuckInstance holder("hold");
+    ASSERT_TRUE(holder.isReady());
+    FileActivity activity(Paths::recordingsDir());
+    ASSERT_TRUE(activity.isWatching());
+    QProcess program;
+    const auto endProgram = qScopeGuard([&program] {
+        program.kill();
+        program.waitForFinished(30000);
+    });
+    test::startOnThisMachine(program, QStringLiteral(OMBRIN_PROGRAM), {});
+    QByteArray said;
+    const auto running = [&] {
+        said += program.readAllStandardError();
+        return program.state() != QProcess::NotRunning;
+    };
+    const QByteArray waiting = "InstanceNotice: the instance that holds this home is ending";
+    EXPECT_TRUE(test::waitUntil([&] { return !running() || said.contains(waiting); }, std::chrono::seconds(60)));
+    ASSERT_TRUE(running() && said.contains(waiting)) << said.constData();
+    const QStringList touched = activity.seen();
+    EXPECT_TRUE(touched.isEmpty()) << touched.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFile::exists(RecordingFile::unfinishedMarker(cut)));
+    EXPECT_EQ(contents(cut), bytes);
+
+    holder.end();
+    EXPECT_TRUE(test::waitUntil([&] { return !running() || !QFile::exists(RecordingFile::unfinishedMarker(cut)); },
+                                std::chrono::seconds(60)));
+    EXPECT_FALSE(QFile::exists(RecordingFile::unfinishedMarker(cut))) << "the start did not go on once the lock was free";
+    ASSERT_TRUE(running()) << said.constData();
+    ::kill(pid_t(program.processId()), SIGTERM);
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 0) << said.constData();
+#else
+    OMBRIN_REQUIRE(false, "the program (not built)");
+#endif
+}
+
+// Without the instance lock (it cannot be made) the program runs on, but leaves what an earlier run left
+// half-done alone: that run may be the one still ending.
+TEST_F(UrlRouterTest, AStartWithoutTheLockLeavesUnfinishedRecordingsAlone)
+{
+#ifdef OMBRIN_PROGRAM
+    const QString cut = unfinishedRecording();
+    ASSERT_FALSE(cut.isEmpty());
+    const QByteArray bytes = contents(cut);
+    // The lock's folder is a plain file: no lock can be made below it, whoever runs the test.
+    const QString lockFolder = QFileInfo(UrlRouter::defaultLockPath()).absolutePath();
+    ASSERT_TRUE(QDir(lockFolder).removeRecursively());
+    QFile plain(lockFolder);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    FileActivity activity(Paths::recordingsDir());
+    ASSERT_TRUE(activity.isWatching());
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    test::startOnThisMachine(program, QStringLiteral(OMBRIN_PROGRAM), {QStringLiteral("--quit-after-first-paint")});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(program.readAllStandardOutput().contains("painted")) << "the program never got as far as its window";
+    const QStringList touched = activity.seen();
+    EXPECT_TRUE(touched.isEmpty()) << touched.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFile::exists(RecordingFile::unfinishedMarker(cut)));
+    EXPECT_EQ(contents(cut), bytes);
+#else
+    OMBRIN_REQUIRE(false, "the program (not built)");
+#endif
 }
 
 TEST_F(UrlRouterTest, TheSocketIsOnlyEverInTheRuntimeFolder)

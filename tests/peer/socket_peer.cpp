@@ -1,6 +1,9 @@
-// Another user's end of the single-instance socket, for the tests that run as root and start this as nobody.
+// Another user's end of the single-instance socket, for the tests that run as root and start this as nobody,
+// and a running instance that never takes a later start's link, for the tests of such a start.
 //   socket_peer listen <socket> <lock>   holds the lock and answers every line with "ok", as an impostor would
 //   socket_peer route <socket> <lock>    runs the program's own single-instance router
+//   socket_peer hold <socket> <lock>     holds the lock and does not listen: an instance ending on a stuck disk
+//   socket_peer mute <socket> <lock>     holds the lock and listens, but never answers: an instance that is stuck
 // Each prints one line on stdout per event: "ready", "got <line>", "link <url>".
 #include "platform/url_router.h"
 
@@ -47,6 +50,21 @@ int main(int argc, char **argv)
                 });
             }
         });
+        say(QStringLiteral("ready"));
+        return app.exec();
+    }
+    if (args.at(1) == QLatin1String("hold") || args.at(1) == QLatin1String("mute")) {
+        QLockFile lock(lockPath);
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(0))
+            return 3;
+        // Connections are taken (the system's queue would fill) and left unanswered.
+        QLocalServer server;
+        if (args.at(1) == QLatin1String("mute")) {
+            QLocalServer::removeServer(socketPath);
+            if (!server.listen(socketPath))
+                return 4;
+        }
         say(QStringLiteral("ready"));
         return app.exec();
     }
