@@ -10,6 +10,7 @@
 #include "support/async.h"
 #include "support/media_files.h"
 #include "support/peer_program.h"
+#include "support/standard_error.h"
 #include "support/temp_home.h"
 
 #include <QDir>
@@ -114,24 +115,6 @@ protected:
         test::PeerProgram writer(QStringLiteral(OMBRIN_WRITER_PEER), {QStringLiteral("discarded"), path, QStringLiteral("3")});
         return writer.killsItself();
     }
-    // What the program writes to its standard error while `work` runs (FFmpeg logs there).
-    static QByteArray standardError(const std::function<void()> &work)
-    {
-        QTemporaryFile log;
-        if (!log.open())
-            return "the log could not be caught";
-        std::fflush(stderr);
-        const int saved = ::dup(STDERR_FILENO);
-        ::dup2(log.handle(), STDERR_FILENO);
-        work();
-        std::fflush(stderr);
-        ::dup2(saved, STDERR_FILENO);
-        ::close(saved);
-        log.seek(0);
-        const QByteArray written = log.readAll();
-        std::fwrite(written.constData(), 1, size_t(written.size()), stderr);
-        return written;
-    }
     static std::string text(const std::optional<QString> &value) { return value ? value->toStdString() : "(none)"; }
     static QByteArray contents(const QString &path)
     {
@@ -172,7 +155,7 @@ TEST_F(StartupRecoveryTest, RecordingsNoNoteOwnsBecomeSeekableFailedNotes)
     const QString other = recording("notes.m4a");
     ASSERT_TRUE(MediaFiles::sine(other, 0.5, 44100, 1));
 
-    const QByteArray log = standardError([&] { EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 2); });
+    const QByteArray log = test::standardError([&] { EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 2); });
     EXPECT_FALSE(log.contains("extension is not")) << "the repair's temporary file is named as the muxer expects";
 
     ASSERT_EQ(notes->notes().size(), 3);
@@ -391,7 +374,7 @@ TEST_F(StartupRecoveryTest, ARecordingTheSystemWillNotReadIsLeftForALaterStart)
         const WithoutPermissionOverride unprivileged;
         ASSERT_LT(::open(QFile::encodeName(owned).constData(), O_RDONLY | O_CLOEXEC), 0) << "the file is still readable";
         ASSERT_EQ(errno, EACCES);
-        log = standardError([&] { EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 0); });
+        log = test::standardError([&] { EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 0); });
     }
     for (const QString &path : {owned, orphan}) {
         SCOPED_TRACE(QFileInfo(path).fileName().toStdString());
