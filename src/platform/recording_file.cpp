@@ -214,9 +214,15 @@ void RecordingFile::run()
         all.writing.removeOne(this);
         all.changed.notify_all();
     };
-    // A file that was never made is nobody's to wait for by the time its owner hears of the failure.
+    // A file that was never made is nobody's to wait for by the time its owner hears of the failure, and
+    // has nothing to finish by the time it is off the list.
     if (!opened) {
         QFile::remove(unfinishedMarker(m_path));
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+            m_changed.notify_all();
+        }
         leaveList();
     }
     {
