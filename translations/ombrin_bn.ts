@@ -2591,5 +2591,13 @@
         <source></source>
         <translation>এখনও ডিস্কে লেখা হচ্ছে…</translation>
     </message>
+    <message id="Ombrin is still closing. It will start as soon as it has closed.">
+        <source></source>
+        <translation>Ombrin এখনও বন্ধ হচ্ছে। বন্ধ হলেই এটি চালু হবে।</translation>
+    </message>
+    <message id="Ombrin is still closing and could not start. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin এখনও বন্ধ হচ্ছে, তাই চালু হতে পারেনি। একটু পরে আবার চেষ্টা করুন।</translation>
+    </message>
 </context>
 </TS>

@@ -2591,5 +2591,13 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>Wird noch auf den Datenträger geschrieben…</translation>
     </message>
+    <message id="Ombrin is still closing. It will start as soon as it has closed.">
+        <source></source>
+        <translation>Ombrin wird noch beendet. Es startet, sobald es beendet ist.</translation>
+    </message>
+    <message id="Ombrin is still closing and could not start. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin wird noch beendet und konnte nicht starten. Versuche es gleich noch einmal.</translation>
+    </message>
 </context>
 </TS>

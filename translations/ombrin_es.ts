@@ -2591,5 +2591,13 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>Aún se está escribiendo en el disco…</translation>
     </message>
+    <message id="Ombrin is still closing. It will start as soon as it has closed.">
+        <source></source>
+        <translation>Ombrin aún se está cerrando. Se abrirá en cuanto termine de cerrarse.</translation>
+    </message>
+    <message id="Ombrin is still closing and could not start. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin aún se está cerrando y no pudo abrirse. Vuelve a intentarlo en un momento.</translation>
+    </message>
 </context>
 </TS>

@@ -2591,5 +2591,13 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>Encore en cours d’écriture sur le disque…</translation>
     </message>
+    <message id="Ombrin is still closing. It will start as soon as it has closed.">
+        <source></source>
+        <translation>Ombrin est encore en train de se fermer. Il démarrera dès qu’il sera fermé.</translation>
+    </message>
+    <message id="Ombrin is still closing and could not start. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin est encore en train de se fermer et n’a pas pu démarrer. Réessayez dans un instant.</translation>
+    </message>
 </context>
 </TS>

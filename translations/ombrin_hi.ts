@@ -2591,5 +2591,13 @@
         <source></source>
         <translation>अभी भी डिस्क पर लिखी जा रही है…</translation>
     </message>
+    <message id="Ombrin is still closing. It will start as soon as it has closed.">
+        <source></source>
+        <translation>Ombrin अभी भी बंद हो रहा है। बंद होते ही यह शुरू हो जाएगा।</translation>
+    </message>
+    <message id="Ombrin is still closing and could not start. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin अभी भी बंद हो रहा है, इसलिए यह शुरू नहीं हो सका। थोड़ी देर में दोबारा कोशिश करें।</translation>
+    </message>
 </context>
 </TS>

@@ -2589,5 +2589,13 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Masih ditulis ke disk…</translation>
     </message>
+    <message id="Ombrin is still closing. It will start as soon as it has closed.">
+        <source></source>
+        <translation>Ombrin masih dalam proses ditutup. Ombrin akan terbuka begitu selesai ditutup.</translation>
+    </message>
+    <message id="Ombrin is still closing and could not start. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin masih dalam proses ditutup sehingga tidak dapat dibuka. Coba lagi sebentar lagi.</translation>
+    </message>
 </context>
 </TS>

@@ -2591,5 +2591,13 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>Ancora in scrittura sul disco…</translation>
     </message>
+    <message id="Ombrin is still closing. It will start as soon as it has closed.">
+        <source></source>
+        <translation>Ombrin si sta ancora chiudendo. Si avvierà appena si sarà chiuso.</translation>
+    </message>
+    <message id="Ombrin is still closing and could not start. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin si sta ancora chiudendo e non è riuscito ad avviarsi. Riprova tra un momento.</translation>
+    </message>
 </context>
 </TS>

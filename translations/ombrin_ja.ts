@@ -2589,5 +2589,13 @@
         <source></source>
         <translation>まだディスクに書き込み中…</translation>
     </message>
+    <message id="Ombrin is still closing. It will start as soon as it has closed.">
+        <source></source>
+        <translation>Ombrin はまだ終了処理中です。終了しだい起動します。</translation>
+    </message>
+    <message id="Ombrin is still closing and could not start. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin はまだ終了処理中のため、起動できませんでした。少し待ってから、もう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

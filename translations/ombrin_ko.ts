@@ -2589,5 +2589,13 @@
         <source></source>
         <translation>아직 디스크에 기록하는 중…</translation>
     </message>
+    <message id="Ombrin is still closing. It will start as soon as it has closed.">
+        <source></source>
+        <translation>Ombrin이 아직 종료되는 중입니다. 종료되면 바로 시작됩니다.</translation>
+    </message>
+    <message id="Ombrin is still closing and could not start. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin이 아직 종료되는 중이라 시작할 수 없었습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
 </context>
 </TS>

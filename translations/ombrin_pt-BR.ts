@@ -2591,5 +2591,13 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>Ainda sendo gravada no disco…</translation>
     </message>
+    <message id="Ombrin is still closing. It will start as soon as it has closed.">
+        <source></source>
+        <translation>O Ombrin ainda está fechando. Ele vai abrir assim que terminar de fechar.</translation>
+    </message>
+    <message id="Ombrin is still closing and could not start. Try again in a moment.">
+        <source></source>
+        <translation>O Ombrin ainda está fechando e não conseguiu abrir. Tente novamente em instantes.</translation>
+    </message>
 </context>
 </TS>

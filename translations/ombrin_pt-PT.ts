@@ -2591,5 +2591,13 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>Ainda a ser escrita no disco…</translation>
     </message>
+    <message id="Ombrin is still closing. It will start as soon as it has closed.">
+        <source></source>
+        <translation>O Ombrin ainda está a fechar. Vai abrir assim que acabar de fechar.</translation>
+    </message>
+    <message id="Ombrin is still closing and could not start. Try again in a moment.">
+        <source></source>
+        <translation>O Ombrin ainda está a fechar e não conseguiu abrir. Tente novamente daqui a pouco.</translation>
+    </message>
 </context>
 </TS>

@@ -2593,5 +2593,13 @@
         <source></source>
         <translation>Ещё записывается на диск…</translation>
     </message>
+    <message id="Ombrin is still closing. It will start as soon as it has closed.">
+        <source></source>
+        <translation>Ombrin ещё закрывается. Он запустится, как только закроется.</translation>
+    </message>
+    <message id="Ombrin is still closing and could not start. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin ещё закрывается и не смог запуститься. Попробуйте ещё раз чуть позже.</translation>
+    </message>
 </context>
 </TS>

@@ -2589,5 +2589,13 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>Hâlâ diske yazılıyor…</translation>
     </message>
+    <message id="Ombrin is still closing. It will start as soon as it has closed.">
+        <source></source>
+        <translation>Ombrin hâlâ kapanıyor. Kapanır kapanmaz açılacak.</translation>
+    </message>
+    <message id="Ombrin is still closing and could not start. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin hâlâ kapanıyor ve açılamadı. Birazdan tekrar deneyin.</translation>
+    </message>
 </context>
 </TS>

@@ -2589,5 +2589,13 @@
         <source></source>
         <translation>仍在写入磁盘…</translation>
     </message>
+    <message id="Ombrin is still closing. It will start as soon as it has closed.">
+        <source></source>
+        <translation>Ombrin 仍在关闭。关闭完成后，它就会启动。</translation>
+    </message>
+    <message id="Ombrin is still closing and could not start. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin 仍在关闭，无法启动。请稍后重试。</translation>
+    </message>
 </context>
 </TS>

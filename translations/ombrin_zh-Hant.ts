@@ -2589,5 +2589,13 @@
         <source></source>
         <translation>仍在寫入磁碟…</translation>
     </message>
+    <message id="Ombrin is still closing. It will start as soon as it has closed.">
+        <source></source>
+        <translation>Ombrin 仍在關閉。關閉完成後，它就會啟動。</translation>
+    </message>
+    <message id="Ombrin is still closing and could not start. Try again in a moment.">
+        <source></source>
+        <translation>Ombrin 仍在關閉，無法啟動。請稍後再試一次。</translation>
+    </message>
 </context>
 </TS>

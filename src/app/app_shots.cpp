@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace ombrin {
 
@@ -139,16 +140,20 @@ void registerAppShots(AppServices &services)
                         MainWindow::minimumWindowSize(), waiting(true));
         });
     });
-    // The window of a start that waits for the instance ending on a stuck disk, and once the wait ran out, in
-    // every language.
+    // The window of a start that waits for the instance ending (on a stuck disk that holds a recording, or slow
+    // for another reason), and once the wait ran out, in every language.
     shots.add(QStringLiteral("instance_notice"), [](ScreenShots::Camera &camera) {
         ScreenShots::inEveryLanguage([&](const QString &code) {
-            for (const bool gaveUp : {false, true}) {
-                InstanceNotice notice;
-                notice.setAttribute(Qt::WA_DontShowOnScreen);
-                notice.tell(UrlRouter::Holder::Ending, gaveUp);
-                camera.capture(QStringLiteral("languages_instance_notice_") + (gaveUp ? QStringLiteral("gave_up_") : QString()) + code,
-                               notice, notice.sizeHint());
+            for (const auto &[holder, name] : {std::pair{UrlRouter::Holder::FinishingRecording, QStringLiteral("recording_")},
+                                               std::pair{UrlRouter::Holder::Closing, QStringLiteral("closing_")}}) {
+                for (const bool gaveUp : {false, true}) {
+                    InstanceNotice notice;
+                    notice.setAttribute(Qt::WA_DontShowOnScreen);
+                    notice.tell(holder, gaveUp);
+                    camera.capture(QStringLiteral("languages_instance_notice_") + name
+                                       + (gaveUp ? QStringLiteral("gave_up_") : QString()) + code,
+                                   notice, notice.sizeHint());
+                }
             }
         });
     });

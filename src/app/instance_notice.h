@@ -14,21 +14,25 @@
 namespace ombrin {
 
 // The small window of a start that waits for the instance holding its home, which neither takes the start's
-// link nor ends at once: it is ending with its last writes still on their way to a stuck disk, or it does not
-// answer. It says so in the person's language, and goes once the waiting ends: the hand-over or the lock came
-// (the start goes on), or the person cancelled. When the wait runs out it says what happened instead. Shown
-// before the start has any other window or any style of its own; the language is read from the preferences,
-// which belong to the holder, without writing them.
+// link nor ends at once: it is ending (waiting for a stuck disk to finish a recording kept, or slow for another
+// reason), or it does not answer. It says which in the person's language, as the holder says it, and goes once
+// the waiting ends: the hand-over or the lock came (the start goes on), or the person cancelled. When the wait
+// runs out it says what happened instead. Shown before the start has any other window or any style of its own,
+// in front of every other window; the language is read from the preferences, which belong to the holder,
+// without writing them.
 class InstanceNotice : public QMessageBox
 {
     Q_OBJECT
 public:
-    static constexpr const char *endingText =
+    static constexpr const char *finishingRecordingText =
         QT_TRID_NOOP("Ombrin is still finishing a recording on the disk. It will start as soon as the disk answers.");
+    static constexpr const char *closingText = QT_TRID_NOOP("Ombrin is still closing. It will start as soon as it has closed.");
     static constexpr const char *silentText =
         QT_TRID_NOOP("Ombrin is already open but does not answer yet. It will come forward as soon as it does.");
-    static constexpr const char *endingGaveUpText = QT_TRID_NOOP(
+    static constexpr const char *finishingRecordingGaveUpText = QT_TRID_NOOP(
         "Ombrin is still finishing a recording on the disk and could not start. Try again once the disk answers.");
+    static constexpr const char *closingGaveUpText =
+        QT_TRID_NOOP("Ombrin is still closing and could not start. Try again in a moment.");
     static constexpr const char *silentGaveUpText =
         QT_TRID_NOOP("Ombrin is already open but did not answer. Try again in a moment.");
 
@@ -50,11 +54,15 @@ public:
     bool isDismissed() const { return m_dismissed; }
 
 private:
+    // The English text of what the window says of the holder.
+    static const char *englishText(UrlRouter::Holder holder, bool gaveUp);
     QString text(const char *english) const;
 
     std::unique_ptr<QTranslator> m_table;
     QPushButton *m_button = nullptr;
     bool m_dismissed = false;
+    // The English text shown now, for the log.
+    const char *m_shown = nullptr;
 };
 
 } // namespace ombrin

@@ -200,6 +200,9 @@ int main(int argc, char *argv[])
     // Once the event loop has ended, later starts see this instance ending: they wait for its lock, and
     // say why, while its last writes reach the disk (runs first of what follows a return from here on).
     const auto endListening = qScopeGuard([] { UrlRouter::shared().stopListening(); });
+    // While the end waits for the disk to finish a recording kept, later starts say so; any other slow end
+    // they call a plain closing.
+    RecordingFile::setKeptWaitTold([](bool waiting) { UrlRouter::shared().sayFinishingRecording(waiting); });
     // An exit() from inside the event loop (the display's connection lost as the session ends) comes
     // back through none of this: the same end then comes at exit, with the window gone with the display.
     std::atexit([] {

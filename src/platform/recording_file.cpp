@@ -59,6 +59,16 @@ bool keptFinished(const Files &all)
     return std::all_of(all.paths.begin(), all.paths.end(), [&all](const QString &path) { return all.discarded.contains(path); });
 }
 
+// Told when the exit's wait for a recording kept begins and ends.
+std::atomic<RecordingFile::KeptWaitTold> keptWaitTold{nullptr};
+static_assert(std::atomic<RecordingFile::KeptWaitTold>::is_always_lock_free);
+
+void tellKeptWait(bool waiting)
+{
+    if (const RecordingFile::KeptWaitTold told = keptWaitTold.load())
+        told(waiting);
+}
+
 // The termination signals that came while a HeldSignals lived, one bit each.
 std::atomic<unsigned> heldSignals{0};
 static_assert(std::atomic<unsigned>::is_always_lock_free, "set inside a signal handler");
@@ -490,6 +500,11 @@ bool RecordingFile::keptBeingWritten()
     return !keptFinished(files());
 }
 
+void RecordingFile::setKeptWaitTold(KeptWaitTold told)
+{
+    keptWaitTold = told;
+}
+
 void RecordingFile::finishAllAtExit()
 {
     using namespace std::chrono_literals;
@@ -511,6 +526,7 @@ void RecordingFile::finishAllAtExit()
     // A disk that answers finishes them in a moment, unremarked.
     if (!all.changed.wait_for(lock, finishWait, [&] { return keptFinished(all); })) {
         lock.unlock();
+        tellKeptWait(true);
         qWarning("RecordingFile: the program ends once the disk has finished the recordings kept; it waits for:");
         for (const QString &line : stillWritten())
             qWarning().noquote() << "RecordingFile:   " + line;
@@ -524,6 +540,7 @@ void RecordingFile::finishAllAtExit()
         lock.unlock();
         logSignals();
         qInfo("RecordingFile: the disk has finished every recording kept");
+        tellKeptWait(false);
         lock.lock();
     }
     if (all.changed.wait_for(lock, exitWait, [&] { return all.paths.isEmpty() && all.removals == 0; }))

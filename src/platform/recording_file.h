@@ -130,6 +130,11 @@ public:
     // at most exitWait more: what is left of them the next start removes. Any thread; a later call
     // finds nothing to wait for.
     static void finishAllAtExit();
+    // Told by finishAllAtExit, on its thread and under no lock of its own, when it begins to wait past
+    // finishWait for the disk to finish a recording kept (true), and once that wait is over (false): the
+    // single-instance lock says so to a later start. A plain function, so it outlives every static.
+    using KeptWaitTold = void (*)(bool waiting);
+    static void setKeptWaitTold(KeptWaitTold told);
 
 private:
     RecordingFile(const QString &path, const AacWriter::Settings &settings);

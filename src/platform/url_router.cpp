@@ -42,6 +42,19 @@ QString runtimeFolder()
     return dir;
 }
 
+UrlRouter::Holder holderSeen(InstanceLock::End end)
+{
+    switch (end) {
+    case InstanceLock::End::Closing:
+        return UrlRouter::Holder::Closing;
+    case InstanceLock::End::FinishingRecording:
+        return UrlRouter::Holder::FinishingRecording;
+    case InstanceLock::End::NotSaid:
+        break;
+    }
+    return UrlRouter::Holder::Silent;
+}
+
 } // namespace
 
 UrlRouter::UrlRouter(const QString &serverName, const QString &lockPath, QObject *parent)
@@ -112,7 +125,7 @@ UrlRouter::Claim UrlRouter::claim(const QUrl &link, int waitMs, const Waiting &w
         }
         // No socket here is no sign of an end: the holder may listen in a moment, may have failed to listen, or
         // listens in another runtime folder. Only its own word says it is ending.
-        const Holder holder = m_lock.holderIsEnding() ? Holder::Ending : Holder::Silent;
+        const Holder holder = holderSeen(m_lock.holderEnd());
         if (deadline.hasExpired()) {
             qWarning("UrlRouter: another instance runs in this home but did not answer");
             return Claim::Busy;
@@ -164,12 +177,19 @@ void UrlRouter::stopListening()
 {
     // Said first, so that a start that finds the socket gone finds the word too; said also by a holder that
     // never listened.
-    m_lock.sayEnding();
+    m_ending = true;
+    m_lock.sayEnding(InstanceLock::End::Closing);
     if (!m_server)
         return;
     // The server's connections go with it: a start still waiting on one sees it closed and tries again.
     m_server->close();
     delete m_server;
+}
+
+void UrlRouter::sayFinishingRecording(bool finishing)
+{
+    if (m_ending)
+        m_lock.sayEnding(finishing ? InstanceLock::End::FinishingRecording : InstanceLock::End::Closing);
 }
 
 bool UrlRouter::listen()

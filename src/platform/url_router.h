@@ -10,6 +10,7 @@
 
 #include <QLocalServer>
 
+#include <atomic>
 #include <functional>
 
 namespace ombrin {
@@ -39,8 +40,9 @@ public:
 
     // What a start sees of the instance that holds the home while it waits for it.
     enum class Holder {
-        Ending, // it said it is ending: its last writes are still on their way to the disk
-        Silent, // it has not answered: still starting, stuck, or listening where this start cannot reach it
+        Closing,            // it said it is ending
+        FinishingRecording, // it said it is ending and waits for the disk to finish a recording kept
+        Silent,             // it has not answered: still starting, stuck, or listening where this start cannot reach it
     };
     // Told between attempts while another instance holds the home and has not taken the link, at least every
     // tenth of a second; returns false to stop waiting (the claim then gives Busy).
@@ -72,6 +74,9 @@ public:
     // the program ends, so that a later start sees it ending and waits for the lock, instead of waiting for an
     // answer that will never come. A start whose connection was not answered yet is let go, to see the same.
     void stopListening();
+    // Said while the end waits for the disk to finish a recording kept (true), and once that wait is over
+    // (false): a later start tells the person which of the two holds it up. Only while ending.
+    void sayFinishingRecording(bool finishing);
     QString serverName() const { return m_serverName; }
 
     // Delivers a link inside this instance: kept until startDelivering(), like one that was handed over.
@@ -105,6 +110,8 @@ private:
     InstanceLock m_lock;
     QPointer<QLocalServer> m_server;
     bool m_delivering = false;
+    // Set on the thread that ends the program, read on the one that waits for the disk at its end.
+    std::atomic<bool> m_ending = false;
     QList<Arrival> m_kept;
 };
 

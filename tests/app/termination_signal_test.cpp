@@ -4,6 +4,7 @@
 // program runs on a display of its own, records the test PulseAudio microphone, talks only to a backend
 // stand-in on 127.0.0.1 and gets a real signal.
 #include "app/app_startup.h"
+#include "app/instance_notice.h"
 #include "pipeline/startup_recovery.h"
 #include "platform/paths.h"
 #include "platform/url_router.h"
@@ -304,12 +305,15 @@ protected:
 
     // Clicks the record button of the program's window, which shows the record screen: once, since a second
     // click would stop what the first started. False when the button was not found.
-    bool clickRecordButton(const QString &id)
+    bool clickRecordButton(const QString &id) { return clickRecordScreenButton(id, "recordButton"); }
+    // Clicks a button of the record screen while it records (the record button, "discardButton"). False when
+    // the button was not found.
+    bool clickRecordScreenButton(const QString &id, const char *name)
     {
         const QString geometry = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
         const QSize size(geometry.section(QStringLiteral("WIDTH="), 1).section(QLatin1Char('\n'), 0, 0).toInt(),
                          geometry.section(QStringLiteral("HEIGHT="), 1).section(QLatin1Char('\n'), 0, 0).toInt());
-        const QPoint button = recordButtonAt(size);
+        const QPoint button = recordScreenButtonAt(size, name);
         if (button.isNull())
             return false;
         xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QString::number(button.x()), QString::number(button.y()),
@@ -317,17 +321,18 @@ protected:
         return true;
     }
 
-    // Where the record screen's record button lies in a window of that size: this process lays the
-    // same screen out, offscreen, over a window of its own.
-    QPoint recordButtonAt(const QSize &size)
+    // Where a button of the record screen lies, while it records, in a window of that size: this process
+    // lays the same screen out, offscreen, over a window of its own.
+    QPoint recordScreenButtonAt(const QSize &size, const char *name)
     {
         open();
         window->resize(size);
         window->startRecording();
         clock().advance(2s);
         QCoreApplication::processEvents();
-        QAbstractButton *button = window->recordCover() ? window->recordCover()->findChild<QAbstractButton *>(QStringLiteral("recordButton"))
-                                                        : nullptr;
+        QAbstractButton *button = window->recordCover()
+            ? window->recordCover()->findChild<QAbstractButton *>(QString::fromLatin1(name))
+            : nullptr;
         const QPoint at = button ? button->mapTo(window.get(), button->rect().center()) : QPoint();
         window.reset();
         return at;
@@ -456,65 +461,177 @@ TEST_F(RealTerminationSignalTest, APoliteSignalFinishesTheRecordingKeepsItsNoteA
     }
 }
 
-// A start while the program ends on a disk that holds a kept recording's file says at once that Ombrin is still
-// finishing a recording on the disk, rather than that it does not answer: the ending program stopped listening and
-// said so beside its lock. Once that program has ended, the start goes on in its place.
-TEST_F(RealTerminationSignalTest, AStartWhileTheProgramEndsOnAStuckDiskSaysAtOnceThatItIsEnding)
+// A start while the program ends says at once that Ombrin is ending, rather than that it does not answer: the
+// ending program stopped listening and said so beside its lock. It says Ombrin is still finishing a recording on
+// the disk only while the end waits for the disk to take a recording kept; an end slow for another reason (here
+// the removal of a recording discarded, on the same stuck disk) is a plain closing. Once that program has ended,
+// the start goes on in its place.
+TEST_F(RealTerminationSignalTest, AStartWhileTheProgramEndsOnAStuckDiskSaysAtOnceWhatHoldsItsEndUp)
 {
-    // Where both starts meet: the socket of this test's home, in the runtime folder the test PulseAudio uses too.
-    const QString socket = UrlRouter::defaultServerName();
-    OMBRIN_REQUIRE(!socket.isEmpty(), "a runtime folder");
-    log = home() + QStringLiteral("/ending.log");
+    struct Row
+    {
+        const char *name;
+        // The record screen's button clicked before the program is asked to end, if any.
+        const char *clicked;
+        // What the program writes once its end is where the row looks at it.
+        QString ending;
+        const char *told;
+        const char *windowSays;
+        const char *neverSays;
+    };
+    const Row rows[] = {
+        {"a recording kept", nullptr,
+         QStringLiteral("RecordingFile: the program ends once the disk has finished the recordings kept; it waits for:"),
+         "is finishing a recording on the disk", InstanceNotice::finishingRecordingText, InstanceNotice::closingText},
+        // The exit gives the removal a few seconds, and does not say when it begins: the program is held as soon as
+        // it stopped listening, long before that.
+        {"a recording discarded", "discardButton", QString(), "is closing", InstanceNotice::closingText,
+         InstanceNotice::finishingRecordingText},
+    };
+    const QByteArray testHome = qgetenv("OMBRIN_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("OMBRIN_HOME", testHome);
+        Preferences::resetShared();
+    });
+    int number = 0;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString rowHome = home() + QStringLiteral("/ending-") + QString::number(++number);
+        qputenv("OMBRIN_HOME", QFile::encodeName(rowHome));
+        Preferences::resetShared();
+        // Where both starts meet: the socket of the row's home, in the runtime folder the test PulseAudio uses too.
+        const QString socket = UrlRouter::defaultServerName();
+        OMBRIN_REQUIRE(!socket.isEmpty(), "a runtime folder");
+        log = rowHome + QStringLiteral(".log");
+        passGate();
+        backend.useAsBackend();
+        HeldRecordingOpens disk(Paths::recordingsDir());
+        if (!disk.isHolding())
+            GTEST_SKIP() << "holding a file's open on the disk needs the system administrator's privilege";
+        // Held open from now on, so the microphone gives only what is fed.
+        std::unique_ptr<test::MicFeeder> feeder = test::MicFeeder::measured(440, -12, 1.0);
+        ASSERT_TRUE(feeder->isOpen());
+
+        startProgram({QStringLiteral("tovra://record")}, true);
+        const QString id = programWindow();
+        ASSERT_FALSE(id.isEmpty()) << "the window never showed" << said();
+        ASSERT_TRUE(clickRecordButton(id)) << "no record button in the window";
+        // Recording, its file's open still waiting for the disk.
+        ASSERT_TRUE(waitFor([&] { return programEnded() || (disk.held() >= 1 && microphoneStreamsOf(program.processId()) == 1); }, 120s)
+                    && !programEnded())
+            << "the recording never started (held opens: " << disk.held() << ")" << said();
+        feeder->start();
+        ASSERT_TRUE(waitFor([&] { return feeder->fed(); }, 120s)) << "the microphone did not take the tone" << said();
+        ASSERT_TRUE(QFile::exists(socket));
+        if (row.clicked) {
+            ASSERT_TRUE(clickRecordScreenButton(id, row.clicked)) << "no " << row.clicked << " in the window";
+            // Its microphone let go: the recording was ended, its file still held by the disk.
+            ASSERT_TRUE(waitFor([&] { return programEnded() || microphoneStreamsOf(program.processId()) == 0; }, 120s)
+                        && !programEnded())
+                << "the click ended no recording" << said();
+        }
+
+        // Asked to end, it stops listening as its event loop ends, while the disk still holds the file.
+        ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
+        ASSERT_TRUE(waitFor([&] { return (!QFile::exists(socket) && (row.ending.isEmpty() || contents(log).contains(row.ending))) || programEnded(); }, 120s)
+                    && !programEnded())
+            << "the ending program listened to its end" << said();
+        // Held in its end for as long as this test looks, whatever bound it sets itself on the wait for the disk.
+        ASSERT_EQ(::kill(pid_t(program.processId()), SIGSTOP), 0);
+
+        QProcess second;
+        const QString secondLog = rowHome + QStringLiteral("-second.log");
+        const auto endSecond = qScopeGuard([&] { stop(second); });
+        startProgram(second, {}, false, secondLog);
+        const QString told = QStringLiteral("InstanceNotice: the instance that holds this home ");
+        ASSERT_TRUE(waitFor([&] { return contents(secondLog).contains(told) || second.state() == QProcess::NotRunning; }, 120s)
+                    && second.state() == QProcess::Running)
+            << "the second start never said why it waits:\n" << contents(secondLog).toStdString();
+        const QString waiting = contents(secondLog);
+        EXPECT_TRUE(waiting.contains(told + QString::fromLatin1(row.told) + QStringLiteral("; waiting for it; the window says \"")
+                                     + QString::fromLatin1(row.windowSays) + QLatin1Char('"')))
+            << waiting.toStdString();
+        EXPECT_FALSE(waiting.contains(QString::fromLatin1(row.neverSays))) << waiting.toStdString();
+
+        // Once the first has ended (as a crash, or the end of its wait, ends it: its lock goes stale), the second
+        // runs in its place.
+        disk.release();
+        program.kill();
+        ASSERT_TRUE(program.waitForFinished(120000));
+        EXPECT_TRUE(waitFor([&] { return QFile::exists(socket) || second.state() == QProcess::NotRunning; }, 120s)
+                    && second.state() == QProcess::Running)
+            << "the second start did not run in its place:\n" << contents(secondLog).toStdString();
+        ASSERT_EQ(::kill(pid_t(second.processId()), SIGTERM), 0);
+        ASSERT_TRUE(second.waitForFinished(120000));
+        EXPECT_EQ(second.exitCode(), 0) << contents(secondLog).toStdString();
+        feeder.reset();
+    }
+}
+
+// The window of a start that waits shows in front of the window the person works in, and stays there while the
+// person goes on clicking in that one, under a window manager that keeps a new window from taking the keyboard
+// away from the window in use (openbox): there it opened, or soon went, behind the main window.
+TEST_F(RealTerminationSignalTest, AStartsWaitingWindowStaysInFrontOfTheWindowThePersonWorksIn)
+{
+    const bool tools = !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()
+        && !QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty();
+    OMBRIN_REQUIRE(tools, "openbox and xprop");
+    QProcess manager;
+    const QString managerLog = home() + QStringLiteral("/openbox.log");
+    manager.setProcessChannelMode(QProcess::MergedChannels);
+    manager.setStandardOutputFile(managerLog);
+    endWithParent(manager, SIGTERM);
+    manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    const auto endManager = qScopeGuard([&] { stop(manager); });
+    const auto rootProperty = [](const char *name) {
+        return test::programOutput(QStringLiteral("xprop"), {QStringLiteral("-root"), QString::fromLatin1(name)}).trimmed();
+    };
+    ASSERT_TRUE(waitFor([&] { return rootProperty("_NET_SUPPORTING_WM_CHECK").contains(QLatin1String("window id")); }, 120s))
+        << "openbox never took the display:\n" << contents(managerLog).toStdString();
+
     passGate();
     backend.useAsBackend();
-    HeldRecordingOpens disk(Paths::recordingsDir());
-    if (!disk.isHolding())
-        GTEST_SKIP() << "holding a file's open on the disk needs the system administrator's privilege";
-    // Held open from now on, so the microphone gives only what is fed.
-    std::unique_ptr<test::MicFeeder> feeder = test::MicFeeder::measured(440, -12, 1.0);
-    ASSERT_TRUE(feeder->isOpen());
-
-    startProgram({QStringLiteral("tovra://record")}, true);
+    log = home() + QStringLiteral("/holder.log");
+    startProgram({}, true);
     const QString id = programWindow();
     ASSERT_FALSE(id.isEmpty()) << "the window never showed" << said();
-    ASSERT_TRUE(clickRecordButton(id)) << "no record button in the window";
-    // Recording, its file's open still waiting for the disk.
-    ASSERT_TRUE(waitFor([&] { return programEnded() || (disk.held() >= 1 && microphoneStreamsOf(program.processId()) == 1); }, 120s)
-                && !programEnded())
-        << "the recording never started (held opens: " << disk.held() << ")" << said();
-    feeder->start();
-    ASSERT_TRUE(waitFor([&] { return feeder->fed(); }, 120s)) << "the microphone did not take the tone" << said();
-    ASSERT_TRUE(QFile::exists(socket));
-
-    // Asked to end, it keeps the recording, and stops listening as its event loop ends while the file waits.
-    ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
-    ASSERT_TRUE(waitFor([&] { return !QFile::exists(socket) || programEnded(); }, 120s) && !programEnded())
-        << "the ending program listened to its end" << said();
-    // Held in its end for as long as this test looks, whatever bound it sets itself on the wait for the disk.
+    // A click in it, which the window manager takes as the person's latest input there.
+    const auto click = [&id] {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QStringLiteral("200"), QStringLiteral("10"),
+                 QStringLiteral("click"), QStringLiteral("1")});
+    };
+    click();
+    const auto active = [] { return QString::number(xdotool({QStringLiteral("getactivewindow")}).toULongLong()); };
+    ASSERT_TRUE(waitFor([&] { return active() == id; }, 120s)) << "the main window never had the keyboard" << said();
+    // Stuck: it holds the home and never answers a later start.
     ASSERT_EQ(::kill(pid_t(program.processId()), SIGSTOP), 0);
 
     QProcess second;
     const QString secondLog = home() + QStringLiteral("/second.log");
     const auto endSecond = qScopeGuard([&] { stop(second); });
-    startProgram(second, {}, false, secondLog);
-    const QString told = QStringLiteral("InstanceNotice: the instance that holds this home ");
-    ASSERT_TRUE(waitFor([&] { return contents(secondLog).contains(told) || second.state() == QProcess::NotRunning; }, 120s)
-                && second.state() == QProcess::Running)
-        << "the second start never said why it waits:\n" << contents(secondLog).toStdString();
-    EXPECT_TRUE(contents(secondLog).contains(told + QStringLiteral("is ending, its disk still taking its last writes")))
+    startProgram(second, {}, true, secondLog);
+    // The person works in the main window until the start's window shows, and once more after.
+    QString notice;
+    ASSERT_TRUE(waitFor([&] {
+        click();
+        notice = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                          QString::number(second.processId())})
+                     .section(QLatin1Char('\n'), -1);
+        return !notice.isEmpty() || second.state() == QProcess::NotRunning;
+    }, 120s) && !notice.isEmpty())
+        << "the second start never showed its window:\n" << contents(secondLog).toStdString();
+    click();
+    // In front: the window manager's topmost window, once it has taken the click.
+    const auto topmost = [&] {
+        const QString stacking = rootProperty("_NET_CLIENT_LIST_STACKING");
+        return QString::number(stacking.section(QLatin1Char(','), -1).section(QLatin1Char(' '), -1).toULongLong(nullptr, 0));
+    };
+    EXPECT_TRUE(waitFor([&] { return active() == id && topmost() == notice; }, 30s))
+        << "topmost " << topmost().toStdString() << ", with the keyboard " << active().toStdString() << ", the main window "
+        << id.toStdString() << ", the start's window " << notice.toStdString() << "\n"
         << contents(secondLog).toStdString();
-
-    // Once the first has ended (as a crash, or the end of its wait, ends it: its lock goes stale), the second runs
-    // in its place.
-    disk.release();
     program.kill();
     ASSERT_TRUE(program.waitForFinished(120000));
-    EXPECT_TRUE(waitFor([&] { return QFile::exists(socket) || second.state() == QProcess::NotRunning; }, 120s)
-                && second.state() == QProcess::Running)
-        << "the second start did not run in its place:\n" << contents(secondLog).toStdString();
-    ASSERT_EQ(::kill(pid_t(second.processId()), SIGTERM), 0);
-    ASSERT_TRUE(second.waitForFinished(120000));
-    EXPECT_EQ(second.exitCode(), 0) << contents(secondLog).toStdString();
 }
 
 } // namespace

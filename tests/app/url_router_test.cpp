@@ -155,18 +155,22 @@ private:
     QHash<int, QString> m_folders;
 };
 
-// The instance that holds the home and never takes a later start's link: one ending on a stuck disk ("end": it
-// stopped its router as the program's end does), one that is stuck ("mute": its lock and a socket that never
-// answers), one whose listen failed ("hold": its lock, no socket), or one that listens at another socket ("route"
-// with another socket's path: one started with another runtime folder). This user's, on the home's own lock.
+// The instance that holds the home and never takes a later start's link: one slow to end ("end": it stopped its
+// router as the program's end does; said "recording", it waits for the disk to finish a recording kept, said
+// "recorded", that wait is over), one that is stuck ("mute": its lock and a socket that never answers), one whose
+// listen failed ("hold": its lock, no socket), or one that listens at another socket ("route" with another
+// socket's path: one started with another runtime folder). This user's, on the home's own lock.
 class StuckInstance
 {
 public:
-    explicit StuckInstance(const char *mode, const QString &socket = UrlRouter::defaultServerName())
+    explicit StuckInstance(const char *mode, const QString &socket = UrlRouter::defaultServerName(), const char *said = nullptr)
     {
         Paths::makePrivateDir(QFileInfo(UrlRouter::defaultLockPath()).absolutePath());
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(OMBRIN_SOCKET_PEER), {QString::fromLatin1(mode), socket, UrlRouter::defaultLockPath()});
+        QStringList arguments{QString::fromLatin1(mode), socket, UrlRouter::defaultLockPath()};
+        if (said)
+            arguments << QString::fromLatin1(said);
+        m_process.start(QStringLiteral(OMBRIN_SOCKET_PEER), arguments);
     }
     ~StuckInstance() { end(); }
 
@@ -463,31 +467,51 @@ TEST_F(UrlRouterTest, AnInstanceThatIsEndingIsSeenEnding)
     EXPECT_EQ(claim, UrlRouter::Claim::Busy);
     ASSERT_FALSE(seen.isEmpty());
     EXPECT_EQ(seen.first(), UrlRouter::Holder::Silent) << "waiting on its answer";
-    EXPECT_EQ(seen.last(), UrlRouter::Holder::Ending) << "seen ending once it stopped listening";
+    EXPECT_EQ(seen.last(), UrlRouter::Holder::Closing) << "seen ending once it stopped listening";
     EXPECT_TRUE(first.isPrimary()) << "the lock is kept until the instance has ended";
     EXPECT_FALSE(second.isPrimary());
 }
 
 // No socket at a start's path is no sign of an end: the holder is seen ending only once it said so, wherever it
-// listened, and what an ending instance that was killed left says nothing of the one that holds the lock after it.
+// listened, and seen finishing a recording only while it says so. What an ending instance that was killed left
+// says nothing of the one that holds the lock after it: neither where the next holder leaves the old word alone
+// (it names another process), nor where the word names the next holder itself (the number of a holder that was
+// ending as the machine stopped, given again after the restart), which the next holder removes as it claims.
 TEST_F(UrlRouterTest, AHolderIsSeenEndingOnlyWhenItSaidSo)
 {
     const QString elsewhere = Paths::makePrivateDir(home() + QStringLiteral("/other-runtime")) + QStringLiteral("/ombrin.socket");
-    const auto name = [](UrlRouter::Holder holder) { return holder == UrlRouter::Holder::Ending ? "ending" : "silent"; };
+    const auto name = [](UrlRouter::Holder holder) {
+        switch (holder) {
+        case UrlRouter::Holder::Closing:
+            return "closing";
+        case UrlRouter::Holder::FinishingRecording:
+            return "finishing a recording";
+        case UrlRouter::Holder::Silent:
+            break;
+        }
+        return "silent";
+    };
     struct Row
     {
         const char *what;
         const char *killedBefore;
         const char *instance;
         QString socket;
+        const char *said;
         UrlRouter::Holder seen;
     };
+    const QString socket = UrlRouter::defaultServerName();
     const Row rows[] = {
-        {"ending", nullptr, "end", UrlRouter::defaultServerName(), UrlRouter::Holder::Ending},
-        {"ending, started with another runtime folder", nullptr, "end", elsewhere, UrlRouter::Holder::Ending},
-        {"its listen failed", nullptr, "hold", UrlRouter::defaultServerName(), UrlRouter::Holder::Silent},
-        {"started with another runtime folder", nullptr, "route", elsewhere, UrlRouter::Holder::Silent},
-        {"its listen failed, after an ending one was killed", "end", "hold", UrlRouter::defaultServerName(),
+        {"ending", nullptr, "end", socket, nullptr, UrlRouter::Holder::Closing},
+        {"ending, started with another runtime folder", nullptr, "end", elsewhere, nullptr, UrlRouter::Holder::Closing},
+        {"ending, waiting for the disk to finish a recording", nullptr, "end", socket, "recording",
+         UrlRouter::Holder::FinishingRecording},
+        {"ending, its wait for a recording over", nullptr, "end", socket, "recorded", UrlRouter::Holder::Closing},
+        {"its listen failed", nullptr, "hold", socket, nullptr, UrlRouter::Holder::Silent},
+        {"started with another runtime folder", nullptr, "route", elsewhere, nullptr, UrlRouter::Holder::Silent},
+        {"its listen failed, after an ending one was killed, the word left where it was", "end", "hold", socket, nullptr,
+         UrlRouter::Holder::Silent},
+        {"a word naming it left from before the machine restarted", nullptr, "reborn", socket, nullptr,
          UrlRouter::Holder::Silent},
     };
     const QString word = UrlRouter::defaultLockPath() + QStringLiteral(".ending");
@@ -501,7 +525,7 @@ TEST_F(UrlRouterTest, AHolderIsSeenEndingOnlyWhenItSaidSo)
             killed.end();
             ASSERT_TRUE(QFile::exists(word)) << "it left no word behind";
         }
-        StuckInstance holder(row.instance, row.socket);
+        StuckInstance holder(row.instance, row.socket, row.said);
         ASSERT_TRUE(holder.isReady());
         UrlRouter start;
         QStringList seen;
@@ -521,12 +545,15 @@ TEST_F(UrlRouterTest, AStartOverAStuckInstanceSaysSoAtOnceInThePersonsLanguage)
 {
     Preferences(Preferences::standardFilePath())
         .setString(QString::fromLatin1(InterfaceLanguages::overrideKey), QStringLiteral("de"));
-    const QString ending = QStringLiteral("Ombrin schreibt noch eine Aufnahme auf den Datenträger. Es startet, sobald der "
-                                          "Datenträger antwortet. | Abbrechen");
+    const QString recording = QStringLiteral("Ombrin schreibt noch eine Aufnahme auf den Datenträger. Es startet, sobald "
+                                             "der Datenträger antwortet. | Abbrechen");
+    const QString closing = QStringLiteral("Ombrin wird noch beendet. Es startet, sobald es beendet ist. | Abbrechen");
     const QString silent =
         QStringLiteral("Ombrin ist bereits geöffnet, antwortet aber noch nicht. Es erscheint, sobald es antwortet. | Abbrechen");
-    const QString endingGaveUp = QStringLiteral("Ombrin schreibt noch eine Aufnahme auf den Datenträger und konnte nicht "
-                                                "starten. Versuche es erneut, sobald der Datenträger antwortet. | OK");
+    const QString recordingGaveUp = QStringLiteral("Ombrin schreibt noch eine Aufnahme auf den Datenträger und konnte "
+                                                   "nicht starten. Versuche es erneut, sobald der Datenträger antwortet. | OK");
+    const QString closingGaveUp =
+        QStringLiteral("Ombrin wird noch beendet und konnte nicht starten. Versuche es gleich noch einmal. | OK");
     const QString silentGaveUp =
         QStringLiteral("Ombrin ist bereits geöffnet, hat aber nicht geantwortet. Versuche es gleich noch einmal. | OK");
     enum class Then { InstanceEnds, PersonCancels, WaitRunsOut };
@@ -534,22 +561,30 @@ TEST_F(UrlRouterTest, AStartOverAStuckInstanceSaysSoAtOnceInThePersonsLanguage)
     {
         const char *what;
         const char *instance;
+        const char *said;
         Then then;
         int waitMs;
         QStringList shown;
         UrlRouter::Claim claim;
     };
     const Row rows[] = {
-        {"ending, then gone", "end", Then::InstanceEnds, 60000, {ending}, UrlRouter::Claim::Primary},
-        {"silent, then gone", "mute", Then::InstanceEnds, 60000, {silent}, UrlRouter::Claim::Primary},
-        {"not listening and not ending, then gone", "hold", Then::InstanceEnds, 60000, {silent}, UrlRouter::Claim::Primary},
-        {"ending, and the person stops waiting", "end", Then::PersonCancels, 60000, {ending}, UrlRouter::Claim::Busy},
-        {"ending past the wait", "end", Then::WaitRunsOut, 3000, {ending, endingGaveUp}, UrlRouter::Claim::Busy},
-        {"silent past the wait", "mute", Then::WaitRunsOut, 3000, {silent, silentGaveUp}, UrlRouter::Claim::Busy},
+        {"finishing a recording, then gone", "end", "recording", Then::InstanceEnds, 60000, {recording}, UrlRouter::Claim::Primary},
+        {"closing, then gone", "end", nullptr, Then::InstanceEnds, 60000, {closing}, UrlRouter::Claim::Primary},
+        {"closing after finishing a recording, then gone", "end", "recorded", Then::InstanceEnds, 60000, {closing},
+         UrlRouter::Claim::Primary},
+        {"silent, then gone", "mute", nullptr, Then::InstanceEnds, 60000, {silent}, UrlRouter::Claim::Primary},
+        {"not listening and not ending, then gone", "hold", nullptr, Then::InstanceEnds, 60000, {silent},
+         UrlRouter::Claim::Primary},
+        {"finishing a recording, and the person stops waiting", "end", "recording", Then::PersonCancels, 60000, {recording},
+         UrlRouter::Claim::Busy},
+        {"finishing a recording past the wait", "end", "recording", Then::WaitRunsOut, 3000, {recording, recordingGaveUp},
+         UrlRouter::Claim::Busy},
+        {"closing past the wait", "end", nullptr, Then::WaitRunsOut, 3000, {closing, closingGaveUp}, UrlRouter::Claim::Busy},
+        {"silent past the wait", "mute", nullptr, Then::WaitRunsOut, 3000, {silent, silentGaveUp}, UrlRouter::Claim::Busy},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
-        StuckInstance holder(row.instance);
+        StuckInstance holder(row.instance, UrlRouter::defaultServerName(), row.said);
         ASSERT_TRUE(holder.isReady());
         // Looks at the screen from within the start's own waiting, and answers as the row says.
         QStringList shown;
@@ -590,7 +625,7 @@ TEST_F(UrlRouterTest, AStartOverAnEndingInstanceLeavesItsRecordingsUntilTheLockI
     const QString cut = unfinishedRecording();
     ASSERT_FALSE(cut.isEmpty());
     const QByteArray bytes = contents(cut);
-    StuckInstance holder("end");
+    StuckInstance holder("end", UrlRouter::defaultServerName(), "recording");
     ASSERT_TRUE(holder.isReady());
     FileActivity activity(Paths::recordingsDir());
     ASSERT_TRUE(activity.isWatching());
@@ -605,7 +640,7 @@ TEST_F(UrlRouterTest, AStartOverAnEndingInstanceLeavesItsRecordingsUntilTheLockI
         said += program.readAllStandardError();
         return program.state() != QProcess::NotRunning;
     };
-    const QByteArray waiting = "InstanceNotice: the instance that holds this home is ending";
+    const QByteArray waiting = "InstanceNotice: the instance that holds this home is finishing a recording on the disk";
     EXPECT_TRUE(test::waitUntil([&] { return !running() || said.contains(waiting); }, std::chrono::seconds(60)));
     ASSERT_TRUE(running() && said.contains(waiting)) << said.constData();
     const QStringList touched = activity.seen();
