@@ -12,7 +12,8 @@
 //                                           given a second file, records into it and discards it), prints
 //                                           "recorded", then ends as the program does: a termination signal ends
 //                                           its event loop, and its exit waits for the files. It writes every
-//                                           line it logs to its standard output, and exits with code 0
+//                                           line it logs to its standard output, and "kept wait begins" and
+//                                           "kept wait over" as the exit tells them, and exits with code 0
 //   writer_peer preferences <file>          writes batches to a preferences file until it is killed: "payload"
 //                                           (20000 x), "recentSearches" (the batch's number, then a large value
 //                                           of l) and "counter" (the batch's number); prints "written" once the
@@ -106,6 +107,10 @@ int main(int argc, char **argv)
         // What is logged, as lines the test reads.
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
             std::printf("%s\n", message.toLocal8Bit().constData());
+            std::fflush(stdout);
+        });
+        RecordingFile::setKeptWaitTold([](bool waiting) {
+            std::printf(waiting ? "kept wait begins\n" : "kept wait over\n");
             std::fflush(stdout);
         });
         {

@@ -120,6 +120,8 @@ TEST(RecordingFileExitTest, TheExitWaitsForEveryRecordingKeptWhateverSignalsCome
 
         // Asked to end, as a quit asks the real program.
         program.signal(SIGTERM);
+        // Told before the log says what the exit waits for, and over before the discarded ones' wait is.
+        EXPECT_FALSE(lineWith(program, QStringLiteral("kept wait begins")).startsWith(u'('));
         EXPECT_TRUE(lineWith(program, QStringLiteral("waits for:")).endsWith(QStringLiteral("the disk has finished the recordings kept; it waits for:")));
         const QString waitingFor = program.nextLine();
         EXPECT_TRUE(waitingFor.contains(QStringLiteral("recording_1700000000.5.m4a: the disk holds ")) && waitingFor.endsWith(QStringLiteral(" s for certain of the 3.0 s recorded")))
@@ -137,6 +139,7 @@ TEST(RecordingFileExitTest, TheExitWaitsForEveryRecordingKeptWhateverSignalsCome
         // The disk answers.
         ASSERT_TRUE(disk.drain()) << "the file was never finished";
         EXPECT_FALSE(lineWith(program, QStringLiteral("finished every recording kept")).startsWith(u'('));
+        EXPECT_FALSE(lineWith(program, QStringLiteral("kept wait over")).startsWith(u'('));
         if (row.discarded) {
             EXPECT_FALSE(lineWith(program, QStringLiteral("the next start removes what is left")).startsWith(u'('));
         }
