@@ -61,8 +61,6 @@ private:
     std::unique_ptr<QTranslator> m_table;
     QPushButton *m_button = nullptr;
     bool m_dismissed = false;
-    // The English text shown now, for the log.
-    const char *m_shown = nullptr;
 };
 
 } // namespace ombrin
