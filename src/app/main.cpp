@@ -195,6 +195,9 @@ int main(int argc, char *argv[])
 
     // The keyboard's place shows on every control; pictures have no keyboard.
     FocusRing::install();
+    // What the window lets go to the event loop as it is destroyed (a player's stopped output) goes
+    // before the application does: no loop runs after the window.
+    const auto lastDeferredDeletes = qScopeGuard([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
     MainWindow window(startup.services(), Preferences::standard());
     shownWindow = &window;
     // Once the event loop has ended, later starts see this instance ending: they wait for its lock, and

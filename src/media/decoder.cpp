@@ -283,23 +283,21 @@ public:
     SinkOutput(QAudioSink *sink, std::function<void()> changed)
         : m_sink(sink)
     {
-        QObject::connect(sink, &QAudioSink::stateChanged, sink, [changed = std::move(changed), calling = m_calling] {
-            *calling = true;
-            changed();
-            *calling = false;
-        });
+        QObject::connect(sink, &QAudioSink::stateChanged, sink, std::move(changed));
     }
     ~SinkOutput() override
     {
         if (!m_sink)
             return;
         m_sink->disconnect();
+        // Stopped here: the sound ends and the sound server's stream closes at once, and a stopped
+        // sink reads nothing more from its feed.
         m_sink->stop();
-        // Inside the sink's own state signal it may only go later.
-        if (*m_calling)
-            m_sink->deleteLater();
-        else
-            delete m_sink;
+        // Destroying a sink runs the event loop once (Qt's PulseAudio sink processes events in its
+        // destructor). Done here, that would run timers and queued calls inside whatever let the
+        // player go: a screen half destroyed, a click's handler, the sink's own state signal. The
+        // stopped sink goes from the event loop instead, where nothing is half done.
+        m_sink->deleteLater();
     }
 
     void suspend() override { m_sink->suspend(); }
@@ -319,7 +317,6 @@ public:
 
 private:
     QPointer<QAudioSink> m_sink;
-    std::shared_ptr<bool> m_calling = std::make_shared<bool>(false);
 };
 
 } // namespace

@@ -46,6 +46,9 @@ int main(int argc, char **argv)
     ombrin::InMemorySecretStore secrets;
     ombrin::SecretStore::setShared(&secrets);
     int rc = RUN_ALL_TESTS();
+    // What the last case let go to the event loop (a player's stopped output) goes while the
+    // application still exists.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const int turnedAway = ombrin::test::turnedAwayProgramConnections();
     // What the program's own end (a suite's last teardown, a static) left running.
     for (const std::string &program : ombrin::test::endLeftoverPrograms()) {
