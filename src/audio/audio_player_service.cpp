@@ -15,7 +15,9 @@ AudioPlayerService::AudioPlayerService(QObject *parent)
 {
 }
 
-AudioPlayerService::~AudioPlayerService()
+AudioPlayerService::~AudioPlayerService() { release(); }
+
+void AudioPlayerService::release()
 {
     stopTimer();
     delete m_player;

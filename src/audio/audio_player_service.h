@@ -45,6 +45,9 @@ public:
     // Plays the file from its start. Throws DomainError: "AudioPlayer" 100 while a recording runs,
     // "AudioPlayer" 1 when the file cannot be read as audio (nothing changes then).
     void play(const QString &path);
+    // Ends playback for an owner that is going: the refresh stops and the player and its output go,
+    // with nothing published. A later play() starts afresh.
+    void release();
     // (Re)starts the position refresh.
     void startTimer();
     void stopTimer();

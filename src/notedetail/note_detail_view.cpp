@@ -190,7 +190,13 @@ NoteDetailView::NoteDetailView(NotesViewModel &notes, NotesPipeline *pipeline, c
     applyAccent();
 }
 
-NoteDetailView::~NoteDetailView() = default;
+NoteDetailView::~NoteDetailView()
+{
+    // Nothing of the screen may run once its own part is destroyed, while its children go: the
+    // date's timer and the player (its refresh and its output) stop here, with every part intact.
+    m_dateTimer->stop();
+    m_player->release();
+}
 
 void NoteDetailView::syncTranscriptModel()
 {
