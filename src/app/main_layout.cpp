@@ -181,8 +181,9 @@ void DetailPane::refresh()
         note = m_services.notes.note(*id);
     if (!note && m_showsEmptyState && m_current)
         return;
-    if (m_current)
-        delete m_current.data();
+    // The screen shown until now goes once the event loop has it back: this may run inside one of its own
+    // signals (its Delete Note), and it stops its timers and player as it goes.
+    const QPointer<QWidget> previous = m_current;
     if (note) {
         m_current = screens::noteScreen(m_services, m_state, *note, this);
         m_shownID = note->id;
@@ -192,6 +193,7 @@ void DetailPane::refresh()
         m_shownID.reset();
         m_showsEmptyState = true;
     }
+    retireChild(previous);
     layout()->addWidget(m_current);
     showChild(m_current);
 }

@@ -1,5 +1,7 @@
 #include "ui/child_visibility.h"
 
+#include <QApplication>
+#include <QLayout>
 #include <QWidget>
 
 namespace ombrin {
@@ -18,6 +20,22 @@ void setChildShown(QWidget *child, bool shown)
         showChild(child);
     else
         child->hide();
+}
+
+void retireChild(QWidget *child)
+{
+    if (!child)
+        return;
+    if (QWidget *parent = child->parentWidget()) {
+        if (QLayout *layout = parent->layout())
+            layout->removeWidget(child);
+    }
+    if (QWidget *focus = QApplication::focusWidget(); focus && (focus == child || child->isAncestorOf(focus)))
+        focus->clearFocus();
+    child->hide();
+    // Last among its siblings, behind a successor added before it.
+    child->raise();
+    child->deleteLater();
 }
 
 } // namespace ombrin

@@ -9,5 +9,11 @@ namespace ombrin {
 void showChild(QWidget *child);
 // showChild() or hide().
 void setChildShown(QWidget *child, bool shown);
+// Lets a child go that its parent has replaced: out of the parent's layout, hidden (the keyboard's
+// focus inside it cleared, as its destruction would, rather than handed on to the next control),
+// behind its siblings, so a search of the parent finds its successor first, and destroyed from the
+// event loop. Never at once: a signal of its own or a call into it may still be under way (a menu
+// entry of the screen that made the parent replace it), and nothing of it may be destroyed then.
+void retireChild(QWidget *child);
 
 } // namespace ombrin
