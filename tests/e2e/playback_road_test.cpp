@@ -1,0 +1,190 @@
+// Notes played before a recording, through the real main window, the test services' real audio
+// output and a generated microphone that hears a tone: a recorded note and an imported one each played and paused from
+// the detail pane, then a new recording's Done, which replaces the paused note's screen with the note
+// just kept. The program lives on and shows that note.
+#include "app/shell_state.h"
+#include "app/sidebar.h"
+#include "audio/audio_player_service.h"
+#include "audio/audio_recorder_service.h"
+#include "audio/recording_view_model.h"
+#include "library/notes_list_content.h"
+#include "library/notes_list_view.h"
+#include "notedetail/note_detail_parts.h"
+#include "notedetail/note_detail_view.h"
+#include "pipeline/notes_pipeline.h"
+#include "pipeline/processing_coordinator.h"
+#include "store/notes_view_model.h"
+
+#include "e2e/real_window.h"
+#include "support/async.h"
+#include "support/media_files.h"
+#include "support/requirements.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QListView>
+#include <QPointer>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace ombrin {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString heard = QStringLiteral("We agreed to ship on Friday.");
+
+class RealPlaybackRoadTest : public test::RealWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        RealWindowTest::SetUp();
+        backend->handle(QStringLiteral("POST"), QStringLiteral("/api/v1/transcribe/"), [](const test::RecordedRequest &) {
+            return test::ScriptedReply::json(
+                {{QStringLiteral("transcript"), heard},
+                 {QStringLiteral("duration_seconds"), 1.0},
+                 {QStringLiteral("segments"),
+                  QJsonArray{QJsonObject{{QStringLiteral("start"), 0.0}, {QStringLiteral("end"), 1.0},
+                                         {QStringLiteral("text"), heard}, {QStringLiteral("speaker"), QStringLiteral("A")}}}}});
+        });
+        backend->handle(QStringLiteral("POST"), QStringLiteral("/api/v1/ai/action"), [](const test::RecordedRequest &) {
+            return test::ScriptedReply::json({{QStringLiteral("result"), QStringLiteral("Ship Friday.")},
+                                              {QStringLiteral("action"), QStringLiteral("summarize")}});
+        });
+    }
+
+    // Every microphone the program opens from now on is a generated one, the latest reachable as mic.
+    void useReachableMicrophone()
+    {
+        AudioInput::setFactory([this] {
+            auto input = std::make_unique<GeneratedAudioInput>();
+            input->setPermission(AudioInput::Permission::Granted);
+            mic = input.get();
+            return input;
+        });
+    }
+
+    NotesViewModel &notes() { return startup->services().notes; }
+    RecordingViewModel &recording() { return startup->services().recording; }
+    DetailPane *pane() const { return layout()->homePane()->detailPane(); }
+
+    // The one note added since the notes were as given, or none.
+    std::optional<QUuid> addedSince(const QList<LegacyNote> &before)
+    {
+        std::optional<QUuid> added;
+        for (const LegacyNote &note : notes().notes()) {
+            if (std::none_of(before.begin(), before.end(), [&](const LegacyNote &old) { return old.id == note.id; })) {
+                if (added)
+                    return std::nullopt;
+                added = note.id;
+            }
+        }
+        return added;
+    }
+
+    // Records a second and a half from the sidebar's card and presses Done; the note kept, or none.
+    std::optional<QUuid> recordAndFinish()
+    {
+        const QList<LegacyNote> before = notes().notes();
+        click(layout()->sidebar()->recordCard());
+        if (!window->recordCover() || !test::waitUntil([&] { return recording().hasPermission(); }, 10s))
+            return std::nullopt;
+        click(window->recordCover()->findChild<QAbstractButton *>(QStringLiteral("recordButton")));
+        if (!test::waitUntil([&] { return mic && mic->isRunning(); }, 10s))
+            return std::nullopt;
+        mic->pushTone(440, -12, 1.5);
+        if (!test::waitUntil([&] { return recording().recorder()->recordingTime() >= 1.5; }, 20s))
+            return std::nullopt;
+        click(window->recordCover()->findChild<QAbstractButton *>(QStringLiteral("doneButton")));
+        if (!test::waitUntil([&] { return window->recordCover() == nullptr; }, 10s))
+            return std::nullopt;
+        return addedSince(before);
+    }
+
+    // Presses Play on the note shown, waits until half a second of it has played, and pauses.
+    void playAndPause(const QUuid &id)
+    {
+        ASSERT_TRUE(test::waitUntil([&] { return pane()->shownNoteID() == id; }, 5s));
+        QPointer<NoteDetailView> screen = qobject_cast<NoteDetailView *>(pane()->current());
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(test::waitUntil([&] { return screen && screen->playbackBar() && screen->playbackBar()->isVisible(); }, 10s));
+        click(screen->playbackBar()->playButton());
+        ASSERT_TRUE(test::waitUntil([&] { return screen && screen->player().currentTime() >= 0.5; }, 10s))
+            << "the note did not play";
+        click(screen->playbackBar()->playButton());
+        EXPECT_FALSE(screen->player().isPlaying());
+    }
+
+    // A click on the note's row in the list, as a person opens it.
+    void openFromTheList(const QUuid &id)
+    {
+        auto *list = window->findChild<NotesListView *>();
+        ASSERT_NE(list, nullptr);
+        const int row = list->content().rowOf(id);
+        ASSERT_GE(row, 0);
+        QListView *view = list->listView();
+        view->scrollTo(list->content().index(row));
+        test::click(view->viewport(), view->visualRect(list->content().index(row)).center());
+        ASSERT_EQ(window->state().noteSelection(), id);
+    }
+
+    QPointer<GeneratedAudioInput> mic;
+};
+
+TEST_F(RealPlaybackRoadTest, PlayingTwoNotesThenRecordingEndsWithTheNewNoteShown)
+{
+    OMBRIN_REQUIRE(::ombrin::test::hasTestPulseAudio(), "the test PulseAudio");
+    useReachableMicrophone();
+    openWindow();
+    ASSERT_NE(layout(), nullptr);
+
+    // A recorded note, and an imported one whose processing cover closes on its done button.
+    const std::optional<QUuid> recorded = recordAndFinish();
+    ASSERT_TRUE(recorded);
+    const QString upload = QDir(home()).filePath(QStringLiteral("interview.mp3"));
+    ASSERT_TRUE(test::MediaFiles::sine(upload, 4.0, 44100, 1));
+    const QList<LegacyNote> beforeImport = notes().notes();
+    startup->services().pipeline.importAudioFile(upload);
+    ASSERT_TRUE(test::waitUntil([&] { return window->processingCover() != nullptr; }, 10s));
+    ProcessingCoordinator &coordinator = startup->services().processing;
+    ASSERT_TRUE(test::waitUntil([&] { return coordinator.state().isDone(); }, 30s));
+    auto *finish = window->processingCover()->findChild<QAbstractButton *>(QStringLiteral("doneButton"));
+    ASSERT_NE(finish, nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return finish->isVisible(); }, 10s));
+    click(finish);
+    ASSERT_EQ(window->processingCover(), nullptr);
+    const std::optional<QUuid> imported = addedSince(beforeImport);
+    ASSERT_TRUE(imported);
+    ASSERT_TRUE(notes().note(*imported)->hasAudioFile());
+
+    // The note shown played and paused, then the imported one opened, played and paused.
+    ASSERT_TRUE(pane()->shownNoteID().has_value());
+    ASSERT_NO_FATAL_FAILURE(playAndPause(*pane()->shownNoteID()));
+    ASSERT_NO_FATAL_FAILURE(openFromTheList(*imported));
+    ASSERT_NO_FATAL_FAILURE(playAndPause(*imported));
+    QPointer<QWidget> paused = pane()->current();
+
+    // A new recording's Done replaces the paused note's screen with the note just kept.
+    const std::optional<QUuid> kept = recordAndFinish();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(window->state().selectedTab(), ShellState::Home);
+    EXPECT_EQ(window->state().noteSelection(), *kept);
+    EXPECT_EQ(pane()->shownNoteID(), *kept);
+    ASSERT_TRUE(test::waitUntil([&] { return paused.isNull(); }, 5s));
+    auto *shown = qobject_cast<NoteDetailView *>(pane()->current());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->model().note().id, *kept);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(window->findChildren<NoteDetailView *>(), QList<NoteDetailView *>{shown});
+    EXPECT_TRUE(window->isVisible());
+    // The kept recording goes on to its transcript.
+    EXPECT_TRUE(test::waitUntil([&] { return notes().note(*kept)->transcript == heard; }, 30s));
+}
+
+} // namespace
+} // namespace ombrin
