@@ -178,10 +178,15 @@ void MainWindow::refreshGate()
         rebuild(true);
 }
 
-void MainWindow::rebuild(bool animate)
+void MainWindow::rebuild(bool newStage)
 {
-    if (m_gated)
-        delete m_gated.data();
+    // A new stage comes from the gated screen's own button (Continue as guest, Not Now, I Understand):
+    // that screen goes once the event loop has it back, cut off from the shell's state meanwhile. A new
+    // language or appearance is not chosen from inside what is built here (the language's row waits for
+    // its click to end): everything goes at once and is built anew.
+    const QPointer<QWidget> previous = m_gated;
+    if (previous && !newStage)
+        delete previous.data();
     m_shownStage = gateStage(m_preferences);
     QWidget *root = centralWidget();
     switch (m_shownStage) {
@@ -198,11 +203,12 @@ void MainWindow::rebuild(bool animate)
         m_gated = new MainLayout(m_services, *m_state, root);
         break;
     }
+    retireChild(previous, {m_state});
     root->layout()->addWidget(m_gated);
     showChild(m_gated);
     m_built = true;
     applyAccent();
-    if (animate)
+    if (newStage)
         fadeIn(m_gated, gateFadeMs);
 }
 

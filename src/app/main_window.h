@@ -90,8 +90,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Builds the gated screen anew (a change of stage, language or appearance).
-    void rebuild(bool animate);
+    // Builds the gated screen anew (a change of stage, shown fading in, or of language or appearance).
+    void rebuild(bool newStage);
     void refreshGate();
     void applyAppearance();
     void applyAccent();

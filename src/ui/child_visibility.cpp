@@ -4,6 +4,8 @@
 #include <QLayout>
 #include <QWidget>
 
+#include <utility>
+
 namespace ombrin {
 
 void showChild(QWidget *child)
@@ -22,10 +24,20 @@ void setChildShown(QWidget *child, bool shown)
         child->hide();
 }
 
-void retireChild(QWidget *child)
+void retireChild(QWidget *child, std::initializer_list<const QObject *> cutFrom)
 {
     if (!child)
         return;
+    if (cutFrom.size() > 0) {
+        QList<QObject *> inside = child->findChildren<QObject *>();
+        inside.prepend(child);
+        for (const QObject *shared : cutFrom) {
+            for (const QObject *object : std::as_const(inside)) {
+                QObject::disconnect(shared, nullptr, object, nullptr);
+                QObject::disconnect(object, nullptr, shared, nullptr);
+            }
+        }
+    }
     if (QWidget *parent = child->parentWidget()) {
         if (QLayout *layout = parent->layout())
             layout->removeWidget(child);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+
+class QObject;
 class QWidget;
 
 namespace ombrin {
@@ -14,6 +17,8 @@ void setChildShown(QWidget *child, bool shown);
 // behind its siblings, so a search of the parent finds its successor first, and destroyed from the
 // event loop. Never at once: a signal of its own or a call into it may still be under way (a menu
 // entry of the screen that made the parent replace it), and nothing of it may be destroyed then.
-void retireChild(QWidget *child);
+// Every connection between the child (or anything inside it) and the shared objects named is cut
+// first: until it is destroyed it neither follows nor changes them.
+void retireChild(QWidget *child, std::initializer_list<const QObject *> cutFrom = {});
 
 } // namespace ombrin
