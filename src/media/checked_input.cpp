@@ -35,9 +35,15 @@ int CheckedInput::open(const QByteArray &path)
     m_fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (m_fd < 0)
         return AVERROR(errno);
-    // A pipe cannot be sought in: the demuxer reads it from start to end, as it reads a stream.
+    // A pipe cannot be sought in: the demuxer reads it from start to end, as it reads a stream. A
+    // file the system will not say this of is not read at all.
     struct stat status {};
-    const bool seekable = ::fstat(m_fd, &status) == 0 && S_ISREG(status.st_mode);
+    if (::fstat(m_fd, &status) != 0) {
+        const int error = AVERROR(errno);
+        keep(error);
+        return error;
+    }
+    const bool seekable = S_ISREG(status.st_mode);
     auto *buffer = static_cast<unsigned char *>(av_malloc(bufferSize));
     if (!buffer)
         return AVERROR(ENOMEM);
@@ -47,6 +53,12 @@ int CheckedInput::open(const QByteArray &path)
         return AVERROR(ENOMEM);
     }
     return 0;
+}
+
+void CheckedInput::keep(int error)
+{
+    if (!m_systemError)
+        m_systemError = error;
 }
 
 int CheckedInput::readPacket(void *opaque, uint8_t *buffer, int size)
@@ -61,21 +73,31 @@ int CheckedInput::readPacket(void *opaque, uint8_t *buffer, int size)
         if (errno == EINTR)
             continue;
         const int error = AVERROR(errno);
-        if (!self->m_systemError)
-            self->m_systemError = error;
+        self->keep(error);
         return error;
     }
 }
 
 int64_t CheckedInput::seek(void *opaque, int64_t offset, int whence)
 {
-    const auto *self = static_cast<const CheckedInput *>(opaque);
+    auto *self = static_cast<CheckedInput *>(opaque);
     if (whence & AVSEEK_SIZE) {
         struct stat status {};
-        return ::fstat(self->m_fd, &status) == 0 ? int64_t(status.st_size) : AVERROR(errno);
+        if (::fstat(self->m_fd, &status) == 0)
+            return int64_t(status.st_size);
+        const int error = AVERROR(errno);
+        self->keep(error);
+        return error;
     }
     const off_t at = ::lseek(self->m_fd, off_t(offset), whence & ~AVSEEK_FORCE);
-    return at < 0 ? AVERROR(errno) : int64_t(at);
+    if (at >= 0)
+        return int64_t(at);
+    // A position before the file's start (EINVAL) is the demuxer's own doing, from a length or an
+    // offset the file holds: it says nothing of the disk.
+    const int error = AVERROR(errno);
+    if (error != AVERROR(EINVAL))
+        self->keep(error);
+    return error;
 }
 
 } // namespace ombrin::media

@@ -355,12 +355,13 @@ struct Remux
 
     // Copies the file's audio up to its end or, in a cut file, up to its last whole fragment.
     // What the demuxer says of the file (not media, no audio track, no audio, its end) is taken only
-    // when the system answered every read of it: the demuxer takes a read refused in the file's
-    // header or in a fragment's header for invalid data or for the end, and so, alone, would call a
-    // file that holds all its audio empty, or cut it at the refused fragment. Any read the system
-    // refused (an I/O error, a refused permission, too many open files), wherever it came, fails the
-    // copy (kind 2) and says why: it says nothing of what the file holds, so nobody takes it for a
-    // file that is not media (kind 0) or has no audio (kind 1), and nothing replaces the original.
+    // when the system answered every call for it: the demuxer takes a read refused in the file's
+    // header or in a fragment's header for invalid data or for the end, and a refused seek for a
+    // file without the part it sought, and so, alone, would call a file that holds all its audio
+    // empty, or cut it at the refused fragment. Any call the system refused (an I/O error, a
+    // refused permission, too many open files), wherever it came, fails the copy (kind 2) and says
+    // why: it says nothing of what the file holds, so nobody takes it for a file that is not media
+    // (kind 0) or has no audio (kind 1), and nothing replaces the original.
     void run(const QString &inputPath, const QString &outputPath, const std::atomic<bool> *stop)
     {
         const QByteArray inputName = QFile::encodeName(inputPath);
@@ -376,6 +377,11 @@ struct Remux
             failIfAReadFailed();
             throw Failure(isSystemError(rc) ? 2 : 0, QString::fromUtf8(message::mediaNotOpened).arg(avError(rc)));
         }
+        // This fails only when no stream has its parameters. No refused call is known to lead here:
+        // the MP4 demuxer reads a track's parameters from the header box at the open (a read
+        // refused in it fails the open, or leaves the track out). Should a demuxer take its
+        // parameters from packets whose read is refused, the refusal is the reason given, not the
+        // -1 the library returns, which reads as a refused permission.
         if ((rc = avformat_find_stream_info(in, nullptr)) < 0) {
             failIfAReadFailed();
             throw Failure(isSystemError(rc) ? 2 : 0, QString::fromUtf8(message::mediaNotRead).arg(avError(rc)));
@@ -428,7 +434,7 @@ struct Remux
             }
             av_packet_unref(packet);
         }
-        // The end, or the damage, is the file's own only if no read on the way to it was refused.
+        // The end, or the damage, is the file's own only if no call on the way to it was refused.
         failIfAReadFailed();
         // Media without sound, as a file without a track is.
         if (firstPts == AV_NOPTS_VALUE)

@@ -43,10 +43,12 @@ using test::MediaFiles;
 
 namespace {
 
-// A disk that gives an I/O error over one region of one file: this program's own read(), which the
-// C library's gives way to for every caller in the program, the media module's among them. A read
-// that starts in the region fails with EIO; one that would run into it stops at its start, as the
-// kernel's read stops before a page it cannot read. Every other read goes straight through.
+// A disk that gives an I/O error over one region of one file: this program's own read() and
+// pread(), which the C library's give way to for every caller in the program, the media module's
+// among them. A read that starts in the region fails with EIO; one that would run into it stops at
+// its start, as the kernel's read stops before a page it cannot read. Every other read goes
+// straight through. The same disk may refuse (with EIO) a seek to a position from a given one on,
+// or a look at the file (fstat) after a given number of them was answered.
 struct UnreadableRegion
 {
     std::atomic<bool> armed{false};
@@ -55,7 +57,10 @@ struct UnreadableRegion
     ino_t inode = 0;
     off_t begin = 0;
     off_t end = 0;
-    std::atomic<int> refused{0}; // reads failed since it was armed
+    off_t seeksFrom = -1; // -1: every seek is answered
+    int looksAnswered = -1; // -1: every look is answered
+    std::atomic<int> looks{0};
+    std::atomic<int> refused{0}; // calls failed since it was armed
 };
 
 // Never destroyed: a read may come as the program ends.
@@ -65,27 +70,115 @@ UnreadableRegion &unreadableRegion()
     return *region;
 }
 
-} // namespace
+// The C library's own calls, which the ones below pass on to.
+int realFstat(int fd, struct stat *status)
+{
+    using Fstat = int (*)(int, struct stat *);
+    static const auto next = reinterpret_cast<Fstat>(::dlsym(RTLD_NEXT, "fstat64"));
+    return next(fd, status);
+}
 
-extern "C" ssize_t read(int fd, void *buffer, size_t size)
+off_t realLseek(int fd, off_t offset, int whence)
+{
+    using Lseek = off_t (*)(int, off_t, int);
+    static const auto next = reinterpret_cast<Lseek>(::dlsym(RTLD_NEXT, "lseek64"));
+    return next(fd, offset, whence);
+}
+
+// Whether fd is the file the region is armed on.
+bool onFailingFile(int fd, struct stat *status = nullptr)
+{
+    UnreadableRegion &region = unreadableRegion();
+    struct stat own {};
+    struct stat &found = status ? *status : own;
+    return region.armed.load(std::memory_order_acquire) && realFstat(fd, &found) == 0 && found.st_dev == region.device
+        && found.st_ino == region.inode;
+}
+
+// How much of a read of size bytes at `at` the disk gives: -1 when it refuses it.
+ssize_t readable(off_t at, size_t size)
+{
+    UnreadableRegion &region = unreadableRegion();
+    if (at >= region.begin && at < region.end) {
+        region.refused.fetch_add(1);
+        errno = EIO;
+        return -1;
+    }
+    if (at >= 0 && at < region.begin && at + off_t(size) > region.begin)
+        return ssize_t(region.begin - at);
+    return ssize_t(size);
+}
+
+ssize_t failingRead(int fd, void *buffer, size_t size)
 {
     using Read = ssize_t (*)(int, void *, size_t);
     static const auto next = reinterpret_cast<Read>(::dlsym(RTLD_NEXT, "read"));
+    if (onFailingFile(fd)) {
+        const ssize_t allowed = readable(realLseek(fd, 0, SEEK_CUR), size);
+        if (allowed < 0)
+            return -1;
+        size = size_t(allowed);
+    }
+    return next(fd, buffer, size);
+}
+
+ssize_t failingPread(int fd, void *buffer, size_t size, off_t offset)
+{
+    using Pread = ssize_t (*)(int, void *, size_t, off_t);
+    static const auto next = reinterpret_cast<Pread>(::dlsym(RTLD_NEXT, "pread64"));
+    if (onFailingFile(fd)) {
+        const ssize_t allowed = readable(offset, size);
+        if (allowed < 0)
+            return -1;
+        size = size_t(allowed);
+    }
+    return next(fd, buffer, size, offset);
+}
+
+off_t failingLseek(int fd, off_t offset, int whence)
+{
     UnreadableRegion &region = unreadableRegion();
     struct stat status {};
-    if (region.armed.load(std::memory_order_acquire) && ::fstat(fd, &status) == 0 && status.st_dev == region.device
-        && status.st_ino == region.inode) {
-        const off_t at = ::lseek(fd, 0, SEEK_CUR);
-        if (at >= region.begin && at < region.end) {
+    if (region.seeksFrom >= 0 && onFailingFile(fd, &status)) {
+        const off_t from = whence == SEEK_CUR ? realLseek(fd, 0, SEEK_CUR) : whence == SEEK_END ? status.st_size : 0;
+        if ((whence == SEEK_SET || whence == SEEK_CUR || whence == SEEK_END) && from + offset >= region.seeksFrom) {
             region.refused.fetch_add(1);
             errno = EIO;
             return -1;
         }
-        if (at >= 0 && at < region.begin && at + off_t(size) > region.begin)
-            size = size_t(region.begin - at);
     }
-    return next(fd, buffer, size);
+    return realLseek(fd, offset, whence);
 }
+
+int failingFstat(int fd, struct stat *status)
+{
+    UnreadableRegion &region = unreadableRegion();
+    if (region.looksAnswered >= 0 && onFailingFile(fd) && region.looks.fetch_add(1) >= region.looksAnswered) {
+        region.refused.fetch_add(1);
+        errno = EIO;
+        return -1;
+    }
+    return realFstat(fd, status);
+}
+
+} // namespace
+
+// Each under both of its names, since the media module's callers may use either; named by their
+// symbols, whichever of them the headers here would map a name to.
+extern "C" ssize_t interposedRead(int fd, void *buffer, size_t size) __asm__("read");
+extern "C" ssize_t interposedRead(int fd, void *buffer, size_t size) { return failingRead(fd, buffer, size); }
+extern "C" ssize_t interposedPread(int fd, void *buffer, size_t size, off_t offset) __asm__("pread");
+extern "C" ssize_t interposedPread(int fd, void *buffer, size_t size, off_t offset) { return failingPread(fd, buffer, size, offset); }
+extern "C" ssize_t interposedPread64(int fd, void *buffer, size_t size, off_t offset) __asm__("pread64");
+extern "C" ssize_t interposedPread64(int fd, void *buffer, size_t size, off_t offset) { return failingPread(fd, buffer, size, offset); }
+extern "C" off_t interposedLseek(int fd, off_t offset, int whence) __asm__("lseek");
+extern "C" off_t interposedLseek(int fd, off_t offset, int whence) { return failingLseek(fd, offset, whence); }
+extern "C" off_t interposedLseek64(int fd, off_t offset, int whence) __asm__("lseek64");
+extern "C" off_t interposedLseek64(int fd, off_t offset, int whence) { return failingLseek(fd, offset, whence); }
+extern "C" int interposedFstat(int fd, struct stat *status) __asm__("fstat");
+extern "C" int interposedFstat(int fd, struct stat *status) { return failingFstat(fd, status); }
+extern "C" int interposedFstat64(int fd, struct stat *status) __asm__("fstat64");
+extern "C" int interposedFstat64(int fd, struct stat *status) { return failingFstat(fd, status); }
 
 namespace {
 
@@ -172,8 +265,17 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    // From now on every read of the file at path over [begin, end) fails with EIO, until clearRegion().
-    static bool makeUnreadable(const QString &path, qint64 begin, qint64 end)
+    // What the disk refuses of one file: the reads over [begin, end), the seeks to seeksFrom or
+    // past it, the looks at it after looksAnswered of them (-1: none of either).
+    struct Refusal
+    {
+        qint64 begin = 0;
+        qint64 end = 0;
+        qint64 seeksFrom = -1;
+        int looksAnswered = -1;
+    };
+    // From now on the disk refuses that of the file at path with EIO, until clearRegion().
+    static bool makeUnreadable(const QString &path, const Refusal &refusal)
     {
         struct stat status {};
         if (::stat(QFile::encodeName(path).constData(), &status) != 0)
@@ -181,13 +283,16 @@ protected:
         UnreadableRegion &region = unreadableRegion();
         region.device = status.st_dev;
         region.inode = status.st_ino;
-        region.begin = off_t(begin);
-        region.end = off_t(end);
+        region.begin = off_t(refusal.begin);
+        region.end = off_t(refusal.end);
+        region.seeksFrom = off_t(refusal.seeksFrom);
+        region.looksAnswered = refusal.looksAnswered;
+        region.looks = 0;
         region.refused = 0;
         region.armed.store(true, std::memory_order_release);
         return true;
     }
-    // The disk reads the whole file again; how many reads it refused meanwhile.
+    // The disk answers every call for the file again; how many it refused meanwhile.
     static int clearRegion()
     {
         unreadableRegion().armed.store(false, std::memory_order_release);
@@ -506,11 +611,14 @@ TEST_F(StartupRecoveryTest, ARecordingTheSystemWillNotReadIsLeftForALaterStart)
     }
 }
 
-// A start over a recording whose disk gives an I/O error over one region of its file. The media
-// library takes a read refused in the file's header or in a fragment's header for invalid data or
-// for the file's end; the file may still hold all its audio all the same. Wherever the region lies,
-// the file is left whole with its marker, its note keeps its audio, length and text, and the log
-// says why; a later start, when the disk reads again, repairs it and measures all it holds.
+// A start over a recording whose disk gives an I/O error over one region of its file, or refuses a
+// seek in it or a look at it. The media library takes a read refused in the file's header or in a
+// fragment's header for invalid data or for the file's end, a track it could not read for none, and
+// a refused seek or look for a file without the part it sought; the file may still hold all its
+// audio all the same. Wherever the refusal comes (as the repair opens the file, looks for its audio
+// track, copies its audio, or after the copy's end), the file is left whole with its marker, its
+// note keeps its audio, length and text, and the log says why; a later start, when the disk answers
+// again, repairs it and measures all it holds.
 TEST_F(StartupRecoveryTest, ARecordingWithARegionTheDiskCannotReadIsLeftWholeForALaterStart)
 {
     QTemporaryDir scratch;
@@ -540,17 +648,28 @@ TEST_F(StartupRecoveryTest, ARecordingWithARegionTheDiskCannotReadIsLeftWholeFor
     ASSERT_GT(moov.end, moov.begin);
     ASSERT_GT(mdat.end - mdat.begin, 2048);
     const qint64 page = 4096;
+    // In the header box: where its track begins, and its track's sample entry (the audio's format).
+    const qint64 track = cutBytes.indexOf("trak", moov.begin) - 4;
+    const qint64 sampleEntry = cutBytes.indexOf("mp4a", moov.begin) - 4;
+    ASSERT_GT(track, moov.begin);
+    ASSERT_GT(sampleEntry, track);
+    ASSERT_LT(sampleEntry, moov.end);
     const struct
     {
         const char *where;
-        qint64 begin;
-        qint64 end;
+        Refusal refusal;
     } cases[] = {
-        {"the file's header box", moov.begin, moov.end},
-        {"just before and inside the first fragment's header", moofs.first().begin - 8, moofs.first().begin + 16},
-        {"the page a fragment's header starts in", moof.begin / page * page, moof.begin / page * page + page},
-        {"the audio of a fragment", mdat.begin + 1024, mdat.begin + 1536},
-        {"a fragment to the end of the file", moof.begin, cutBytes.size()},
+        {"the file's header box", {moov.begin, moov.end}},
+        {"the header box from its track on", {track, moov.end}},
+        {"the track's sample entry", {sampleEntry, sampleEntry + 16}},
+        {"just before and inside the first fragment's header", {moofs.first().begin - 8, moofs.first().begin + 16}},
+        {"the page a fragment's header starts in", {moof.begin / page * page, moof.begin / page * page + page}},
+        {"a fragment's header past its own length and type", {moof.begin + 8, moof.end}},
+        {"the audio of a fragment", {mdat.begin + 1024, mdat.begin + 1536}},
+        {"a fragment to the end of the file", {moof.begin, cutBytes.size()}},
+        {"every seek to the first fragment's audio or past it", {0, 0, moofs.first().end}},
+        {"every look at the file", {0, 0, -1, 0}},
+        {"every look at the file after the one that opens it", {0, 0, -1, 1}},
     };
 
     const QString path = recording("recording_1767259100.m4a");
@@ -568,9 +687,9 @@ TEST_F(StartupRecoveryTest, ARecordingWithARegionTheDiskCannotReadIsLeftWholeFor
         notes->updateNote(made);
         StartupRecovery::failInterruptedNotes(*notes);
 
-        ASSERT_TRUE(makeUnreadable(path, unreadable.begin, unreadable.end));
+        ASSERT_TRUE(makeUnreadable(path, unreadable.refusal));
         const QByteArray log = test::standardError([&] { EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 0); });
-        EXPECT_GT(clearRegion(), 0) << "the repair never read the region";
+        EXPECT_GT(clearRegion(), 0) << "the repair never met what the disk refuses";
 
         EXPECT_TRUE(contents(path) == cutBytes) << "the file is left whole";
         EXPECT_TRUE(QFile::exists(RecordingFile::unfinishedMarker(path))) << "its marker stays for the next start";
