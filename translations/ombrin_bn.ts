@@ -2599,5 +2599,13 @@
         <source></source>
         <translation>Ombrin এখনও বন্ধ হচ্ছে, তাই চালু হতে পারেনি। একটু পরে আবার চেষ্টা করুন।</translation>
     </message>
+    <message id="The audio after a damaged part of the file could not be read">
+        <source></source>
+        <translation>ফাইলের ক্ষতিগ্রস্ত অংশের পরের অডিও পড়া যায়নি</translation>
+    </message>
+    <message id="The file holds data that may be audio, but none of it could be read.">
+        <source></source>
+        <translation>ফাইলে এমন ডেটা আছে যা অডিও হতে পারে, কিন্তু তার কিছুই পড়া যায়নি।</translation>
+    </message>
 </context>
 </TS>

@@ -2599,5 +2599,13 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>Ombrin wird noch beendet und konnte nicht starten. Versuche es gleich noch einmal.</translation>
     </message>
+    <message id="The audio after a damaged part of the file could not be read">
+        <source></source>
+        <translation>Die Audiodaten nach einer beschädigten Stelle der Datei konnten nicht gelesen werden</translation>
+    </message>
+    <message id="The file holds data that may be audio, but none of it could be read.">
+        <source></source>
+        <translation>Die Datei enthält Daten, die Audio sein könnten, aber nichts davon konnte gelesen werden.</translation>
+    </message>
 </context>
 </TS>

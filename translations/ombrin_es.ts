@@ -2599,5 +2599,13 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>Ombrin aún se está cerrando y no pudo abrirse. Vuelve a intentarlo en un momento.</translation>
     </message>
+    <message id="The audio after a damaged part of the file could not be read">
+        <source></source>
+        <translation>No se pudo leer el audio que sigue a una parte dañada del archivo</translation>
+    </message>
+    <message id="The file holds data that may be audio, but none of it could be read.">
+        <source></source>
+        <translation>El archivo contiene datos que pueden ser audio, pero no se pudo leer nada de ellos.</translation>
+    </message>
 </context>
 </TS>

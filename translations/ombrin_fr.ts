@@ -2599,5 +2599,13 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>Ombrin est encore en train de se fermer et n’a pas pu démarrer. Réessayez dans un instant.</translation>
     </message>
+    <message id="The audio after a damaged part of the file could not be read">
+        <source></source>
+        <translation>L’audio situé après une partie endommagée du fichier n’a pas pu être lu</translation>
+    </message>
+    <message id="The file holds data that may be audio, but none of it could be read.">
+        <source></source>
+        <translation>Le fichier contient des données qui sont peut-être de l’audio, mais aucune n’a pu être lue.</translation>
+    </message>
 </context>
 </TS>

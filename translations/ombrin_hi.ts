@@ -2599,5 +2599,13 @@
         <source></source>
         <translation>Ombrin अभी भी बंद हो रहा है, इसलिए यह शुरू नहीं हो सका। थोड़ी देर में दोबारा कोशिश करें।</translation>
     </message>
+    <message id="The audio after a damaged part of the file could not be read">
+        <source></source>
+        <translation>फ़ाइल के क्षतिग्रस्त हिस्से के बाद का ऑडियो पढ़ा नहीं जा सका</translation>
+    </message>
+    <message id="The file holds data that may be audio, but none of it could be read.">
+        <source></source>
+        <translation>फ़ाइल में ऐसा डेटा है जो ऑडियो हो सकता है, लेकिन उसमें से कुछ भी पढ़ा नहीं जा सका।</translation>
+    </message>
 </context>
 </TS>

@@ -2597,5 +2597,13 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Ombrin masih dalam proses ditutup sehingga tidak dapat dibuka. Coba lagi sebentar lagi.</translation>
     </message>
+    <message id="The audio after a damaged part of the file could not be read">
+        <source></source>
+        <translation>Audio setelah bagian file yang rusak tidak dapat dibaca</translation>
+    </message>
+    <message id="The file holds data that may be audio, but none of it could be read.">
+        <source></source>
+        <translation>File berisi data yang mungkin berupa audio, tetapi tidak ada yang dapat dibaca.</translation>
+    </message>
 </context>
 </TS>

@@ -2599,5 +2599,13 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>Ombrin si sta ancora chiudendo e non è riuscito ad avviarsi. Riprova tra un momento.</translation>
     </message>
+    <message id="The audio after a damaged part of the file could not be read">
+        <source></source>
+        <translation>Non è stato possibile leggere l’audio successivo a una parte danneggiata del file</translation>
+    </message>
+    <message id="The file holds data that may be audio, but none of it could be read.">
+        <source></source>
+        <translation>Il file contiene dati che potrebbero essere audio, ma non è stato possibile leggerne nessuno.</translation>
+    </message>
 </context>
 </TS>

@@ -2597,5 +2597,13 @@
         <source></source>
         <translation>Ombrin はまだ終了処理中のため、起動できませんでした。少し待ってから、もう一度お試しください。</translation>
     </message>
+    <message id="The audio after a damaged part of the file could not be read">
+        <source></source>
+        <translation>ファイルの破損した部分より後の音声を読み込めませんでした</translation>
+    </message>
+    <message id="The file holds data that may be audio, but none of it could be read.">
+        <source></source>
+        <translation>ファイルには音声の可能性があるデータが含まれていますが、どれも読み込めませんでした。</translation>
+    </message>
 </context>
 </TS>

@@ -2597,5 +2597,13 @@
         <source></source>
         <translation>Ombrin이 아직 종료되는 중이라 시작할 수 없었습니다. 잠시 후 다시 시도하세요.</translation>
     </message>
+    <message id="The audio after a damaged part of the file could not be read">
+        <source></source>
+        <translation>파일의 손상된 부분 뒤의 오디오를 읽을 수 없습니다</translation>
+    </message>
+    <message id="The file holds data that may be audio, but none of it could be read.">
+        <source></source>
+        <translation>파일에 오디오일 수 있는 데이터가 있지만 아무것도 읽을 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -2599,5 +2599,13 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>O Ombrin ainda está fechando e não conseguiu abrir. Tente novamente em instantes.</translation>
     </message>
+    <message id="The audio after a damaged part of the file could not be read">
+        <source></source>
+        <translation>Não foi possível ler o áudio depois de uma parte danificada do arquivo</translation>
+    </message>
+    <message id="The file holds data that may be audio, but none of it could be read.">
+        <source></source>
+        <translation>O arquivo contém dados que podem ser áudio, mas nada deles pôde ser lido.</translation>
+    </message>
 </context>
 </TS>

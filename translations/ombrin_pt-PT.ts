@@ -2599,5 +2599,13 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>O Ombrin ainda está a fechar e não conseguiu abrir. Tente novamente daqui a pouco.</translation>
     </message>
+    <message id="The audio after a damaged part of the file could not be read">
+        <source></source>
+        <translation>Não foi possível ler o áudio a seguir a uma parte danificada do ficheiro</translation>
+    </message>
+    <message id="The file holds data that may be audio, but none of it could be read.">
+        <source></source>
+        <translation>O ficheiro contém dados que podem ser áudio, mas nada deles pôde ser lido.</translation>
+    </message>
 </context>
 </TS>

@@ -2601,5 +2601,13 @@
         <source></source>
         <translation>Ombrin ещё закрывается и не смог запуститься. Попробуйте ещё раз чуть позже.</translation>
     </message>
+    <message id="The audio after a damaged part of the file could not be read">
+        <source></source>
+        <translation>Не удалось прочитать звук после повреждённой части файла</translation>
+    </message>
+    <message id="The file holds data that may be audio, but none of it could be read.">
+        <source></source>
+        <translation>В файле есть данные, которые могут быть звуком, но ничего из них прочитать не удалось.</translation>
+    </message>
 </context>
 </TS>

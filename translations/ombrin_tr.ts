@@ -2597,5 +2597,13 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>Ombrin hâlâ kapanıyor ve açılamadı. Birazdan tekrar deneyin.</translation>
     </message>
+    <message id="The audio after a damaged part of the file could not be read">
+        <source></source>
+        <translation>Dosyanın hasarlı bir bölümünden sonraki ses okunamadı</translation>
+    </message>
+    <message id="The file holds data that may be audio, but none of it could be read.">
+        <source></source>
+        <translation>Dosya ses olabilecek veriler içeriyor, ancak hiçbiri okunamadı.</translation>
+    </message>
 </context>
 </TS>

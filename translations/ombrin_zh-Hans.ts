@@ -2597,5 +2597,13 @@
         <source></source>
         <translation>Ombrin 仍在关闭，无法启动。请稍后重试。</translation>
     </message>
+    <message id="The audio after a damaged part of the file could not be read">
+        <source></source>
+        <translation>无法读取文件损坏部分之后的音频</translation>
+    </message>
+    <message id="The file holds data that may be audio, but none of it could be read.">
+        <source></source>
+        <translation>文件中有可能是音频的数据，但一点也无法读取。</translation>
+    </message>
 </context>
 </TS>

@@ -2597,5 +2597,13 @@
         <source></source>
         <translation>Ombrin 仍在關閉，無法啟動。請稍後再試一次。</translation>
     </message>
+    <message id="The audio after a damaged part of the file could not be read">
+        <source></source>
+        <translation>無法讀取檔案損毀部分之後的音訊</translation>
+    </message>
+    <message id="The file holds data that may be audio, but none of it could be read.">
+        <source></source>
+        <translation>檔案中有可能是音訊的資料，但完全無法讀取。</translation>
+    </message>
 </context>
 </TS>

@@ -3,9 +3,11 @@
 extern "C" {
 #include <libavformat/avio.h>
 #include <libavutil/error.h>
+#include <libavutil/intreadwrite.h>
 #include <libavutil/mem.h>
 }
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,6 +46,8 @@ int CheckedInput::open(const QByteArray &path)
         return error;
     }
     const bool seekable = S_ISREG(status.st_mode);
+    if (seekable)
+        m_size = int64_t(status.st_size);
     auto *buffer = static_cast<unsigned char *>(av_malloc(bufferSize));
     if (!buffer)
         return AVERROR(ENOMEM);
@@ -61,13 +65,58 @@ void CheckedInput::keep(int error)
         m_systemError = error;
 }
 
+int CheckedInput::readAt(int64_t offset, void *buffer, int size)
+{
+    auto *into = static_cast<char *>(buffer);
+    int got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(m_fd, into + got, size_t(size - got), off_t(offset + got));
+        if (n > 0) {
+            got += int(n);
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            keep(AVERROR(errno));
+            return -1;
+        }
+    }
+    return got;
+}
+
+void CheckedInput::putFreeBoxHeaders(uint8_t *buffer, int size) const
+{
+    const int64_t begin = m_position;
+    const int64_t end = m_position + size;
+    for (const Range &part : m_freeBoxes) {
+        // A part of 4 GiB or more needs the header's 64-bit form.
+        const int64_t length = part.end - part.begin;
+        uint8_t header[16];
+        int headerSize = 8;
+        if (length <= int64_t(UINT32_MAX)) {
+            AV_WB32(header, uint32_t(length));
+        } else {
+            AV_WB32(header, 1);
+            AV_WB64(header + 8, uint64_t(length));
+            headerSize = 16;
+        }
+        AV_WL32(header + 4, MKTAG('f', 'r', 'e', 'e'));
+        const int64_t from = std::max(begin, part.begin);
+        const int64_t to = std::min(end, part.begin + headerSize);
+        for (int64_t at = from; at < to; ++at)
+            buffer[at - begin] = header[at - part.begin];
+    }
+}
+
 int CheckedInput::readPacket(void *opaque, uint8_t *buffer, int size)
 {
     auto *self = static_cast<CheckedInput *>(opaque);
     for (;;) {
         const ssize_t got = ::read(self->m_fd, buffer, size_t(size));
-        if (got > 0)
+        if (got > 0) {
+            self->putFreeBoxHeaders(buffer, int(got));
+            self->m_position += got;
             return int(got);
+        }
         if (got == 0)
             return AVERROR_EOF;
         if (errno == EINTR)
@@ -90,8 +139,10 @@ int64_t CheckedInput::seek(void *opaque, int64_t offset, int whence)
         return error;
     }
     const off_t at = ::lseek(self->m_fd, off_t(offset), whence & ~AVSEEK_FORCE);
-    if (at >= 0)
+    if (at >= 0) {
+        self->m_position = int64_t(at);
         return int64_t(at);
+    }
     // A position before the file's start (EINVAL) is the demuxer's own doing, from a length or an
     // offset the file holds: it says nothing of the disk.
     const int error = AVERROR(errno);

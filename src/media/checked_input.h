@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 
 #include <cstdint>
 
@@ -18,6 +19,13 @@ namespace ombrin::media {
 class CheckedInput
 {
 public:
+    // A part of the file, [begin, end).
+    struct Range
+    {
+        int64_t begin = 0;
+        int64_t end = 0;
+    };
+
     CheckedInput() = default;
     ~CheckedInput();
     CheckedInput(const CheckedInput &) = delete;
@@ -29,15 +37,31 @@ public:
     AVIOContext *context() const { return m_io; }
     // The AVERROR of the first call the system refused; 0 while it answered every one.
     int systemError() const { return m_systemError; }
+    // The file's size when it was opened; -1 when it is not a regular file (a pipe), which is read
+    // from start to end only.
+    int64_t size() const { return m_size; }
+    // Reads up to size bytes at offset, beside the demuxer's reads (its position stays as it is):
+    // how many it read, fewer only at the file's end; -1 when the system refused, as systemError()
+    // then says.
+    int readAt(int64_t offset, void *buffer, int size);
+    // From now on the demuxer reads each of these parts as a box of type "free", which it skips:
+    // their first bytes read as such a box's header, the rest as they are. Each is at least 8 bytes
+    // long and begins where the demuxer expects a box.
+    void readAsFreeBoxes(const QList<Range> &parts) { m_freeBoxes = parts; }
 
 private:
     static int readPacket(void *opaque, uint8_t *buffer, int size);
     static int64_t seek(void *opaque, int64_t offset, int whence);
     void keep(int error);
+    void putFreeBoxHeaders(uint8_t *buffer, int size) const;
 
     int m_fd = -1;
     AVIOContext *m_io = nullptr;
     int m_systemError = 0;
+    int64_t m_size = -1;
+    // Where the next read of the demuxer's starts.
+    int64_t m_position = 0;
+    QList<Range> m_freeBoxes;
 };
 
 } // namespace ombrin::media

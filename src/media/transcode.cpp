@@ -1,6 +1,7 @@
 // Conversion of any file FFmpeg reads into AAC-LC .m4a, and the stream copy that makes a cut
 // recording seekable: the work behind AudioTranscoder.
 #include "media/checked_input.h"
+#include "media/fragment_layout.h"
 #include "media/media_entry.h"
 #include "media/private_output.h"
 
@@ -19,6 +20,7 @@ extern "C" {
 }
 
 #include <functional>
+#include <optional>
 
 namespace ombrin::media {
 
@@ -362,6 +364,11 @@ struct Remux
     // refused permission, too many open files), wherever it came, fails the copy (kind 2) and says
     // why: it says nothing of what the file holds, so nobody takes it for a file that is not media
     // (kind 0) or has no audio (kind 1), and nothing replaces the original.
+    // Nor is the demuxer's word taken for a file whose boxes say more (FragmentLayout): damage
+    // before a fragment is skipped, so the fragments after it are copied too, and their time runs
+    // on from the audio before the damage; a file that may hold audio the demuxer cannot read, or
+    // whose copy stops before its last whole fragment, fails (kind 2). Only a file that holds
+    // nothing past its header, or only a last fragment a kill cut, holds no audio.
     void run(const QString &inputPath, const QString &outputPath, const std::atomic<bool> *stop)
     {
         const QByteArray inputName = QFile::encodeName(inputPath);
@@ -369,26 +376,37 @@ struct Remux
         int rc = input.open(inputName);
         if (rc < 0)
             throw Failure(2, QString::fromUtf8(message::mediaNotOpened).arg(avError(rc)));
+        const std::optional<FragmentLayout> layout = readFragmentLayout(input);
+        if (!layout)
+            fail(QStringLiteral(QT_TRID_NOOP("Reading the file failed")), input.systemError());
+        if (layout->beginsAsMp4)
+            input.readAsFreeBoxes(layout->skipped);
+        // What the demuxer finds wanting in a file that may hold audio is damage, not the file's
+        // own emptiness.
+        const int emptyKind = layout->mayHoldAudio ? 2 : 0;
         if (!(in = avformat_alloc_context()))
             fail(QStringLiteral(QT_TRID_NOOP("Out of memory")), AVERROR(ENOMEM));
         in->pb = input.context();
         in->flags |= AVFMT_FLAG_CUSTOM_IO;
         if ((rc = avformat_open_input(&in, inputName.constData(), nullptr, nullptr)) < 0) {
             failIfAReadFailed();
-            throw Failure(isSystemError(rc) ? 2 : 0, QString::fromUtf8(message::mediaNotOpened).arg(avError(rc)));
+            throw Failure(isSystemError(rc) ? 2 : emptyKind, QString::fromUtf8(message::mediaNotOpened).arg(avError(rc)));
         }
         // This fails only when no stream has its parameters. No refused call is known to lead here:
         // the MP4 demuxer reads a track's parameters from the header box at the open (a read
-        // refused in it fails the open, or leaves the track out). Should a demuxer take its
-        // parameters from packets whose read is refused, the refusal is the reason given, not the
-        // -1 the library returns, which reads as a refused permission.
+        // refused in it fails the open, or leaves the track out), and a file that does not begin
+        // with a box is read whole by the layout's search for fragments before any demuxer opens
+        // it. Should a demuxer take its parameters from packets whose read is refused all the same,
+        // the refusal is the reason given, not the -1 the library returns, which reads as a refused
+        // permission.
         if ((rc = avformat_find_stream_info(in, nullptr)) < 0) {
             failIfAReadFailed();
-            throw Failure(isSystemError(rc) ? 2 : 0, QString::fromUtf8(message::mediaNotRead).arg(avError(rc)));
+            throw Failure(isSystemError(rc) ? 2 : emptyKind, QString::fromUtf8(message::mediaNotRead).arg(avError(rc)));
         }
         audioIndex = av_find_best_stream(in, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
         if (audioIndex < 0) {
             failIfAReadFailed();
+            failIfItMayHoldAudio(*layout);
             throw Failure(1, QStringLiteral(QT_TRID_NOOP("The file has no audio track.")));
         }
         const AVStream *inStream = in->streams[audioIndex];
@@ -407,6 +425,14 @@ struct Remux
         if ((rc = avformat_write_header(out, nullptr)) < 0)
             fail(QStringLiteral(QT_TRID_NOOP("The output file could not be written")), rc);
 
+        // The audio of a damaged part is gone: what follows it runs on from the audio before it,
+        // from the start for a file whose first fragment is gone, so the file's length is what it
+        // plays.
+        const bool closeGaps = layout->beginsAsMp4 && !layout->damaged.isEmpty();
+        int64_t shift = 0;
+        int64_t expectedDts = 0;
+        // Where in the file the last packet copied lay.
+        int64_t lastPosition = -1;
         for (;;) {
             // Whoever wanted the file is gone: nothing replaces the original.
             if (stop && stop->load(std::memory_order_relaxed))
@@ -417,13 +443,22 @@ struct Remux
             // A read the system refused in the audio itself comes back as it is.
             if (isSystemError(rc))
                 fail(QStringLiteral(QT_TRID_NOOP("Reading the file failed")), rc);
-            // A cut file ends in a damaged fragment: everything before it is kept.
+            // A cut file ends in a damaged fragment: everything before it is kept. Damage before
+            // the last fragment is told apart below.
             if (rc < 0)
                 break;
             if (packet->stream_index == audioIndex) {
+                lastPosition = std::max(lastPosition, packet->pos);
                 packet->stream_index = outStream->index;
                 av_packet_rescale_ts(packet, inStream->time_base, outStream->time_base);
                 packet->pos = -1;
+                if (closeGaps && packet->dts != AV_NOPTS_VALUE) {
+                    shift += std::max<int64_t>(0, packet->dts - shift - expectedDts);
+                    packet->dts -= shift;
+                    if (packet->pts != AV_NOPTS_VALUE)
+                        packet->pts -= shift;
+                    expectedDts = packet->dts + packet->duration;
+                }
                 if (packet->pts != AV_NOPTS_VALUE) {
                     if (firstPts == AV_NOPTS_VALUE)
                         firstPts = packet->pts;
@@ -437,11 +472,22 @@ struct Remux
         // The end, or the damage, is the file's own only if no call on the way to it was refused.
         failIfAReadFailed();
         // Media without sound, as a file without a track is.
-        if (firstPts == AV_NOPTS_VALUE)
+        if (firstPts == AV_NOPTS_VALUE) {
+            failIfItMayHoldAudio(*layout);
             throw Failure(1, QStringLiteral(QT_TRID_NOOP("The file holds no audio.")));
+        }
+        // The copy stopped at damage the demuxer could not go past, with whole fragments after it.
+        if (lastPosition < layout->lastWholeFragmentAudio)
+            fail(QStringLiteral(QT_TRID_NOOP("The audio after a damaged part of the file could not be read")), rc);
         if ((rc = av_write_trailer(out)) < 0)
             fail(QStringLiteral(QT_TRID_NOOP("The output file could not be written")), rc);
         avio_closep(&out->pb);
+    }
+
+    static void failIfItMayHoldAudio(const FragmentLayout &layout)
+    {
+        if (layout.mayHoldAudio)
+            throw Failure(2, QStringLiteral(QT_TRID_NOOP("The file holds data that may be audio, but none of it could be read.")));
     }
 
     void failIfAReadFailed() const

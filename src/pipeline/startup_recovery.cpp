@@ -53,12 +53,14 @@ struct Repair
 };
 
 // Rewrites a cut file as an ordinary seekable one, on a thread of its own, and measures it:
-// nothing when it could not be done for a reason that may pass (the next start tries again). The
-// file holds no audio only when the media library found none, or found no media, with every read
-// of the file answered. A read the system refused anywhere (an I/O error in the file's header, in a
-// fragment's header or in the audio; a refused permission; too many open files) fails the rewrite
-// whatever the library made of it, since the file may still hold all its audio: it is left as it
-// is, with its marker, and its note as it was.
+// nothing when it could not be done (the next start tries again). The file holds no audio only
+// when it holds nothing past its header but zeros or a last fragment a kill cut, with every call
+// for the file answered; damage before a fragment costs only that fragment. A call the system
+// refused anywhere (an I/O error in the file's header, in a fragment's header or in the audio; a
+// refused seek or look at the file; a refused permission; too many open files), or data past the
+// header from which no audio could be made whole, fails the rewrite whatever the media library
+// made of it, since the file may still hold all its audio: it is left as it is, with its marker,
+// and its note as it was.
 QCoro::Task<std::optional<Repair>> repaired(QString path)
 {
     Repair repair;

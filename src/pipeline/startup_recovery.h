@@ -36,8 +36,10 @@ public:
     // finished. A file whose removal was decided before the program ended
     // (RecordingFile::removeWhenFinished) is removed instead. A file a note points to that was never
     // finished (RecordingFile::unfinishedFiles) is rewritten the same way and its note gets the
-    // length it holds; when it holds no audio, or was never made, it is removed and its note says so
-    // with lostAudioText(). Returns how many notes were added.
+    // length it holds; when it holds no audio (nothing past its header), or was never made, it is
+    // removed and its note says so with lostAudioText(). One that could not be read, or holds data
+    // from which no audio could be made whole, is left as it is, with its marker and its note, for a
+    // later start. Returns how many notes were added.
     static QCoro::Task<int> recoverCutRecordings(NotesViewModel &notes);
 };
 

@@ -615,10 +615,10 @@ TEST_F(StartupRecoveryTest, ARecordingTheSystemWillNotReadIsLeftForALaterStart)
 // seek in it or a look at it. The media library takes a read refused in the file's header or in a
 // fragment's header for invalid data or for the file's end, a track it could not read for none, and
 // a refused seek or look for a file without the part it sought; the file may still hold all its
-// audio all the same. Wherever the refusal comes (as the repair opens the file, looks for its audio
-// track, copies its audio, or after the copy's end), the file is left whole with its marker, its
-// note keeps its audio, length and text, and the log says why; a later start, when the disk answers
-// again, repairs it and measures all it holds.
+// audio all the same. Wherever the refusal comes (as the repair reads the file's boxes, opens it,
+// looks for its audio track, copies its audio, or after the copy's end), the file is left whole
+// with its marker, its note keeps its audio, length and text, and the log says why; a later start,
+// when the disk answers again, repairs it and measures all it holds.
 TEST_F(StartupRecoveryTest, ARecordingWithARegionTheDiskCannotReadIsLeftWholeForALaterStart)
 {
     QTemporaryDir scratch;
@@ -710,6 +710,150 @@ TEST_F(StartupRecoveryTest, ARecordingWithARegionTheDiskCannotReadIsLeftWholeFor
         EXPECT_EQ(text(measured.audioFilePath), text(path));
         EXPECT_FALSE(QFile::exists(RecordingFile::unfinishedMarker(path)));
         EXPECT_FALSE(contents(path).contains("moof")) << "made whole";
+    }
+}
+
+// A start over a recording whose content was damaged (a crash of the machine, a disk that gave back
+// the wrong blocks): the disk answers every read, but some of what it gives is not what was written.
+// Damage before a fragment costs that fragment only: the repair goes on with the fragments after
+// it, and the file plays and is measured as long as all its whole fragments are. A file that holds
+// data past its header that cannot be made whole is left as it is, with its marker and its note, and
+// the log says why; only a file with nothing past its header but zeros, or a last fragment a kill
+// cut, holds no audio: it goes, and its note says the audio was lost.
+TEST_F(StartupRecoveryTest, ADamagedRecordingKeepsEveryWholeFragmentOrIsLeftAsItIs)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString written = scratch.filePath(QStringLiteral("cut.m4a"));
+    ASSERT_TRUE(writeCutRecording(written, 19.0));
+    const QByteArray cutBytes = contents(written);
+    // The header box (moov), then a fragment a second: its header (moof), then its audio (mdat).
+    QList<Box> moofs;
+    Box moov;
+    for (const Box &box : topLevelBoxes(cutBytes)) {
+        if (box.type == "moov")
+            moov = box;
+        else if (box.type == "moof")
+            moofs.append(box);
+    }
+    ASSERT_GE(moofs.size(), 15);
+    ASSERT_GT(moov.end, moov.begin);
+    const auto zeroed = [&](qint64 begin, qint64 end) { return QByteArray(cutBytes).replace(begin, end - begin, QByteArray(end - begin, '\0')); };
+    // The file without [begin, end): a well-formed file of the fragments left, for ffmpeg to measure.
+    const auto without = [&](qint64 begin, qint64 end) { return cutBytes.left(begin) + cutBytes.mid(end); };
+    const auto fragment = [&](qsizetype i) { return std::pair(moofs.at(i).begin, i + 1 < moofs.size() ? moofs.at(i + 1).begin : cutBytes.size()); };
+    const qsizetype middle = moofs.size() / 2;
+    // A fragment's header that claims a length past the file's end.
+    QByteArray overlong = cutBytes;
+    qToBigEndian<quint32>(0x7fffff00, overlong.data() + moofs.at(5).begin);
+    // A fragment's header that puts its audio past the file's end: its sample table's offset of the
+    // audio, after the table's length, type, version and flags, and count.
+    QByteArray misplaced = cutBytes;
+    const qint64 sampleTable = cutBytes.indexOf("trun", moofs.at(4).begin) - 4;
+    ASSERT_LT(sampleTable, moofs.at(4).end);
+    qToBigEndian<quint32>(0x7fffff00, misplaced.data() + sampleTable + 16);
+    // Every fragment's header zeroed: the audio is there, but nothing says where one packet ends.
+    QByteArray headless = cutBytes;
+    for (const Box &moof : std::as_const(moofs))
+        headless.replace(moof.begin, moof.end - moof.begin, QByteArray(moof.end - moof.begin, '\0'));
+    // The type of the header box's track zeroed: the media library finds no track.
+    const qint64 trackType = cutBytes.indexOf("trak", moov.begin);
+    ASSERT_GT(trackType, moov.begin);
+    ASSERT_LT(trackType, moov.end);
+    // What a kill leaves while the last fragment is written: half its audio, or half its header.
+    const qint64 lastAudio = moofs.last().end;
+    const QByteArray killedInAudio = cutBytes.left(lastAudio + (cutBytes.size() - lastAudio) / 2);
+    const QByteArray killedInHeader = cutBytes.left(moofs.last().begin + (moofs.last().end - moofs.last().begin) / 2);
+
+    enum class Outcome { repaired, left, lost };
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        Outcome outcome;
+        // For a repaired file: a file of the audio it holds that ffmpeg plays (its whole fragments,
+        // and the whole packets of a last one cut in its audio), which it then plays as long as.
+        QByteArray whole;
+        // For a file left as it is: what the log says of it.
+        const char *why = "";
+    } cases[] = {
+        {"the first fragment's header zeroed", zeroed(moofs.at(0).begin, moofs.at(0).end), Outcome::repaired,
+         without(fragment(0).first, fragment(0).second)},
+        {"the third fragment's header zeroed", zeroed(moofs.at(2).begin, moofs.at(2).end), Outcome::repaired,
+         without(fragment(2).first, fragment(2).second)},
+        {"a fragment in the middle zeroed, its audio too", zeroed(fragment(middle).first, fragment(middle).second), Outcome::repaired,
+         without(fragment(middle).first, fragment(middle).second)},
+        {"a fragment's header claiming a length past the file's end", overlong, Outcome::repaired, without(fragment(5).first, fragment(5).second)},
+        {"the last fragment cut by a kill in its audio", killedInAudio, Outcome::repaired, killedInAudio},
+        {"the last fragment cut by a kill in its header", killedInHeader, Outcome::repaired, cutBytes.left(moofs.last().begin)},
+        {"the header box zeroed", zeroed(moov.begin, moov.end), Outcome::left, {}, "could not be opened as media"},
+        {"the type of the header box's track zeroed", zeroed(trackType, trackType + 4), Outcome::left, {}, "The file holds data that may be audio"},
+        {"every fragment's header zeroed", headless, Outcome::left, {}, "The file holds data that may be audio"},
+        {"a fragment's header that puts its audio past the file's end", misplaced, Outcome::left, {},
+         "The audio after a damaged part of the file could not be read"},
+        {"the header alone", cutBytes.left(moov.end), Outcome::lost, {}},
+        {"the header, then zeros", cutBytes.left(moov.end) + QByteArray(20000, '\0'), Outcome::lost, {}},
+    };
+
+    const QString path = recording("recording_1767259200.m4a");
+    const QString name = QFileInfo(path).fileName();
+    const QString title = QStringLiteral("Réunion d'équipe — 会議");
+    for (const auto &damaged : cases) {
+        SCOPED_TRACE(damaged.what);
+        QDir(Paths::recordingsDir()).removeRecursively();
+        QDir().mkpath(Paths::recordingsDir());
+        for (const LegacyNote &n : notes->notes())
+            notes->deleteNote(n.id);
+        ASSERT_TRUE(Paths::writePrivateFile(path, damaged.bytes));
+        ASSERT_TRUE(Paths::writePrivateFile(RecordingFile::unfinishedMarker(path), {}));
+        LegacyNote made = addNote("processing", path, std::nullopt, 19.4);
+        made.title = title;
+        notes->updateNote(made);
+        StartupRecovery::failInterruptedNotes(*notes);
+
+        const QByteArray log = test::standardError([&] { EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 0); });
+
+        const LegacyNote now = *note(made.id);
+        EXPECT_EQ(now.title, title);
+        EXPECT_EQ(QDir(Paths::recordingsDir()).entryList(QDir::Files | QDir::Hidden).size(), damaged.outcome == Outcome::left ? 2 : damaged.outcome == Outcome::repaired ? 1 : 0)
+            << "no temporary file is left, and a marker only beside a file left as it is";
+        switch (damaged.outcome) {
+        case Outcome::repaired: {
+            const QString wholePath = scratch.filePath(QStringLiteral("whole.m4a"));
+            ASSERT_TRUE(Paths::writePrivateFile(wholePath, damaged.whole));
+            const double expected = test::playedSeconds(wholePath);
+            ASSERT_GT(expected, 15.0) << "ffmpeg decodes the whole fragments";
+            EXPECT_NEAR(now.duration, expected, 0.05) << "the note is as long as all the whole fragments";
+            EXPECT_NEAR(test::playedSeconds(path), expected, 0.05) << "the file plays all of them";
+            EXPECT_NEAR(MediaFiles::probe(path).value("format").toObject().value("duration").toString().toDouble(), expected, 0.05)
+                << "and is as long as it plays";
+            EXPECT_FALSE(contents(path).contains("moof")) << "made whole";
+            EXPECT_FALSE(QFile::exists(RecordingFile::unfinishedMarker(path)));
+            EXPECT_EQ(text(now.audioFilePath), text(path));
+            EXPECT_EQ(text(now.lastTranscriptionError), text(StartupRecovery::interruptedText()));
+            EXPECT_FALSE(log.contains("could not repair")) << log.toStdString();
+            break;
+        }
+        case Outcome::left:
+            EXPECT_TRUE(contents(path) == damaged.bytes) << "the file is left as it is";
+            EXPECT_TRUE(QFile::exists(RecordingFile::unfinishedMarker(path))) << "with its marker";
+            EXPECT_EQ(text(now.audioFilePath), text(path)) << "the note keeps its audio";
+            EXPECT_EQ(now.duration, 19.4);
+            EXPECT_EQ(text(now.lastTranscriptionError), text(StartupRecovery::interruptedText()));
+            EXPECT_TRUE(log.contains("could not repair " + name.toUtf8() + " and left it as it is")) << log.toStdString();
+            EXPECT_TRUE(log.contains(damaged.why)) << "the log says why: " << log.toStdString();
+            EXPECT_FALSE(log.contains("never took any audio")) << log.toStdString();
+            break;
+        case Outcome::lost:
+            EXPECT_FALSE(QFile::exists(path));
+            EXPECT_FALSE(QFile::exists(RecordingFile::unfinishedMarker(path)));
+            EXPECT_EQ(text(now.audioFilePath), "(none)");
+            EXPECT_EQ(now.duration, 0.0);
+            EXPECT_EQ(text(now.lastTranscriptionError), text(StartupRecovery::lostAudioText()));
+            EXPECT_TRUE(log.contains("never took any audio of, and its note says the audio was lost: " + name.toUtf8())) << log.toStdString();
+            break;
+        }
+        EXPECT_FALSE(log.contains(" @ 0x")) << "no line of the media libraries' own: " << log.toStdString();
     }
 }
 
