@@ -70,6 +70,8 @@ bool isSystemError(int code)
 // Owns every FFmpeg object of one conversion, so any throw cleans up.
 struct Conversion
 {
+    // Declared first, so it outlives the demuxer that reads through it.
+    CheckedInput input;
     Limits limits;
     AVFormatContext *in = nullptr;
     AVCodecContext *decoder = nullptr;
@@ -109,19 +111,31 @@ struct Conversion
         av_frame_free(&toEncode);
     }
 
+    // What the demuxer says of the file (not media, no audio track) is taken only when the system answered
+    // every read of it: a read refused in a header comes back from the demuxer as invalid data or as the
+    // file's end. Such a read fails the conversion (kind 2) and says why.
     void open(const QString &inputPath)
     {
         const QByteArray path = QFile::encodeName(inputPath);
-        int rc = avformat_open_input(&in, path.constData(), nullptr, nullptr);
+        int rc = input.open(path);
         if (rc < 0)
-            throw Failure(0,
-                                 QString::fromUtf8(message::mediaNotOpened).arg(avError(rc)));
-        rc = avformat_find_stream_info(in, nullptr);
-        if (rc < 0)
-            throw Failure(0,
-                                 QString::fromUtf8(message::mediaNotRead).arg(avError(rc)));
+            throw Failure(0, QString::fromUtf8(message::mediaNotOpened).arg(avError(rc)));
+        if (!(in = avformat_alloc_context()))
+            fail(QStringLiteral(QT_TRID_NOOP("Out of memory")), AVERROR(ENOMEM));
+        in->pb = input.context();
+        in->flags |= AVFMT_FLAG_CUSTOM_IO;
+        if ((rc = avformat_open_input(&in, path.constData(), nullptr, nullptr)) < 0) {
+            failIfAReadFailed();
+            throw Failure(0, QString::fromUtf8(message::mediaNotOpened).arg(avError(rc)));
+        }
+        if ((rc = avformat_find_stream_info(in, nullptr)) < 0) {
+            failIfAReadFailed();
+            throw Failure(0, QString::fromUtf8(message::mediaNotRead).arg(avError(rc)));
+        }
         const AVCodec *codec = nullptr;
         audioIndex = av_find_best_stream(in, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+        if (audioIndex < 0)
+            failIfAReadFailed();
         if (audioIndex == AVERROR_STREAM_NOT_FOUND)
             throw Failure(1, QStringLiteral(QT_TRID_NOOP("The file has no audio track.")));
         if (audioIndex < 0 || !codec)
@@ -282,6 +296,12 @@ struct Conversion
         }
     }
 
+    void failIfAReadFailed() const
+    {
+        if (const int error = input.systemError())
+            fail(QStringLiteral(QT_TRID_NOOP("Reading the file failed")), error);
+    }
+
     void decodeAvailable()
     {
         for (;;) {
@@ -305,8 +325,10 @@ struct Conversion
             const int rc = av_read_frame(in, packet);
             if (rc == AVERROR_EOF)
                 break;
-            if (rc < 0)
+            if (rc < 0) {
+                failIfAReadFailed();
                 fail(QStringLiteral(QT_TRID_NOOP("Reading the file failed")), rc);
+            }
             if (packet->stream_index == audioIndex) {
                 const int src = avcodec_send_packet(decoder, packet);
                 // A damaged packet is skipped, as players do; the rest of the track still converts.
@@ -318,6 +340,9 @@ struct Conversion
             }
             av_packet_unref(packet);
         }
+        // The end is the file's own only if no read on the way to it was refused: the demuxer takes a refused
+        // read for the end, which would leave the rest of the audio out of a file that looks whole.
+        failIfAReadFailed();
         avcodec_send_packet(decoder, nullptr);
         decodeAvailable();
         resampleIntoFifo(nullptr);
