@@ -153,13 +153,29 @@ QCoro::Task<QString> FileImportService::importFile(QString pickedPath) const
     co_return target;
 }
 
+namespace {
+
+// Why the file's audio cannot be transcribed, or nothing when it decodes. Reads the file: on a worker.
+std::optional<AudioPrepError::Kind> inaudibility(QString path)
+{
+    if (AudioFileProbe::decodesAudio(path))
+        return std::nullopt;
+    // A video by what it holds, whatever its name: its sound track is what is missing. (A container that holds
+    // sound alone as well, Matroska's, does not say so: such a file gets the other text.)
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent);
+    return type.name().startsWith(QLatin1String("video/")) ? AudioPrepError::Kind::noAudioTrack
+                                                           : AudioPrepError::Kind::noAudio;
+}
+
+} // namespace
+
 QCoro::Task<> FileImportService::checkAudible(QString path)
 {
-    if (!passThroughExtensions().contains(QFileInfo(path).suffix().toLower()))
-        co_return;
-    QFuture<bool> decoding = QtConcurrent::run(&AudioFileProbe::decodesAudio, path);
-    const bool audible = co_await decoding;
-    if (!audible)
+    QFuture<std::optional<AudioPrepError::Kind>> decoding = QtConcurrent::run(&inaudibility, path);
+    const std::optional<AudioPrepError::Kind> inaudible = co_await decoding;
+    if (inaudible == AudioPrepError::Kind::noAudioTrack)
+        throw AudioPrepError::noAudioTrack();
+    if (inaudible)
         throw AudioPrepError::noAudio();
 }
 

@@ -77,9 +77,9 @@ public:
     // decode, otherwise its audio exported to Imports/import_<name>.m4a. Throws AudioPrepError, or
     // TranscodeError when the file is not media; nothing is uploaded then.
     QCoro::Task<QString> prepareForTranscription(QString path) const;
-    // Throws AudioPrepError noAudio when a file of a pass-through extension has no audio that decodes
-    // (empty, only a header, a header that claims what is not there, or not audio at all); other files
-    // are judged by their export. Decoding reads the file: on a worker.
+    // Throws AudioPrepError when the file holds no audio the media library decodes, whatever its name
+    // says: noAudioTrack for a video by its content, noAudio for anything else (empty, only a header, a
+    // header that claims what is not there, a text, a document). Decoding reads the file: on a worker.
     static QCoro::Task<> checkAudible(QString path);
 
     // The export's name for a source file ("Talk.mkv" gives "import_Talk.m4a").

@@ -321,8 +321,9 @@ QCoro::Task<> NotesPipeline::importAudioFile(QString path)
         QFile::remove(copyPath);
         co_return;
     }
-    // A file with no audio at all (empty, only a header, a header that claims gigabytes it does not hold) is
-    // refused before any note is made, as a copy that failed: there is nothing to keep or to try again.
+    // A file with no audio at all (empty, only a header, a header that claims gigabytes it does not hold, a
+    // text or a document whatever its name, a silent video) is refused before any note is made, as a copy
+    // that failed: there is nothing to keep or to try again.
     std::optional<QString> inaudible;
     try {
         co_await FileImportService::checkAudible(copyPath);

@@ -584,74 +584,67 @@ TEST_F(PipelineTest, AudioImportIsUploadedAsCopied)
     ProcessingCoordinator::shared().dismiss();
 }
 
-TEST_F(PipelineTest, FileImportFailures)
+// A file whose audio decodes but that the service refuses becomes a failed note that keeps its copy for Try
+// Again, and says how long its kept file plays before Play is pressed.
+TEST_F(PipelineTest, AnImportTheServiceRefusesKeepsItsCopyForARetry)
 {
-    const QString silent = outside.filePath("silent.mp4");
-    ASSERT_TRUE(MediaFiles::video(silent, 1.0, false));
-    const QString notMedia = outside.filePath("notes.pdf");
-    ASSERT_TRUE(MediaFiles::notMedia(notMedia));
     const QString song = outside.filePath("song.wav");
     ASSERT_TRUE(MediaFiles::sine(song, 2.5));
     backend->on("POST", transcribePath, ScriptedReply::detail(429, "Slow down"));
-
-    // The failed note's length is what its kept file plays, shown before Play is pressed.
-    struct Row { QString picked; QString errorStart; double seconds; QString shown; };
-    const QList<Row> rows = {
-        {silent, "Transcription failed: This video has no audio track to transcribe.", 0, "0:00"},
-        {notMedia, "Transcription failed: ", 0, "0:00"},
-        {song, APIError::rateLimited("Slow down").description(), 2.5, "0:02"},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.picked.toStdString());
-        QSet<QUuid> before;
-        for (const LegacyNote &n : notes->notes())
-            before.insert(n.id);
-        run(pipeline->importAudioFile(row.picked));
-        ASSERT_EQ(notes->notes().size(), before.size() + 1);
-        LegacyNote failed;
-        for (const LegacyNote &n : notes->notes())
-            if (!before.contains(n.id))
-                failed = n;
-        EXPECT_EQ(failed.transcriptionStatus, "failed");
-        ASSERT_TRUE(failed.lastTranscriptionError);
-        EXPECT_TRUE(failed.lastTranscriptionError->startsWith(row.errorStart)) << failed.lastTranscriptionError->toStdString();
-        EXPECT_TRUE(QFile::exists(*failed.audioFilePath)) << "the copy stays for a retry";
-        EXPECT_NEAR(failed.duration, row.seconds, 0.03);
-        EXPECT_EQ(failed.formattedDuration(), row.shown);
-        EXPECT_FALSE(ProcessingCoordinator::shared().isPresented());
-        EXPECT_FALSE(processingScreenVisible());
-    }
+    run(pipeline->importAudioFile(song));
+    ASSERT_EQ(notes->notes().size(), 1);
+    const LegacyNote failed = notes->notes().first();
+    EXPECT_EQ(failed.transcriptionStatus, "failed");
+    EXPECT_EQ(failed.lastTranscriptionError, APIError::rateLimited("Slow down").description());
+    ASSERT_TRUE(failed.audioFilePath);
+    EXPECT_TRUE(QFile::exists(*failed.audioFilePath)) << "the copy stays for a retry";
+    EXPECT_NEAR(failed.duration, 2.5, 0.03);
+    EXPECT_EQ(failed.formattedDuration(), "0:02");
+    EXPECT_FALSE(ProcessingCoordinator::shared().isPresented());
+    EXPECT_FALSE(processingScreenVisible());
 }
 
-// An audio file is uploaded as it is, so one with nothing to decode is refused before any note is made or
-// anything is sent, with a sentence that says why, whatever its header claims: empty files, a WAV that is only
-// its header, one whose header claims a second or gigabytes it does not hold, and a text file renamed as audio,
-// beside a real one. Nothing is left in Imports for a refused file.
-TEST_F(PipelineTest, AnAudioFileWithoutDecodableAudioIsRefusedBeforeAnyNote)
+// Whatever its name says, a file the media library finds no decodable audio in is refused before any note is
+// made or anything is sent, with a sentence that says why: empty files, a WAV that is only its header, one
+// whose header claims a second or gigabytes it does not hold, a text file whether named as audio or as text (as
+// typing its name into the file dialog picks it), a document, bytes with no name to go by, and a video without
+// sound (told as one by its content), beside a real song and a real video. Nothing is left in Imports for a
+// refused file.
+TEST_F(PipelineTest, AFileWithoutDecodableAudioIsRefusedBeforeAnyNoteWhateverItsName)
 {
     const auto written = [&](const char *name, const QByteArray &content) {
-        QFile file(outside.filePath(QString::fromLatin1(name)));
+        QFile file(outside.filePath(QString::fromUtf8(name)));
         return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() ? file.fileName() : QString();
     };
-    const QString song = outside.filePath(QStringLiteral("song.mp3"));
-    ASSERT_TRUE(MediaFiles::sine(song, 0.5));
+    const auto generated = [&](const char *name, bool done) { return done ? outside.filePath(QString::fromUtf8(name)) : QString(); };
+    const QByteArray minutes = QByteArrayLiteral("Minutes of the meeting\nAttendees: Zoë, Ana\n").repeated(200);
     backend->on("POST", transcribePath, ScriptedReply::json(transcribeReply("la la", 0.5)));
     backend->on("POST", summaryPath, ScriptedReply::detail(500, "down"));
+    const QString noAudio = AudioPrepError::noAudio().description();
+    const QString noSoundTrack = AudioPrepError::noAudioTrack().description();
 
     struct Row
     {
         const char *name;
         QString picked;
-        bool accepted;
+        QString refusal; // empty: accepted
     };
     const Row rows[] = {
-        {"an empty .mp3", written("empty.mp3", {}), false},
-        {"an empty .wav", written("empty.wav", {}), false},
-        {"a .wav that is only its header", written("header.wav", MediaFiles::wavHeader(0)), false},
-        {"a .wav whose header claims a second it does not hold", written("cut.wav", MediaFiles::wavHeader(88200)), false},
-        {"a .wav whose header claims gigabytes", written("huge.wav", MediaFiles::wavHeader(0xfffffff0u)), false},
-        {"a text file renamed .mp3", written("minutes.mp3", QByteArrayLiteral("Minutes of the meeting\nAttendees: Zoë, Ana\n").repeated(200)), false},
-        {"a short real .mp3", song, true},
+        {"an empty .mp3", written("empty.mp3", {}), noAudio},
+        {"an empty .wav", written("empty.wav", {}), noAudio},
+        {"a .wav that is only its header", written("header.wav", MediaFiles::wavHeader(0)), noAudio},
+        {"a .wav whose header claims a second it does not hold", written("cut.wav", MediaFiles::wavHeader(88200)), noAudio},
+        {"a .wav whose header claims gigabytes", written("huge.wav", MediaFiles::wavHeader(0xfffffff0u)), noAudio},
+        {"a text file renamed .mp3", written("minutes.mp3", minutes), noAudio},
+        {"a text file", written("minutes.txt", minutes), noAudio},
+        {"a document", generated("notes.pdf", MediaFiles::notMedia(outside.filePath("notes.pdf"))), noAudio},
+        {"bytes with no extension", generated("blob", MediaFiles::notMedia(outside.filePath("blob"))), noAudio},
+        {"a silent .mp4", generated("silent.mp4", MediaFiles::video(outside.filePath("silent.mp4"), 1.0, false)), noSoundTrack},
+        {"a silent .mov named .m4a", generated("silent.m4a", MediaFiles::video(outside.filePath("silent.mov"), 1.0, false)
+                                                            && QFile::rename(outside.filePath("silent.mov"), outside.filePath("silent.m4a"))),
+         noSoundTrack},
+        {"a short real .mp3", generated("song.mp3", MediaFiles::sine(outside.filePath("song.mp3"), 0.5)), {}},
+        {"a real video", generated("Talk.mkv", MediaFiles::video(outside.filePath("Talk.mkv"), 1.0, true)), {}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -667,18 +660,20 @@ TEST_F(PipelineTest, AnAudioFileWithoutDecodableAudioIsRefusedBeforeAnyNote)
         for (const LegacyNote &n : notes->notes())
             if (!before.contains(n.id))
                 made = n;
-        EXPECT_EQ(backend->count("POST", transcribePath), row.accepted ? 1 : 0);
-        if (row.accepted) {
+        const bool accepted = row.refusal.isEmpty();
+        EXPECT_EQ(backend->count("POST", transcribePath), accepted ? 1 : 0);
+        if (accepted) {
             ASSERT_TRUE(made);
             EXPECT_EQ(made->transcriptionStatus, "success");
             EXPECT_EQ(made->transcript, "la la");
         } else {
-            EXPECT_FALSE(made) << "a note was made for a file with no audio";
+            EXPECT_FALSE(made) << "a note was made for a file with no audio: "
+                               << made.value_or(LegacyNote()).lastTranscriptionError.value_or(QString()).toStdString();
             EXPECT_FALSE(ProcessingCoordinator::shared().isPresented());
             EXPECT_TRUE(notes->showError());
-            EXPECT_EQ(notes->errorMessage(), AudioPrepError::noAudio().description());
+            EXPECT_EQ(notes->errorMessage(), row.refusal);
             const QStringList kept = QDir(Paths::importsDir()).entryList(QDir::Files);
-            EXPECT_FALSE(kept.join(' ').contains(QFileInfo(row.picked).fileName())) << kept.join(", ").toStdString();
+            EXPECT_FALSE(kept.join(' ').contains(QFileInfo(row.picked).completeBaseName())) << kept.join(", ").toStdString();
         }
         ProcessingCoordinator::shared().dismiss();
     }
