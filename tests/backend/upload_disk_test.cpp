@@ -5,8 +5,12 @@
 // The disk is played by this program's own read(), which the C library's gives way to for every caller in the
 // program: the reads of the one file a case names may wait at an offset until the case lets them go, or fail
 // there, and reads of it by the GUI thread are counted (and let through: holding them would hang the case).
-// Every other read goes straight through.
+// Every other read goes straight through. The thread that reads the file is watched as well: how far it has read,
+// and when it waits on a condition (pthread_cond_wait, which std::condition_variable's wait gives way to), as
+// the reader does once it is as far ahead as it may go.
 #include "backend_test.h"
+
+#include "platform/streamed_file_body.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -26,6 +30,7 @@
 
 #include <climits>
 #include <dlfcn.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -44,6 +49,13 @@ struct WatchedReads
     int onGuiThread = 0;       // reads of the file the GUI thread made
     int waiting = 0;           // reads of it held now
     bool released = false;
+    qint64 readEnd = 0;        // the furthest offset a read of the file reached
+
+    // The thread that read the file last (0 before any read), and how often it has begun to wait on a condition
+    // variable since; whether it waits now.
+    std::atomic<pthread_t> reader = 0;
+    std::atomic<int> conditionWaits = 0;
+    std::atomic<bool> waitsOnACondition = false;
 
     // Bounds a hold whose release never comes.
     static constexpr auto bound = 20s;
@@ -73,13 +85,15 @@ extern "C" ssize_t read(int fd, void *buffer, size_t count)
     static const auto next = reinterpret_cast<Read>(::dlsym(RTLD_NEXT, "read"));
     WatchedReads &w = watchedReads();
     bool fails = false;
+    qint64 from = -1;
     if (w.armed.load(std::memory_order_acquire)) {
         std::unique_lock lock(w.mutex);
         if (!w.path.empty() && readsWatchedFile(fd, w.path)) {
             if (std::this_thread::get_id() == w.guiThread) {
                 ++w.onGuiThread;
             } else {
-                const qint64 from = ::lseek(fd, 0, SEEK_CUR);
+                w.reader = ::pthread_self();
+                from = ::lseek(fd, 0, SEEK_CUR);
                 const auto reaches = [&](qint64 offset) { return offset >= from && offset < from + qint64(count); };
                 fails = reaches(w.failAt);
                 if (!fails && reaches(w.holdAt) && !w.released) {
@@ -95,7 +109,38 @@ extern "C" ssize_t read(int fd, void *buffer, size_t count)
         errno = EIO;
         return -1;
     }
-    return next(fd, buffer, count);
+    const ssize_t got = next(fd, buffer, count);
+    if (from >= 0 && got > 0) {
+        const int error = errno;
+        std::lock_guard lock(w.mutex);
+        w.readEnd = std::max(w.readEnd, from + qint64(got));
+        errno = error;
+    }
+    return got;
+}
+
+namespace {
+using ConditionWait = int (*)(pthread_cond_t *, pthread_mutex_t *);
+// Found on the first call, which may come before any constructor of this program has run.
+constinit std::atomic<ConditionWait> nextConditionWait = nullptr;
+} // namespace
+
+extern "C" int pthread_cond_wait(pthread_cond_t *condition, pthread_mutex_t *mutex)
+{
+    ConditionWait next = nextConditionWait.load(std::memory_order_acquire);
+    if (!next) {
+        next = reinterpret_cast<ConditionWait>(::dlvsym(RTLD_NEXT, "pthread_cond_wait", "GLIBC_2.3.2"));
+        nextConditionWait.store(next, std::memory_order_release);
+    }
+    WatchedReads &w = watchedReads();
+    const bool reader = w.armed.load(std::memory_order_acquire) && ::pthread_equal(w.reader.load(), ::pthread_self());
+    if (!reader)
+        return next(condition, mutex);
+    w.waitsOnACondition = true;
+    ++w.conditionWaits;
+    const int result = next(condition, mutex);
+    w.waitsOnACondition = false;
+    return result;
 }
 
 using namespace ombrin;
@@ -129,12 +174,15 @@ protected:
         const auto sent = backend.requests(POST, transcribePath);
         return int(std::count_if(sent.begin(), sent.end(), [](const RecordedRequest &r) { return r.whole; }));
     }
-    QString writeFile(qint64 size)
+    // A file of the given content, or of size bytes.
+    QString writeFile(qint64 size, QByteArray content = {})
     {
         const QString path = QDir(home()).filePath(QStringLiteral("Réunion Q3.m4a"));
+        if (content.isEmpty())
+            content = QByteArray(size, 'a');
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        EXPECT_EQ(file.write(QByteArray(size, 'a')), size);
+        EXPECT_EQ(file.write(content), content.size());
         // Made a while ago, as a recording is: a change now gives it another time.
         EXPECT_TRUE(file.setFileTime(QDateTime(QDate(2024, 5, 1), QTime(9, 0)), QFileDevice::FileModificationTime));
         return path;
@@ -151,6 +199,10 @@ protected:
         w.failAt = failAt;
         w.onGuiThread = w.waiting = 0;
         w.released = false;
+        w.readEnd = 0;
+        w.reader = 0;
+        w.conditionWaits = 0;
+        w.waitsOnACondition = false;
         w.armed = true;
     }
     static void release()
@@ -178,6 +230,10 @@ protected:
     static bool aReadIsHeld()
     {
         return waitUntil([] { return watched([](const WatchedReads &w) { return w.waiting == 1; }); });
+    }
+    static qint64 readEnd()
+    {
+        return watched([](const WatchedReads &w) { return w.readEnd; });
     }
 };
 
@@ -245,6 +301,52 @@ TEST_F(UploadDiskTest, AFileThatFailsOrChangesWhileSentEndsTheUploadWithItsName)
         EXPECT_EQ(watched([](const WatchedReads &w) { return w.onGuiThread; }), 0) << "the GUI thread read the file";
         unwatch();
     }
+}
+
+// The file is read on a thread of its own at most 1 MiB + 256 KiB ahead of what the connection took (a chunk of
+// 256 KiB is read whenever less than 1 MiB waits), so memory stays flat however large the file is and however
+// slowly the connection takes it. Here the test is the connection: it takes the body in pieces of 100 KiB, and
+// before each one waits for the reader to go as far as it may (to wait for room, once the last piece taken
+// left less than 1 MiB waiting, a chunk later) or to read the whole file, and measures how far ahead it read.
+TEST_F(UploadDiskTest, TheFileIsReadAtMostAMebibyteAndAChunkAheadOfWhatTheConnectionTook)
+{
+    constexpr qint64 chunk = 256 * 1024;
+    constexpr qint64 bound = MiB + chunk;
+    QByteArray content(3 * MiB + 1000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < content.size(); ++i)
+        content[i] = char((i * 7919 + i / 4093) % 251);
+    const QString path = writeFile(0, content);
+    const auto stamp = StreamedFileBody::stampOf(path);
+    ASSERT_TRUE(std::holds_alternative<FileStamp>(stamp));
+    watch(path, -1, -1);
+    const QByteArray head = "--form head\r\n";
+    const QByteArray tail = "\r\n--form end--\r\n";
+    StreamedFileBody body(head, path, std::get<FileStamp>(stamp), tail);
+    const auto waits = [] { return watchedReads().conditionWaits.load(); };
+    const auto waitsNow = [] { return watchedReads().waitsOnACondition.load(); };
+
+    QByteArray taken;
+    int waitsBefore = 0;
+    bool roomMade = true;
+    qint64 furthest = 0;
+    while (!body.atEnd()) {
+        const qint64 fileTaken = std::clamp<qint64>(taken.size() - head.size(), 0, content.size());
+        ASSERT_TRUE(waitUntil([&] {
+            return readEnd() == content.size() || (waitsNow() && (!roomMade || waits() > waitsBefore));
+        })) << "the reader neither waits for room nor has read the file, " << readEnd() - fileTaken << " bytes ahead";
+        const qint64 ahead = readEnd() - fileTaken;
+        furthest = std::max(furthest, ahead);
+        ASSERT_LE(ahead, bound) << "read " << ahead << " bytes ahead of the " << fileTaken << " taken";
+        ASSERT_TRUE(waitUntil([&] { return body.bytesAvailable() > 0; }));
+        waitsBefore = waits();
+        const QByteArray piece = body.read(100 * 1024);
+        ASSERT_FALSE(piece.isEmpty()) << body.errorString().toStdString();
+        taken += piece;
+        const qint64 nowTaken = std::clamp<qint64>(taken.size() - head.size(), 0, content.size());
+        roomMade = readEnd() < content.size() && readEnd() - nowTaken < MiB;
+    }
+    EXPECT_TRUE(taken == head + content + tail) << "the body differs from the file";
+    EXPECT_GT(furthest, MiB) << "the reader never went past 1 MiB ahead";
 }
 
 } // namespace
