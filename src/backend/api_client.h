@@ -182,10 +182,12 @@ public:
     // GUI thread as the connection takes it, never held whole. A file that cannot be opened fails with
     // FileReadError before anything is sent; one that fails to read, or changes while it is sent or before a
     // resend, fails with FileReadError as well, and the server never gets its whole request. A cancelled upload
-    // is aborted on the wire, or never sent.
+    // is aborted on the wire, or never sent. FileReadError's text names the file shownName, the name the person
+    // knows it by (an import's copy by the file picked), or its own name when that is empty.
     QCoro::Task<TranscribeResponse> uploadForTranscription(QString filePath,
                                                            std::optional<QString> language = std::nullopt,
-                                                           std::shared_ptr<HttpCancellation> cancellation = {});
+                                                           std::shared_ptr<HttpCancellation> cancellation = {},
+                                                           QString shownName = {});
     Request makeTranscriptionRequest(const QString &boundary, const HttpFileBody &body) const;
     // The body byte for byte, around the file's bytes: the "audio" part (always audio/m4a, named after the file)
     // and, when a language is given, the "language" part. In the file name '"', CR and LF are written as %22,

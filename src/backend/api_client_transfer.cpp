@@ -79,15 +79,17 @@ APIClient::Request APIClient::makeTranscriptionRequest(const QString &boundary, 
 }
 
 QCoro::Task<TranscribeResponse> APIClient::uploadForTranscription(QString filePath, std::optional<QString> language,
-                                                                  std::shared_ptr<HttpCancellation> cancellation)
+                                                                  std::shared_ptr<HttpCancellation> cancellation,
+                                                                  QString shownName)
 {
     // Even opening a file can wait on its disk: the screens never do.
-    QFuture<std::variant<FileStamp, QString>> stamping = QtConcurrent::run(&StreamedFileBody::stampOf, filePath);
+    QFuture<std::variant<FileStamp, QString>> stamping = QtConcurrent::run(&StreamedFileBody::stampOf, filePath, shownName);
     const std::variant<FileStamp, QString> stamp = co_await stamping;
     if (const QString *failure = std::get_if<QString>(&stamp))
         throw FileReadError(*failure);
     const QString boundary = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     HttpFileBody body = multipartBody(boundary, filePath, std::get<FileStamp>(stamp), language);
+    body.shownName = shownName;
     const QByteArray reply = co_await sendTranscription(boundary, std::move(body), std::move(cancellation));
     co_return TranscribeResponse::fromJson(reply);
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
@@ -185,6 +186,14 @@ QString FileImportService::exportName(const QString &sourcePath)
     if (!stem.startsWith(QStringLiteral("import_")))
         stem.prepend(QStringLiteral("import_"));
     return stem + QStringLiteral(".m4a");
+}
+
+QString FileImportService::pickedName(const QString &path)
+{
+    const QRegularExpression copyName(QStringLiteral("^import_[0-9]+(?:\\.[0-9]+)?_(.+)$"));
+    const QString name = QFileInfo(path).fileName();
+    const QRegularExpressionMatch match = copyName.match(name);
+    return match.hasMatch() ? match.captured(1) : name;
 }
 
 void FileImportService::checkExportedFile(const QString &path)

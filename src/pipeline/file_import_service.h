@@ -84,6 +84,10 @@ public:
 
     // The export's name for a source file ("Talk.mkv" gives "import_Talk.m4a").
     static QString exportName(const QString &sourcePath);
+    // The name the person knows an import's file by: that of the file picked for a copy
+    // ("import_1765561200.5_Talk.mkv" gives "Talk.mkv"), its base name for an export of one
+    // ("import_1765561200.5_Talk.m4a" gives "Talk.m4a"); any other file's own name.
+    static QString pickedName(const QString &path);
     // Checks an exported file against the limit; an oversized file is removed.
     static void checkExportedFile(const QString &path);
 

@@ -353,7 +353,9 @@ QCoro::Task<> NotesPipeline::importAudioFile(QString path)
         preparedPath = co_await FileImportService::shared().prepareForTranscription(copyPath);
         if (!self || !m_notes)
             co_return;
-        const TranscribeResponse reply = co_await APIClient::shared().uploadForTranscription(preparedPath, std::nullopt);
+        // A failure of the file names the one the person picked, not the copy made of it.
+        const TranscribeResponse reply
+            = co_await APIClient::shared().uploadForTranscription(preparedPath, std::nullopt, {}, QFileInfo(path).fileName());
         if (!self || !m_notes)
             co_return;
         copy.transcript = reply.transcript;
@@ -669,7 +671,8 @@ QCoro::Task<std::optional<LegacyNote>> NotesPipeline::retryTranscription(LegacyN
         preparedPath = co_await FileImportService::shared().prepareForTranscription(originalPath);
         if (!self || !m_notes)
             co_return std::nullopt;
-        reply = co_await APIClient::shared().uploadForTranscription(preparedPath, std::nullopt);
+        reply = co_await APIClient::shared().uploadForTranscription(preparedPath, std::nullopt, {},
+                                                                    FileImportService::pickedName(originalPath));
         if (!self || !m_notes)
             co_return std::nullopt;
         // A note that knows its length keeps it; one that never learned it measures its file.

@@ -132,7 +132,8 @@ QCoro::Task<HttpOutcome> exchange(QNetworkAccessManager &network, QNetworkReques
             device = new OnePassBody(std::move(*bytes), nullptr);
         } else {
             HttpFileBody &file = std::get<HttpFileBody>(body);
-            fileBody = new StreamedFileBody(std::move(file.head), file.filePath, file.stamp, std::move(file.tail));
+            fileBody = new StreamedFileBody(std::move(file.head), file.filePath, file.stamp, std::move(file.tail),
+                                            file.shownName);
             device = fileBody;
             request.setHeader(QNetworkRequest::ContentLengthHeader, fileBody->totalSize());
         }
@@ -166,7 +167,8 @@ QCoro::Task<HttpOutcome> exchange(QNetworkAccessManager &network, QNetworkReques
                 watched->abort();
         });
     }
-    // A file that fails or changes ends the exchange at once: the server never gets the whole body.
+    // A file that fails or changes ends the exchange at once, here and only here (the body's reads give no error
+    // the network layer would end it for as well): the server never gets the whole body, and the reply one error.
     if (fileBody) {
         QObject::connect(fileBody, &StreamedFileBody::failed, reply.get(), [watched] {
             if (watched)

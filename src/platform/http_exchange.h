@@ -43,13 +43,14 @@ struct HttpTimeouts
 };
 
 // A body sent from a file as it is read (see StreamedFileBody): the bytes before the file, the file with its stamp
-// taken before the first try, the bytes after it.
+// taken before the first try, the bytes after it. A failure of the file names it shownName when that is given.
 struct HttpFileBody
 {
     QByteArray head;
     QString filePath;
     FileStamp stamp;
     QByteArray tail;
+    QString shownName;
 };
 
 // Lets whoever started exchanges end them early. It stays cancelled: an exchange started with it

@@ -31,18 +31,24 @@ FileStamp stampFrom(const struct stat &status)
     return {qint64(status.st_size), qint64(status.st_mtim.tv_sec) * 1'000'000'000 + qint64(status.st_mtim.tv_nsec)};
 }
 
-QString changedText(const QString &path)
+// The name the texts give the file.
+QString shownNameOf(const QString &path, const QString &shownName)
 {
-    return QString::fromUtf8(message::fileChanged).arg(QFileInfo(path).fileName());
+    return shownName.isEmpty() ? QFileInfo(path).fileName() : shownName;
 }
 
-QString notReadText(const QString &path, int error)
+QString changedText(const QString &name)
 {
-    return QString::fromUtf8(message::fileNotRead).arg(QFileInfo(path).fileName(), qt_error_string(error));
+    return QString::fromUtf8(message::fileChanged).arg(name);
 }
 
-// The open file's descriptor, or why it cannot be opened.
-std::variant<int, QString> openFile(const QString &path)
+QString notReadText(const QString &name, int error)
+{
+    return QString::fromUtf8(message::fileNotRead).arg(name, qt_error_string(error));
+}
+
+// The open file's descriptor, or why it cannot be opened (naming it name).
+std::variant<int, QString> openFile(const QString &path, const QString &name)
 {
     int error = ENOENT;
     if (!path.isEmpty()) {
@@ -57,7 +63,7 @@ std::variant<int, QString> openFile(const QString &path)
             error = errno;
         }
     }
-    return QString::fromUtf8(message::fileNotOpened).arg(QFileInfo(path).fileName(), qt_error_string(error));
+    return QString::fromUtf8(message::fileNotOpened).arg(name, qt_error_string(error));
 }
 
 } // namespace
@@ -89,7 +95,7 @@ struct StreamedFileBody::Shared
 };
 
 StreamedFileBody::StreamedFileBody(QByteArray head, const QString &filePath, FileStamp stamp, QByteArray tail,
-                                   QObject *parent)
+                                   const QString &shownName, QObject *parent)
     : QIODevice(parent)
     , m_shared(std::make_shared<Shared>())
     , m_head(std::move(head))
@@ -99,7 +105,9 @@ StreamedFileBody::StreamedFileBody(QByteArray head, const QString &filePath, Fil
     m_shared->body = this;
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     // Detached: a read held by the disk never holds whoever ends the body; the thread ends with its read.
-    std::thread([shared = m_shared, filePath, stamp] { readFile(shared, filePath, stamp); }).detach();
+    std::thread([shared = m_shared, filePath, name = shownNameOf(filePath, shownName), stamp] {
+        readFile(shared, filePath, name, stamp);
+    }).detach();
 }
 
 StreamedFileBody::~StreamedFileBody()
@@ -111,9 +119,10 @@ StreamedFileBody::~StreamedFileBody()
     m_shared->roomMade.notify_all();
 }
 
-std::variant<FileStamp, QString> StreamedFileBody::stampOf(const QString &filePath)
+std::variant<FileStamp, QString> StreamedFileBody::stampOf(const QString &filePath, const QString &shownName)
 {
-    const std::variant<int, QString> opened = openFile(filePath);
+    const QString name = shownNameOf(filePath, shownName);
+    const std::variant<int, QString> opened = openFile(filePath, name);
     if (const QString *why = std::get_if<QString>(&opened))
         return *why;
     const int fd = std::get<int>(opened);
@@ -122,18 +131,18 @@ std::variant<FileStamp, QString> StreamedFileBody::stampOf(const QString &filePa
     const int error = errno;
     ::close(fd);
     if (!measured)
-        return notReadText(filePath, error);
+        return notReadText(name, error);
     return stampFrom(status);
 }
 
-void StreamedFileBody::readFile(std::shared_ptr<Shared> shared, QString path, FileStamp stamp)
+void StreamedFileBody::readFile(std::shared_ptr<Shared> shared, QString path, QString name, FileStamp stamp)
 {
     const auto fail = [&shared](QString why) {
         std::lock_guard lock(shared->mutex);
         shared->failure = std::move(why);
         shared->tell();
     };
-    const std::variant<int, QString> opened = openFile(path);
+    const std::variant<int, QString> opened = openFile(path, name);
     if (const QString *why = std::get_if<QString>(&opened)) {
         fail(*why);
         return;
@@ -146,7 +155,7 @@ void StreamedFileBody::readFile(std::shared_ptr<Shared> shared, QString path, Fi
     };
     // Another try of a request sends the very bytes the first one did, or none.
     if (!asStamped()) {
-        fail(changedText(path));
+        fail(changedText(name));
         return;
     }
     for (qint64 left = stamp.size; left > 0;) {
@@ -162,11 +171,11 @@ void StreamedFileBody::readFile(std::shared_ptr<Shared> shared, QString path, Fi
             n = ::read(fd, chunk.data(), size_t(chunk.size()));
         } while (n < 0 && errno == EINTR);
         if (n < 0) {
-            fail(notReadText(path, errno));
+            fail(notReadText(name, errno));
             return;
         }
         if (n == 0) { // cut short since it was stamped
-            fail(changedText(path));
+            fail(changedText(name));
             return;
         }
         chunk.truncate(qsizetype(n));
@@ -179,7 +188,7 @@ void StreamedFileBody::readFile(std::shared_ptr<Shared> shared, QString path, Fi
     // Written to meanwhile: what went out is not the file. The body's end waits for this, so the server never
     // gets a whole request of it.
     if (!asStamped()) {
-        fail(changedText(path));
+        fail(changedText(name));
         return;
     }
     std::lock_guard lock(shared->mutex);
@@ -248,9 +257,10 @@ qint64 StreamedFileBody::readData(char *data, qint64 maxSize)
     bool roomMade = false;
     {
         std::lock_guard lock(m_shared->mutex);
+        // Nothing more once it failed, and no error either: the exchange ends on failed(), once.
         if (m_shared->failure) {
             setErrorString(*m_shared->failure);
-            return -1;
+            return 0;
         }
         if (m_read < headSize)
             take(m_head.constData() + m_read, std::min(maxSize, headSize - m_read));

@@ -25,19 +25,23 @@ struct FileStamp
 // memory stays flat however large the file is and the thread that takes the body (the network manager's, the
 // GUI thread) never waits on the disk: when no bytes are ready yet a read gives none, and readyRead() follows.
 //
-// The body fails (a read gives -1, failure() says why, failed() is emitted once, on the body's thread) when the
-// file cannot be opened or read, or is not as stamped: another size or modification time when it is opened, or
-// when its last byte has been read, or fewer bytes than its size.
+// The body fails (failure() says why, failed() is emitted once, on the body's thread, and reads give nothing
+// more) when the file cannot be opened or read, or is not as stamped: another size or modification time when it
+// is opened, or when its last byte has been read, or fewer bytes than its size. Whoever sends the body ends the
+// exchange on failed(); a read gives no error (-1), which the network layer would take as a premature end and
+// report as the exchange's error a second time. The texts name the file shownName, the name the
+// person knows it by (a copy the program made, by the file it was made from), or its own name when that is empty.
 class StreamedFileBody final : public QIODevice
 {
     Q_OBJECT
 public:
     StreamedFileBody(QByteArray head, const QString &filePath, FileStamp stamp, QByteArray tail,
-                     QObject *parent = nullptr);
+                     const QString &shownName = {}, QObject *parent = nullptr);
     ~StreamedFileBody() override;
 
-    // The file's stamp, or why it cannot be opened. It touches the disk: a GUI-thread caller runs it on a worker.
-    static std::variant<FileStamp, QString> stampOf(const QString &filePath);
+    // The file's stamp, or why it cannot be opened (naming it shownName, as above). It touches the disk: a
+    // GUI-thread caller runs it on a worker.
+    static std::variant<FileStamp, QString> stampOf(const QString &filePath, const QString &shownName = {});
 
     // Head, file and tail.
     qint64 totalSize() const { return m_head.size() + m_fileSize + m_tail.size(); }
@@ -59,7 +63,7 @@ protected:
 
 private:
     struct Shared;
-    static void readFile(std::shared_ptr<Shared> shared, QString path, FileStamp stamp);
+    static void readFile(std::shared_ptr<Shared> shared, QString path, QString name, FileStamp stamp);
     void takeNotice();
 
     std::shared_ptr<Shared> m_shared;

@@ -1,5 +1,7 @@
 #include "backend_test.h"
 
+#include "support/caught_warnings.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -159,7 +161,8 @@ TEST_F(APIClientUploadTest, ALargeFileArrivesWholeAndInOrder)
 }
 
 // A resend after a refused token reads the file again. A file gone or changed since the first try fails with a
-// text that names it, and what it holds now never reaches the server as a request.
+// text that names it as the person knows it (a copy the program made, by the file it was made from), and what it
+// holds now never reaches the server as a request. The exchange ends once, without a warning from Qt.
 TEST_F(APIClientUploadTest, AFileChangedBeforeTheResendFailsAndIsNotSent)
 {
     backend.acceptRegistrations();
@@ -180,7 +183,7 @@ TEST_F(APIClientUploadTest, AFileChangedBeforeTheResendFailsAndIsNotSent)
         SCOPED_TRACE(row.name);
         storeToken(QStringLiteral("old"));
         backend.clearRequests();
-        const QString path = writeFile(QStringLiteral("Réunion Q3.m4a"), audio);
+        const QString path = writeFile(QStringLiteral("import_1797370343.329_Réunion Q3.m4a"), audio);
         {
             // Made a while ago, as a recording is: a change now gives it another time.
             QFile file(path);
@@ -196,13 +199,16 @@ TEST_F(APIClientUploadTest, AFileChangedBeforeTheResendFailsAndIsNotSent)
             change(file);
             return ScriptedReply::detail(401, QStringLiteral("expired"));
         });
+        const CaughtWarnings warnings;
         try {
-            await(client.uploadForTranscription(path));
+            await(client.uploadForTranscription(path, std::nullopt, {}, QStringLiteral("Réunion Q3.m4a")));
             ADD_FAILURE() << "the upload succeeded";
         } catch (const FileReadError &e) {
             EXPECT_EQ(e.description(), row.description);
         }
         EXPECT_EQ(wholeRequests(), 1);
+        settleNetwork();
+        EXPECT_TRUE(warnings.lines().isEmpty()) << warnings.lines().join(QLatin1Char('\n')).toStdString();
     }
 }
 
@@ -210,6 +216,13 @@ TEST_F(APIClientUploadTest, UnreadableFileFailsBeforeAnythingIsSent)
 {
     EXPECT_THROW(await(client.uploadForTranscription(QDir(home()).filePath(QStringLiteral("missing.m4a")))), FileReadError);
     EXPECT_THROW(await(client.uploadForTranscription(QString())), FileReadError);
+    try {
+        await(client.uploadForTranscription(QDir(home()).filePath(QStringLiteral("import_1797370343.329_会議.m4a")),
+                                            std::nullopt, {}, QStringLiteral("会議.m4a")));
+        ADD_FAILURE() << "the upload succeeded";
+    } catch (const FileReadError &e) {
+        EXPECT_EQ(e.description(), QStringLiteral("The file “会議.m4a” couldn’t be opened: No such file or directory"));
+    }
     EXPECT_TRUE(backend.requests().empty());
 }
 

@@ -28,6 +28,13 @@ protected:
     std::optional<QString> storedToken() { return this->secrets().load(QStringLiteral("auth_token")); }
     Preferences &prefs() { return Preferences::standard(); }
     int registrations() const { return backend.count(QStringLiteral("POST"), QStringLiteral("/api/v1/auth/register")); }
+    // Returns once the network thread has passed on all it had to say of the exchanges that ended before (what
+    // Qt writes of them included): it answers a request made afterwards through the same network manager after that.
+    void settleNetwork()
+    {
+        backend.on(QStringLiteral("GET"), QStringLiteral("/settled"), ScriptedReply::json({}));
+        await(client.getData(QStringLiteral("/settled")));
+    }
 
     FakeBackend backend;
     APIClient &client = APIClient::shared();

@@ -11,11 +11,13 @@
 #include "backend_test.h"
 
 #include "platform/streamed_file_body.h"
+#include "support/caught_warnings.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <atomic>
@@ -174,10 +176,10 @@ protected:
         const auto sent = backend.requests(POST, transcribePath);
         return int(std::count_if(sent.begin(), sent.end(), [](const RecordedRequest &r) { return r.whole; }));
     }
-    // A file of the given content, or of size bytes.
+    // An import's copy of "Réunion Q3.m4a", of the given content (or size bytes of it).
     QString writeFile(qint64 size, QByteArray content = {})
     {
-        const QString path = QDir(home()).filePath(QStringLiteral("Réunion Q3.m4a"));
+        const QString path = QDir(home()).filePath(QStringLiteral("import_1797370343.329_Réunion Q3.m4a"));
         if (content.isEmpty())
             content = QByteArray(size, 'a');
         QFile file(path);
@@ -257,6 +259,8 @@ TEST_F(UploadDiskTest, WhileTheDiskHoldsTheFileTheWindowAnswersAndCancelEndsTheU
     EXPECT_EQ(wholeRequests(), 0);
 }
 
+// The text names the file the person picked, not the program's copy of it that was sent; the exchange ends once,
+// without a warning from Qt.
 TEST_F(UploadDiskTest, AFileThatFailsOrChangesWhileSentEndsTheUploadWithItsName)
 {
     const qint64 offset = MiB + 5;
@@ -279,7 +283,8 @@ TEST_F(UploadDiskTest, AFileThatFailsOrChangesWhileSentEndsTheUploadWithItsName)
         const QString path = writeFile(3 * MiB);
         const bool fails = row.fault == Fault::ReadFails;
         watch(path, fails ? -1 : offset, fails ? offset : -1);
-        auto upload = client.uploadForTranscription(path, QStringLiteral("fr"));
+        const CaughtWarnings warnings;
+        auto upload = client.uploadForTranscription(path, QStringLiteral("fr"), {}, QStringLiteral("Réunion Q3.m4a"));
         if (!fails) {
             ASSERT_TRUE(aReadIsHeld());
             if (row.fault == Fault::CutShort) {
@@ -299,8 +304,34 @@ TEST_F(UploadDiskTest, AFileThatFailsOrChangesWhileSentEndsTheUploadWithItsName)
         }
         EXPECT_EQ(wholeRequests(), 0) << "the server got a whole request";
         EXPECT_EQ(watched([](const WatchedReads &w) { return w.onGuiThread; }), 0) << "the GUI thread read the file";
+        settleNetwork();
+        EXPECT_TRUE(warnings.lines().isEmpty()) << warnings.lines().join(QLatin1Char('\n')).toStdString();
         unwatch();
     }
+}
+
+// Once its file failed, a body gives nothing more and no error: whoever sends it ends the exchange on failed(),
+// once. A read that gave an error (-1) would have the network layer end the exchange a second time, for a
+// premature end of the body, and Qt warn that the reply's error was set twice.
+TEST_F(UploadDiskTest, AFailedBodyGivesItsReaderNoErrorOfItsOwn)
+{
+    const QString path = writeFile(2 * MiB);
+    const auto stamp = StreamedFileBody::stampOf(path, QStringLiteral("Réunion Q3.m4a"));
+    ASSERT_TRUE(std::holds_alternative<FileStamp>(stamp));
+    watch(path, -1, MiB + 5);
+    StreamedFileBody body("head", path, std::get<FileStamp>(stamp), "tail", QStringLiteral("Réunion Q3.m4a"));
+    QSignalSpy failed(&body, &StreamedFileBody::failed);
+    qint64 taken = 0;
+    char piece[64 * 1024];
+    ASSERT_TRUE(waitUntil([&] {
+        taken += std::max<qint64>(body.read(piece, sizeof piece), 0);
+        return failed.count() > 0;
+    }));
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(body.read(piece, sizeof piece), 0) << "a read after the failure gave an error";
+    EXPECT_LT(taken, 2 * MiB) << "the body gave the whole file";
+    EXPECT_FALSE(body.atEnd());
+    EXPECT_EQ(body.failure(), QStringLiteral("The file “Réunion Q3.m4a” couldn’t be read: Input/output error"));
 }
 
 // The file is read on a thread of its own at most 1 MiB + 256 KiB ahead of what the connection took (a chunk of

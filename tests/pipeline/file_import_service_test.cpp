@@ -120,6 +120,25 @@ TEST_F(FileImportServiceTest, ExportNames)
     EXPECT_EQ(FileImportService::exportName("/x/memo"), "import_memo.m4a");
 }
 
+// What a failure of an import's file calls it: the name of the file picked.
+TEST_F(FileImportServiceTest, PickedNames)
+{
+    const struct
+    {
+        const char *path;
+        const char *picked;
+    } rows[] = {
+        {"/x/import_1797370343.329_big.m4a", "big.m4a"},
+        {"/x/import_1765561200.5_Réunion Q3 — 会議.mov", "Réunion Q3 — 会議.mov"},
+        {"/x/import_1765561200.5_Clip.m4a", "Clip.m4a"}, // an export of Clip.mov
+        {"/x/import_1765561200_import_2_a.mp3", "import_2_a.mp3"},
+        {"/x/recording_1765561200.m4a", "recording_1765561200.m4a"},
+        {"/x/import_Talk.m4a", "import_Talk.m4a"},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(FileImportService::pickedName(QString::fromUtf8(row.path)), QString::fromUtf8(row.picked)) << row.path;
+}
+
 TEST_F(FileImportServiceTest, PassThroughExtensionsAreReturnedAsTheyAreOnceTheirAudioDecodes)
 {
     for (const char *name : {"Song.FLAC", "a.Mp3", "x.webm", "y.ogg", "z.wav"}) {

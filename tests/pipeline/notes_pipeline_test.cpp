@@ -679,6 +679,37 @@ TEST_F(PipelineTest, AFileWithoutDecodableAudioIsRefusedBeforeAnyNoteWhateverIts
     }
 }
 
+// An upload that fails on its file (here the copy changes before the resend a refused token asks for) fails the
+// note with a text that names the file the person picked, not the program's copy of it, and so does Try Again.
+TEST_F(PipelineTest, AnUploadThatFailsOnItsFileNamesTheFilePicked)
+{
+    const QString picked = outside.filePath(QStringLiteral("Réunion Q3 — 会議.mp3"));
+    ASSERT_TRUE(MediaFiles::sine(picked, 0.5));
+    backend->handle("POST", transcribePath, [](const test::RecordedRequest &r) {
+        if (!r.whole)
+            return ScriptedReply::detail(400, "cut short");
+        for (const QFileInfo &sent : QDir(Paths::importsDir()).entryInfoList(QDir::Files)) {
+            QFile file(sent.filePath());
+            if (file.open(QIODevice::Append))
+                file.write("more");
+        }
+        return ScriptedReply::detail(401, "expired");
+    });
+    const QString expected = QStringLiteral("Transcription failed: The file “Réunion Q3 — 会議.mp3” changed while it was being sent.");
+
+    run(pipeline->importAudioFile(picked));
+    ASSERT_EQ(notes->notes().size(), 1);
+    const LegacyNote failed = notes->notes().first();
+    EXPECT_EQ(failed.transcriptionStatus, "failed");
+    EXPECT_EQ(failed.lastTranscriptionError, expected);
+    ASSERT_TRUE(failed.audioFilePath);
+    EXPECT_NE(QFileInfo(*failed.audioFilePath).fileName(), QFileInfo(picked).fileName()) << "the note keeps a copy";
+
+    run(pipeline->retryTranscription(failed));
+    EXPECT_EQ(note(failed.id)->transcriptionStatus, "failed");
+    EXPECT_EQ(note(failed.id)->lastTranscriptionError, expected);
+}
+
 TEST_F(PipelineTest, FailedCopyShowsAnAlertAndMakesNoNote)
 {
     run(pipeline->importAudioFile(outside.filePath("vanished.mp3")));
