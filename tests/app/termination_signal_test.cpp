@@ -15,6 +15,7 @@
 #include "app/app_fixture.h"
 #include "support/fake_backend.h"
 #include "support/ffprobe.h"
+#include "support/held_opens.h"
 #include "support/mic_feeder.h"
 #include "support/program_output.h"
 #include "support/requirements.h"
@@ -31,18 +32,11 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 
-#include <atomic>
 #include <csignal>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <thread>
-#include <vector>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <sys/fanotify.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -120,96 +114,14 @@ int microphoneStreamsOf(qint64 pid)
 }
 
 // A disk that does not answer the opens of recordings' files (recording_*.m4a) in one folder, for as long as
-// this lives or until release(): each such open waits in the kernel, as it does on a frozen file system; every
-// other open there goes on at once. Needs the system administrator's privilege (fanotify).
-class HeldRecordingOpens
+// this lives or until release(); every other open there goes on at once.
+class HeldRecordingOpens : public test::HeldOpens
 {
 public:
     explicit HeldRecordingOpens(const QString &folder)
-        : m_fanotify(::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC | FAN_NONBLOCK, O_RDONLY | O_LARGEFILE))
-        , m_wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+        : HeldOpens(folder, [](const QString &name) { return name.startsWith(QLatin1String("recording_")) && name.endsWith(QLatin1String(".m4a")); })
     {
-        if (m_fanotify < 0 || m_wake < 0
-            || ::fanotify_mark(m_fanotify, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_EVENT_ON_CHILD, AT_FDCWD,
-                               QFile::encodeName(folder).constData())
-                   != 0)
-            return;
-        m_thread = std::thread([this] { answer(); });
     }
-    ~HeldRecordingOpens()
-    {
-        release();
-        if (m_thread.joinable()) {
-            m_stop = true;
-            const uint64_t one = 1;
-            [[maybe_unused]] const ssize_t written = ::write(m_wake, &one, sizeof one);
-            m_thread.join();
-        }
-        for (const int fd : {m_fanotify, m_wake})
-            if (fd >= 0)
-                ::close(fd);
-    }
-    HeldRecordingOpens(const HeldRecordingOpens &) = delete;
-    HeldRecordingOpens &operator=(const HeldRecordingOpens &) = delete;
-
-    bool isHolding() const { return m_thread.joinable(); }
-    // The opens held now.
-    int held() const
-    {
-        const std::lock_guard lock(m_mutex);
-        return int(m_held.size());
-    }
-    // The disk answers: every held open goes on, and so does each later one.
-    void release()
-    {
-        const std::lock_guard lock(m_mutex);
-        m_released = true;
-        for (const int fd : m_held)
-            allow(fd);
-        m_held.clear();
-    }
-
-private:
-    void allow(int fd) const
-    {
-        const fanotify_response response{fd, FAN_ALLOW};
-        [[maybe_unused]] const ssize_t written = ::write(m_fanotify, &response, sizeof response);
-        ::close(fd);
-    }
-
-    // The listener's thread: the opens are told here, and each is answered or held.
-    void answer()
-    {
-        alignas(fanotify_event_metadata) char buffer[4096];
-        pollfd waits[] = {{m_fanotify, POLLIN, 0}, {m_wake, POLLIN, 0}};
-        while (!m_stop) {
-            if (::poll(waits, 2, -1) <= 0)
-                continue;
-            ssize_t length;
-            while ((length = ::read(m_fanotify, buffer, sizeof buffer)) > 0) {
-                const auto *event = reinterpret_cast<const fanotify_event_metadata *>(buffer);
-                for (; FAN_EVENT_OK(event, length); event = FAN_EVENT_NEXT(event, length)) {
-                    if (event->fd < 0)
-                        continue;
-                    const QString opened = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + QString::number(event->fd));
-                    const QString name = QFileInfo(opened).fileName();
-                    const std::lock_guard lock(m_mutex);
-                    if (!m_released && name.startsWith(QLatin1String("recording_")) && name.endsWith(QLatin1String(".m4a")))
-                        m_held.push_back(event->fd);
-                    else
-                        allow(event->fd);
-                }
-            }
-        }
-    }
-
-    const int m_fanotify;
-    const int m_wake;
-    std::thread m_thread;
-    std::atomic<bool> m_stop = false;
-    mutable std::mutex m_mutex;
-    bool m_released = false;
-    std::vector<int> m_held;
 };
 
 class RealTerminationSignalTest : public test::AppFixture

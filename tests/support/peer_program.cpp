@@ -6,8 +6,10 @@
 
 namespace ombrin::test {
 
-PeerProgram::PeerProgram(const QString &program, const QStringList &arguments)
+PeerProgram::PeerProgram(const QString &program, const QStringList &arguments, const QString &errorFile)
 {
+    if (!errorFile.isEmpty())
+        m_process.setStandardErrorFile(errorFile);
     m_process.start(program, arguments);
     if (!m_process.waitForStarted(30000))
         ADD_FAILURE() << program.toStdString() << " did not start: " << m_process.errorString().toStdString();

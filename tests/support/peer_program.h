@@ -17,7 +17,9 @@ namespace ombrin::test {
 class PeerProgram
 {
 public:
-    PeerProgram(const QString &program, const QStringList &arguments);
+    // Its standard error goes to errorFile when one is given (a FIFO there must be open for reading
+    // already), else to errorOutput().
+    PeerProgram(const QString &program, const QStringList &arguments, const QString &errorFile = {});
     // Kills it if it still runs, and reaps it.
     ~PeerProgram();
     PeerProgram(const PeerProgram &) = delete;
@@ -37,7 +39,7 @@ public:
     ::testing::AssertionResult endsCleanly(std::chrono::milliseconds wait = std::chrono::seconds(60));
     // Waits for its end: success when the SIGKILL it announced with "killing itself" ended it.
     ::testing::AssertionResult killsItself(std::chrono::milliseconds wait = std::chrono::seconds(60));
-    // What it wrote to its standard error so far.
+    // What it wrote to its standard error so far (none when it goes to a file).
     QByteArray errorOutput();
 
 private:
