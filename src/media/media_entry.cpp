@@ -85,6 +85,8 @@ public:
 
 extern "C" __attribute__((visibility("default"))) const ombrin::media::Api *ombrin_media_api()
 {
-    static const ombrin::media::ModuleApi api;
-    return &api;
+    // Never destroyed: a recording's file thread may still write through it while the program's
+    // statics are destroyed, before the exit's wait for that file.
+    static const ombrin::media::ModuleApi *const api = new ombrin::media::ModuleApi;
+    return api;
 }

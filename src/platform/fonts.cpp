@@ -70,8 +70,11 @@ std::atomic<QtMessageHandler> handlerBefore = nullptr;
 
 bool isCoveredProbe(const QString &message)
 {
-    static const QRegularExpression probe(QStringLiteral("OpenType support missing for \"(.*)\", script (\\d+)$"));
-    const QRegularExpressionMatch match = probe.match(message);
+    // Never destroyed: the program's last lines (the exit's wait for the disk, logged from an atexit
+    // hook) pass through here after the statics made since are gone.
+    static const QRegularExpression *const probe =
+        new QRegularExpression(QStringLiteral("OpenType support missing for \"(.*)\", script (\\d+)$"));
+    const QRegularExpressionMatch match = probe->match(message);
     if (!match.hasMatch())
         return false;
     const int script = match.captured(2).toInt();

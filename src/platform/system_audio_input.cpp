@@ -8,6 +8,7 @@
 #include <QSemaphore>
 
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -259,18 +260,40 @@ DroppedThreads &droppedThreads()
     return threads;
 }
 
+// The inputs that exist, for the end of an exit() from inside the event loop. Never destroyed: an
+// atexit hook reads it.
+struct LiveInputs
+{
+    std::mutex mutex;
+    std::vector<SystemAudioInput *> inputs;
+};
+
+LiveInputs &liveInputs()
+{
+    static auto *const live = new LiveInputs;
+    return *live;
+}
+
 } // namespace
 
 SystemAudioInput::SystemAudioInput(QObject *parent, CaptureFactory factory)
     : AudioInput(parent)
     , m_factory(std::move(factory))
 {
+    {
+        std::lock_guard lock(liveInputs().mutex);
+        liveInputs().inputs.push_back(this);
+    }
     droppedThreads().reap();
     makeCaptureThread();
 }
 
 SystemAudioInput::~SystemAudioInput()
 {
+    {
+        std::lock_guard lock(liveInputs().mutex);
+        std::erase(liveInputs().inputs, this);
+    }
     if (m_running) {
         m_running = false;
         // Without the application object no event reaches the capture thread, so it is not asked:
@@ -365,7 +388,39 @@ bool SystemAudioInput::start(Sink sink, int framesPerBuffer)
     }
     m_error = *error;
     m_running = m_error.isEmpty();
+    if (m_running) {
+        // Registered once a capture runs, so after the statics the sound server's client made for it:
+        // an exit() from inside the event loop runs it before they are destroyed.
+        static std::once_flag registered;
+        std::call_once(registered, [] { std::atexit(&SystemAudioInput::endAllAtExit); });
+    }
     return m_running;
+}
+
+void SystemAudioInput::endAllAtExit()
+{
+    std::vector<SystemAudioInput *> inputs;
+    {
+        std::lock_guard lock(liveInputs().mutex);
+        inputs = liveInputs().inputs;
+    }
+    for (SystemAudioInput *input : inputs)
+        input->endAtExit();
+}
+
+void SystemAudioInput::endAtExit()
+{
+    // Without the application object no event reaches the capture thread (a return from main has
+    // ended every recording already).
+    if (!m_running || !QCoreApplication::instance())
+        return;
+    m_running = false;
+    // What was captured until now reaches the recording, which the exit finishes next.
+    if (!runOnCaptureThread([worker = m_worker] { worker->end(); }))
+        qWarning().nospace() << "SystemAudioInput: the audio source did not respond within " << responseWait.count()
+                             << " ms at exit; the capture thread is left as it is";
+    if (m_gate)
+        m_gate->close();
 }
 
 void SystemAudioInput::flush(const std::function<void()> &then)

@@ -40,6 +40,11 @@ public:
     void flush(const std::function<void()> &then) override;
 
 private:
+    // At an exit() from inside the event loop (the display lost), before the statics of the sound
+    // server's client are destroyed: every capture still running hands over what it captured and
+    // stops, so no capture thread reads through them afterwards.
+    static void endAllAtExit();
+    void endAtExit();
     void makeCaptureThread();
     // Runs work on the capture thread; false when it did not finish within responseWait.
     bool runOnCaptureThread(std::function<void()> work);

@@ -27,8 +27,11 @@ namespace {
 // Every overlay still presented, in presentation order.
 QList<QPointer<PresentedOverlay>> &registry()
 {
-    static QList<QPointer<PresentedOverlay>> overlays;
-    return overlays;
+    // Never destroyed: an exit() from inside the event loop (the display lost) ends the program with
+    // the overlays still filtering the application's events, which its end still sends, while the
+    // statics made after its atexit hook are already gone.
+    static auto *const overlays = new QList<QPointer<PresentedOverlay>>;
+    return *overlays;
 }
 
 void prune()

@@ -7,6 +7,7 @@
 #include "app/instance_notice.h"
 #include "pipeline/startup_recovery.h"
 #include "platform/paths.h"
+#include "platform/recording_file.h"
 #include "platform/url_router.h"
 #include "recording/record_view.h"
 #include "store/notes_view_model.h"
@@ -544,6 +545,61 @@ TEST_F(RealTerminationSignalTest, AStartsWaitingWindowStaysInFrontOfTheWindowThe
         << contents(secondLog).toStdString();
     program.kill();
     ASSERT_TRUE(program.waitForFinished(120000));
+}
+
+// The display's connection lost while a recording runs on a disk that holds its file (the X server goes with the
+// session): Qt ends the program with exit() from inside the event loop, so its end comes through the atexit hook
+// alone, with the window never closed. That end waits for the disk as every other does, says once what it waits for
+// through a log whose filter is still whole, and once the disk answers the file holds every second the microphone
+// gave and is finished.
+TEST_F(RealTerminationSignalTest, TheDisplayLostWhileRecordingOnAStuckDiskEndsWithTheRecordingWhole)
+{
+    log = home() + QStringLiteral("/display.log");
+    passGate();
+    backend.useAsBackend();
+    HeldRecordingOpens disk(Paths::recordingsDir());
+    if (!disk.isHolding())
+        GTEST_SKIP() << "holding a file's open on the disk needs the system administrator's privilege";
+    constexpr double fedSeconds = 1.0;
+    // Held open from now on, so the microphone gives only what is fed.
+    std::unique_ptr<test::MicFeeder> feeder = test::MicFeeder::measured(440, -12, fedSeconds);
+    ASSERT_TRUE(feeder->isOpen());
+
+    startProgram({QStringLiteral("tovra://record")}, true);
+    const QString id = programWindow();
+    ASSERT_FALSE(id.isEmpty()) << "the window never showed" << said();
+    ASSERT_TRUE(clickRecordButton(id)) << "no record button in the window";
+    // Recording, its file's open still waiting for the disk.
+    ASSERT_TRUE(waitFor([&] { return programEnded() || (disk.held() >= 1 && microphoneStreamsOf(program.processId()) == 1); }, 120s)
+                && !programEnded())
+        << "the recording never started (held opens: " << disk.held() << ")" << said();
+    feeder->start();
+    ASSERT_TRUE(waitFor([&] { return feeder->fed(); }, 120s)) << "the microphone did not take the tone" << said();
+
+    // The display goes.
+    stop(xvfb);
+    ASSERT_TRUE(waitFor([&] { return contents(log).contains(QStringLiteral("waits for:")) || programEnded(); }, 120s) && !programEnded())
+        << "the program did not wait for the recording's file" << said();
+    disk.release();
+    ASSERT_TRUE(program.waitForFinished(120000)) << "the program did not end once the disk answered" << said();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << said();
+    const QString written = contents(log);
+    EXPECT_TRUE(written.contains(QStringLiteral("The X11 connection broke"))) << "ended by something else than the lost display" << said();
+    EXPECT_EQ(written.count(QStringLiteral("waits for:")), 1) << said();
+    EXPECT_EQ(written.count(QStringLiteral("finished every recording kept")), 1) << said();
+    EXPECT_FALSE(written.contains(QStringLiteral("invalid QRegularExpression"))) << "the log's filter was destroyed before the exit" << said();
+    // A crash at the end (the sanitizers' report ends the program with the same code as Qt's exit).
+    EXPECT_FALSE(written.contains(QStringLiteral("ERROR: AddressSanitizer")) || written.contains(QStringLiteral("runtime error:"))) << said();
+    feeder.reset();
+
+    ASSERT_EQ(recordings().size(), 1) << said();
+    const QString file = Paths::recordingsDir() + QLatin1Char('/') + recordings().first();
+    EXPECT_FALSE(QFile::exists(RecordingFile::unfinishedMarker(file))) << "the file was not finished";
+    const auto probed = test::ffprobeAudio(file);
+    EXPECT_EQ(probed.value(QStringLiteral("codec_name")), QStringLiteral("aac")) << "the file was not finished";
+    // Every fed sample is in the file (a busy machine's microphone may add a little more, never less).
+    EXPECT_GE(probed.value(QStringLiteral("duration")).toDouble(), fedSeconds - 0.15);
+    EXPECT_GT(test::ffmpegRmsDb(file), -30.0) << "the file holds no tone";
 }
 
 } // namespace
