@@ -49,10 +49,15 @@ using namespace ombrin;
 
 int main(int argc, char *argv[])
 {
+    // Before any thread starts, so that none ever writes with SIGPIPE's default: a log line to a
+    // standard error whose reader has gone (`Tessarine | tee log`, then Ctrl+C) fails instead of
+    // ending the program while its exit waits for the disk.
+    TerminationSignals::ignoreBrokenPipes();
     QApplication app(argc, argv);
     // Runs after the window and the recorders are gone, whatever ended the program: every recording
     // kept is waited for until the disk has taken it whole, however long that takes, and the log
     // says what the program waits for. Only a discarded one's end may be left to the next start.
+    // The exit's wait is done once: the atexit hook below finds it over.
     const auto finishRecordings = qScopeGuard([] { RecordingFile::finishAllAtExit(); });
     QApplication::setApplicationName(AppInfo::name());
     QApplication::setApplicationDisplayName(AppInfo::displayName());
@@ -208,6 +213,11 @@ int main(int argc, char *argv[])
     RecordingFile::setKeptWaitTold([](bool waiting) { UrlRouter::shared().sayFinishingRecording(waiting); });
     // An exit() from inside the event loop (the display's connection lost as the session ends) comes
     // back through none of this: the same end then comes at exit, with the window gone with the display.
+    // After a return from main it finds the wait already done. What it reaches (the router and its
+    // lock, the overlays that filter the events the router's end sends, the recordings' list and the
+    // media module their threads write through, the font filter every logged line passes) is never
+    // destroyed, since the statics made after this registration are destroyed before it runs; a
+    // capture still running is stopped before the sound server's statics go, by a hook of its own.
     std::atexit([] {
         UrlRouter::shared().stopListening();
         RecordingFile::finishAllAtExit();

@@ -42,6 +42,11 @@ struct Files
     QStringList discarded;
     // Removals decided and not done yet.
     int removals = 0;
+    // The files whose removal was decided but is not on the disk yet: the marker that keeps the
+    // decision has not been written, or, for a file no longer written or one whose marker the disk
+    // refused, the removal itself has not returned. The exit waits for these as for a recording
+    // kept: a start must never bring back what was discarded.
+    QStringList undecided;
     std::atomic<RecordingFileEvents *> events{nullptr};
 };
 
@@ -67,6 +72,12 @@ void tellKeptWait(bool waiting)
 {
     if (const RecordingFile::KeptWaitTold told = keptWaitTold.load())
         told(waiting);
+}
+
+// Under the list's lock: every recording kept is finished and every discard decided is on the disk.
+bool keptAndDecided(const Files &all)
+{
+    return keptFinished(all) && all.undecided.isEmpty();
 }
 
 // The termination signals that came while a HeldSignals lived, one bit each.
@@ -404,19 +415,36 @@ void RecordingFile::removeWhenFinished(const QString &path)
         if (beingWritten)
             all.discarded.append(path);
         ++all.removals;
+        all.undecided.append(path);
     }
+    // The decision is on the disk: the exit need not wait for it.
+    const auto decided = [path] {
+        Files &all = files();
+        std::lock_guard lock(all.mutex);
+        all.undecided.removeOne(path);
+        all.changed.notify_all();
+    };
     // On a thread of its own, which needs no event loop: the removal is done at an exit too, while
     // the exit waits for the files. The marker first, so the decision outlives a kill or an exit
     // before the file's end; the marker last, so it never outlives the file.
-    std::thread([path, beingWritten, removed] {
+    std::thread([path, beingWritten, removed, decided] {
         Files &all = files();
-        if (beingWritten && !Paths::writePrivateFile(discardMarker(path), {}))
-            qWarning().noquote() << "RecordingFile: could not mark" << fileName(path) << "as discarded";
+        bool marked = false;
+        if (beingWritten) {
+            marked = Paths::writePrivateFile(discardMarker(path), {});
+            if (marked)
+                decided();
+            else
+                qWarning().noquote() << "RecordingFile: could not mark" << fileName(path) << "as discarded";
+        }
         {
             std::unique_lock lock(all.mutex);
             all.changed.wait(lock, [&] { return !all.paths.contains(path); });
         }
         completeRemoval(path);
+        // Without a marker (a file no longer written needs none) the removal is the decision.
+        if (!marked)
+            decided();
         std::lock_guard lock(all.mutex);
         if (beingWritten)
             all.discarded.removeOne(path);
@@ -489,6 +517,8 @@ QStringList RecordingFile::stillWritten()
         lines.append(fileName(file->m_path) + QStringLiteral(": the disk holds ") + seconds(file->m_keptFrames, rate)
                      + QStringLiteral(" s for certain of the ") + seconds(file->m_acceptedFrames, rate) + QStringLiteral(" s recorded"));
     }
+    for (const QString &path : std::as_const(all.undecided))
+        lines.append(fileName(path) + QStringLiteral(": discarded; the disk has not taken the decision yet"));
     if (all.removals > 0)
         lines.append(QString::number(all.removals) + QStringLiteral(" discarded recording(s) still to remove"));
     return lines;
@@ -507,6 +537,14 @@ void RecordingFile::setKeptWaitTold(KeptWaitTold told)
 
 void RecordingFile::finishAllAtExit()
 {
+    // The program's end may come here by more than one road (main's return and the atexit hook after
+    // it): the wait is done once, and a later call returns when it is over.
+    static std::once_flag once;
+    std::call_once(once, &RecordingFile::waitAtExit);
+}
+
+void RecordingFile::waitAtExit()
+{
     using namespace std::chrono_literals;
     Files &all = files();
     std::unique_lock lock(all.mutex);
@@ -523,26 +561,37 @@ void RecordingFile::finishAllAtExit()
     // Nothing more is recorded: a file still taking audio is finished with what it has.
     for (RecordingFile *file : std::as_const(all.writing))
         file->finish();
-    // A disk that answers finishes them in a moment, unremarked.
-    if (!all.changed.wait_for(lock, finishWait, [&] { return keptFinished(all); })) {
+    // A disk that answers finishes them in a moment, unremarked. A discard is waited for as long
+    // as a recording kept, until the disk holds the decision: a start never brings it back.
+    if (!all.changed.wait_for(lock, finishWait, [&] { return keptAndDecided(all); })) {
+        // A later start hears that a recording is being finished only while one kept is.
+        bool keptWaiting = !keptFinished(all);
         lock.unlock();
-        tellKeptWait(true);
-        qWarning("RecordingFile: the program ends once the disk has finished the recordings kept; it waits for:");
+        tellKeptWait(keptWaiting);
+        qWarning("RecordingFile: the program ends once the disk has finished the recordings kept and taken the discards; it "
+                 "waits for:");
         for (const QString &line : stillWritten())
             qWarning().noquote() << "RecordingFile:   " + line;
         lock.lock();
         // In slices, so that the signals that come meanwhile are logged as they come.
-        while (!all.changed.wait_for(lock, 200ms, [&] { return keptFinished(all); })) {
+        while (!all.changed.wait_for(lock, 200ms, [&] { return keptAndDecided(all); })) {
+            const bool keptDone = keptWaiting && keptFinished(all);
             lock.unlock();
+            if (keptDone) {
+                keptWaiting = false;
+                tellKeptWait(false);
+            }
             logSignals();
             lock.lock();
         }
         lock.unlock();
         logSignals();
-        qInfo("RecordingFile: the disk has finished every recording kept");
-        tellKeptWait(false);
+        qInfo("RecordingFile: the disk has finished every recording kept and taken every discard");
+        if (keptWaiting)
+            tellKeptWait(false);
         lock.lock();
     }
+    // What is left of a discarded file, its marker holds for the next start.
     if (all.changed.wait_for(lock, exitWait, [&] { return all.paths.isEmpty() && all.removals == 0; }))
         return;
     lock.unlock();

@@ -95,7 +95,8 @@ public:
     // waiting for that at most finishWait, so a healthy disk has it gone on return), else once it
     // is finished (a file whose open is still on its way would otherwise appear after the removal).
     // Until then a marker beside it (discardMarker()) keeps the decision, so that a start after an
-    // exit or a kill in between removes the file instead of taking it for a recording cut short.
+    // exit or a kill in between removes the file instead of taking it for a recording cut short; the
+    // exit waits for that marker (for a file not being written, for the removal) as for a file kept.
     static void removeWhenFinished(const QString &path);
     // The marker of a removal decided for the file at path: a hidden file beside it.
     static QString discardMarker(const QString &path);
@@ -124,11 +125,12 @@ public:
     static bool keptBeingWritten();
     // At exit, once the window is gone: no file takes more audio, and the program waits, with no
     // bound, until every file not discarded is finished, so the audio of a recording kept is never
-    // given up while the program lives. When the disk holds it up, the log says once which files
-    // it waits for and how much of each the disk holds; SIGTERM, SIGINT and SIGHUP that come
-    // meanwhile are logged and end nothing. The files of discarded recordings and their removals get
-    // at most exitWait more: what is left of them the next start removes. Any thread; a later call
-    // finds nothing to wait for.
+    // given up while the program lives, and until every discard is on the disk (its marker, or the
+    // removal of a file no longer written), so a start never brings back what was discarded. When
+    // the disk holds it up, the log says once which files it waits for and how much of each the disk
+    // holds; SIGTERM, SIGINT and SIGHUP that come meanwhile are logged and end nothing. The files of
+    // discarded recordings and their removals get at most exitWait more: what is left of them the
+    // next start removes. Any thread; the wait is done once: a later call returns once it is over.
     static void finishAllAtExit();
     // Told by finishAllAtExit, on its thread and under no lock of its own, when it begins to wait past
     // finishWait for the disk to finish a recording kept (true), and once that wait is over (false): the
@@ -140,6 +142,8 @@ private:
     RecordingFile(const QString &path, const AacWriter::Settings &settings);
     // The file's thread.
     void run();
+    // finishAllAtExit()'s wait, done once.
+    static void waitAtExit();
 
     const QString m_path;
     const AacWriter::Settings m_settings;

@@ -76,6 +76,14 @@ QString TerminationSignals::name(int signalNumber)
     return QStringLiteral("signal %1").arg(signalNumber);
 }
 
+void TerminationSignals::ignoreBrokenPipes()
+{
+    struct sigaction action = {};
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGPIPE, &action, nullptr);
+}
+
 void TerminationSignals::readPending()
 {
     unsigned char bytes[16];

@@ -25,6 +25,11 @@ public:
     bool isListening() const { return m_notifier != nullptr; }
     // "SIGTERM", "SIGINT" or "SIGHUP", for the log.
     static QString name(int signalNumber);
+    // A write to a pipe whose reader has gone (the standard error piped to `tee`, which the same
+    // Ctrl+C ended) fails instead of ending the program with SIGPIPE: no log line cuts short the
+    // exit's wait for the disk. For the whole process and for good: called first in main, before
+    // any thread starts.
+    static void ignoreBrokenPipes();
 
 Q_SIGNALS:
     void received(int signalNumber);

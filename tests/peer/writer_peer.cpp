@@ -11,9 +11,15 @@
 //                                           records that much tone into a recording's file and keeps it (and,
 //                                           given a second file, records into it and discards it), prints
 //                                           "recorded", then ends as the program does: a termination signal ends
-//                                           its event loop, and its exit waits for the files. It writes every
-//                                           line it logs to its standard output, and "kept wait begins" and
-//                                           "kept wait over" as the exit tells them, and exits with code 0
+//                                           its event loop, its exit waits for the files, and the atexit hook
+//                                           the program has too runs after main returns. It logs every line to
+//                                           its standard error, as the program does, and writes it to its
+//                                           standard output too, with "kept wait begins" and "kept wait over"
+//                                           as the exit tells them; it exits with code 0
+//   writer_peer exit-in-loop <file> <seconds> [<discarded file>]
+//                                           the same, but the termination signal calls exit() from inside the
+//                                           event loop (as the display's lost connection does the program's):
+//                                           the exit comes through the atexit hook alone
 //   writer_peer preferences <file>          writes batches to a preferences file until it is killed: "payload"
 //                                           (20000 x), "recentSearches" (the batch's number, then a large value
 //                                           of l) and "counter" (the batch's number); prints "written" once the
@@ -33,6 +39,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -73,6 +80,7 @@ bool someAudioOnTheDisk(const QString &path)
 
 int main(int argc, char **argv)
 {
+    TerminationSignals::ignoreBrokenPipes();
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() < 3)
@@ -103,9 +111,11 @@ int main(int argc, char **argv)
             return 4;
         killItself();
     }
-    if (what == QLatin1String("exit")) {
-        // What is logged, as lines the test reads.
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+    if (what == QLatin1String("exit") || what == QLatin1String("exit-in-loop")) {
+        static QtMessageHandler logged = nullptr;
+        // What is logged goes where the program logs it, and to the lines the test reads.
+        logged = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            logged(type, context, message);
             std::printf("%s\n", message.toLocal8Bit().constData());
             std::fflush(stdout);
         });
@@ -113,9 +123,14 @@ int main(int argc, char **argv)
             std::printf(waiting ? "kept wait begins\n" : "kept wait over\n");
             std::fflush(stdout);
         });
+        const bool exitInLoop = what == QLatin1String("exit-in-loop");
         {
             TerminationSignals termination;
-            QObject::connect(&termination, &TerminationSignals::received, &app, [] { QCoreApplication::exit(0); });
+            QObject::connect(&termination, &TerminationSignals::received, &app, [exitInLoop] {
+                if (exitInLoop)
+                    std::exit(0);
+                QCoreApplication::exit(0);
+            });
             const std::shared_ptr<RecordingFile> kept = RecordingFile::open(path, {});
             kept->write(tone.constData(), tone.size());
             kept->finish();
@@ -124,10 +139,13 @@ int main(int argc, char **argv)
                 RecordingFile::open(discarded, {})->write(tone.constData(), tone.size());
                 RecordingFile::removeWhenFinished(discarded);
             }
+            // As the program's, once its window is made.
+            std::atexit([] { RecordingFile::finishAllAtExit(); });
             std::printf("recorded\n");
             std::fflush(stdout);
             app.exec();
         }
+        // As the program's scope guard, once the window is gone.
         RecordingFile::finishAllAtExit();
         return 0;
     }

@@ -3,17 +3,26 @@
 #include "support/async.h"
 #include "support/failing_disk.h"
 #include "support/ffprobe.h"
+#include "support/held_opens.h"
 #include "support/peer_program.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <optional>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ombrin;
 
@@ -74,34 +83,82 @@ TEST(RecordingFileTest, AFileThatCannotBeMadeEndsItsThreadAndLeavesNothingBehind
     }
 }
 
-// The next line the program writes that holds `text`; the last one it wrote, or why none came, when
-// none does.
-QString lineWith(test::PeerProgram &program, const QString &text)
+// The lines a program writes, as they are read: a case can look back at all of them.
+class ReadLines
 {
-    QString line;
-    do
-        line = program.nextLine();
-    while (!line.contains(text) && !line.startsWith(u'('));
-    return line;
-}
+public:
+    explicit ReadLines(test::PeerProgram &program)
+        : m_program(program)
+    {
+    }
+
+    // The next line; once none comes, a text in parentheses saying why.
+    QString next(std::chrono::milliseconds wait = std::chrono::seconds(60))
+    {
+        m_lines.append(m_program.nextLine(wait));
+        return m_lines.last();
+    }
+    // The next line that holds `text`; the last one it wrote, or why none came, when none does.
+    QString with(const QString &text)
+    {
+        QString line;
+        do
+            line = next();
+        while (!line.contains(text) && !line.startsWith(u'('));
+        return line;
+    }
+    // Once the program has ended: how many of all the lines it wrote hold `text` (the why of a missing
+    // line left out: it quotes the error output).
+    qsizetype countOnceEnded(const QString &text)
+    {
+        while (!next().startsWith(u'('))
+            ;
+        return std::count_if(m_lines.begin(), m_lines.end(),
+                             [&text](const QString &line) { return !line.startsWith(u'(') && line.contains(text); });
+    }
+
+private:
+    test::PeerProgram &m_program;
+    QStringList m_lines;
+};
 
 // A recording kept (as Done keeps it) while the disk has stopped answering, and a quit: the program's
-// exit waits for the disk as long as it takes, says once what it waits for, and no termination signal
-// ends it meanwhile; once the disk answers, the file holds every second recorded and the program ends
-// by itself. A discarded recording the disk never takes holds the exit up only a few seconds, its
-// removal left to the next start. In a program of its own, which ends as the real one does.
-TEST(RecordingFileExitTest, TheExitWaitsForEveryRecordingKeptWhateverSignalsComeAndGivesUpOnlyADiscardedOne)
+// exit waits for the disk as long as it takes, well past every bound it gives anything else, says once
+// what it waits for, and no termination signal ends it meanwhile; once the disk answers, the file holds
+// every second recorded and the program ends by itself. The decision to discard a recording is waited
+// for the same way until the disk holds it, so the next start removes the file instead of making a note
+// of it; the discarded file itself, which the disk never takes, holds the exit up only a few seconds
+// more, once. The same whichever road the program ends by: a return from main (then the atexit hook
+// finds the wait done), or exit() from inside the event loop (the hook alone); and a log line written
+// to a pipe whose reader has gone (`| tee`, which the same Ctrl+C ended) ends nothing. In a program of
+// its own, which ends as the real one does.
+TEST(RecordingFileExitTest, TheExitWaitsForEveryRecordingKeptAndEveryDiscardOnEveryRoadAndGivesUpOnlyADiscardedFile)
 {
+    using namespace std::chrono_literals;
     const struct
     {
         const char *name;
+        const char *mode;
+        int endSignal;
         QList<int> signalsMeanwhile;
+        // The recording kept is held well past the exit's bounds.
+        bool keptHeldLong;
+        // A second recording is discarded; its file's open never returns.
         bool discarded;
+        // The folder holds every open but the kept file's, the decision's marker included, until well
+        // after the kept file is done.
+        bool folderHeld;
+        // The standard error is a pipe whose reader goes before the signal.
+        bool logReaderGone;
     } rows[] = {
-        {"SIGTERM, SIGINT and SIGHUP while it waits", {SIGTERM, SIGINT, SIGHUP}, false},
-        {"a discarded recording the disk never takes", {}, true},
+        {"SIGTERM, SIGINT and SIGHUP while it waits", "exit", SIGTERM, {SIGTERM, SIGINT, SIGHUP}, true, false, false, false},
+        {"a discarded recording the disk never takes", "exit", SIGTERM, {}, false, true, false, false},
+        {"a discard the disk has not taken when the recording kept is done", "exit", SIGTERM, {}, false, true, true, false},
+        {"SIGINT once the log's reader has gone", "exit", SIGINT, {}, false, false, false, true},
+        {"exit() from inside the event loop", "exit-in-loop", SIGTERM, {}, false, true, false, false},
     };
     constexpr double seconds = 3.0;
+    QStringList unprivileged;
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         QTemporaryDir dir;
@@ -109,41 +166,90 @@ TEST(RecordingFileExitTest, TheExitWaitsForEveryRecordingKeptWhateverSignalsCome
         const QString discarded = dir.filePath(QStringLiteral("recording_1700000100.5.m4a"));
         test::StalledPipe disk(path);
         ASSERT_TRUE(disk.isSet());
-        QStringList arguments{QStringLiteral("exit"), path, QString::number(seconds)};
+        QStringList arguments{QString::fromLatin1(row.mode), path, QString::number(seconds)};
         if (row.discarded) {
             // Nobody reads it: its open never returns.
             ASSERT_EQ(::mkfifo(QFile::encodeName(discarded).constData(), 0600), 0);
             arguments.append(discarded);
         }
-        test::PeerProgram program(QStringLiteral(OMBRIN_WRITER_PEER), arguments);
-        ASSERT_EQ(program.nextLine().toStdString(), "recorded");
+        std::optional<test::HeldOpens> folder;
+        if (row.folderHeld) {
+            const QString kept = QFileInfo(path).fileName();
+            const QString keptMarker = QFileInfo(RecordingFile::unfinishedMarker(path)).fileName();
+            folder.emplace(dir.path(), [kept, keptMarker](const QString &name) { return name != kept && name != keptMarker; });
+            if (!folder->isHolding()) {
+                unprivileged.append(QString::fromLatin1(row.name));
+                continue;
+            }
+        }
+        QString logPipe;
+        int logReader = -1;
+        const auto closeReader = qScopeGuard([&logReader] {
+            if (logReader >= 0)
+                ::close(std::exchange(logReader, -1));
+        });
+        if (row.logReaderGone) {
+            logPipe = dir.filePath(QStringLiteral("log"));
+            ASSERT_EQ(::mkfifo(QFile::encodeName(logPipe).constData(), 0600), 0);
+            logReader = ::open(QFile::encodeName(logPipe).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            ASSERT_GE(logReader, 0);
+        }
+        test::PeerProgram program(QStringLiteral(OMBRIN_WRITER_PEER), arguments, logPipe);
+        ReadLines log(program);
+        ASSERT_EQ(log.next().toStdString(), "recorded");
+        if (logReader >= 0)
+            ::close(std::exchange(logReader, -1));
 
         // Asked to end, as a quit asks the real program.
-        program.signal(SIGTERM);
-        // Told before the log says what the exit waits for, and over before the discarded ones' wait is.
-        EXPECT_FALSE(lineWith(program, QStringLiteral("kept wait begins")).startsWith(u'('));
-        EXPECT_TRUE(lineWith(program, QStringLiteral("waits for:")).endsWith(QStringLiteral("the disk has finished the recordings kept; it waits for:")));
-        const QString waitingFor = program.nextLine();
+        program.signal(row.endSignal);
+        // A later start is told a recording is being finished before the log says what the exit waits for.
+        EXPECT_FALSE(log.with(QStringLiteral("kept wait begins")).startsWith(u'('));
+        EXPECT_TRUE(log.with(QStringLiteral("waits for:")).endsWith(QStringLiteral("the disk has finished the recordings kept and taken the discards; it waits for:")));
+        const QString waitingFor = log.next();
         EXPECT_TRUE(waitingFor.contains(QStringLiteral("recording_1700000000.5.m4a: the disk holds ")) && waitingFor.endsWith(QStringLiteral(" s for certain of the 3.0 s recorded")))
             << waitingFor.toStdString();
+        if (row.folderHeld) {
+            EXPECT_TRUE(log.next().endsWith(QStringLiteral("recording_1700000100.5.m4a: discarded; the disk has not taken the decision yet")));
+            EXPECT_TRUE(log.next().endsWith(QStringLiteral("1 discarded recording(s) still to remove")));
+        }
         for (const int number : row.signalsMeanwhile) {
             program.signal(number);
-            const QString heard = lineWith(program, QStringLiteral(" received"));
+            const QString heard = log.with(QStringLiteral(" received"));
             EXPECT_TRUE(heard.contains(QStringLiteral("received; the program still waits for the disk"))) << number << ": " << heard.toStdString();
         }
-        if (!row.signalsMeanwhile.isEmpty()) {
-            // Well past the little an exit once gave the disk.
-            EXPECT_FALSE(program.endsWithin(RecordingFile::exitWait + std::chrono::seconds(2))) << "the exit gave up the recording kept";
+        if (row.keptHeldLong) {
+            // Well past the wait for the finish and the discarded files' wait after it, together.
+            EXPECT_FALSE(program.endsWithin(RecordingFile::finishWait + 2 * RecordingFile::exitWait + 3s)) << "the exit gave up the recording kept: " << log.next().toStdString();
         }
 
         // The disk answers.
         ASSERT_TRUE(disk.drain()) << "the file was never finished";
-        EXPECT_FALSE(lineWith(program, QStringLiteral("finished every recording kept")).startsWith(u'('));
-        EXPECT_FALSE(lineWith(program, QStringLiteral("kept wait over")).startsWith(u'('));
+        if (folder) {
+            // The recording kept is done: a later start hears no more of one being finished, though the exit
+            // still waits for the discard.
+            EXPECT_FALSE(log.with(QStringLiteral("kept wait over")).startsWith(u'('));
+            // Well past the bound of the discarded files' wait, the exit still waits for the decision, and has
+            // said nothing since the recording kept was done: a discard given up is logged at once. (A program
+            // that ends with a thread the disk holds may be held in its end too, by the kernel or the leak
+            // check, so that it ends is not what tells.)
+            EXPECT_FALSE(program.endsWithin(RecordingFile::exitWait + 3s)) << "the exit gave up a discard the disk had not taken: " << log.next().toStdString();
+            const QString meanwhile = log.next(0ms);
+            EXPECT_TRUE(meanwhile.startsWith(QStringLiteral("(no answer within"))) << "the exit went on before the disk took the discard: " << meanwhile.toStdString();
+            folder->release();
+        }
+        EXPECT_FALSE(log.with(QStringLiteral("finished every recording kept")).startsWith(u'('));
+        if (!folder) {
+            // Over before the discarded files' wait.
+            EXPECT_FALSE(log.with(QStringLiteral("kept wait over")).startsWith(u'('));
+        }
         if (row.discarded) {
-            EXPECT_FALSE(lineWith(program, QStringLiteral("the next start removes what is left")).startsWith(u'('));
+            EXPECT_FALSE(log.with(QStringLiteral("the next start removes what is left")).startsWith(u'('));
         }
         EXPECT_TRUE(program.endsCleanly());
+        EXPECT_EQ(log.countOnceEnded(QStringLiteral("waits for:")), 1) << "the exit's wait was logged more than once";
+        EXPECT_EQ(log.countOnceEnded(QStringLiteral("kept wait over")), 1);
+        EXPECT_EQ(log.countOnceEnded(QStringLiteral("the next start removes what is left")), row.discarded ? 1 : 0)
+            << "the discarded files were waited for more than once";
         QFile whole(dir.filePath(QStringLiteral("whole.m4a")));
         ASSERT_TRUE(whole.open(QIODevice::WriteOnly));
         whole.write(disk.data());
@@ -155,6 +261,9 @@ TEST(RecordingFileExitTest, TheExitWaitsForEveryRecordingKeptWhateverSignalsCome
             EXPECT_TRUE(QFile::exists(RecordingFile::discardMarker(discarded))) << "the next start would not know to remove it";
         }
     }
+    if (!unprivileged.isEmpty())
+        GTEST_SKIP() << "holding a folder's opens needs the system administrator's privilege; not tried: "
+                     << unprivileged.join(QStringLiteral("; ")).toStdString();
 }
 
 } // namespace
