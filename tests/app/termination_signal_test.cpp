@@ -394,10 +394,11 @@ TEST_F(RealTerminationSignalTest, AStartWhileTheProgramEndsOnAStuckDiskSaysAtOnc
     };
     const Row rows[] = {
         {"a recording kept", nullptr,
-         QStringLiteral("RecordingFile: the program ends once the disk has finished the recordings kept; it waits for:"),
+         QStringLiteral("RecordingFile: the program ends once the disk has finished the recordings kept and taken the "
+                        "discards; it waits for:"),
          "is finishing a recording on the disk", InstanceNotice::finishingRecordingText, InstanceNotice::closingText},
-        // The exit gives the removal a few seconds, and does not say when it begins: the program is held as soon as
-        // it stopped listening, long before that.
+        // The exit waits for the decision to reach the disk and gives the removal a few seconds, and says neither
+        // when it begins: the program is held as soon as it stopped listening.
         {"a recording discarded", "discardButton", QString(), "is closing", InstanceNotice::closingText,
          InstanceNotice::finishingRecordingText},
     };
