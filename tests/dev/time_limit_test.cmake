@@ -18,8 +18,8 @@ include(\"${OMBRIN_CMAKE}\")
 add_test(NAME waits COMMAND \"${PROBE}\" --gtest_filter=Probe.WaitsPastItsTimeLimit)
 ombrin_test_time_limit(25 waits)
 add_test(NAME waits_after_a_slow_start COMMAND \"${PROBE}\" --gtest_filter=Probe.WaitsPastItsTimeLimit)
-ombrin_test_time_limit(25 waits_after_a_slow_start)
-set_property(TEST waits_after_a_slow_start APPEND PROPERTY ENVIRONMENT PROBE_SLOW_START=9)
+ombrin_test_time_limit(40 waits_after_a_slow_start)
+set_property(TEST waits_after_a_slow_start APPEND PROPERTY ENVIRONMENT PROBE_SLOW_START=12)
 add_test(NAME leaves COMMAND \"${PROBE}\" --gtest_filter=Probe.LeavesAProgramRunning)
 ombrin_test_time_limit(120 leaves)
 add_test(NAME asks_nothing COMMAND \"${PROBE}\" --gtest_filter=Probe.LeavesAConnectionToTheGuardAskingNothing)
@@ -48,6 +48,23 @@ function(expect out regex what)
   endif()
 endfunction()
 
+# expect_named(<output> <what it shows>): the backstop's line names what the program was doing: the case,
+# once its start was printed before that line; before that, the case or the program's own start, which on a
+# busy machine may take all the time there is. What the program says of itself is checked, never how fast a
+# machine starts it.
+function(expect_named out what)
+  string(FIND "${out}" "[ RUN      ] Probe.WaitsPastItsTimeLimit" begun)
+  string(FIND "${out}" "[  TIMEOUT ]" fired)
+  if(fired EQUAL -1)
+    message(SEND_ERROR "${what}: the program never said what it was doing\n${out}")
+  elseif(begun GREATER -1 AND begun LESS fired)
+    expect("${out}" "\\[  TIMEOUT \\] Probe\\.WaitsPastItsTimeLimit was still running" "${what}")
+  else()
+    expect("${out}" "\\[  TIMEOUT \\] (Probe\\.WaitsPastItsTimeLimit was still running|the program was still starting, no case begun)"
+           "${what} (the case had not begun)")
+  endif()
+endfunction()
+
 # The wait's own line in the probe's source.
 file(READ "${PROBE_SOURCE}" source)
 string(FIND "${source}" "// the probe's wait" at)
@@ -58,17 +75,21 @@ math(EXPR line "${line} + 1")
 
 run(waits out)
 expect("${out}" "waits [^\n]*\\*\\*\\*Failed" "the program fails by itself before CTest's time-out")
-expect("${out}" "\\[  TIMEOUT \\] Probe\\.WaitsPastItsTimeLimit was still running" "the case still running is named")
-expect("${out}" "waitForWhatNeverComes" "the stack names the function that waits")
-# With source lines (the sanitizer's symbolizer), the line that waits.
-if(out MATCHES "time_limit_probe\\.cpp:[0-9]")
-  expect("${out}" "time_limit_probe\\.cpp:${line}[^0-9]" "the stack shows the line that waits")
+expect_named("${out}" "the case still running is named")
+if(out MATCHES "\\[  TIMEOUT \\] Probe\\.WaitsPastItsTimeLimit was still running")
+  expect("${out}" "waitForWhatNeverComes" "the stack names the function that waits")
+  # With source lines (the sanitizer's symbolizer), the line that waits.
+  if(out MATCHES "time_limit_probe\\.cpp:[0-9]")
+    expect("${out}" "time_limit_probe\\.cpp:${line}[^0-9]" "the stack shows the line that waits")
+  endif()
 endif()
 
-# The seconds before main() count: a program slow to load still ends before CTest's kill.
+# The seconds before main() count: a program slow to load still ends before CTest's kill. Its 12 s before
+# main() are more than the backstop's room of 10 s, so a backstop that counted from main() would be overtaken
+# by the kill however fast the rest of the start is; the rest may take any time.
 run(waits_after_a_slow_start out)
 expect("${out}" "waits_after_a_slow_start [^\n]*\\*\\*\\*Failed" "a program slow to start fails by itself before CTest's time-out")
-expect("${out}" "\\[  TIMEOUT \\] Probe\\.WaitsPastItsTimeLimit was still running" "the case still running is named after a slow start")
+expect_named("${out}" "what ran after a slow start is named")
 
 run(leaves out)
 expect("${out}" "leaves [^\n]*\\*\\*\\*Failed" "a program left running fails the test program")

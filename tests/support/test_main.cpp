@@ -23,6 +23,8 @@
 
 int main(int argc, char **argv)
 {
+    // First: a start that a busy machine makes slow, or one that hangs, ends before CTest's kill all the same.
+    ombrin::test::failBeforeCTestTimeOut();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
@@ -41,7 +43,6 @@ int main(int argc, char **argv)
     // Before the leftover check, so a case's programs are ended before the guard is settled.
     ombrin::test::settleTurnedAwayConnectionsAfterEachTest();
     ombrin::test::endLeftoverProgramsAfterEachTest();
-    ombrin::test::failBeforeCTestTimeOut();
 
     ombrin::InMemorySecretStore secrets;
     ombrin::SecretStore::setShared(&secrets);

@@ -68,6 +68,36 @@ std::chrono::milliseconds sinceProcessStart()
     return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed), std::chrono::milliseconds(0));
 }
 
+// Where the program is when no case runs: before its first case, between two, or after its last.
+enum class Stage { starting, running, ending };
+std::atomic<Stage> stage = Stage::starting;
+
+class StageListener final : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        Stage starting = Stage::starting;
+        stage.compare_exchange_strong(starting, Stage::running);
+    }
+    void OnTestProgramEnd(const ::testing::UnitTest &) override { stage = Stage::ending; }
+};
+
+// What the test's thread was doing: the case it ran, or the program's own start or end, where no case runs.
+std::string whatWasRunning()
+{
+    if (const ::testing::TestInfo *running = ::testing::UnitTest::GetInstance()->current_test_info())
+        return std::string(running->test_suite_name()) + '.' + running->name() + " was still running";
+    switch (stage.load()) {
+    case Stage::starting:
+        return "the program was still starting, no case begun,";
+    case Stage::ending:
+        return "the program was still ending, after its last case,";
+    case Stage::running:
+        break;
+    }
+    return "the program was between two cases";
+}
+
 } // namespace
 
 void failBeforeCTestTimeOut()
@@ -81,6 +111,7 @@ void failBeforeCTestTimeOut()
     const auto killedAt = std::chrono::steady_clock::now() + std::chrono::seconds(limit) - sinceProcessStart();
     const auto deadline = killedAt - room;
     const pthread_t testThread = ::pthread_self();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StageListener);
     struct sigaction action {};
     action.sa_handler = &printStack;
     ::sigemptyset(&action.sa_mask);
@@ -88,11 +119,9 @@ void failBeforeCTestTimeOut()
 
     std::thread([deadline, killedAt, limit, room, testThread] {
         std::this_thread::sleep_until(deadline);
-        const ::testing::TestInfo *running = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string name = running ? std::string(running->test_suite_name()) + '.' + running->name()
-                                         : std::string("no case (the program's own start or end)");
+        const std::string name = whatWasRunning();
         std::fprintf(stderr,
-                     "\n[  TIMEOUT ] %s was still running %d s before this program's %d s under CTest run out; "
+                     "\n[  TIMEOUT ] %s %d s before this program's %d s under CTest run out; "
                      "some wait in it has no deadline. Where the test's thread is:\n",
                      name.c_str(), int(room.count()), limit);
         std::fflush(stderr);

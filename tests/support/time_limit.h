@@ -6,8 +6,9 @@ namespace ombrin::test {
 inline constexpr const char *timeLimitVariable = "OMBRIN_TEST_TIME_LIMIT";
 
 // Ends the test program a little before CTest would kill it for its time-out, which CTest does without a
-// word: it names the case still running, prints where the test's thread is waiting, ends the programs the
-// test started and fails. A backstop for a wait that has no deadline of its own; installed by main().
+// word: it names the case still running (or says that the program was still starting, or ending), prints
+// where the test's thread is waiting, ends the programs the test started and fails. A backstop for a wait
+// that has no deadline of its own; installed by main() before anything else, so a slow start is covered too.
 void failBeforeCTestTimeOut();
 
 } // namespace ombrin::test
