@@ -53,7 +53,9 @@ class FfmpegAacEncoder final : public AacEncoder
 {
 public:
     ~FfmpegAacEncoder() override { finish(); }
-    bool open(const QString &path, int sampleRate, int channels, int bitRate);
+    // The container and the codec, with no file: what open() then does is the disk's alone.
+    bool prepare(int sampleRate, int channels, int bitRate);
+    bool open(const QString &path) override;
     bool write(const qint16 *samples, qsizetype frames) override;
     bool finish() override;
     QString error() const override { return m_error; }
@@ -72,20 +74,20 @@ private:
     }
 
     std::unique_ptr<EncoderState> m_state;
+    // The file is made and its header written: audio can come.
+    bool m_open = false;
     QString m_path;
     QString m_error;
     int m_channels = 1;
     qint64 m_keptFrames = 0;
 };
 
-bool FfmpegAacEncoder::open(const QString &path, int sampleRate, int channels, int bitRate)
+bool FfmpegAacEncoder::prepare(int sampleRate, int channels, int bitRate)
 {
-    m_path = path;
     m_channels = channels;
 
     auto state = std::make_unique<EncoderState>();
-    const QByteArray file = QFile::encodeName(path);
-    int rc = avformat_alloc_output_context2(&state->format, nullptr, "ipod", file.constData());
+    int rc = avformat_alloc_output_context2(&state->format, nullptr, "ipod", nullptr);
     if (rc < 0 || !state->format) {
         fail(QStringLiteral("cannot create the container"), rc);
         return false;
@@ -118,35 +120,6 @@ bool FfmpegAacEncoder::open(const QString &path, int sampleRate, int channels, i
     state->stream->time_base = AVRational{1, sampleRate};
     avcodec_parameters_from_context(state->stream->codecpar, state->codec);
 
-    if ((rc = openPrivateOutput(&state->format->pb, file)) < 0) {
-        fail(QStringLiteral("cannot create ") + path, rc);
-        return false;
-    }
-    // From here a failure leaves no file: one without its header is of no use and is refused by
-    // every reader.
-    auto removeMade = qScopeGuard([&] {
-        state.reset();
-        QFile::remove(path);
-    });
-    // Fragmented: an empty moov up front and a self-contained fragment per second, so an
-    // interrupted file is readable up to its last fragment.
-    AVDictionary *options = nullptr;
-    av_dict_set(&options, "movflags", "empty_moov+default_base_moof", 0);
-    av_dict_set(&options, "frag_duration", "1000000", 0);
-    rc = avformat_write_header(state->format, &options);
-    av_dict_free(&options);
-    if (rc < 0) {
-        fail(QStringLiteral("cannot write the file header"), rc);
-        return false;
-    }
-    // The header is on the disk, or the disk refused it.
-    avio_flush(state->format->pb);
-    if (state->format->pb->error < 0) {
-        fail(QStringLiteral("cannot write the file header"), state->format->pb->error);
-        return false;
-    }
-    state->keptBytes = avio_tell(state->format->pb);
-
     state->frame = av_frame_alloc();
     state->frame->format = AV_SAMPLE_FMT_FLTP;
     state->frame->sample_rate = sampleRate;
@@ -160,14 +133,58 @@ bool FfmpegAacEncoder::open(const QString &path, int sampleRate, int channels, i
     state->pending.assign(size_t(channels), {});
     for (auto &channel : state->pending)
         channel.reserve(size_t(state->codec->frame_size) * 4);
-    removeMade.dismiss();
     m_state = std::move(state);
+    return true;
+}
+
+bool FfmpegAacEncoder::open(const QString &path)
+{
+    if (!m_state || m_open) {
+        m_error = QStringLiteral("the encoder is not ready for a file");
+        return false;
+    }
+    m_path = path;
+    const QByteArray file = QFile::encodeName(path);
+    av_freep(&m_state->format->url);
+    m_state->format->url = av_strdup(file.constData());
+    int rc = openPrivateOutput(&m_state->format->pb, file);
+    if (rc < 0) {
+        fail(QStringLiteral("cannot create ") + path, rc);
+        m_state.reset();
+        return false;
+    }
+    // From here a failure leaves no file: one without its header is of no use and is refused by
+    // every reader.
+    auto removeMade = qScopeGuard([&] {
+        m_state.reset();
+        QFile::remove(path);
+    });
+    // Fragmented: an empty moov up front and a self-contained fragment per second, so an
+    // interrupted file is readable up to its last fragment.
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "movflags", "empty_moov+default_base_moof", 0);
+    av_dict_set(&options, "frag_duration", "1000000", 0);
+    rc = avformat_write_header(m_state->format, &options);
+    av_dict_free(&options);
+    if (rc < 0) {
+        fail(QStringLiteral("cannot write the file header"), rc);
+        return false;
+    }
+    // The header is on the disk, or the disk refused it.
+    avio_flush(m_state->format->pb);
+    if (m_state->format->pb->error < 0) {
+        fail(QStringLiteral("cannot write the file header"), m_state->format->pb->error);
+        return false;
+    }
+    m_state->keptBytes = avio_tell(m_state->format->pb);
+    removeMade.dismiss();
+    m_open = true;
     return true;
 }
 
 bool FfmpegAacEncoder::write(const qint16 *samples, qsizetype frames)
 {
-    if (!m_state || m_state->failed)
+    if (!m_open || m_state->failed)
         return false;
     if (frames <= 0)
         return true;
@@ -273,8 +290,12 @@ void FfmpegAacEncoder::cutToKept()
 
 bool FfmpegAacEncoder::finish()
 {
-    if (!m_state)
+    // Set up but never given a file: nothing to finish.
+    if (!m_open) {
+        m_state.reset();
         return true;
+    }
+    m_open = false;
     // A file that failed gets no trailer: the muxer would write the fragment it holds after the
     // part the disk refused.
     bool ok = !m_state->failed && encodePending(true);
@@ -300,10 +321,10 @@ bool FfmpegAacEncoder::finish()
 
 } // namespace
 
-std::unique_ptr<AacEncoder> openAacEncoder(const QString &path, int sampleRate, int channels, int bitRate, QString *error)
+std::unique_ptr<AacEncoder> makeAacEncoder(int sampleRate, int channels, int bitRate, QString *error)
 {
     auto encoder = std::make_unique<FfmpegAacEncoder>();
-    if (!encoder->open(path, sampleRate, channels, bitRate)) {
+    if (!encoder->prepare(sampleRate, channels, bitRate)) {
         *error = encoder->error();
         return nullptr;
     }

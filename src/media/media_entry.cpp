@@ -47,10 +47,9 @@ public:
     }
 
     int version() const override { return apiVersion; }
-    std::unique_ptr<AacEncoder> openAacEncoder(const QString &path, int sampleRate, int channels, int bitRate,
-                                               QString *error) const override
+    std::unique_ptr<AacEncoder> makeAacEncoder(int sampleRate, int channels, int bitRate, QString *error) const override
     {
-        return media::openAacEncoder(path, sampleRate, channels, bitRate, error);
+        return media::makeAacEncoder(sampleRate, channels, bitRate, error);
     }
     std::unique_ptr<PcmResampler> makeResampler(int inputRate, int inputChannels, int outputRate) const override
     {

@@ -5,7 +5,7 @@
 
 namespace ombrin::media {
 
-std::unique_ptr<AacEncoder> openAacEncoder(const QString &path, int sampleRate, int channels, int bitRate, QString *error);
+std::unique_ptr<AacEncoder> makeAacEncoder(int sampleRate, int channels, int bitRate, QString *error);
 std::unique_ptr<PcmResampler> makeResampler(int inputRate, int inputChannels, int outputRate);
 std::optional<AudioFileInfo> probeFile(const QString &path, QString *error);
 TranscodeOutcome toM4a(const QString &inputPath, const QString &outputPath, int sampleRate, int bitRate,

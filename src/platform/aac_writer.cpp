@@ -11,7 +11,7 @@ AacWriter::~AacWriter() { finish(); }
 bool AacWriter::isOpen() const
 {
     std::lock_guard lock(m_mutex);
-    return m_encoder != nullptr;
+    return m_open;
 }
 
 QString AacWriter::path() const
@@ -26,13 +26,13 @@ QString AacWriter::errorString() const
     return m_error;
 }
 
-bool AacWriter::open(const QString &path, const Settings &settings)
+bool AacWriter::prepare(const Settings &settings)
 {
     finish();
     std::lock_guard lock(m_mutex);
     m_error.clear();
     m_settings = settings;
-    m_path = path;
+    m_path.clear();
     m_frames.store(0);
     m_kept.store(0);
     m_failed = false;
@@ -43,15 +43,38 @@ bool AacWriter::open(const QString &path, const Settings &settings)
     const media::Api *api = media::api(&m_error);
     if (!api)
         return false;
-    // Made 0600 by the encoder: a recording is the person's own.
-    m_encoder = api->openAacEncoder(path, settings.sampleRate, settings.channels, settings.bitRate, &m_error);
+    m_encoder = api->makeAacEncoder(settings.sampleRate, settings.channels, settings.bitRate, &m_error);
     return m_encoder != nullptr;
+}
+
+bool AacWriter::open(const QString &path)
+{
+    std::lock_guard lock(m_mutex);
+    m_path = path;
+    if (!m_encoder || m_open) {
+        // Why prepare() failed, when it did.
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("the encoder is not ready for a file");
+        return false;
+    }
+    // Made 0600 by the encoder: a recording is the person's own.
+    m_open = m_encoder->open(path);
+    if (!m_open) {
+        m_error = m_encoder->error();
+        m_encoder.reset();
+    }
+    return m_open;
+}
+
+bool AacWriter::open(const QString &path, const Settings &settings)
+{
+    return prepare(settings) && open(path);
 }
 
 bool AacWriter::write(const qint16 *samples, qsizetype frames)
 {
     std::lock_guard lock(m_mutex);
-    if (!m_encoder || m_failed)
+    if (!m_open || m_failed)
         return false;
     if (frames <= 0)
         return true;
@@ -68,8 +91,12 @@ bool AacWriter::write(const qint16 *samples, qsizetype frames)
 bool AacWriter::finish()
 {
     std::lock_guard lock(m_mutex);
-    if (!m_encoder)
+    // Prepared and never given a file: nothing to finish.
+    if (!m_open) {
+        m_encoder.reset();
         return true;
+    }
+    m_open = false;
     const bool ok = m_encoder->finish() && !m_failed;
     m_kept.store(m_encoder->keptFrames(), std::memory_order_relaxed);
     if (!ok)

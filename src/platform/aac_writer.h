@@ -29,7 +29,13 @@ public:
     AacWriter(const AacWriter &) = delete;
     AacWriter &operator=(const AacWriter &) = delete;
 
-    // Creates (or truncates) the file and writes its header; false with errorString() on failure.
+    // Loads the media libraries (the first time in the program) and sets the encoder up, asking nothing
+    // of the disk: what open(path) then waits for is the disk alone. False with errorString() on failure.
+    bool prepare(const Settings &settings);
+    // Creates (or truncates) the file and writes its header, with the encoder prepare() set up; false with
+    // errorString() on failure.
+    bool open(const QString &path);
+    // prepare(), then open(path).
     bool open(const QString &path, const Settings &settings);
     // Appends interleaved frames; false when the encoder or the file failed (the file stays usable
     // up to the last complete fragment).
@@ -51,6 +57,8 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::unique_ptr<media::AacEncoder> m_encoder;
+    // The encoder has its file.
+    bool m_open = false;
     bool m_failed = false;
     Settings m_settings;
     QString m_path;

@@ -19,13 +19,18 @@
 namespace ombrin::media {
 
 // Bumped whenever anything below changes: a module from another build is refused.
-inline constexpr int apiVersion = 5;
+inline constexpr int apiVersion = 6;
 
-// AAC-LC into a fragmented .m4a (see AacWriter). Not thread-safe: the caller locks.
+// AAC-LC into a fragmented .m4a (see AacWriter). Made ready without the disk (Api::makeAacEncoder), then
+// given its file. Not thread-safe: the caller locks.
 class AacEncoder
 {
 public:
     virtual ~AacEncoder() = default;
+    // Creates (or truncates) the file, private to the person, and writes its header: the only call before
+    // the audio that waits for the disk. False (with error()) when the disk refused; the encoder is of no
+    // more use then.
+    virtual bool open(const QString &path) = 0;
     // Interleaved frames; false (with error()) once the encoder or the file failed.
     virtual bool write(const qint16 *samples, qsizetype frames) = 0;
     // Encodes the rest, writes the trailer and closes.
@@ -108,8 +113,8 @@ class Api
 public:
     virtual int version() const = 0;
 
-    virtual std::unique_ptr<AacEncoder> openAacEncoder(const QString &path, int sampleRate, int channels, int bitRate,
-                                                       QString *error) const = 0;
+    // An encoder set up for the audio, with no file yet: nothing here waits for the disk.
+    virtual std::unique_ptr<AacEncoder> makeAacEncoder(int sampleRate, int channels, int bitRate, QString *error) const = 0;
     virtual std::unique_ptr<PcmResampler> makeResampler(int inputRate, int inputChannels, int outputRate) const = 0;
     virtual std::optional<AudioFileInfo> probe(const QString &path, QString *error) const = 0;
     // Converts the first audio track to AAC-LC 44.1 kHz mono in .m4a; removes the output on failure.

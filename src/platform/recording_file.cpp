@@ -183,8 +183,13 @@ RecordingFile::RecordingFile(const QString &path, const AacWriter::Settings &set
 {
 }
 
-std::shared_ptr<RecordingFile> RecordingFile::open(const QString &path, const AacWriter::Settings &settings)
+std::shared_ptr<RecordingFile> RecordingFile::open(const QString &path, const AacWriter::Settings &settings,
+                                                   const Preparation &prepare)
 {
+    // Before the open's wait can start: on a busy machine, loading the media libraries alone can take
+    // longer than the disk is given to answer.
+    auto writer = std::make_unique<AacWriter>();
+    const bool prepared = prepare(*writer, settings);
     std::shared_ptr<RecordingFile> file(new RecordingFile(path, settings));
     {
         std::lock_guard lock(files().mutex);
@@ -192,13 +197,12 @@ std::shared_ptr<RecordingFile> RecordingFile::open(const QString &path, const Aa
         files().writing.append(file.get());
     }
     // Detached: a thread stuck on the disk must not hold up whoever lets go of the file.
-    std::thread([file] { file->run(); }).detach();
+    std::thread([file, writer = std::move(writer), prepared] { file->run(*writer, prepared); }).detach();
     return file;
 }
 
-void RecordingFile::run()
+void RecordingFile::run(AacWriter &writer, bool prepared)
 {
-    AacWriter writer;
     // Every disk call is timed while under way (for the log of a stuck one); once one fails nothing
     // more can reach the file, what waits is let go, and the owner hears of it.
     const auto diskCall = [this, &writer](const auto &call) {
@@ -224,9 +228,11 @@ void RecordingFile::run()
         return succeeded;
     };
     // Before the file: whatever ends the program from here on, the next start knows to measure it.
-    // A folder that refuses the marker refuses the file too, and the open says why.
-    makeMarker(unfinishedMarker(m_path));
-    const bool opened = diskCall([&] { return writer.open(m_path, m_settings); });
+    // A folder that refuses the marker refuses the file too, and the open says why. A writer that
+    // could not be readied (no media libraries) asks nothing of the disk, and says why.
+    if (prepared)
+        makeMarker(unfinishedMarker(m_path));
+    const bool opened = diskCall([&] { return prepared && writer.open(m_path); });
     // Off the list before the owner hears of the end: a removal it makes then is final.
     const auto leaveList = [this] {
         Files &all = files();
@@ -238,7 +244,8 @@ void RecordingFile::run()
     // A file that was never made is nobody's to wait for by the time its owner hears of the failure, and
     // has nothing to finish by the time it is off the list.
     if (!opened) {
-        QFile::remove(unfinishedMarker(m_path));
+        if (prepared)
+            QFile::remove(unfinishedMarker(m_path));
         {
             std::lock_guard lock(m_mutex);
             m_done = true;

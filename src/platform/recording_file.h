@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -51,8 +52,15 @@ public:
     // (a file kept is waited for as long as the disk takes).
     static constexpr std::chrono::seconds exitWait{5};
 
-    // Starts the file's thread, which creates the file; never waits for it.
-    static std::shared_ptr<RecordingFile> open(const QString &path, const AacWriter::Settings &settings);
+    // What readies a file's writer (AacWriter::prepare: the media libraries, loaded the first time, and the
+    // encoder); a test stands in a slow one.
+    using Preparation = std::function<bool(AacWriter &, const AacWriter::Settings &)>;
+
+    // Readies the writer on the caller's thread, which asks nothing of the disk, then starts the file's
+    // thread, which creates the file; never waits for the disk. So the open's wait (waitForOpen) is the
+    // disk's alone, however long the media libraries took to load.
+    static std::shared_ptr<RecordingFile> open(const QString &path, const AacWriter::Settings &settings,
+                                               const Preparation &prepare = &AacWriter::prepare);
     RecordingFile(const RecordingFile &) = delete;
     RecordingFile &operator=(const RecordingFile &) = delete;
 
@@ -140,8 +148,8 @@ public:
 
 private:
     RecordingFile(const QString &path, const AacWriter::Settings &settings);
-    // The file's thread.
-    void run();
+    // The file's thread, with the writer open() readied (or failed to).
+    void run(AacWriter &writer, bool prepared);
     // finishAllAtExit()'s wait, done once.
     static void waitAtExit();
 

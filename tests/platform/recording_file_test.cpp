@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <csignal>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -30,7 +31,10 @@ namespace {
 
 // A recording's file that cannot be made, on a disk that really refuses it: its thread ends without
 // a finish being asked for (so an exit does not wait for it), its owner hears of it, and nothing
-// is left where it was to be.
+// is left where it was to be. The refusal is known within the open's own bound (what Record waits)
+// however long the media libraries take to load, as they do the first time on a busy machine: the
+// bound is the disk's alone. (A load made slow for certain cannot be had from the real libraries;
+// a preparation that outlasts the bound stands in for it.)
 TEST(RecordingFileTest, AFileThatCannotBeMadeEndsItsThreadAndLeavesNothingBehind)
 {
     enum class Disk { folderAtPath, full };
@@ -38,9 +42,16 @@ TEST(RecordingFileTest, AFileThatCannotBeMadeEndsItsThreadAndLeavesNothingBehind
     {
         const char *name;
         Disk disk;
+        bool slowLibraries;
     } rows[] = {
-        {"a folder stands at its path", Disk::folderAtPath},
-        {"the disk takes not a byte", Disk::full},
+        {"a folder stands at its path", Disk::folderAtPath, false},
+        {"the disk takes not a byte", Disk::full, false},
+        {"a folder stands at its path, the media libraries slow to load", Disk::folderAtPath, true},
+        {"the disk takes not a byte, the media libraries slow to load", Disk::full, true},
+    };
+    const RecordingFile::Preparation slowLoad = [](AacWriter &writer, const AacWriter::Settings &settings) {
+        std::this_thread::sleep_for(RecordingFile::openWait + std::chrono::milliseconds(500));
+        return writer.prepare(settings);
     };
     QSignalSpy failed(RecordingFile::events(), &RecordingFileEvents::fileFailed);
     for (const auto &row : rows) {
@@ -58,8 +69,13 @@ TEST(RecordingFileTest, AFileThatCannotBeMadeEndsItsThreadAndLeavesNothingBehind
                 limit.emplace(0);
                 ASSERT_TRUE(limit->isSet());
             }
-            file = RecordingFile::open(path, {44100, 1, 64000});
-            ASSERT_EQ(file->waitForOpen(std::chrono::seconds(20)), RecordingFile::Opening::failed);
+            if (row.slowLibraries) {
+                file = RecordingFile::open(path, {44100, 1, 64000}, slowLoad);
+                ASSERT_EQ(file->waitForOpen(), RecordingFile::Opening::failed) << "a slow load was taken for a slow disk";
+            } else {
+                file = RecordingFile::open(path, {44100, 1, 64000});
+                ASSERT_EQ(file->waitForOpen(std::chrono::seconds(20)), RecordingFile::Opening::failed);
+            }
         }
         EXPECT_FALSE(file->errorString().isEmpty());
         const qint16 samples[441] = {};
