@@ -10,7 +10,8 @@
 //
 // The walk is long; OMBRIN_WALKER_SHARD="k/n" makes this program walk only its share of it, so
 // several programs walk it side by side. With OMBRIN_WALKER_RECORDS set, each writes there the
-// roads it dealt and those it walked, and WalkerShards checks that together they walked every one.
+// roads it dealt and those it walked, with the roads each of those led to, and WalkerShards checks
+// that together they walked every one and that none dealt whole weighed too much of a share.
 #include "aihub/ai_tool_store.h"
 #include "aihub/custom_tool.h"
 #include "backend/api_client.h"
@@ -81,8 +82,10 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace ombrin {
 namespace {
@@ -252,11 +255,55 @@ private:
 
 // The share of the walk this program takes: every program clicks the window's own controls, which
 // show where each leads; the roads one click further are then dealt out, each program walking
-// everything beyond its own.
+// everything beyond its own. A control that opens a wide list (a language list, a note's tools) would
+// weigh on one program alone: every program clicks it too, and the roads one click into the list are
+// dealt out instead.
 struct Shard
 {
     int index = 0;
     int count = 1;
+
+    // The controls whose screen lists many entries, each a road of its own, by the end of their key: the
+    // roads past one of them, dealt whole, were a share and more (the 150 languages past a note's Translate
+    // and its More languages…), or a good part of one. WalkerShards fails on a road dealt whole that carries
+    // too much of a share: the control it starts with belongs here.
+    static bool opensAWideList(QString key)
+    {
+        // A second control of the same name is told apart by a number.
+        static const QRegularExpression repeat(QStringLiteral("#\\d+$"));
+        key.remove(repeat);
+        static constexpr QStringView wideLists[] = {
+            // A note's Translate and its longer list, its tools, its chat and the AI tools it offers.
+            u"/ombrin::FaceButton[Translate]",
+            u"/aiHub/hubTabsPage/tabContent/qt_scrollarea_viewport/QWidget/moreLanguages[More languages…]",
+            u"/aiHub/hubTabsPage/tabStrip/qt_scrollarea_viewport/QWidget/tabTranslate[Translate]",
+            u"/ombrin::NoteTabButton[Tools]",
+            u"/ombrin::NoteTabButton[AI Chat]",
+            u"/ombrin::FaceButton[Ask AI about this transcript]",
+            // Settings' lists: the languages of transcripts, summaries, meetings and the program, the themes.
+            u"/ombrin::ListSection/QWidget/languageRow[]",
+            u"/ombrin::ListSection/QWidget/summaryLanguageRow[]",
+            u"/ombrin::ListSection/QWidget/meetingLanguagesRow[]",
+            u"/ombrin::ListSection/QWidget/appLanguageRow[]",
+            u"/ombrin::ListSection/QWidget/themeRow[]",
+        };
+        return std::any_of(std::begin(wideLists), std::end(wideLists), [&key](QStringView end) { return key.endsWith(end); });
+    }
+    // Walked by every program: the window's own controls, and the wide lists past them (a list within a
+    // wide list too).
+    static bool shared(const QStringList &road)
+    {
+        return std::all_of(road.begin() + std::min<qsizetype>(1, road.size()), road.end(), opensAWideList);
+    }
+    // The road as dealt out, of which this one is or leads beyond; empty for a road every program walks.
+    static QString dealtRoad(const QStringList &road)
+    {
+        for (qsizetype steps = 1; steps <= road.size(); ++steps) {
+            if (!shared(road.first(steps)))
+                return road.first(steps).join(QStringLiteral(" → "));
+        }
+        return {};
+    }
 
     // The program a road is dealt to, by a key of the road itself rather than its place in the
     // list: were one program to see a control more than the others, only the roads through that
@@ -286,6 +333,7 @@ struct ShardRecord
 {
     QStringList dealt;  // every road dealt out, whichever program took it
     QStringList walked; // those this program took
+    std::map<QString, int> weights; // for each of them, the roads it and those beyond it made this program walk
 
     static QString fileName(int index, int count) { return QStringLiteral("roads-%1-of-%2.json").arg(index).arg(count); }
 
@@ -297,8 +345,12 @@ struct ShardRecord
         QSaveFile file(path);
         if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly))
             return false;
+        QJsonObject weighed;
+        for (const auto &[road, weight] : weights)
+            weighed.insert(road, weight);
         const QJsonObject object{{QStringLiteral("dealt"), QJsonArray::fromStringList(dealt)},
-                                 {QStringLiteral("walked"), QJsonArray::fromStringList(walked)}};
+                                 {QStringLiteral("walked"), QJsonArray::fromStringList(walked)},
+                                 {QStringLiteral("weights"), weighed}};
         file.write(QJsonDocument(object).toJson());
         return file.commit();
     }
@@ -315,7 +367,11 @@ struct ShardRecord
                 list << value.toString();
             return list;
         };
-        return ShardRecord{strings("dealt"), strings("walked")};
+        std::map<QString, int> weights;
+        const QJsonObject weighed = object.value(QLatin1String("weights")).toObject();
+        for (auto it = weighed.begin(); it != weighed.end(); ++it)
+            weights[it.key()] = it.value().toInt();
+        return ShardRecord{strings("dealt"), strings("walked"), weights};
     }
 };
 
@@ -994,46 +1050,62 @@ TEST_F(WalkerTest, EveryControlOfEveryScreenClicksWithoutCrashOrPainterWarning)
         ASSERT_FALSE(start.next.isEmpty());
         fresh({}, {}, start.next);
     }
-    while (!states.empty()) {
-        const State state = states.front();
-        states.pop_front();
-        for (const QString &key : state.controls) {
-            const QStringList road = state.road + QStringList{key};
-            const QString name = road.join(QStringLiteral(" → "));
-            // Every program clicks the window's own controls; the roads one click further are shared out.
-            if (state.road.size() == 1) {
+    const auto walkRoad = [&](const QStringList &road, const QList<QStringList> &views) {
+        const QString name = road.join(QStringLiteral(" → "));
+        if (const QString dealt = Shard::dealtRoad(road); !dealt.isEmpty())
+            ++record.weights[dealt];
+        ++roads;
+        clicks += road.size();
+        const Walk done = walk(road, views);
+        if (done.timedOut) {
+            fail(QStringLiteral("took longer than %1 s: %2").arg(clickLimit.count() / 1000).arg(name));
+            return;
+        }
+        if (!done.lost.isEmpty()) {
+            fail(QStringLiteral("not there on a second visit: %1 (at %2)").arg(name, done.lost));
+            return;
+        }
+        if (!done.outOfReach.isEmpty()) {
+            fail(QStringLiteral("not brought into reach by scrolling: %1 (at %2)").arg(name, done.outOfReach));
+            return;
+        }
+        if (!done.warnings.isEmpty())
+            fail(QStringLiteral("painter warning after %1: %2").arg(name, done.warnings.first()));
+        if (!done.closedAgain.isEmpty())
+            fail(QStringLiteral("%1 opened and closed again by itself: %2").arg(done.closedAgain, name));
+        if (!done.blank.isEmpty())
+            fail(QStringLiteral("%1 opened with nothing on it: %2").arg(done.blank, name));
+        if (done.emptyMenu)
+            fail(QStringLiteral("a menu opened without an entry: %1").arg(name));
+        if (!done.onlyWayOut.isEmpty())
+            fail(QStringLiteral("%1 offers nothing but its way out: %2").arg(done.onlyWayOut, name));
+        if (road.size() < maxDepth)
+            fresh(road, views, done.next);
+    };
+    // Every program walks the roads they all share first, alike: the roads beyond them are dealt out only
+    // once all of those are walked, so what each program deals never hangs on the roads it took.
+    std::vector<std::pair<QStringList, QList<QStringList>>> toDeal;
+    while (!states.empty() || !toDeal.empty()) {
+        if (states.empty()) {
+            for (const auto &[road, views] : toDeal) {
+                const QString name = road.join(QStringLiteral(" → "));
                 record.dealt << name;
                 if (!shard.takes(name))
                     continue;
                 record.walked << name;
+                walkRoad(road, views);
             }
-            ++roads;
-            clicks += road.size();
-            const Walk done = walk(road, state.views);
-            if (done.timedOut) {
-                fail(QStringLiteral("took longer than %1 s: %2").arg(clickLimit.count() / 1000).arg(name));
-                continue;
-            }
-            if (!done.lost.isEmpty()) {
-                fail(QStringLiteral("not there on a second visit: %1 (at %2)").arg(name, done.lost));
-                continue;
-            }
-            if (!done.outOfReach.isEmpty()) {
-                fail(QStringLiteral("not brought into reach by scrolling: %1 (at %2)").arg(name, done.outOfReach));
-                continue;
-            }
-            if (!done.warnings.isEmpty())
-                fail(QStringLiteral("painter warning after %1: %2").arg(name, done.warnings.first()));
-            if (!done.closedAgain.isEmpty())
-                fail(QStringLiteral("%1 opened and closed again by itself: %2").arg(done.closedAgain, name));
-            if (!done.blank.isEmpty())
-                fail(QStringLiteral("%1 opened with nothing on it: %2").arg(done.blank, name));
-            if (done.emptyMenu)
-                fail(QStringLiteral("a menu opened without an entry: %1").arg(name));
-            if (!done.onlyWayOut.isEmpty())
-                fail(QStringLiteral("%1 offers nothing but its way out: %2").arg(done.onlyWayOut, name));
-            if (road.size() < maxDepth)
-                fresh(road, state.views, done.next);
+            toDeal.clear();
+            continue;
+        }
+        const State state = states.front();
+        states.pop_front();
+        for (const QString &key : state.controls) {
+            const QStringList road = state.road + QStringList{key};
+            if (Shard::shared(state.road) && !Shard::shared(road))
+                toDeal.emplace_back(road, state.views);
+            else
+                walkRoad(road, state.views);
         }
     }
     closeWorld();
@@ -1072,8 +1144,10 @@ TEST_F(WalkerSettling, ASheetHandedOnLateIsWaitedFor)
 // Each program deals the roads from its own walk of the first clicks: a control that one of them
 // saw late, or a dealing that leaves a road to nobody, would let a road go unwalked while every
 // program passes. And the walk is the same whatever the machine's load: a road that only some of
-// them found shows a screen looked at before it had settled. Run after all of them
-// (OMBRIN_WALKER_SHARDS of them) have written their records.
+// them found shows a screen looked at before it had settled. No road is dealt whole that carries
+// more than a quarter of a share of the walk: one that does makes its program's share the longest
+// by far (a wide list it leads to is dealt one click deeper, see Shard::opensAWideList). Run after
+// all of them (OMBRIN_WALKER_SHARDS of them) have written their records.
 TEST(WalkerShards, TogetherWalkedEveryRoadAnyOfThemDealt)
 {
     const QString folder = ShardRecord::folder();
@@ -1084,6 +1158,8 @@ TEST(WalkerShards, TogetherWalkedEveryRoadAnyOfThemDealt)
     ASSERT_GT(count, 0) << "OMBRIN_WALKER_SHARDS is the number of programs of the walk";
     std::map<QString, std::set<int>> dealtBy;
     std::set<QString> walked;
+    std::map<QString, int> weights;
+    std::vector<int> shares;
     for (int index = 0; index < count; ++index) {
         const std::optional<ShardRecord> record = ShardRecord::read(folder + QLatin1Char('/') + ShardRecord::fileName(index, count));
         ASSERT_TRUE(record.has_value()) << "walker " << index << " of " << count << " left no record: it did not finish";
@@ -1091,7 +1167,21 @@ TEST(WalkerShards, TogetherWalkedEveryRoadAnyOfThemDealt)
         for (const QString &road : record->dealt)
             dealtBy[road].insert(index);
         walked.insert(record->walked.begin(), record->walked.end());
+        weights.insert(record->weights.begin(), record->weights.end());
+        shares.push_back(std::accumulate(record->weights.begin(), record->weights.end(), 0, [](int sum, const auto &road) { return sum + road.second; }));
     }
+    std::fprintf(stderr, "walker: roads walked past those dealt, by share:");
+    for (const int share : shares)
+        std::fprintf(stderr, " %d", share);
+    std::fprintf(stderr, "\n");
+    const int share = std::accumulate(shares.begin(), shares.end(), 0) / count;
+    QStringList heavy;
+    for (const auto &[road, weight] : weights) {
+        if (weight > share / 4)
+            heavy << QStringLiteral("%1 (%2 roads)").arg(road).arg(weight);
+    }
+    EXPECT_TRUE(heavy.isEmpty()) << "roads dealt whole that carry more than a quarter of a share (" << share << " roads):\n"
+                                 << qPrintable(heavy.join(QLatin1Char('\n')));
     QStringList unwalked;
     QStringList foundBySome;
     for (const auto &[road, by] : dealtBy) {
