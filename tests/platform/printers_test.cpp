@@ -1,8 +1,16 @@
-// A failing check shows a QString, a QByteArray and a DomainError as text a person can read, in every test
-// program: the printers come with the test programs' shared precompiled header, not with an include here.
+// A failing check shows a QString, a QByteArray, a DomainError and an enumeration's value as text a person can
+// read, in every test program: the printers come with the test programs' shared precompiled header, not with an
+// include here.
+#include "app/shell_state.h"
+#include "audio/recording_state.h"
 #include "platform/domain_error.h"
+#include "platform/media_module.h"
+#include "platform/recording_file.h"
+#include "widget/widget_kit.h"
 
 #include <QByteArray>
+#include <QNetworkReply>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +41,18 @@ TEST(Printers, AFailingCheckShowsTextAndErrorsAsTheyRead)
         {::testing::PrintToString(QByteArray(300, '\xff')), '"' + QByteArray("\\xff").repeated(256).toStdString() + "\"… (300 bytes in all)"},
         {::testing::PrintToString(DomainError(QStringLiteral("AudioRecorder"), 3, QStringLiteral("Gerät belegt"))),
          R"(DomainError("AudioRecorder", 3, "Gerät belegt"))"},
+        // An enumeration's value by its name, wherever the enumeration is declared; a value no name has by
+        // its number.
+        {::testing::PrintToString(RecordingState::recording), "ombrin::RecordingState::recording"},
+        {::testing::PrintToString(std::optional(RecordingState::idle)), "(ombrin::RecordingState::idle)"},
+        {::testing::PrintToString(static_cast<RecordingState>(7)), "ombrin::RecordingState(7)"},
+        {::testing::PrintToString(RecordingFile::Opening::failed), "ombrin::RecordingFile::Opening::failed"},
+        {::testing::PrintToString(media::PcmOutput::State::Suspended), "ombrin::media::PcmOutput::State::Suspended"},
+        {::testing::PrintToString(QList{widgetkit::WidgetFamily::systemMedium}), "{ ombrin::widgetkit::WidgetFamily::systemMedium }"},
+        {::testing::PrintToString(ShellState::Settings), "ombrin::ShellState::Settings"},
+        {::testing::PrintToString(QProcess::CrashExit), "QProcess::CrashExit"},
+        {::testing::PrintToString(Qt::Checked), "Qt::Checked"},
+        {::testing::PrintToString(QNetworkReply::ContentNotFoundError), "QNetworkReply::NetworkError::ContentNotFoundError"},
     };
     for (const auto &row : rows)
         EXPECT_EQ(row.printed, row.shown);
@@ -41,6 +61,8 @@ TEST(Printers, AFailingCheckShowsTextAndErrorsAsTheyRead)
     EXPECT_NONFATAL_FAILURE(EXPECT_EQ(DomainError(QStringLiteral("Sync"), 1, QStringLiteral("x")),
                                       DomainError(QStringLiteral("Sync"), 2, QStringLiteral("x"))),
                             "Which is: DomainError(\"Sync\", 2, \"x\")");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(RecordingState::paused, RecordingState::recording),
+                            "Which is: ombrin::RecordingState::recording");
 }
 
 } // namespace
