@@ -216,6 +216,22 @@ protected:
         return found ? QString::fromLatin1(search.readAllStandardOutput()).trimmed().section(QLatin1Char('\n'), -1) : QString();
     }
 
+    // Starts the program on the record screen, records with the recording's file's open held by the disk,
+    // and feeds the microphone its tone: `id` is the program's window.
+    void recordOnAStuckDisk(HeldRecordingOpens &disk, test::MicFeeder &feeder, QString &id)
+    {
+        startProgram({QStringLiteral("tovra://record")}, true);
+        id = programWindow();
+        ASSERT_FALSE(id.isEmpty()) << "the window never showed" << said();
+        ASSERT_TRUE(clickRecordButton(id)) << "no record button in the window";
+        // Recording, its file's open still waiting for the disk.
+        ASSERT_TRUE(waitFor([&] { return programEnded() || (disk.held() >= 1 && microphoneStreamsOf(program.processId()) == 1); }, 120s)
+                    && !programEnded())
+            << "the recording never started (held opens: " << disk.held() << ")" << said();
+        feeder.start();
+        ASSERT_TRUE(waitFor([&] { return feeder.fed(); }, 120s)) << "the microphone did not take the tone" << said();
+    }
+
     // Clicks the record button of the program's window, which shows the record screen: once, since a second
     // click would stop what the first started. False when the button was not found.
     bool clickRecordButton(const QString &id) { return clickRecordScreenButton(id, "recordButton"); }
@@ -426,16 +442,8 @@ TEST_F(RealTerminationSignalTest, AStartWhileTheProgramEndsOnAStuckDiskSaysAtOnc
         std::unique_ptr<test::MicFeeder> feeder = test::MicFeeder::measured(440, -12, 1.0);
         ASSERT_TRUE(feeder->isOpen());
 
-        startProgram({QStringLiteral("tovra://record")}, true);
-        const QString id = programWindow();
-        ASSERT_FALSE(id.isEmpty()) << "the window never showed" << said();
-        ASSERT_TRUE(clickRecordButton(id)) << "no record button in the window";
-        // Recording, its file's open still waiting for the disk.
-        ASSERT_TRUE(waitFor([&] { return programEnded() || (disk.held() >= 1 && microphoneStreamsOf(program.processId()) == 1); }, 120s)
-                    && !programEnded())
-            << "the recording never started (held opens: " << disk.held() << ")" << said();
-        feeder->start();
-        ASSERT_TRUE(waitFor([&] { return feeder->fed(); }, 120s)) << "the microphone did not take the tone" << said();
+        QString id;
+        ASSERT_NO_FATAL_FAILURE(recordOnAStuckDisk(disk, *feeder, id));
         ASSERT_TRUE(QFile::exists(socket));
         if (row.clicked) {
             ASSERT_TRUE(clickRecordScreenButton(id, row.clicked)) << "no " << row.clicked << " in the window";
@@ -566,16 +574,8 @@ TEST_F(RealTerminationSignalTest, TheDisplayLostWhileRecordingOnAStuckDiskEndsWi
     std::unique_ptr<test::MicFeeder> feeder = test::MicFeeder::measured(440, -12, fedSeconds);
     ASSERT_TRUE(feeder->isOpen());
 
-    startProgram({QStringLiteral("tovra://record")}, true);
-    const QString id = programWindow();
-    ASSERT_FALSE(id.isEmpty()) << "the window never showed" << said();
-    ASSERT_TRUE(clickRecordButton(id)) << "no record button in the window";
-    // Recording, its file's open still waiting for the disk.
-    ASSERT_TRUE(waitFor([&] { return programEnded() || (disk.held() >= 1 && microphoneStreamsOf(program.processId()) == 1); }, 120s)
-                && !programEnded())
-        << "the recording never started (held opens: " << disk.held() << ")" << said();
-    feeder->start();
-    ASSERT_TRUE(waitFor([&] { return feeder->fed(); }, 120s)) << "the microphone did not take the tone" << said();
+    QString id;
+    ASSERT_NO_FATAL_FAILURE(recordOnAStuckDisk(disk, *feeder, id));
 
     // The display goes.
     stop(xvfb);
