@@ -472,7 +472,9 @@ struct Remux
             // the last fragment is told apart below.
             if (rc < 0)
                 break;
-            if (packet->stream_index == audioIndex) {
+            // A frame the file's end cut (the demuxer marks a read that came short) is no frame a
+            // decoder can read: the copy ends at the last whole one.
+            if (packet->stream_index == audioIndex && !(packet->flags & AV_PKT_FLAG_CORRUPT)) {
                 lastPosition = std::max(lastPosition, packet->pos);
                 packet->stream_index = outStream->index;
                 av_packet_rescale_ts(packet, inStream->time_base, outStream->time_base);

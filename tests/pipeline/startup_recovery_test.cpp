@@ -716,10 +716,11 @@ TEST_F(StartupRecoveryTest, ARecordingWithARegionTheDiskCannotReadIsLeftWholeFor
 // A start over a recording whose content was damaged (a crash of the machine, a disk that gave back
 // the wrong blocks): the disk answers every read, but some of what it gives is not what was written.
 // Damage before a fragment costs that fragment only: the repair goes on with the fragments after
-// it, and the file plays and is measured as long as all its whole fragments are. A file that holds
-// data past its header that cannot be made whole is left as it is, with its marker and its note, and
-// the log says why; only a file with nothing past its header but zeros, or a last fragment a kill
-// cut, holds no audio: it goes, and its note says the audio was lost.
+// it, and the file plays and is measured as long as all its whole fragments are; a frame the file's
+// end cut is left out, so every frame of the repaired file decodes. A file that holds data past its
+// header that cannot be made whole is left as it is, with its marker and its note, and the log says
+// why; only a file with nothing past its header but zeros, or a last fragment a kill cut, holds no
+// audio: it goes, and its note says the audio was lost.
 TEST_F(StartupRecoveryTest, ADamagedRecordingKeepsEveryWholeFragmentOrIsLeftAsItIs)
 {
     QTemporaryDir scratch;
@@ -760,10 +761,29 @@ TEST_F(StartupRecoveryTest, ADamagedRecordingKeepsEveryWholeFragmentOrIsLeftAsIt
     const qint64 trackType = cutBytes.indexOf("trak", moov.begin);
     ASSERT_GT(trackType, moov.begin);
     ASSERT_LT(trackType, moov.end);
+    // The file cut part-way through the last fragment's audio, and the file cut where its last whole
+    // frame ends, as ffprobe reads the frames of the whole file.
+    const QString wholePath = scratch.filePath(QStringLiteral("whole.m4a"));
+    const QList<MediaFiles::Packet> packets = MediaFiles::audioPackets(written);
+    ASSERT_GT(packets.size(), 700) << "ffprobe reads every frame";
+    const auto cutInAudio = [&](qint64 bytesCut) {
+        const qint64 size = cutBytes.size() - bytesCut;
+        qint64 wholeFrames = 0;
+        for (const MediaFiles::Packet &packet : packets)
+            if (packet.position + packet.size <= size)
+                wholeFrames = std::max(wholeFrames, packet.position + packet.size);
+        return std::pair(cutBytes.left(size), cutBytes.left(wholeFrames));
+    };
     // What a kill leaves while the last fragment is written: half its audio, or half its header.
     const qint64 lastAudio = moofs.last().end;
-    const QByteArray killedInAudio = cutBytes.left(lastAudio + (cutBytes.size() - lastAudio) / 2);
+    const auto [killedInAudio, wholeOfKilledInAudio] = cutInAudio((cutBytes.size() - lastAudio) / 2);
     const QByteArray killedInHeader = cutBytes.left(moofs.last().begin + (moofs.last().end - moofs.last().begin) / 2);
+    // The end cut nearer the last frames.
+    const auto [cut1500, wholeOfCut1500] = cutInAudio(1500);
+    const auto [cut3000, wholeOfCut3000] = cutInAudio(3000);
+    ASSERT_GT(cut3000.size(), lastAudio) << "both cut in the last fragment's audio";
+    ASSERT_LT(wholeOfCut1500.size(), cut1500.size()) << "both cut in a frame";
+    ASSERT_LT(wholeOfCut3000.size(), cut3000.size());
 
     enum class Outcome { repaired, left, lost };
     const struct
@@ -772,19 +792,26 @@ TEST_F(StartupRecoveryTest, ADamagedRecordingKeepsEveryWholeFragmentOrIsLeftAsIt
         QByteArray bytes;
         Outcome outcome;
         // For a repaired file: a file of the audio it holds that ffmpeg plays (its whole fragments,
-        // and the whole packets of a last one cut in its audio), which it then plays as long as.
+        // and the whole frames of a last one cut in its audio), which it then plays as long as.
         QByteArray whole;
         // For a file left as it is: what the log says of it.
         const char *why = "";
+        // For a repaired file: how near its length comes to the reference's: within half a frame,
+        // so one frame too many or too few shows; within two where a part is cut out of the file,
+        // as a frame at the seam may count or not.
+        double within = 1024.0 / 44100 / 2;
     } cases[] = {
-        {"the first fragment's header zeroed", zeroed(moofs.at(0).begin, moofs.at(0).end), Outcome::repaired,
-         without(fragment(0).first, fragment(0).second)},
-        {"the third fragment's header zeroed", zeroed(moofs.at(2).begin, moofs.at(2).end), Outcome::repaired,
-         without(fragment(2).first, fragment(2).second)},
-        {"a fragment in the middle zeroed, its audio too", zeroed(fragment(middle).first, fragment(middle).second), Outcome::repaired,
-         without(fragment(middle).first, fragment(middle).second)},
-        {"a fragment's header claiming a length past the file's end", overlong, Outcome::repaired, without(fragment(5).first, fragment(5).second)},
-        {"the last fragment cut by a kill in its audio", killedInAudio, Outcome::repaired, killedInAudio},
+        {.what = "the first fragment's header zeroed", .bytes = zeroed(moofs.at(0).begin, moofs.at(0).end), .outcome = Outcome::repaired,
+         .whole = without(fragment(0).first, fragment(0).second), .within = 0.05},
+        {.what = "the third fragment's header zeroed", .bytes = zeroed(moofs.at(2).begin, moofs.at(2).end), .outcome = Outcome::repaired,
+         .whole = without(fragment(2).first, fragment(2).second), .within = 0.05},
+        {.what = "a fragment in the middle zeroed, its audio too", .bytes = zeroed(fragment(middle).first, fragment(middle).second),
+         .outcome = Outcome::repaired, .whole = without(fragment(middle).first, fragment(middle).second), .within = 0.05},
+        {.what = "a fragment's header claiming a length past the file's end", .bytes = overlong, .outcome = Outcome::repaired,
+         .whole = without(fragment(5).first, fragment(5).second), .within = 0.05},
+        {"the last fragment cut by a kill in its audio", killedInAudio, Outcome::repaired, wholeOfKilledInAudio},
+        {"the file cut 1500 bytes before its end, in a frame", cut1500, Outcome::repaired, wholeOfCut1500},
+        {"the file cut 3000 bytes before its end, in a frame", cut3000, Outcome::repaired, wholeOfCut3000},
         {"the last fragment cut by a kill in its header", killedInHeader, Outcome::repaired, cutBytes.left(moofs.last().begin)},
         {"the header box zeroed", zeroed(moov.begin, moov.end), Outcome::left, {}, "could not be opened as media"},
         {"the type of the header box's track zeroed", zeroed(trackType, trackType + 4), Outcome::left, {}, "The file holds data that may be audio"},
@@ -819,13 +846,14 @@ TEST_F(StartupRecoveryTest, ADamagedRecordingKeepsEveryWholeFragmentOrIsLeftAsIt
             << "no temporary file is left, and a marker only beside a file left as it is";
         switch (damaged.outcome) {
         case Outcome::repaired: {
-            const QString wholePath = scratch.filePath(QStringLiteral("whole.m4a"));
             ASSERT_TRUE(Paths::writePrivateFile(wholePath, damaged.whole));
+            ASSERT_EQ(MediaFiles::decodeErrors(wholePath).toStdString(), "") << "the reference holds whole frames only";
             const double expected = test::playedSeconds(wholePath);
             ASSERT_GT(expected, 15.0) << "ffmpeg decodes the whole fragments";
-            EXPECT_NEAR(now.duration, expected, 0.05) << "the note is as long as all the whole fragments";
-            EXPECT_NEAR(test::playedSeconds(path), expected, 0.05) << "the file plays all of them";
-            EXPECT_NEAR(MediaFiles::probe(path).value("format").toObject().value("duration").toString().toDouble(), expected, 0.05)
+            EXPECT_NEAR(now.duration, expected, damaged.within) << "the note is as long as all the whole frames";
+            EXPECT_NEAR(test::playedSeconds(path), expected, damaged.within) << "the file plays all of them";
+            EXPECT_EQ(MediaFiles::decodeErrors(path).toStdString(), "") << "and every frame of it decodes";
+            EXPECT_NEAR(MediaFiles::probe(path).value("format").toObject().value("duration").toString().toDouble(), expected, damaged.within)
                 << "and is as long as it plays";
             EXPECT_FALSE(contents(path).contains("moof")) << "made whole";
             EXPECT_FALSE(QFile::exists(RecordingFile::unfinishedMarker(path)));

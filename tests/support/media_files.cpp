@@ -72,6 +72,33 @@ QJsonObject MediaFiles::probe(const QString &path)
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }
 
+QList<MediaFiles::Packet> MediaFiles::audioPackets(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "a:0", "-print_format", "json", "-show_entries",
+                                        "packet=pos,size", "-show_packets", path});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    QList<Packet> packets;
+    for (const QJsonValue &packet : QJsonDocument::fromJson(p.readAllStandardOutput()).object().value("packets").toArray())
+        packets.append({packet.toObject().value("pos").toString().toLongLong(), packet.toObject().value("size").toString().toLongLong()});
+    return packets;
+}
+
+QString MediaFiles::decodeErrors(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), {"-v", "error", "-nostdin", "-i", path, "-f", "null", "-"});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished();
+        }
+        return QStringLiteral("ffmpeg did not decode the file to its end: ") + QString::fromUtf8(p.readAllStandardError());
+    }
+    return QString::fromUtf8(p.readAllStandardError()).trimmed();
+}
+
 QJsonObject MediaFiles::firstAudioStream(const QJsonObject &probe)
 {
     for (const QJsonValue &s : probe.value("streams").toArray())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,18 @@ struct MediaFiles
     static QByteArray wavHeader(quint32 dataBytes);
     // A number as the four little-endian bytes of a RIFF chunk's size.
     static QByteArray le32(quint32 value);
+
+    // Where an audio packet lies in a file: [position, position + size).
+    struct Packet
+    {
+        qint64 position = -1;
+        qint64 size = 0;
+    };
+    // The packets of the file's first audio stream as ffprobe reads them; empty when it failed.
+    static QList<Packet> audioPackets(const QString &path);
+    // What the ffmpeg program says, at its error level, while it decodes the whole file: empty when
+    // every frame decodes (and a line saying so when ffmpeg did not run to its end).
+    static QString decodeErrors(const QString &path);
 
     // ffprobe -show_format -show_streams as JSON; empty when ffprobe failed.
     static QJsonObject probe(const QString &path);
