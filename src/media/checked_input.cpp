@@ -83,27 +83,42 @@ int CheckedInput::readAt(int64_t offset, void *buffer, int size)
     return got;
 }
 
-void CheckedInput::putFreeBoxHeaders(uint8_t *buffer, int size) const
+void CheckedInput::readAsFreeBoxes(const QList<Range> &parts)
+{
+    for (const Range &part : parts) {
+        // A part of 4 GiB or more needs the header's 64-bit form.
+        const int64_t length = part.end - part.begin;
+        QByteArray header(length <= int64_t(UINT32_MAX) ? 8 : 16, Qt::Uninitialized);
+        auto *bytes = reinterpret_cast<uint8_t *>(header.data());
+        if (header.size() == 8) {
+            AV_WB32(bytes, uint32_t(length));
+        } else {
+            AV_WB32(bytes, 1);
+            AV_WB64(bytes + 8, uint64_t(length));
+        }
+        AV_WL32(bytes + 4, MKTAG('f', 'r', 'e', 'e'));
+        m_headers.append({part.begin, header});
+    }
+}
+
+void CheckedInput::readWithOwnLengths(const QList<Range> &boxes)
+{
+    for (const Range &box : boxes) {
+        QByteArray length(4, Qt::Uninitialized);
+        AV_WB32(length.data(), uint32_t(box.end - box.begin));
+        m_headers.append({box.begin, length});
+    }
+}
+
+void CheckedInput::putHeaders(uint8_t *buffer, int size) const
 {
     const int64_t begin = m_position;
     const int64_t end = m_position + size;
-    for (const Range &part : m_freeBoxes) {
-        // A part of 4 GiB or more needs the header's 64-bit form.
-        const int64_t length = part.end - part.begin;
-        uint8_t header[16];
-        int headerSize = 8;
-        if (length <= int64_t(UINT32_MAX)) {
-            AV_WB32(header, uint32_t(length));
-        } else {
-            AV_WB32(header, 1);
-            AV_WB64(header + 8, uint64_t(length));
-            headerSize = 16;
-        }
-        AV_WL32(header + 4, MKTAG('f', 'r', 'e', 'e'));
-        const int64_t from = std::max(begin, part.begin);
-        const int64_t to = std::min(end, part.begin + headerSize);
+    for (const Header &header : m_headers) {
+        const int64_t from = std::max(begin, header.at);
+        const int64_t to = std::min(end, header.at + int64_t(header.bytes.size()));
         for (int64_t at = from; at < to; ++at)
-            buffer[at - begin] = header[at - part.begin];
+            buffer[at - begin] = uint8_t(header.bytes.at(at - header.at));
     }
 }
 
@@ -113,7 +128,7 @@ int CheckedInput::readPacket(void *opaque, uint8_t *buffer, int size)
     for (;;) {
         const ssize_t got = ::read(self->m_fd, buffer, size_t(size));
         if (got > 0) {
-            self->putFreeBoxHeaders(buffer, int(got));
+            self->putHeaders(buffer, int(got));
             self->m_position += got;
             return int(got);
         }

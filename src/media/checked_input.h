@@ -47,13 +47,17 @@ public:
     // From now on the demuxer reads each of these parts as a box of type "free", which it skips:
     // their first bytes read as such a box's header, the rest as they are. Each is at least 8 bytes
     // long and begins where the demuxer expects a box.
-    void readAsFreeBoxes(const QList<Range> &parts) { m_freeBoxes = parts; }
+    void readAsFreeBoxes(const QList<Range> &parts);
+    // From now on the demuxer reads each of these boxes, whose header (of the 32-bit form) claims
+    // more than the box holds, as long as it is: its first 4 bytes read as its own length, the
+    // rest as they are.
+    void readWithOwnLengths(const QList<Range> &boxes);
 
 private:
     static int readPacket(void *opaque, uint8_t *buffer, int size);
     static int64_t seek(void *opaque, int64_t offset, int whence);
     void keep(int error);
-    void putFreeBoxHeaders(uint8_t *buffer, int size) const;
+    void putHeaders(uint8_t *buffer, int size) const;
 
     int m_fd = -1;
     AVIOContext *m_io = nullptr;
@@ -61,7 +65,13 @@ private:
     int64_t m_size = -1;
     // Where the next read of the demuxer's starts.
     int64_t m_position = 0;
-    QList<Range> m_freeBoxes;
+    // Bytes the demuxer reads in place of the file's: box headers that begin at a part.
+    struct Header
+    {
+        int64_t at = 0;
+        QByteArray bytes;
+    };
+    QList<Header> m_headers;
 };
 
 } // namespace ombrin::media

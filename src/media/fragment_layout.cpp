@@ -61,6 +61,32 @@ std::optional<Search> findFragment(CheckedInput &input, int64_t scanFrom, int64_
     return search;
 }
 
+// Where a fragment header that begins at `at` ends when its length field cannot be believed: the
+// boxes it holds (its mfhd first, as in every fragment's header) lie whole one after another, and
+// a media box begins right after them. -1 when they do not: the file's end cut them (what a kill
+// leaves), or they are no boxes.
+std::optional<int64_t> endOfHeldBoxes(CheckedInput &input, int64_t at, int64_t fileSize)
+{
+    constexpr int headerSize = 8;
+    for (int64_t child = at + headerSize; child < fileSize;) {
+        uint8_t header[8];
+        const int got = input.readAt(child, header, 8);
+        if (got < 0)
+            return std::nullopt;
+        if (got < 8 || !isBoxType(header + 4))
+            return -1;
+        if (child == at + headerSize && (!isType(header + 4, "mfhd") || AV_RB32(header) != 16))
+            return -1;
+        if (isType(header + 4, "mdat"))
+            return child;
+        const uint32_t length = AV_RB32(header);
+        if (length < 8 || int64_t(length) > fileSize - child)
+            return -1;
+        child += length;
+    }
+    return -1;
+}
+
 } // namespace
 
 std::optional<FragmentLayout> readFragmentLayout(CheckedInput &input)
@@ -117,6 +143,20 @@ std::optional<FragmentLayout> readFragmentLayout(CheckedInput &input)
             }
             at += length;
             continue;
+        }
+        // A fragment header that runs past the file's end though all it holds lies whole, with
+        // its audio behind it: only its length field is wrong. (A writer gives a fragment header
+        // the 64-bit form only past 4 GiB, which no fragment of a recording comes near.)
+        if (length >= 0 && headerSize == 8 && isType(type, "moof")) {
+            const std::optional<int64_t> end = endOfHeldBoxes(input, at, fileSize);
+            if (!end)
+                return std::nullopt;
+            if (*end >= 0) {
+                layout.mended.append({at, *end});
+                fragmentHeaderEnd = *end;
+                at = *end;
+                continue;
+            }
         }
         // No box begins here, or one that runs past the file's end: the last box, cut by the end
         // (what a kill leaves), unless a fragment begins inside it.

@@ -404,8 +404,10 @@ struct Remux
         const std::optional<FragmentLayout> layout = readFragmentLayout(input);
         if (!layout)
             fail(QStringLiteral(QT_TRID_NOOP("Reading the file failed")), input.systemError());
-        if (layout->beginsAsMp4)
+        if (layout->beginsAsMp4) {
             input.readAsFreeBoxes(layout->skipped);
+            input.readWithOwnLengths(layout->mended);
+        }
         // What the demuxer finds wanting in a file that may hold audio is damage, not the file's
         // own emptiness.
         const int emptyKind = layout->mayHoldAudio ? 2 : 0;

@@ -716,11 +716,12 @@ TEST_F(StartupRecoveryTest, ARecordingWithARegionTheDiskCannotReadIsLeftWholeFor
 // A start over a recording whose content was damaged (a crash of the machine, a disk that gave back
 // the wrong blocks): the disk answers every read, but some of what it gives is not what was written.
 // Damage before a fragment costs that fragment only: the repair goes on with the fragments after
-// it, and the file plays and is measured as long as all its whole fragments are; a frame the file's
-// end cut is left out, so every frame of the repaired file decodes. A file that holds data past its
-// header that cannot be made whole is left as it is, with its marker and its note, and the log says
-// why; only a file with nothing past its header but zeros, or a last fragment a kill cut, holds no
-// audio: it goes, and its note says the audio was lost.
+// it, and the file plays and is measured as long as all its whole fragments are. A fragment's header
+// whose length alone is wrong costs nothing (a kill cuts a file, it never makes a length longer),
+// and a frame the file's end cut is left out, so every frame of the repaired file decodes. A file
+// that holds data past its header that cannot be made whole is left as it is, with its marker and
+// its note, and the log says why; only a file with nothing past its header but zeros, or a last
+// fragment a kill cut, holds no audio: it goes, and its note says the audio was lost.
 TEST_F(StartupRecoveryTest, ADamagedRecordingKeepsEveryWholeFragmentOrIsLeftAsItIs)
 {
     QTemporaryDir scratch;
@@ -744,9 +745,12 @@ TEST_F(StartupRecoveryTest, ADamagedRecordingKeepsEveryWholeFragmentOrIsLeftAsIt
     const auto without = [&](qint64 begin, qint64 end) { return cutBytes.left(begin) + cutBytes.mid(end); };
     const auto fragment = [&](qsizetype i) { return std::pair(moofs.at(i).begin, i + 1 < moofs.size() ? moofs.at(i + 1).begin : cutBytes.size()); };
     const qsizetype middle = moofs.size() / 2;
-    // A fragment's header that claims a length past the file's end.
-    QByteArray overlong = cutBytes;
-    qToBigEndian<quint32>(0x7fffff00, overlong.data() + moofs.at(5).begin);
+    // A fragment's header whose length field claims more than the file holds, though all it holds
+    // and its audio lie whole behind it.
+    const auto overlongHeader = [](QByteArray bytes, qint64 moof) {
+        qToBigEndian<quint32>(0x7fffff00, bytes.data() + moof);
+        return bytes;
+    };
     // A fragment's header that puts its audio past the file's end: its sample table's offset of the
     // audio, after the table's length, type, version and flags, and count.
     QByteArray misplaced = cutBytes;
@@ -784,6 +788,15 @@ TEST_F(StartupRecoveryTest, ADamagedRecordingKeepsEveryWholeFragmentOrIsLeftAsIt
     ASSERT_GT(cut3000.size(), lastAudio) << "both cut in the last fragment's audio";
     ASSERT_LT(wholeOfCut1500.size(), cut1500.size()) << "both cut in a frame";
     ASSERT_LT(wholeOfCut3000.size(), cut3000.size());
+    // A recording of one fragment.
+    const QString shortPath = scratch.filePath(QStringLiteral("short.m4a"));
+    ASSERT_TRUE(writeCutRecording(shortPath, 1.4));
+    const QByteArray shortBytes = contents(shortPath);
+    QList<Box> shortMoofs;
+    for (const Box &box : topLevelBoxes(shortBytes))
+        if (box.type == "moof")
+            shortMoofs.append(box);
+    ASSERT_EQ(shortMoofs.size(), 1) << "a recording of one fragment";
 
     enum class Outcome { repaired, left, lost };
     const struct
@@ -796,6 +809,8 @@ TEST_F(StartupRecoveryTest, ADamagedRecordingKeepsEveryWholeFragmentOrIsLeftAsIt
         QByteArray whole;
         // For a file left as it is: what the log says of it.
         const char *why = "";
+        // For a repaired file: the least its whole audio plays, so a reference made wrong shows.
+        double atLeast = 15.0;
         // For a repaired file: how near its length comes to the reference's: within half a frame,
         // so one frame too many or too few shows; within two where a part is cut out of the file,
         // as a frame at the seam may count or not.
@@ -807,8 +822,11 @@ TEST_F(StartupRecoveryTest, ADamagedRecordingKeepsEveryWholeFragmentOrIsLeftAsIt
          .whole = without(fragment(2).first, fragment(2).second), .within = 0.05},
         {.what = "a fragment in the middle zeroed, its audio too", .bytes = zeroed(fragment(middle).first, fragment(middle).second),
          .outcome = Outcome::repaired, .whole = without(fragment(middle).first, fragment(middle).second), .within = 0.05},
-        {.what = "a fragment's header claiming a length past the file's end", .bytes = overlong, .outcome = Outcome::repaired,
-         .whole = without(fragment(5).first, fragment(5).second), .within = 0.05},
+        {"a fragment's header claiming a length past the file's end", overlongHeader(cutBytes, moofs.at(5).begin), Outcome::repaired, cutBytes},
+        {"the last fragment's header claiming a length past the file's end", overlongHeader(cutBytes, moofs.last().begin),
+         Outcome::repaired, cutBytes},
+        {"the only fragment's header claiming a length past the file's end", overlongHeader(shortBytes, shortMoofs.first().begin),
+         Outcome::repaired, shortBytes, "", 0.9},
         {"the last fragment cut by a kill in its audio", killedInAudio, Outcome::repaired, wholeOfKilledInAudio},
         {"the file cut 1500 bytes before its end, in a frame", cut1500, Outcome::repaired, wholeOfCut1500},
         {"the file cut 3000 bytes before its end, in a frame", cut3000, Outcome::repaired, wholeOfCut3000},
@@ -849,7 +867,7 @@ TEST_F(StartupRecoveryTest, ADamagedRecordingKeepsEveryWholeFragmentOrIsLeftAsIt
             ASSERT_TRUE(Paths::writePrivateFile(wholePath, damaged.whole));
             ASSERT_EQ(MediaFiles::decodeErrors(wholePath).toStdString(), "") << "the reference holds whole frames only";
             const double expected = test::playedSeconds(wholePath);
-            ASSERT_GT(expected, 15.0) << "ffmpeg decodes the whole fragments";
+            ASSERT_GT(expected, damaged.atLeast) << "ffmpeg decodes the whole fragments";
             EXPECT_NEAR(now.duration, expected, damaged.within) << "the note is as long as all the whole frames";
             EXPECT_NEAR(test::playedSeconds(path), expected, damaged.within) << "the file plays all of them";
             EXPECT_EQ(MediaFiles::decodeErrors(path).toStdString(), "") << "and every frame of it decodes";
