@@ -28,6 +28,9 @@ struct Search
     int64_t found = -1;
     // Whether a byte before it (or before the file's end) is not zero.
     bool nonZero = false;
+    // Whether a media box with audio in it begins at or after from, before it (or before the
+    // file's end), and lies whole in the file.
+    bool mediaBox = false;
 };
 
 // The next fragment at or after from: a moof box that lies whole in the file and begins with its
@@ -52,6 +55,10 @@ std::optional<Search> findFragment(CheckedInput &input, int64_t scanFrom, int64_
                     search.found = at + i;
                     return search;
                 }
+            }
+            if (at + i >= from && i + 8 <= got && isType(bytes + i + 4, "mdat")) {
+                const uint32_t length = AV_RB32(bytes + i);
+                search.mediaBox = search.mediaBox || (length > 8 && at + i + int64_t(length) <= fileSize);
             }
             search.nonZero = search.nonZero || bytes[i] != 0;
         }
@@ -166,6 +173,9 @@ std::optional<FragmentLayout> readFragmentLayout(CheckedInput &input)
         if (length >= 0 && next->found < 0) {
             if (!isType(type, "mdat"))
                 layout.skipped.append({at, fileSize});
+            // A kill leaves no whole media box behind a header it cut: one there is damage, and
+            // the file is kept for whoever can read it.
+            layout.mayHoldAudio = layout.mayHoldAudio || next->mediaBox;
             break;
         }
         layout.damaged.append({at, next->found >= 0 ? next->found : fileSize});

@@ -719,9 +719,10 @@ TEST_F(StartupRecoveryTest, ARecordingWithARegionTheDiskCannotReadIsLeftWholeFor
 // it, and the file plays and is measured as long as all its whole fragments are. A fragment's header
 // whose length alone is wrong costs nothing (a kill cuts a file, it never makes a length longer),
 // and a frame the file's end cut is left out, so every frame of the repaired file decodes. A file
-// that holds data past its header that cannot be made whole is left as it is, with its marker and
-// its note, and the log says why; only a file with nothing past its header but zeros, or a last
-// fragment a kill cut, holds no audio: it goes, and its note says the audio was lost.
+// that holds data past its header that cannot be made whole, a whole media box among it, is left as
+// it is, with its marker and its note, and the log says why; only a file with nothing past its
+// header but zeros, or a last fragment a kill cut, holds no audio: it goes, and its note says the
+// audio was lost.
 TEST_F(StartupRecoveryTest, ADamagedRecordingKeepsEveryWholeFragmentOrIsLeftAsItIs)
 {
     QTemporaryDir scratch;
@@ -797,6 +798,9 @@ TEST_F(StartupRecoveryTest, ADamagedRecordingKeepsEveryWholeFragmentOrIsLeftAsIt
         if (box.type == "moof")
             shortMoofs.append(box);
     ASSERT_EQ(shortMoofs.size(), 1) << "a recording of one fragment";
+    // That header's length and the type of its first box damaged: nothing says where it ends.
+    QByteArray shortUnreadable = overlongHeader(shortBytes, shortMoofs.first().begin);
+    shortUnreadable.replace(shortMoofs.first().begin + 12, 4, QByteArray(4, '\0'));
 
     enum class Outcome { repaired, left, lost };
     const struct
@@ -832,6 +836,8 @@ TEST_F(StartupRecoveryTest, ADamagedRecordingKeepsEveryWholeFragmentOrIsLeftAsIt
         {"the file cut 3000 bytes before its end, in a frame", cut3000, Outcome::repaired, wholeOfCut3000},
         {"the last fragment cut by a kill in its header", killedInHeader, Outcome::repaired, cutBytes.left(moofs.last().begin)},
         {"the header box zeroed", zeroed(moov.begin, moov.end), Outcome::left, {}, "could not be opened as media"},
+        {"the only fragment's header claiming a length past the file's end, its first box unreadable", shortUnreadable, Outcome::left, {},
+         "The file holds data that may be audio"},
         {"the type of the header box's track zeroed", zeroed(trackType, trackType + 4), Outcome::left, {}, "The file holds data that may be audio"},
         {"every fragment's header zeroed", headless, Outcome::left, {}, "The file holds data that may be audio"},
         {"a fragment's header that puts its audio past the file's end", misplaced, Outcome::left, {},
