@@ -42,6 +42,35 @@ protected:
         EXPECT_TRUE(test::MediaFiles::sine(*note.audioFilePath, note.duration, 44100, 1));
         return note;
     }
+
+    DetailPane *pane() const { return layout()->homePane()->detailPane(); }
+
+    // Opens the note in the detail pane and plays it a moment through the sound server, then pauses
+    // it if asked: the player keeps its output either way.
+    void showAndPlay(const QUuid &id, bool thenPause, QPointer<NoteDetailView> &screen)
+    {
+        window->state().setNoteSelection(id);
+        screen = qobject_cast<NoteDetailView *>(pane()->current());
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(test::waitUntil([&] { return screen && screen->playbackBar() && screen->playbackBar()->isVisible(); }, 5s));
+        click(screen->playbackBar()->playButton());
+        ASSERT_TRUE(test::waitUntil([&] { return screen && screen->player().currentTime() >= 0.3; }, 10s))
+            << "the note did not play";
+        if (thenPause) {
+            click(screen->playbackBar()->playButton());
+            ASSERT_FALSE(screen->player().isPlaying());
+        }
+        ASSERT_NE(screen->player().audioPlayer(), nullptr);
+    }
+
+    // The screen's own timers (its date's among them) fall due at the event loop's next turn.
+    static void makeTimersDue(NoteDetailView *screen)
+    {
+        const QList<ClockTimer *> timers = screen->findChildren<ClockTimer *>(Qt::FindDirectChildrenOnly);
+        ASSERT_FALSE(timers.isEmpty());
+        for (ClockTimer *timer : timers)
+            timer->start(0ms);
+    }
 };
 
 TEST_F(RealNoteScreenReplacementTest, APlayedAndPausedNoteWithItsTimersDueGivesWayToTheNoteJustKept)
@@ -53,24 +82,10 @@ TEST_F(RealNoteScreenReplacementTest, APlayedAndPausedNoteWithItsTimersDueGivesW
     NotesViewModel &notes = startup->services().notes;
     const LegacyNote played = noteWithAudio(QStringLiteral("Played"));
     notes.addNote(played);
-    window->state().setNoteSelection(played.id);
-    DetailPane *pane = layout()->homePane()->detailPane();
-    QPointer<NoteDetailView> screen = qobject_cast<NoteDetailView *>(pane->current());
-    ASSERT_TRUE(screen);
-    ASSERT_TRUE(test::waitUntil([&] { return screen->playbackBar() && screen->playbackBar()->isVisible(); }, 5s));
-
-    // Played a moment through the sound server, then paused: the player keeps its output.
-    click(screen->playbackBar()->playButton());
-    ASSERT_TRUE(test::waitUntil([&] { return screen->player().currentTime() >= 0.3; }, 10s));
-    click(screen->playbackBar()->playButton());
-    ASSERT_FALSE(screen->player().isPlaying());
-    ASSERT_NE(screen->player().audioPlayer(), nullptr);
-
-    // The screen's own timers (its date's among them) are due at the event loop's next turn.
-    const QList<ClockTimer *> timers = screen->findChildren<ClockTimer *>(Qt::FindDirectChildrenOnly);
-    ASSERT_FALSE(timers.isEmpty());
-    for (ClockTimer *timer : timers)
-        timer->start(0ms);
+    QPointer<NoteDetailView> screen;
+    ASSERT_NO_FATAL_FAILURE(showAndPlay(played.id, true, screen));
+    DetailPane *detail = pane();
+    ASSERT_NO_FATAL_FAILURE(makeTimersDue(screen));
 
     // Done: the recording is kept as a note, and the window opens it on Home.
     const LegacyNote kept = noteWithAudio(QStringLiteral("Kept"));
@@ -78,12 +93,12 @@ TEST_F(RealNoteScreenReplacementTest, APlayedAndPausedNoteWithItsTimersDueGivesW
     window->state().setSelectedTab(ShellState::Home);
     window->state().setOpenNoteID(kept.id);
 
-    EXPECT_EQ(pane->shownNoteID(), kept.id);
-    auto *shown = qobject_cast<NoteDetailView *>(pane->current());
+    EXPECT_EQ(detail->shownNoteID(), kept.id);
+    auto *shown = qobject_cast<NoteDetailView *>(detail->current());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->model().note().id, kept.id);
     ASSERT_TRUE(test::waitUntil([&] { return screen.isNull(); }, 5s)) << "the played note's screen never went";
-    EXPECT_EQ(pane->current(), shown);
+    EXPECT_EQ(detail->current(), shown);
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(window->findChildren<NoteDetailView *>(), QList<NoteDetailView *>{shown});
     EXPECT_EQ(window->state().noteSelection(), kept.id);
