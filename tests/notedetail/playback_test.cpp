@@ -2,6 +2,7 @@
 
 #include "audio/audio_player_service.h"
 #include "audio/audio_recorder_service.h"
+#include "audio/recording_activity.h"
 
 #include "notedetail_fixture.h"
 #include "platform/generated_audio_input.h"
@@ -103,7 +104,7 @@ TEST_F(PlaybackTest, SeekWhileARecordingRunsLeavesNoPlayingStateBehind)
     AudioInput::setFactory([] { return std::make_unique<GeneratedAudioInput>(44100, 1); });
     AudioRecorderService recorder;
     recorder.startRecording();
-    ASSERT_TRUE(AudioRecorderService::isRecordingActive());
+    ASSERT_TRUE(RecordingActivity::isActive());
 
     controller.seekTo(12.34, file);
     EXPECT_FALSE(player.isPlaying());
