@@ -13,6 +13,13 @@ namespace ombrin {
 AudioPlayerService::AudioPlayerService(QObject *parent)
     : QObject(parent)
 {
+    // Through speakers the note would be recorded too.
+    connect(&RecordingActivity::shared(), &RecordingActivity::started, this, [this] {
+        if (!m_isPlaying)
+            return;
+        qInfo().noquote() << QStringLiteral("AudioPlayerService: pausing — a recording started.");
+        pause();
+    });
 }
 
 AudioPlayerService::~AudioPlayerService() { release(); }

@@ -12,9 +12,10 @@
 namespace ombrin {
 
 // Plays a note's audio file and publishes whether it plays, the position (refreshed every 0.1 s)
-// and the file's length. Refuses to start or resume while a recording or a live meeting takes the
-// microphone (RecordingActivity). The note screen owns one per note and drives pause, resume, seek
-// and rate on the player itself or through the helpers.
+// and the file's length. Quiet while a recording or a live meeting takes the microphone
+// (RecordingActivity): refuses to start or resume, and pauses when one starts; it stays paused
+// after the recording ends. The note screen owns one per note and drives pause, resume, seek and
+// rate on the player itself or through the helpers.
 class AudioPlayerService : public QObject
 {
     Q_OBJECT

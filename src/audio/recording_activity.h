@@ -7,7 +7,8 @@
 namespace ombrin {
 
 // Whether a recording or a live meeting is taking the microphone. A note's player keeps quiet
-// meanwhile, so the note is not recorded through the speakers. GUI thread only.
+// meanwhile: it refuses to start, and one that plays pauses the moment either starts, so the note
+// is not recorded through the speakers. GUI thread only.
 class RecordingActivity : public QObject
 {
     Q_OBJECT

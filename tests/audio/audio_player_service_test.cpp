@@ -119,6 +119,80 @@ TEST_F(TakenMicrophoneTest, RefusesWhileARecordingRunsAlsoWhenPaused)
     }
 }
 
+TEST_F(TakenMicrophoneTest, ANotePlayingPausesWhenARecordingTakesTheMicrophoneAndStaysPausedAfterIt)
+{
+    OMBRIN_REQUIRE(::ombrin::test::hasTestPulseAudio(), "the test PulseAudio");
+    const QString file = writeTone(home() + QStringLiteral("/note.m4a"), 3.0);
+    struct Row
+    {
+        Taker taker;
+        const char *name;
+        // A start whose microphone does not start takes nothing: the note plays on.
+        bool microphoneStarts;
+    };
+    const Row rows[] = {
+        {Taker::recordScreen, "record screen", true},
+        {Taker::liveMeeting, "live meeting", true},
+        {Taker::recordScreen, "record screen, the microphone refused", false},
+        {Taker::liveMeeting, "live meeting, the microphone refused", false},
+    };
+    // One row; a failed assertion ends only its own.
+    const auto check = [&](const Row &row) {
+        make(row.taker);
+        if (!row.microphoneStarts)
+            input().setStartError(QStringLiteral("device busy"));
+        AudioPlayerService player;
+        player.play(file);
+        ASSERT_TRUE(player.isPlaying());
+        ASSERT_NE(player.timer(), nullptr);
+        QSignalSpy playing(&player, &AudioPlayerService::isPlayingChanged);
+
+        start();
+        ASSERT_EQ(input().isRunning(), row.microphoneStarts);
+        if (!row.microphoneStarts) {
+            EXPECT_TRUE(player.isPlaying());
+            EXPECT_TRUE(player.audioPlayer()->isPlaying());
+            EXPECT_TRUE(playing.isEmpty());
+            return;
+        }
+        EXPECT_FALSE(player.isPlaying());
+        ASSERT_EQ(playing.size(), 1);
+        EXPECT_FALSE(playing.first().first().toBool());
+        EXPECT_FALSE(player.audioPlayer()->isPlaying()) << "the output itself is paused";
+        EXPECT_EQ(player.timer(), nullptr) << "the bar's position is refreshed on";
+        QSignalSpy moved(&player, &AudioPlayerService::currentTimeChanged);
+        clock().advance(std::chrono::seconds(1));
+        EXPECT_TRUE(moved.isEmpty());
+
+        // While it runs the note stays quiet: resumed, or started again from the list.
+        for (const auto &[again, how] : {std::pair<std::function<void()>, const char *>{[&] { player.resume(1.0); }, "resume"},
+                                         {[&] { player.play(file); }, "play"}}) {
+            try {
+                again();
+                ADD_FAILURE() << how << " was not refused";
+            } catch (const DomainError &error) {
+                EXPECT_EQ(error, refusal) << how;
+            }
+            EXPECT_FALSE(player.isPlaying()) << how;
+            EXPECT_FALSE(player.audioPlayer()->isPlaying()) << how;
+        }
+
+        // The recording's end leaves it paused, until the person plays it again.
+        end();
+        clock().advance(std::chrono::seconds(1));
+        EXPECT_FALSE(player.isPlaying());
+        EXPECT_FALSE(player.audioPlayer()->isPlaying());
+        EXPECT_EQ(playing.size(), 1);
+        player.resume(1.0);
+        EXPECT_TRUE(player.isPlaying());
+        EXPECT_TRUE(player.audioPlayer()->isPlaying());
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        check(row);
+    }
+}
+
 TEST_F(AudioPlayerServiceTest, UnreadableFilesAreRefusedAndChangeNothing)
 {
     QFile empty(home() + QStringLiteral("/empty.m4a"));

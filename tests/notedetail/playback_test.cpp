@@ -121,6 +121,33 @@ TEST_F(PlaybackTest, SeekWhileARecordingRunsLeavesNoPlayingStateBehind)
     ASSERT_NE(player.audioPlayer(), nullptr);
 }
 
+TEST_F(PlaybackTest, ANotePausedByARecordingIsNotResumedUntilItEnds)
+{
+    const QString file = test::writeTone(home() + "/note.m4a", 3.0);
+    AudioInput::setFactory([] { return std::make_unique<GeneratedAudioInput>(44100, 1); });
+    AudioRecorderService recorder;
+    controller.togglePlayback(file);
+    ASSERT_TRUE(player.isPlaying());
+    player.seek(1.0);
+    AudioPlayback *loaded = player.audioPlayer();
+    recorder.startRecording();
+    ASSERT_FALSE(player.isPlaying());
+
+    // Play and a seek while it records: refused, without leaving the control.
+    controller.togglePlayback(file);
+    controller.seekTo(2.0, file);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(loaded->isPlaying());
+    recorder.stopRecording();
+    EXPECT_FALSE(player.isPlaying());
+
+    // Afterwards the same note goes on from where it was.
+    controller.togglePlayback(file);
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_EQ(player.audioPlayer(), loaded);
+    EXPECT_EQ(player.currentTime(), 2.0);
+}
+
 TEST_F(PlaybackTest, SpeedChosenBeforeTheFirstPlayAppliesAndSeekFromNotLoadedStartsThere)
 {
     const QString file = test::writeTone(home() + "/note.m4a", 3.0);
