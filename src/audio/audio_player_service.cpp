@@ -1,6 +1,6 @@
 #include "audio/audio_player_service.h"
 
-#include "audio/audio_recorder_service.h"
+#include "audio/recording_activity.h"
 #include "platform/audio_file_probe.h"
 #include "platform/audio_playback.h"
 #include "platform/clock.h"
@@ -13,6 +13,13 @@ namespace ombrin {
 AudioPlayerService::AudioPlayerService(QObject *parent)
     : QObject(parent)
 {
+    // Through speakers the note would be recorded too.
+    connect(&RecordingActivity::shared(), &RecordingActivity::started, this, [this] {
+        if (!m_isPlaying)
+            return;
+        qInfo().noquote() << QStringLiteral("AudioPlayerService: pausing — a recording started.");
+        pause();
+    });
 }
 
 AudioPlayerService::~AudioPlayerService() { release(); }
@@ -25,10 +32,7 @@ void AudioPlayerService::release()
 
 void AudioPlayerService::play(const QString &path)
 {
-    if (AudioRecorderService::isRecordingActive()) {
-        qWarning().noquote() << QStringLiteral("AudioPlayerService: refusing to play — a recording is active.");
-        throw DomainError(QString::fromLatin1(errorDomain), 100, QStringLiteral(QT_TRID_NOOP("Cannot play while recording. Stop the recording first.")));
-    }
+    refuseWhileRecording();
     // Read the header first: an unreadable file is refused here, before the player takes it, and
     // the length is known at once rather than when the player has loaded the file.
     QString reason;
@@ -60,6 +64,14 @@ void AudioPlayerService::play(const QString &path)
     startTimer();
     // A failure to start is published by didFail, after the start above.
     player->play();
+}
+
+void AudioPlayerService::refuseWhileRecording()
+{
+    if (!RecordingActivity::isActive())
+        return;
+    qWarning().noquote() << QStringLiteral("AudioPlayerService: refusing to play — a recording is active.");
+    throw DomainError(QString::fromLatin1(errorDomain), 100, QStringLiteral(QT_TRID_NOOP("Cannot play while recording. Stop the recording first.")));
 }
 
 void AudioPlayerService::startTimer()
@@ -115,6 +127,7 @@ void AudioPlayerService::pause()
 
 void AudioPlayerService::resume(double rate)
 {
+    refuseWhileRecording();
     setIsPlaying(true);
     startTimer();
     if (m_player) {

@@ -12,8 +12,10 @@
 namespace ombrin {
 
 // Plays a note's audio file and publishes whether it plays, the position (refreshed every 0.1 s)
-// and the file's length. Refuses to start while a file recording runs. The note screen owns one
-// per note and drives pause, resume, seek and rate on the player itself or through the helpers.
+// and the file's length. Quiet while a recording or a live meeting takes the microphone
+// (RecordingActivity): refuses to start or resume, and pauses when one starts; it stays paused
+// after the recording ends. The note screen owns one per note and drives pause, resume, seek and
+// rate on the player itself or through the helpers.
 class AudioPlayerService : public QObject
 {
     Q_OBJECT
@@ -42,8 +44,8 @@ public:
     AudioPlayback *audioPlayer() const { return m_player; }
     ClockTimer *timer() const { return m_timer; }
 
-    // Plays the file from its start. Throws DomainError: "AudioPlayer" 100 while a recording runs,
-    // "AudioPlayer" 1 when the file cannot be read as audio (nothing changes then).
+    // Plays the file from its start. Throws DomainError: "AudioPlayer" 100 while a recording or a
+    // live meeting runs, "AudioPlayer" 1 when the file cannot be read as audio (nothing changes then).
     void play(const QString &path);
     // Ends playback for an owner that is going: the refresh stops and the player and its output go,
     // with nothing published. A later play() starts afresh.
@@ -54,7 +56,8 @@ public:
 
     // The owner's steps, in their order: pause the player, publish, stop the refresh.
     void pause();
-    // Play again, publish, refresh, then set the speed.
+    // Play again, publish, refresh, then set the speed. Refused as play() is while a recording or a
+    // live meeting runs (nothing changes then).
     void resume(double rate);
     void seek(double seconds);
     void setRate(double rate);
@@ -66,6 +69,8 @@ Q_SIGNALS:
     void errorMessageChanged();
 
 private:
+    // Throws play()'s "AudioPlayer" 100 while a recording or a live meeting runs.
+    static void refuseWhileRecording();
     void didFinishPlaying();
     void didFail(const QString &message);
     void setErrorMessage(std::optional<QString> message);

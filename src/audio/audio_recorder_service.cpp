@@ -10,8 +10,6 @@
 
 namespace ombrin {
 
-bool AudioRecorderService::s_recordingActive = false;
-
 AudioRecorderService::AudioRecorderService(QObject *parent)
     : QObject(parent)
     , m_input(AudioInput::create())
@@ -32,8 +30,6 @@ AudioRecorderService::~AudioRecorderService()
 {
     m_input->stop();
     finishFile();
-    if (m_isRecording)
-        s_recordingActive = false;
 }
 
 QString AudioRecorderService::recordingsDirectory() const
@@ -81,7 +77,7 @@ QString AudioRecorderService::startRecording()
     setMicrophoneLost(false);
     setFileFailed(false);
     setRecording(true);
-    s_recordingActive = true;
+    m_activity = RecordingActivity::begin();
     setPaused(false);
     m_pausedByInterruption = false;
     setRecordingTime(0);
@@ -175,7 +171,7 @@ std::optional<QString> AudioRecorderService::stopRecording()
     m_lastRecordingFailed = m_capture && m_capture->file->hasFailed();
     // Stop publishes the idle values even when nothing was started, so observers always hear them.
     setRecording(false, Publish::always);
-    s_recordingActive = false;
+    m_activity.release();
     setPaused(false, Publish::always);
     setMicrophoneLost(false);
     setFileFailed(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/recording_activity.h"
 #include "audio/stall_watch.h"
 #include "platform/audio_input.h"
 #include "platform/level_meter.h"
@@ -41,10 +42,6 @@ public:
 
     explicit AudioRecorderService(QObject *parent = nullptr);
     ~AudioRecorderService() override;
-
-    // True from a successful start until stop (pause and interruptions leave it set). The audio
-    // player refuses to play while it is set. GUI thread only.
-    static bool isRecordingActive() { return s_recordingActive; }
 
     bool isRecording() const { return m_isRecording; }
     bool isPaused() const { return m_isPaused; }
@@ -137,8 +134,6 @@ private:
         std::atomic<bool> paused{false};
     };
 
-    static bool s_recordingActive;
-
     std::unique_ptr<AudioInput> m_input;
     std::shared_ptr<Capture> m_capture;
 
@@ -158,6 +153,9 @@ private:
     QPointer<ClockTimer> m_timer;
     QPointer<ClockTimer> m_levelTimer;
     std::optional<QString> m_currentFile;
+    // Kept from a successful start until stop (pause and interruptions keep it): the note player
+    // is quiet meanwhile.
+    RecordingActivity::Hold m_activity;
 };
 
 } // namespace ombrin

@@ -587,6 +587,10 @@ void LiveTranscribeClient::setRunning(bool value)
     if (m_isRunning == value)
         return;
     m_isRunning = value;
+    if (value)
+        m_activity = RecordingActivity::begin();
+    else
+        m_activity.release();
     Q_EMIT isRunningChanged(value);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/recording_activity.h"
 #include "audio/transcription_upload.h"
 #include "platform/audio_input.h"
 #include "store/transcript_segment.h"
@@ -207,6 +208,8 @@ private:
     QString m_interim;
     std::optional<QString> m_currentSpeaker;
     bool m_isRunning = false;
+    // Kept while the meeting runs (paused too): the note player is quiet meanwhile.
+    RecordingActivity::Hold m_activity;
     bool m_isPaused = false;
     bool m_isRecovering = false;
     std::optional<QString> m_errorMessage;

@@ -52,11 +52,12 @@ bool PlaybackController::start(const QString &path)
         return false;
     // Resume only a player that has a file: a position left by a seek without audio (a recording
     // was running) must not leave a "playing" state with nothing behind it.
-    if (m_player->currentTime() > 0 && m_player->audioPlayer()) {
-        m_player->resume(m_speed);
-        return true;
-    }
+    const bool resumes = m_player->currentTime() > 0 && m_player->audioPlayer();
     try {
+        if (resumes) {
+            m_player->resume(m_speed);
+            return true;
+        }
         m_player->play(path);
     } catch (...) {
         return false;

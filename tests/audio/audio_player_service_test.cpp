@@ -1,5 +1,6 @@
 #include "audio/audio_player_service.h"
-#include "audio/audio_recorder_service.h"
+#include "audio/live_transcribe_client.h"
+#include "audio/recording_view_model.h"
 
 #include "platform/aac_writer.h"
 #include "platform/domain_error.h"
@@ -7,6 +8,7 @@
 
 #include "audio_fixture.h"
 #include "support/async.h"
+#include "support/fake_live_server.h"
 #include "support/requirements.h"
 
 #include <QFile>
@@ -34,27 +36,161 @@ class AudioPlayerServiceTest : public test::GeneratedMicTest
 {
 };
 
-TEST_F(AudioPlayerServiceTest, RefusesWhileARecordingRunsAlsoWhenPaused)
+// The two ways a recording takes the microphone: the record screen's model, and a live meeting's
+// stream to a stand-in server. Each gets a generated microphone of its own.
+class TakenMicrophoneTest : public AudioPlayerServiceTest
+{
+protected:
+    enum class Taker { recordScreen, liveMeeting };
+
+    void TearDown() override
+    {
+        reset();
+        AudioPlayerServiceTest::TearDown();
+    }
+
+    // The taker, its microphone not started yet.
+    void make(Taker taker)
+    {
+        reset();
+        if (taker == Taker::recordScreen) {
+            RecordingViewModel::Backend backend;
+            backend.hasToken = [] { return true; };
+            backend.registerDevice = []() -> QCoro::Task<> { co_return; };
+            screen = std::make_unique<RecordingViewModel>(backend, nullptr);
+        } else {
+            server = std::make_unique<test::FakeLiveServer>();
+            LiveTranscribeClient::Backend backend;
+            backend.streamURL = [this](QStringList languages) -> std::optional<QUrl> { return server->streamURL(languages); };
+            live = std::make_unique<LiveTranscribeClient>(backend, nullptr);
+        }
+    }
+    void reset()
+    {
+        screen.reset();
+        live.reset();
+        server.reset();
+    }
+
+    GeneratedAudioInput &input()
+    {
+        return dynamic_cast<GeneratedAudioInput &>(screen ? screen->recorder()->input() : live->input());
+    }
+    // As the record button, and as a live meeting's screen when it appears.
+    void start() { screen ? screen->startRecording() : live->start({}); }
+    void pause() { screen ? screen->pauseRecording() : live->pause(); }
+    // As the record screen's close button, and a live meeting's stop.
+    void end() { screen ? screen->cancelRecording() : live->stop(); }
+
+    static constexpr std::pair<Taker, const char *> takers[] = {{Taker::recordScreen, "record screen"},
+                                                                {Taker::liveMeeting, "live meeting"}};
+
+    std::unique_ptr<RecordingViewModel> screen;
+    std::unique_ptr<test::FakeLiveServer> server;
+    std::unique_ptr<LiveTranscribeClient> live;
+};
+
+// The player's answer to a start or resume while a recording runs.
+const DomainError refusal(QStringLiteral("AudioPlayer"), 100, QStringLiteral("Cannot play while recording. Stop the recording first."));
+
+TEST_F(TakenMicrophoneTest, RefusesWhileARecordingRunsAlsoWhenPaused)
 {
     const QString file = writeTone(home() + QStringLiteral("/a.m4a"), 0.5);
-    AudioRecorderService recorder;
-    recorder.startRecording();
-    AudioPlayerService player;
-    for (bool paused : {false, true}) {
-        if (paused)
-            recorder.pauseRecording();
-        try {
-            player.play(file);
-            FAIL() << "expected a refusal";
-        } catch (const DomainError &error) {
-            EXPECT_EQ(error, DomainError(QStringLiteral("AudioPlayer"), 100,
-                                         QStringLiteral("Cannot play while recording. Stop the recording first.")));
+    for (const auto &[taker, name] : takers) {
+        SCOPED_TRACE(name);
+        make(taker);
+        start();
+        ASSERT_TRUE(input().isRunning());
+        AudioPlayerService player;
+        for (bool paused : {false, true}) {
+            if (paused)
+                pause();
+            try {
+                player.play(file);
+                FAIL() << "expected a refusal";
+            } catch (const DomainError &error) {
+                EXPECT_EQ(error, refusal);
+            }
+            EXPECT_FALSE(player.isPlaying());
+            EXPECT_EQ(player.audioPlayer(), nullptr);
+            EXPECT_EQ(player.duration(), 0.0);
+        }
+        end();
+    }
+}
+
+TEST_F(TakenMicrophoneTest, ANotePlayingPausesWhenARecordingTakesTheMicrophoneAndStaysPausedAfterIt)
+{
+    OMBRIN_REQUIRE(::ombrin::test::hasTestPulseAudio(), "the test PulseAudio");
+    const QString file = writeTone(home() + QStringLiteral("/note.m4a"), 3.0);
+    struct Row
+    {
+        Taker taker;
+        const char *name;
+        // A start whose microphone does not start takes nothing: the note plays on.
+        bool microphoneStarts;
+    };
+    const Row rows[] = {
+        {Taker::recordScreen, "record screen", true},
+        {Taker::liveMeeting, "live meeting", true},
+        {Taker::recordScreen, "record screen, the microphone refused", false},
+        {Taker::liveMeeting, "live meeting, the microphone refused", false},
+    };
+    // One row; a failed assertion ends only its own.
+    const auto check = [&](const Row &row) {
+        make(row.taker);
+        if (!row.microphoneStarts)
+            input().setStartError(QStringLiteral("device busy"));
+        AudioPlayerService player;
+        player.play(file);
+        ASSERT_TRUE(player.isPlaying());
+        ASSERT_NE(player.timer(), nullptr);
+        QSignalSpy playing(&player, &AudioPlayerService::isPlayingChanged);
+
+        start();
+        ASSERT_EQ(input().isRunning(), row.microphoneStarts);
+        if (!row.microphoneStarts) {
+            EXPECT_TRUE(player.isPlaying());
+            EXPECT_TRUE(player.audioPlayer()->isPlaying());
+            EXPECT_TRUE(playing.isEmpty());
+            return;
         }
         EXPECT_FALSE(player.isPlaying());
-        EXPECT_EQ(player.audioPlayer(), nullptr);
-        EXPECT_EQ(player.duration(), 0.0);
+        ASSERT_EQ(playing.size(), 1);
+        EXPECT_FALSE(playing.first().first().toBool());
+        EXPECT_FALSE(player.audioPlayer()->isPlaying()) << "the output itself is paused";
+        EXPECT_EQ(player.timer(), nullptr) << "the bar's position is refreshed on";
+        QSignalSpy moved(&player, &AudioPlayerService::currentTimeChanged);
+        clock().advance(std::chrono::seconds(1));
+        EXPECT_TRUE(moved.isEmpty());
+
+        // While it runs the note stays quiet: resumed, or started again from the list.
+        for (const auto &[again, how] : {std::pair<std::function<void()>, const char *>{[&] { player.resume(1.0); }, "resume"},
+                                         {[&] { player.play(file); }, "play"}}) {
+            try {
+                again();
+                ADD_FAILURE() << how << " was not refused";
+            } catch (const DomainError &error) {
+                EXPECT_EQ(error, refusal) << how;
+            }
+            EXPECT_FALSE(player.isPlaying()) << how;
+            EXPECT_FALSE(player.audioPlayer()->isPlaying()) << how;
+        }
+
+        // The recording's end leaves it paused, until the person plays it again.
+        end();
+        clock().advance(std::chrono::seconds(1));
+        EXPECT_FALSE(player.isPlaying());
+        EXPECT_FALSE(player.audioPlayer()->isPlaying());
+        EXPECT_EQ(playing.size(), 1);
+        player.resume(1.0);
+        EXPECT_TRUE(player.isPlaying());
+        EXPECT_TRUE(player.audioPlayer()->isPlaying());
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        check(row);
     }
-    recorder.stopRecording();
 }
 
 TEST_F(AudioPlayerServiceTest, UnreadableFilesAreRefusedAndChangeNothing)

@@ -1,4 +1,5 @@
 #include "audio/audio_recorder_service.h"
+#include "audio/recording_activity.h"
 
 #include "platform/domain_error.h"
 #include "platform/paths.h"
@@ -29,7 +30,7 @@ TEST_F(AudioRecorderServiceTest, RecordsTimeAndLevelIntoAnAacFileUnderRecordings
     EXPECT_EQ(QFileInfo(path).absolutePath(), QDir(Paths::documentsDir()).filePath(QStringLiteral("Recordings")));
     EXPECT_TRUE(recorder.isRecording());
     EXPECT_FALSE(recorder.isPaused());
-    EXPECT_TRUE(AudioRecorderService::isRecordingActive());
+    EXPECT_TRUE(RecordingActivity::isActive());
 
     mic().pushTone(440, -25, 1.0);
     advanceTicks();
@@ -42,7 +43,7 @@ TEST_F(AudioRecorderServiceTest, RecordsTimeAndLevelIntoAnAacFileUnderRecordings
     const float level = recorder.audioLevel();
     EXPECT_EQ(recorder.stopRecording(), path);
     EXPECT_FALSE(recorder.isRecording());
-    EXPECT_FALSE(AudioRecorderService::isRecordingActive());
+    EXPECT_FALSE(RecordingActivity::isActive());
     EXPECT_EQ(recorder.recordingTime(), 0.0);
     EXPECT_EQ(recorder.audioLevel(), level) << "the level keeps its last value";
     EXPECT_FALSE(mic().isRunning());
@@ -91,7 +92,7 @@ TEST_F(AudioRecorderServiceTest, StopWithNothingStartedStillPublishesIdle)
     EXPECT_FALSE(recorder.isRecording());
     EXPECT_FALSE(recorder.isPaused());
     EXPECT_EQ(recorder.recordingTime(), 0.0);
-    EXPECT_FALSE(AudioRecorderService::isRecordingActive());
+    EXPECT_FALSE(RecordingActivity::isActive());
     // Observers hear the idle values even though none of them changed.
     ASSERT_EQ(recording.size(), 1);
     EXPECT_EQ(recording.first().first().toBool(), false);
@@ -109,7 +110,7 @@ TEST_F(AudioRecorderServiceTest, PausedAudioIsNotRecordedAndTimeGoesOnFromWhereI
     advanceTicks();
     recorder.pauseRecording();
     EXPECT_TRUE(recorder.isPaused());
-    EXPECT_TRUE(AudioRecorderService::isRecordingActive());
+    EXPECT_TRUE(RecordingActivity::isActive());
     mic().pushSilence(2.0); // dropped while paused
     advanceTicks(10);
     EXPECT_DOUBLE_EQ(recorder.recordingTime(), 1.0);
@@ -227,7 +228,7 @@ TEST_F(AudioRecorderServiceTest, FailedStartPublishesNothingAndLeavesNoFile)
         EXPECT_EQ(error, DomainError(QStringLiteral("AudioRecorder"), 3, QStringLiteral("device busy"))) << "the input's own reason";
     }
     EXPECT_EQ(changes.count(), 0);
-    EXPECT_FALSE(AudioRecorderService::isRecordingActive());
+    EXPECT_FALSE(RecordingActivity::isActive());
     EXPECT_TRUE(QDir(recorder.recordingsDirectory()).entryList(QDir::Files).isEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "audio/recording_view_model.h"
+#include "audio/recording_activity.h"
 
 #include "platform/domain_error.h"
 #include "platform/paths.h"
@@ -329,7 +330,7 @@ TEST_F(RecordingViewModelTest, CancelDeletesTheRecording)
     EXPECT_EQ(model.state(), RecordingState::idle);
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(model.currentFileURL(), std::nullopt);
-    EXPECT_FALSE(AudioRecorderService::isRecordingActive());
+    EXPECT_FALSE(RecordingActivity::isActive());
 }
 
 // A start that fails says why in one sentence, the input's own reason after "Failed to start recording:"; a

@@ -2,6 +2,8 @@
 // output and a generated microphone that hears a tone: a recorded note and an imported one each played and paused from
 // the detail pane, then a new recording's Done, which replaces the paused note's screen with the note
 // just kept. The program lives on and shows that note.
+// And a note that still plays when a recording or a live meeting starts: it pauses as the microphone is
+// taken, so the speakers add nothing to what is recorded.
 #include "app/shell_state.h"
 #include "app/sidebar.h"
 #include "audio/audio_player_service.h"
@@ -9,23 +11,33 @@
 #include "audio/recording_view_model.h"
 #include "library/notes_list_content.h"
 #include "library/notes_list_view.h"
+#include "meetings/live_meeting_view.h"
+#include "meetings/live_meeting_view_model.h"
 #include "notedetail/note_detail_parts.h"
 #include "notedetail/note_detail_view.h"
 #include "pipeline/notes_pipeline.h"
 #include "pipeline/processing_coordinator.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
 #include "store/notes_view_model.h"
 
 #include "e2e/real_window.h"
 #include "support/async.h"
+#include "support/demo_backend.h"
 #include "support/media_files.h"
+#include "support/program_output.h"
 #include "support/requirements.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QListView>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 
 #include <algorithm>
 
@@ -184,6 +196,143 @@ TEST_F(RealPlaybackRoadTest, PlayingTwoNotesThenRecordingEndsWithTheNewNoteShown
     EXPECT_TRUE(window->isVisible());
     // The kept recording goes on to its transcript.
     EXPECT_TRUE(test::waitUntil([&] { return notes().note(*kept)->transcript == heard; }, 30s));
+}
+
+// The playback streams this test program holds on the test sound server, in its order: true for one
+// that plays, false for one that is corked (paused).
+QList<bool> outputStreams()
+{
+    const QJsonArray inputs = QJsonDocument::fromJson(test::programOutput(QStringLiteral("pactl"), {QStringLiteral("-f"), QStringLiteral("json"),
+                                                                                                     QStringLiteral("list"), QStringLiteral("sink-inputs")})
+                                                          .toUtf8())
+                                  .array();
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    QList<bool> streams;
+    for (const QJsonValue &input : inputs)
+        if (input[QLatin1String("properties")][QLatin1String("application.process.id")].toString() == pid)
+            streams << !input[QLatin1String("corked")].toBool();
+    return streams;
+}
+
+// A note plays when a recording or a live meeting starts from its card: it pauses as the microphone
+// is taken, its stream on the sound server no longer plays, its bar stands still and shows Play; and so
+// it stays after the screen is closed, until the person plays it again.
+class RealQuietPlayerRoadTest : public RealPlaybackRoadTest
+{
+protected:
+    // Closes the screen's live meeting with its Cancel, which discards it.
+    void cancelMeeting()
+    {
+        QPushButton *cancel = nullptr;
+        if (Cover *cover = window->liveMeetingCover())
+            for (QPushButton *button : cover->findChildren<QPushButton *>())
+                cancel = button->text() == QStringLiteral("Cancel") ? button : cancel;
+        ASSERT_NE(cancel, nullptr);
+        click(cancel);
+    }
+
+    // The stand-in streams the live meeting; the others answer as the fixture's backend does.
+    std::optional<test::DemoBackend> demo;
+};
+
+TEST_F(RealQuietPlayerRoadTest, APlayingNotePausesWhenARecordingOrALiveMeetingTakesTheMicrophone)
+{
+    OMBRIN_REQUIRE(::ombrin::test::hasTestPulseAudio(), "the test PulseAudio");
+    demo.emplace(std::chrono::milliseconds(30));
+    demo->useAsBackend();
+    useReachableMicrophone();
+    openWindow();
+    ASSERT_NE(layout(), nullptr);
+    ASSERT_TRUE(registerAsGuest());
+
+    // Half a minute of tone, which cannot end by itself while the test looks; with its summary, so the
+    // screen asks the backend for nothing.
+    LegacyNote note;
+    note.id = QUuid::createUuid();
+    note.title = QStringLiteral("Played");
+    note.transcript = heard;
+    note.summary = QStringLiteral("Ship Friday.");
+    note.transcriptionStatus = QStringLiteral("success");
+    note.createdAt = note.updatedAt = Clock::shared().now();
+    note.duration = 30;
+    ASSERT_TRUE(QDir().mkpath(Paths::recordingsDir()));
+    note.audioFilePath = QDir(Paths::recordingsDir()).filePath(QStringLiteral("played.m4a"));
+    ASSERT_TRUE(test::MediaFiles::sine(*note.audioFilePath, note.duration, 44100, 1));
+    notes().addNote(note);
+    window->state().setNoteSelection(note.id);
+    QPointer<NoteDetailView> screen = qobject_cast<NoteDetailView *>(pane()->current());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(test::waitUntil([&] { return screen->playbackBar() && screen->playbackBar()->isVisible(); }, 5s));
+    AudioPlayerService &player = screen->player();
+    QAbstractButton *play = screen->playbackBar()->playButton();
+
+    // The note quiet: not playing as its screen shows it, no stream of it playing, and its place held
+    // while it would have played half a second on.
+    const auto expectQuiet = [&](const char *when) {
+        SCOPED_TRACE(when);
+        EXPECT_FALSE(player.isPlaying());
+        EXPECT_EQ(play->accessibleName(), QStringLiteral("Play"));
+        EXPECT_TRUE(test::waitUntil([] { return !outputStreams().contains(true); }, 5s)) << "streams playing: " << outputStreams().count(true);
+        ASSERT_NE(player.audioPlayer(), nullptr);
+        const double held = player.audioPlayer()->position();
+        const double shown = player.currentTime();
+        QTest::qWait(500);
+        EXPECT_EQ(player.audioPlayer()->position(), held);
+        EXPECT_EQ(player.currentTime(), shown);
+        EXPECT_FALSE(player.isPlaying());
+    };
+
+    struct Road
+    {
+        const char *name;
+        // Opens the screen and starts it; true once its microphone runs.
+        std::function<bool()> start;
+        std::function<void()> close;
+        std::function<bool()> closed;
+    };
+    const Road roads[] = {
+        {"record screen",
+         [&] {
+             click(layout()->sidebar()->recordCard());
+             if (!window->recordCover() || !test::waitUntil([&] { return recording().hasPermission(); }, 10s))
+                 return false;
+             click(window->recordCover()->findChild<QAbstractButton *>(QStringLiteral("recordButton")));
+             return test::waitUntil([&] { return mic && mic->isRunning(); }, 10s);
+         },
+         [&] { click(window->recordCover()->findChild<QAbstractButton *>(QStringLiteral("closeButton"))); },
+         [&] { return window->recordCover() == nullptr; }},
+        {"live meeting",
+         [&] {
+             click(layout()->sidebar()->liveMeetingCard());
+             if (!test::waitUntil([&] { return window->liveMeetingCover() != nullptr; }, 5s))
+                 return false;
+             QPointer<LiveMeetingView> meeting = window->liveMeetingCover()->findChild<LiveMeetingView *>();
+             return test::waitUntil([&] { return meeting && meeting->viewModel().live().isRunning(); }, 10s);
+         },
+         [&] { cancelMeeting(); },
+         [&] { return window->liveMeetingCover() == nullptr; }},
+    };
+    for (const Road &road : roads) {
+        SCOPED_TRACE(road.name);
+        // Played through the sound server, moving on.
+        if (!player.isPlaying())
+            click(play);
+        const double from = player.currentTime();
+        ASSERT_TRUE(test::waitUntil([&] { return player.currentTime() >= from + 0.3 && outputStreams() == QList<bool>{true}; }, 10s))
+            << "the note did not play";
+
+        ASSERT_TRUE(road.start()) << "the microphone was not taken";
+        expectQuiet("while it records");
+        road.close();
+        ASSERT_TRUE(test::waitUntil(road.closed, 10s));
+        expectQuiet("after its screen closed");
+        EXPECT_EQ(pane()->current(), screen.data());
+    }
+
+    // Played again, it goes on from where it was paused.
+    const double paused = player.currentTime();
+    click(play);
+    EXPECT_TRUE(test::waitUntil([&] { return player.currentTime() > paused + 0.3 && outputStreams() == QList<bool>{true}; }, 10s));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "audio/audio_player_service.h"
 #include "audio/audio_recorder_service.h"
+#include "audio/recording_activity.h"
 
 #include "notedetail_fixture.h"
 #include "platform/generated_audio_input.h"
@@ -103,7 +104,7 @@ TEST_F(PlaybackTest, SeekWhileARecordingRunsLeavesNoPlayingStateBehind)
     AudioInput::setFactory([] { return std::make_unique<GeneratedAudioInput>(44100, 1); });
     AudioRecorderService recorder;
     recorder.startRecording();
-    ASSERT_TRUE(AudioRecorderService::isRecordingActive());
+    ASSERT_TRUE(RecordingActivity::isActive());
 
     controller.seekTo(12.34, file);
     EXPECT_FALSE(player.isPlaying());
@@ -118,6 +119,33 @@ TEST_F(PlaybackTest, SeekWhileARecordingRunsLeavesNoPlayingStateBehind)
     controller.togglePlayback(file);
     EXPECT_TRUE(player.isPlaying());
     ASSERT_NE(player.audioPlayer(), nullptr);
+}
+
+TEST_F(PlaybackTest, ANotePausedByARecordingIsNotResumedUntilItEnds)
+{
+    const QString file = test::writeTone(home() + "/note.m4a", 3.0);
+    AudioInput::setFactory([] { return std::make_unique<GeneratedAudioInput>(44100, 1); });
+    AudioRecorderService recorder;
+    controller.togglePlayback(file);
+    ASSERT_TRUE(player.isPlaying());
+    player.seek(1.0);
+    AudioPlayback *loaded = player.audioPlayer();
+    recorder.startRecording();
+    ASSERT_FALSE(player.isPlaying());
+
+    // Play and a seek while it records: refused, without leaving the control.
+    controller.togglePlayback(file);
+    controller.seekTo(2.0, file);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(loaded->isPlaying());
+    recorder.stopRecording();
+    EXPECT_FALSE(player.isPlaying());
+
+    // Afterwards the same note goes on from where it was.
+    controller.togglePlayback(file);
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_EQ(player.audioPlayer(), loaded);
+    EXPECT_EQ(player.currentTime(), 2.0);
 }
 
 TEST_F(PlaybackTest, SpeedChosenBeforeTheFirstPlayAppliesAndSeekFromNotLoadedStartsThere)
