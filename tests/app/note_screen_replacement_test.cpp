@@ -143,7 +143,7 @@ TEST_P(RealNoteScreenDestroyedTest, ANoteSoundingWithItsTimersDueGoesAtOnceAndPl
     startup->services().notes.addNote(note);
     QPointer<NoteDetailView> screen;
     ASSERT_NO_FATAL_FAILURE(showAndPlay(note.id, row.paused, screen));
-    ASSERT_EQ(test::ownPlaybackStreams(), 1) << "the note's sound is not on the sound server";
+    ASSERT_EQ(test::ownPlaybackStreams().value_or(QList<bool>()).size(), 1) << "the note's sound is not on the sound server";
 
     switch (row.road) {
     case Road::OpenSettings: {
@@ -170,8 +170,8 @@ TEST_P(RealNoteScreenDestroyedTest, ANoteSoundingWithItsTimersDueGoesAtOnceAndPl
 
     ASSERT_TRUE(test::waitUntil([&] { return screen.isNull(); }, 5s)) << "the played note's screen never went";
     // No sound plays on that no screen could pause.
-    EXPECT_TRUE(test::waitUntil([] { return test::ownPlaybackStreams() == 0; }, 5s))
-        << "streams still open: " << test::ownPlaybackStreams().value_or(-1);
+    EXPECT_TRUE(test::waitUntil([] { return test::ownPlaybackStreams() == QList<bool>(); }, 5s))
+        << "streams still open: " << test::ownPlaybackStreams().value_or(QList<bool>{}).size();
     if (row.road == Road::NewAppearance) {
         // The layout built anew shows the same note on a screen of its own.
         ASSERT_NE(layout(), nullptr);

@@ -25,14 +25,12 @@
 #include "support/async.h"
 #include "support/demo_backend.h"
 #include "support/media_files.h"
-#include "support/program_output.h"
 #include "support/requirements.h"
+#include "support/sound_server.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QListView>
 #include <QPointer>
@@ -198,20 +196,10 @@ TEST_F(RealPlaybackRoadTest, PlayingTwoNotesThenRecordingEndsWithTheNewNoteShown
     EXPECT_TRUE(test::waitUntil([&] { return notes().note(*kept)->transcript == heard; }, 30s));
 }
 
-// The playback streams this test program holds on the test sound server, in its order: true for one
-// that plays, false for one that is corked (paused).
+// This test program's playback streams on the test sound server: true for one that plays.
 QList<bool> outputStreams()
 {
-    const QJsonArray inputs = QJsonDocument::fromJson(test::programOutput(QStringLiteral("pactl"), {QStringLiteral("-f"), QStringLiteral("json"),
-                                                                                                     QStringLiteral("list"), QStringLiteral("sink-inputs")})
-                                                          .toUtf8())
-                                  .array();
-    const QString pid = QString::number(QCoreApplication::applicationPid());
-    QList<bool> streams;
-    for (const QJsonValue &input : inputs)
-        if (input[QLatin1String("properties")][QLatin1String("application.process.id")].toString() == pid)
-            streams << !input[QLatin1String("corked")].toBool();
-    return streams;
+    return test::ownPlaybackStreams().value_or(QList<bool>{});
 }
 
 // A note plays when a recording or a live meeting starts from its card: it pauses as the microphone

@@ -8,7 +8,7 @@
 
 namespace ombrin::test {
 
-std::optional<int> ownPlaybackStreams()
+std::optional<QList<bool>> ownPlaybackStreams()
 {
     QProcess pactl;
     pactl.start(QStringLiteral("pactl"), {QStringLiteral("--format=json"), QStringLiteral("list"), QStringLiteral("sink-inputs")});
@@ -25,10 +25,10 @@ std::optional<int> ownPlaybackStreams()
         return std::nullopt;
     // libpulse names the client's process in every stream it opens.
     const QString self = QString::number(QCoreApplication::applicationPid());
-    int own = 0;
+    QList<bool> own;
     for (const QJsonValue &stream : listed.array()) {
         if (stream[QStringLiteral("properties")][QStringLiteral("application.process.id")].toString() == self)
-            ++own;
+            own << !stream[QStringLiteral("corked")].toBool();
     }
     return own;
 }
