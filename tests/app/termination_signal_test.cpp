@@ -164,6 +164,9 @@ protected:
     }
     void TearDown() override
     {
+        // The disk answers first: a program still waiting for it ends at once.
+        disk.reset();
+        feeder.reset();
         stop(program);
         stop(xvfb);
         // Only a display this test set is taken back (a skipped case never set one).
@@ -216,20 +219,36 @@ protected:
         return found ? QString::fromLatin1(search.readAllStandardOutput()).trimmed().section(QLatin1Char('\n'), -1) : QString();
     }
 
-    // Starts the program on the record screen, records with the recording's file's open held by the disk,
-    // and feeds the microphone its tone: `id` is the program's window.
-    void recordOnAStuckDisk(HeldRecordingOpens &disk, test::MicFeeder &feeder, QString &id)
+    // Ready to record on a disk that does not answer the opens of recordings' files: past the first-run screens,
+    // every request to the stand-in, those opens held by `disk`, and the microphone held open from now on by
+    // `feeder`, so that it gives only the tone of `seconds` that is fed. False when the opens cannot be held: that
+    // needs the system administrator's privilege.
+    bool readyToRecordOnAStuckDisk(double seconds)
     {
+        passGate();
+        backend.useAsBackend();
+        disk.emplace(Paths::recordingsDir());
+        if (!disk->isHolding())
+            return false;
+        feeder = test::MicFeeder::measured(440, -12, seconds);
+        return true;
+    }
+
+    // Once ready, starts the program on the record screen, records with the recording's file's open held by the
+    // disk, and feeds the microphone its tone: `id` is the program's window.
+    void recordOnAStuckDisk(QString &id)
+    {
+        ASSERT_TRUE(feeder && feeder->isOpen()) << "the microphone could not be held open";
         startProgram({QStringLiteral("tovra://record")}, true);
         id = programWindow();
         ASSERT_FALSE(id.isEmpty()) << "the window never showed" << said();
         ASSERT_TRUE(clickRecordButton(id)) << "no record button in the window";
         // Recording, its file's open still waiting for the disk.
-        ASSERT_TRUE(waitFor([&] { return programEnded() || (disk.held() >= 1 && microphoneStreamsOf(program.processId()) == 1); }, 120s)
+        ASSERT_TRUE(waitFor([&] { return programEnded() || (disk->held() >= 1 && microphoneStreamsOf(program.processId()) == 1); }, 120s)
                     && !programEnded())
-            << "the recording never started (held opens: " << disk.held() << ")" << said();
-        feeder.start();
-        ASSERT_TRUE(waitFor([&] { return feeder.fed(); }, 120s)) << "the microphone did not take the tone" << said();
+            << "the recording never started (held opens: " << disk->held() << ")" << said();
+        feeder->start();
+        ASSERT_TRUE(waitFor([&] { return feeder->fed(); }, 120s)) << "the microphone did not take the tone" << said();
     }
 
     // Clicks the record button of the program's window, which shows the record screen: once, since a second
@@ -281,6 +300,23 @@ protected:
         return QDir(Paths::recordingsDir()).entryList({QStringLiteral("recording_*.m4a")}, QDir::Files);
     }
 
+    // The one recording there is finished and holds the tone, with every fed sample (a busy machine's microphone
+    // may add a little more, never less). Its path, empty when there is not just one.
+    QString expectOneRecordingWhole(double fedSeconds)
+    {
+        const QStringList made = recordings();
+        EXPECT_EQ(made.size(), 1) << said();
+        if (made.size() != 1)
+            return {};
+        const QString file = Paths::recordingsDir() + QLatin1Char('/') + made.first();
+        EXPECT_FALSE(QFile::exists(RecordingFile::unfinishedMarker(file))) << "the file was not finished";
+        const auto probed = test::ffprobeAudio(file);
+        EXPECT_EQ(probed.value(QStringLiteral("codec_name")), QStringLiteral("aac")) << "the file was not finished";
+        EXPECT_GE(probed.value(QStringLiteral("duration")).toDouble(), fedSeconds - 0.15);
+        EXPECT_GT(test::ffmpegRmsDb(file), -30.0) << "the file holds no tone";
+        return file;
+    }
+
     QProcess xvfb;
     QString xvfbLog;
     QString display;
@@ -289,6 +325,8 @@ protected:
     QProcess program;
     QString log;
     test::FakeBackend backend;
+    std::optional<HeldRecordingOpens> disk;
+    std::unique_ptr<test::MicFeeder> feeder;
 };
 
 TEST_F(RealTerminationSignalTest, APoliteSignalFinishesTheRecordingKeepsItsNoteAndExitsNormally)
@@ -320,7 +358,7 @@ TEST_F(RealTerminationSignalTest, APoliteSignalFinishesTheRecordingKeepsItsNoteA
         // Every request the program makes goes to the stand-in on 127.0.0.1.
         backend.useAsBackend();
         // Held open from now on, so the microphone gives only what is fed.
-        std::unique_ptr<test::MicFeeder> feeder = test::MicFeeder::measured(440, -12, fedSeconds);
+        feeder = test::MicFeeder::measured(440, -12, fedSeconds);
         ASSERT_TRUE(feeder->isOpen());
 
         startProgram(row.recording ? QStringList{QStringLiteral("tovra://record")} : QStringList{}, true);
@@ -433,17 +471,11 @@ TEST_F(RealTerminationSignalTest, AStartWhileTheProgramEndsOnAStuckDiskSaysAtOnc
         const QString socket = UrlRouter::defaultServerName();
         OMBRIN_REQUIRE(!socket.isEmpty(), "a runtime folder");
         log = rowHome + QStringLiteral(".log");
-        passGate();
-        backend.useAsBackend();
-        HeldRecordingOpens disk(Paths::recordingsDir());
-        if (!disk.isHolding())
+        if (!readyToRecordOnAStuckDisk(1.0))
             GTEST_SKIP() << "holding a file's open on the disk needs the system administrator's privilege";
-        // Held open from now on, so the microphone gives only what is fed.
-        std::unique_ptr<test::MicFeeder> feeder = test::MicFeeder::measured(440, -12, 1.0);
-        ASSERT_TRUE(feeder->isOpen());
 
         QString id;
-        ASSERT_NO_FATAL_FAILURE(recordOnAStuckDisk(disk, *feeder, id));
+        ASSERT_NO_FATAL_FAILURE(recordOnAStuckDisk(id));
         ASSERT_TRUE(QFile::exists(socket));
         if (row.clicked) {
             ASSERT_TRUE(clickRecordScreenButton(id, row.clicked)) << "no " << row.clicked << " in the window";
@@ -477,7 +509,7 @@ TEST_F(RealTerminationSignalTest, AStartWhileTheProgramEndsOnAStuckDiskSaysAtOnc
 
         // Once the first has ended (as a crash, or the end of its wait, ends it: its lock goes stale), the second
         // runs in its place.
-        disk.release();
+        disk->release();
         program.kill();
         ASSERT_TRUE(program.waitForFinished(120000));
         EXPECT_TRUE(waitFor([&] { return QFile::exists(socket) || second.state() == QProcess::NotRunning; }, 120s)
@@ -564,24 +596,18 @@ TEST_F(RealTerminationSignalTest, AStartsWaitingWindowStaysInFrontOfTheWindowThe
 TEST_F(RealTerminationSignalTest, TheDisplayLostWhileRecordingOnAStuckDiskEndsWithTheRecordingWhole)
 {
     log = home() + QStringLiteral("/display.log");
-    passGate();
-    backend.useAsBackend();
-    HeldRecordingOpens disk(Paths::recordingsDir());
-    if (!disk.isHolding())
-        GTEST_SKIP() << "holding a file's open on the disk needs the system administrator's privilege";
     constexpr double fedSeconds = 1.0;
-    // Held open from now on, so the microphone gives only what is fed.
-    std::unique_ptr<test::MicFeeder> feeder = test::MicFeeder::measured(440, -12, fedSeconds);
-    ASSERT_TRUE(feeder->isOpen());
+    if (!readyToRecordOnAStuckDisk(fedSeconds))
+        GTEST_SKIP() << "holding a file's open on the disk needs the system administrator's privilege";
 
     QString id;
-    ASSERT_NO_FATAL_FAILURE(recordOnAStuckDisk(disk, *feeder, id));
+    ASSERT_NO_FATAL_FAILURE(recordOnAStuckDisk(id));
 
     // The display goes.
     stop(xvfb);
     ASSERT_TRUE(waitFor([&] { return contents(log).contains(QStringLiteral("waits for:")) || programEnded(); }, 120s) && !programEnded())
         << "the program did not wait for the recording's file" << said();
-    disk.release();
+    disk->release();
     ASSERT_TRUE(program.waitForFinished(120000)) << "the program did not end once the disk answered" << said();
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << said();
     const QString written = contents(log);
@@ -593,14 +619,7 @@ TEST_F(RealTerminationSignalTest, TheDisplayLostWhileRecordingOnAStuckDiskEndsWi
     EXPECT_FALSE(written.contains(QStringLiteral("ERROR: AddressSanitizer")) || written.contains(QStringLiteral("runtime error:"))) << said();
     feeder.reset();
 
-    ASSERT_EQ(recordings().size(), 1) << said();
-    const QString file = Paths::recordingsDir() + QLatin1Char('/') + recordings().first();
-    EXPECT_FALSE(QFile::exists(RecordingFile::unfinishedMarker(file))) << "the file was not finished";
-    const auto probed = test::ffprobeAudio(file);
-    EXPECT_EQ(probed.value(QStringLiteral("codec_name")), QStringLiteral("aac")) << "the file was not finished";
-    // Every fed sample is in the file (a busy machine's microphone may add a little more, never less).
-    EXPECT_GE(probed.value(QStringLiteral("duration")).toDouble(), fedSeconds - 0.15);
-    EXPECT_GT(test::ffmpegRmsDb(file), -30.0) << "the file holds no tone";
+    expectOneRecordingWhole(fedSeconds);
 }
 
 } // namespace
