@@ -524,7 +524,9 @@ TEST_F(RealTerminationSignalTest, AStartWhileTheProgramEndsOnAStuckDiskSaysAtOnc
 
 // The window of a start that waits shows in front of the window the person works in, and stays there while the
 // person goes on clicking in that one, under a window manager that keeps a new window from taking the keyboard
-// away from the window in use (openbox): there it opened, or soon went, behind the main window.
+// away from the window in use (openbox): there it opened, or soon went, behind the main window. What counts is the
+// order the person sees the windows in; the keyboard is left out: the start's window asks for it once it sees
+// itself shown, which may come after a click in the main window and is the window manager's to grant.
 TEST_F(RealTerminationSignalTest, AStartsWaitingWindowStaysInFrontOfTheWindowThePersonWorksIn)
 {
     const bool tools = !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()
@@ -540,8 +542,19 @@ TEST_F(RealTerminationSignalTest, AStartsWaitingWindowStaysInFrontOfTheWindowThe
     const auto rootProperty = [](const char *name) {
         return test::programOutput(QStringLiteral("xprop"), {QStringLiteral("-root"), QString::fromLatin1(name)}).trimmed();
     };
-    ASSERT_TRUE(waitFor([&] { return rootProperty("_NET_SUPPORTING_WM_CHECK").contains(QLatin1String("window id")); }, 120s))
-        << "openbox never took the display:\n" << contents(managerLog).toStdString();
+    // Openbox takes what the display sends it one event after the other: once it has done a request that came
+    // after a click (a change of the number of desktops, which no window shows), it has taken the click too.
+    int desktops = 0;
+    ASSERT_TRUE(waitFor([&] {
+        desktops = xdotool({QStringLiteral("get_num_desktops")}).toInt();
+        return rootProperty("_NET_SUPPORTING_WM_CHECK").contains(QLatin1String("window id")) && desktops >= 1;
+    }, 120s)) << "openbox never took the display:\n" << contents(managerLog).toStdString();
+    int askedDesktops = desktops;
+    const auto managerCaughtUp = [&] {
+        askedDesktops = askedDesktops == desktops ? desktops + 1 : desktops;
+        xdotool({QStringLiteral("set_num_desktops"), QString::number(askedDesktops)});
+        return waitFor([&] { return xdotool({QStringLiteral("get_num_desktops")}).toInt() == askedDesktops; }, 120s);
+    };
 
     passGate();
     backend.useAsBackend();
@@ -555,6 +568,7 @@ TEST_F(RealTerminationSignalTest, AStartsWaitingWindowStaysInFrontOfTheWindowThe
                  QStringLiteral("click"), QStringLiteral("1")});
     };
     click();
+    // The person works in it: it has the keyboard (it still runs).
     const auto active = [] { return QString::number(xdotool({QStringLiteral("getactivewindow")}).toULongLong()); };
     ASSERT_TRUE(waitFor([&] { return active() == id; }, 120s)) << "the main window never had the keyboard" << said();
     // Stuck: it holds the home and never answers a later start.
@@ -564,7 +578,7 @@ TEST_F(RealTerminationSignalTest, AStartsWaitingWindowStaysInFrontOfTheWindowThe
     const QString secondLog = home() + QStringLiteral("/second.log");
     const auto endSecond = qScopeGuard([&] { stop(second); });
     startProgram(second, {}, true, secondLog);
-    // The person works in the main window until the start's window shows, and once more after.
+    // The person works in the main window until the start's window shows.
     QString notice;
     ASSERT_TRUE(waitFor([&] {
         click();
@@ -574,16 +588,24 @@ TEST_F(RealTerminationSignalTest, AStartsWaitingWindowStaysInFrontOfTheWindowThe
         return !notice.isEmpty() || second.state() == QProcess::NotRunning;
     }, 120s) && !notice.isEmpty())
         << "the second start never showed its window:\n" << contents(secondLog).toStdString();
-    click();
-    // In front: the window manager's topmost window, once it has taken the click.
+    // The window manager's topmost window.
     const auto topmost = [&] {
         const QString stacking = rootProperty("_NET_CLIENT_LIST_STACKING");
         return QString::number(stacking.section(QLatin1Char(','), -1).section(QLatin1Char(' '), -1).toULongLong(nullptr, 0));
     };
-    EXPECT_TRUE(waitFor([&] { return active() == id && topmost() == notice; }, 30s))
-        << "topmost " << topmost().toStdString() << ", with the keyboard " << active().toStdString() << ", the main window "
-        << id.toStdString() << ", the start's window " << notice.toStdString() << "\n"
-        << contents(secondLog).toStdString();
+    const auto windows = [&] {
+        return "topmost " + topmost().toStdString() + ", the main window " + id.toStdString() + ", the start's window "
+            + notice.toStdString() + "\n" + contents(secondLog).toStdString();
+    };
+    ASSERT_TRUE(managerCaughtUp()) << "openbox stopped answering:\n" << contents(managerLog).toStdString();
+    EXPECT_EQ(topmost(), notice) << "the start's window opened behind: " << windows();
+    // The person goes on clicking in the main window. The start's own request to come forward, once it sees itself
+    // shown, may be taken after a click and hide what that click did; it comes once, so the next click shows it.
+    for (const int clicked : {1, 2}) {
+        click();
+        ASSERT_TRUE(managerCaughtUp()) << "openbox stopped answering:\n" << contents(managerLog).toStdString();
+        EXPECT_EQ(topmost(), notice) << "after click " << clicked << " in the main window: " << windows();
+    }
     program.kill();
     ASSERT_TRUE(program.waitForFinished(120000));
 }
