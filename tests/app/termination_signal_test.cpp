@@ -33,12 +33,17 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <optional>
 #include <thread>
+#include <utility>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ombrin {
@@ -123,6 +128,76 @@ public:
         : HeldOpens(folder, [](const QString &name) { return name.startsWith(QLatin1String("recording_")) && name.endsWith(QLatin1String(".m4a")); })
     {
     }
+};
+
+// A log read through a pipe, as `Tessarine 2>&1 | tee log` reads it: a FIFO at `path`, whose reader copies what
+// comes into the file `copy` on a thread of its own until it goes (closeReader()). From then on nobody reads the
+// pipe, and each line written into it fails.
+class LogPipe
+{
+public:
+    LogPipe(const QString &path, const QString &copy)
+        : m_path(path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (::mkfifo(name.constData(), 0600) != 0 || ::pipe2(m_wake, O_CLOEXEC) != 0)
+            return;
+        m_read = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        // A writer of its own, so the reader never sees the pipe end between the program's writers; it keeps no
+        // line from failing once the reader has gone.
+        m_keep = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (m_read < 0 || m_keep < 0)
+            return;
+        m_reader = std::thread([this, copy] {
+            QFile file(copy);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+                return;
+            pollfd watched[] = {{m_read, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+            char buffer[4096];
+            for (;;) {
+                if (::poll(watched, 2, -1) < 0 && errno != EINTR)
+                    return;
+                ssize_t count;
+                while ((count = ::read(m_read, buffer, sizeof buffer)) > 0) {
+                    file.write(buffer, count);
+                    file.flush();
+                }
+                if (watched[1].revents & POLLIN)
+                    return;
+            }
+        });
+    }
+    ~LogPipe()
+    {
+        closeReader();
+        for (const int fd : {m_keep, m_wake[0], m_wake[1]}) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+        ::unlink(QFile::encodeName(m_path).constData());
+    }
+    LogPipe(const LogPipe &) = delete;
+    LogPipe &operator=(const LogPipe &) = delete;
+
+    bool isReading() const { return m_reader.joinable(); }
+    const QString &path() const { return m_path; }
+    // The reader goes, having copied what was written so far.
+    void closeReader()
+    {
+        if (!m_reader.joinable())
+            return;
+        const char wake = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_wake[1], &wake, 1);
+        m_reader.join();
+        ::close(std::exchange(m_read, -1));
+    }
+
+private:
+    QString m_path;
+    int m_read = -1;
+    int m_keep = -1;
+    int m_wake[2] = {-1, -1};
+    std::thread m_reader;
 };
 
 class RealTerminationSignalTest : public test::AppFixture
@@ -235,11 +310,12 @@ protected:
     }
 
     // Once ready, starts the program on the record screen, records with the recording's file's open held by the
-    // disk, and feeds the microphone its tone: `id` is the program's window.
-    void recordOnAStuckDisk(QString &id)
+    // disk, and feeds the microphone its tone: `id` is the program's window. All it writes goes to `output`, or to
+    // `log` when none is given.
+    void recordOnAStuckDisk(QString &id, const QString &output = {})
     {
         ASSERT_TRUE(feeder && feeder->isOpen()) << "the microphone could not be held open";
-        startProgram({QStringLiteral("tovra://record")}, true);
+        startProgram(program, {QStringLiteral("tovra://record")}, true, output.isEmpty() ? log : output);
         id = programWindow();
         ASSERT_FALSE(id.isEmpty()) << "the window never showed" << said();
         ASSERT_TRUE(clickRecordButton(id)) << "no record button in the window";
@@ -642,6 +718,59 @@ TEST_F(RealTerminationSignalTest, TheDisplayLostWhileRecordingOnAStuckDiskEndsWi
     feeder.reset();
 
     expectOneRecordingWhole(fedSeconds);
+}
+
+// The log read through a pipe whose reader has gone (`Tessarine 2>&1 | tee log`, and the Ctrl+C that asked the
+// program to end ended tee too) ends neither the program's exit while it waits for a stuck disk to finish a
+// recording kept, nor a start that waits for that exit: each writes on into the pipe, its lines lost, and ends as
+// it was asked to, the recording whole. (The program that records has used the keyring by then, whose library
+// keeps a broken pipe from ending the whole process; a start that waits has not: there only the program's own care
+// does.)
+TEST_F(RealTerminationSignalTest, ALogPipeWhoseReaderHasGoneEndsNeitherTheExitOnAStuckDiskNorAStartThatWaitsForIt)
+{
+    constexpr double fedSeconds = 1.0;
+    if (!readyToRecordOnAStuckDisk(fedSeconds))
+        GTEST_SKIP() << "holding a file's open on the disk needs the system administrator's privilege";
+    log = home() + QStringLiteral("/holder.log");
+    LogPipe holderPipe(home() + QStringLiteral("/holder.pipe"), log);
+    ASSERT_TRUE(holderPipe.isReading());
+
+    QString id;
+    ASSERT_NO_FATAL_FAILURE(recordOnAStuckDisk(id, holderPipe.path()));
+    // Asked to end, it waits for the disk.
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
+    ASSERT_TRUE(waitFor([&] { return contents(log).contains(QStringLiteral("waits for:")) || programEnded(); }, 120s) && !programEnded())
+        << "the program did not wait for the recording's file" << said();
+
+    QProcess second;
+    const QString secondLog = home() + QStringLiteral("/second.log");
+    LogPipe secondPipe(home() + QStringLiteral("/second.pipe"), secondLog);
+    ASSERT_TRUE(secondPipe.isReading());
+    const auto endSecond = qScopeGuard([&] { stop(second); });
+    startProgram(second, {}, false, secondPipe.path());
+    const QString waiting = QStringLiteral("InstanceNotice: the instance that holds this home is finishing a recording on the disk");
+    ASSERT_TRUE(waitFor([&] { return contents(secondLog).contains(waiting) || second.state() == QProcess::NotRunning; }, 120s)
+                && second.state() == QProcess::Running)
+        << "the second start never said it waits:\n" << contents(secondLog).toStdString();
+
+    // Nobody reads either log any more; each is asked to end, and writes on into its pipe.
+    holderPipe.closeReader();
+    secondPipe.closeReader();
+    ASSERT_EQ(::kill(pid_t(second.processId()), SIGINT), 0);
+    ASSERT_TRUE(second.waitForFinished(120000)) << "the second start did not end";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit) << "the second start was ended by signal " << second.exitCode();
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
+    disk->release();
+    ASSERT_TRUE(program.waitForFinished(120000)) << "the program did not end once the disk answered" << said();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the program was ended by signal " << program.exitCode();
+    EXPECT_EQ(program.exitCode(), 0);
+    feeder.reset();
+
+    const QString file = expectOneRecordingWhole(fedSeconds);
+    const QList<LegacyNote> saved = storedNotes();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].audioFilePath, file);
 }
 
 } // namespace
