@@ -80,6 +80,37 @@ bool keptAndDecided(const Files &all)
     return keptFinished(all) && all.undecided.isEmpty();
 }
 
+// What the exit's wait for the disk is held up by, at one moment.
+struct ExitWait
+{
+    // A recording kept is still being finished.
+    bool kept = false;
+    // A discard is not on the disk yet.
+    bool discards = false;
+};
+
+// Under the list's lock.
+ExitWait exitWaitOf(const Files &all)
+{
+    return {!keptFinished(all), !all.undecided.isEmpty()};
+}
+
+// What the program still waits for the disk to do, and what SIGKILL costs now, for the line a termination signal
+// logs meanwhile. With neither a recording kept nor a discard left, what it waits for is the discarded files'
+// removal, which it gives only a few seconds.
+QString exitWaitText(ExitWait wait)
+{
+    if (wait.kept && wait.discards)
+        return QStringLiteral("to finish the recordings kept and take the discards (SIGKILL ends it now, loses what the disk "
+                              "has not taken, and the next start may bring back what was discarded)");
+    if (wait.kept)
+        return QStringLiteral("to finish the recordings kept (SIGKILL ends it now, and loses what the disk has not taken)");
+    if (wait.discards)
+        return QStringLiteral("to take the discards (SIGKILL ends it now, and the next start may bring back what was discarded)");
+    return QStringLiteral("to remove the discarded recordings, a few seconds at most (SIGKILL ends it now, and the next "
+                          "start finishes removing them)");
+}
+
 // The termination signals that came while a HeldSignals lived, one bit each.
 std::atomic<unsigned> heldSignals{0};
 static_assert(std::atomic<unsigned>::is_always_lock_free, "set inside a signal handler");
@@ -559,20 +590,41 @@ void RecordingFile::waitAtExit()
         return;
     // From here on a polite request to end cannot cut a file short.
     const HeldSignals held;
-    const auto logSignals = [] {
+    // What the exit waited for while the signals not logged yet came.
+    ExitWait waited = exitWaitOf(all);
+    const auto logSignals = [&waited] {
         for (const int number : HeldSignals::take())
             qWarning().noquote() << "RecordingFile: " + TerminationSignals::name(number)
-                                        + " received; the program still waits for the disk to finish the recordings kept (SIGKILL "
-                                          "ends it now, and loses what the disk has not taken)";
+                    + " received; the program still waits for the disk " + exitWaitText(waited);
+    };
+    // Waits until `done` holds (under the lock) or the time is up, in slices, so that the signals that come
+    // meanwhile are logged as they come; `between` hears, without the lock, what the exit still waits for
+    // between two slices. False when the time ran out.
+    const auto waitLogging = [&](std::chrono::steady_clock::time_point until, const auto &done, const auto &between) {
+        for (;;) {
+            const auto slice = std::min(until, std::chrono::steady_clock::now() + 200ms);
+            const bool over = all.changed.wait_until(lock, slice, done);
+            const bool last = over || slice == until;
+            const ExitWait now = exitWaitOf(all);
+            lock.unlock();
+            if (!last)
+                between(now);
+            logSignals();
+            waited = now;
+            lock.lock();
+            if (last)
+                return over;
+        }
     };
     // Nothing more is recorded: a file still taking audio is finished with what it has.
     for (RecordingFile *file : std::as_const(all.writing))
         file->finish();
     // A disk that answers finishes them in a moment, unremarked. A discard is waited for as long
     // as a recording kept, until the disk holds the decision: a start never brings it back.
-    if (!all.changed.wait_for(lock, finishWait, [&] { return keptAndDecided(all); })) {
+    const auto noChange = [](const ExitWait &) {};
+    if (!waitLogging(std::chrono::steady_clock::now() + finishWait, [&] { return keptAndDecided(all); }, noChange)) {
         // A later start hears that a recording is being finished only while one kept is.
-        bool keptWaiting = !keptFinished(all);
+        bool keptWaiting = waited.kept;
         lock.unlock();
         tellKeptWait(keptWaiting);
         qWarning("RecordingFile: the program ends once the disk has finished the recordings kept and taken the discards; it "
@@ -580,29 +632,22 @@ void RecordingFile::waitAtExit()
         for (const QString &line : stillWritten())
             qWarning().noquote() << "RecordingFile:   " + line;
         lock.lock();
-        // In slices, so that the signals that come meanwhile are logged as they come.
-        while (!all.changed.wait_for(lock, 200ms, [&] { return keptAndDecided(all); })) {
-            const bool keptDone = keptWaiting && keptFinished(all);
-            lock.unlock();
-            if (keptDone) {
+        waitLogging(std::chrono::steady_clock::time_point::max(), [&] { return keptAndDecided(all); }, [&](const ExitWait &now) {
+            if (keptWaiting && !now.kept) {
                 keptWaiting = false;
                 tellKeptWait(false);
             }
-            logSignals();
-            lock.lock();
-        }
+        });
         lock.unlock();
-        logSignals();
         qInfo("RecordingFile: the disk has finished every recording kept and taken every discard");
         if (keptWaiting)
             tellKeptWait(false);
         lock.lock();
     }
     // What is left of a discarded file, its marker holds for the next start.
-    if (all.changed.wait_for(lock, exitWait, [&] { return all.paths.isEmpty() && all.removals == 0; }))
+    if (waitLogging(std::chrono::steady_clock::now() + exitWait, [&] { return all.paths.isEmpty() && all.removals == 0; }, noChange))
         return;
     lock.unlock();
-    logSignals();
     qWarning("RecordingFile: the disk has not finished removing the discarded recordings; the next start removes what is left");
     for (const QString &line : stillWritten())
         qWarning().noquote() << "RecordingFile:   " + line;

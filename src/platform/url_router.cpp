@@ -127,7 +127,19 @@ UrlRouter::Claim UrlRouter::claim(const QUrl &link, int waitMs, const Waiting &w
         // listens in another runtime folder. Only its own word says it is ending.
         const Holder holder = holderSeen(m_lock.holderEnd());
         if (deadline.hasExpired()) {
-            qWarning("UrlRouter: another instance runs in this home but did not answer");
+            // Said as the holder was last seen: one that said it is ending did not fail to answer.
+            switch (holder) {
+            case Holder::Closing:
+                qWarning("UrlRouter: another instance runs in this home and was still closing when the wait ran out");
+                break;
+            case Holder::FinishingRecording:
+                qWarning("UrlRouter: another instance runs in this home and was still finishing a recording on the disk "
+                         "when the wait ran out");
+                break;
+            case Holder::Silent:
+                qWarning("UrlRouter: another instance runs in this home but did not answer");
+                break;
+            }
             return Claim::Busy;
         }
         if (waiting && !waiting(holder)) {

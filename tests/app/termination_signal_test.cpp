@@ -33,12 +33,17 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <optional>
 #include <thread>
+#include <utility>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ombrin {
@@ -125,6 +130,76 @@ public:
     }
 };
 
+// A log read through a pipe, as `Tessarine 2>&1 | tee log` reads it: a FIFO at `path`, whose reader copies what
+// comes into the file `copy` on a thread of its own until it goes (closeReader()). From then on nobody reads the
+// pipe, and each line written into it fails.
+class LogPipe
+{
+public:
+    LogPipe(const QString &path, const QString &copy)
+        : m_path(path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (::mkfifo(name.constData(), 0600) != 0 || ::pipe2(m_wake, O_CLOEXEC) != 0)
+            return;
+        m_read = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        // A writer of its own, so the reader never sees the pipe end between the program's writers; it keeps no
+        // line from failing once the reader has gone.
+        m_keep = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (m_read < 0 || m_keep < 0)
+            return;
+        m_reader = std::thread([this, copy] {
+            QFile file(copy);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+                return;
+            pollfd watched[] = {{m_read, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+            char buffer[4096];
+            for (;;) {
+                if (::poll(watched, 2, -1) < 0 && errno != EINTR)
+                    return;
+                ssize_t count;
+                while ((count = ::read(m_read, buffer, sizeof buffer)) > 0) {
+                    file.write(buffer, count);
+                    file.flush();
+                }
+                if (watched[1].revents & POLLIN)
+                    return;
+            }
+        });
+    }
+    ~LogPipe()
+    {
+        closeReader();
+        for (const int fd : {m_keep, m_wake[0], m_wake[1]}) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+        ::unlink(QFile::encodeName(m_path).constData());
+    }
+    LogPipe(const LogPipe &) = delete;
+    LogPipe &operator=(const LogPipe &) = delete;
+
+    bool isReading() const { return m_reader.joinable(); }
+    const QString &path() const { return m_path; }
+    // The reader goes, having copied what was written so far.
+    void closeReader()
+    {
+        if (!m_reader.joinable())
+            return;
+        const char wake = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_wake[1], &wake, 1);
+        m_reader.join();
+        ::close(std::exchange(m_read, -1));
+    }
+
+private:
+    QString m_path;
+    int m_read = -1;
+    int m_keep = -1;
+    int m_wake[2] = {-1, -1};
+    std::thread m_reader;
+};
+
 class RealTerminationSignalTest : public test::AppFixture
 {
 protected:
@@ -164,6 +239,9 @@ protected:
     }
     void TearDown() override
     {
+        // The disk answers first: a program still waiting for it ends at once.
+        disk.reset();
+        feeder.reset();
         stop(program);
         stop(xvfb);
         // Only a display this test set is taken back (a skipped case never set one).
@@ -216,20 +294,37 @@ protected:
         return found ? QString::fromLatin1(search.readAllStandardOutput()).trimmed().section(QLatin1Char('\n'), -1) : QString();
     }
 
-    // Starts the program on the record screen, records with the recording's file's open held by the disk,
-    // and feeds the microphone its tone: `id` is the program's window.
-    void recordOnAStuckDisk(HeldRecordingOpens &disk, test::MicFeeder &feeder, QString &id)
+    // Ready to record on a disk that does not answer the opens of recordings' files: past the first-run screens,
+    // every request to the stand-in, those opens held by `disk`, and the microphone held open from now on by
+    // `feeder`, so that it gives only the tone of `seconds` that is fed. False when the opens cannot be held: that
+    // needs the system administrator's privilege.
+    bool readyToRecordOnAStuckDisk(double seconds)
     {
-        startProgram({QStringLiteral("tovra://record")}, true);
+        passGate();
+        backend.useAsBackend();
+        disk.emplace(Paths::recordingsDir());
+        if (!disk->isHolding())
+            return false;
+        feeder = test::MicFeeder::measured(440, -12, seconds);
+        return true;
+    }
+
+    // Once ready, starts the program on the record screen, records with the recording's file's open held by the
+    // disk, and feeds the microphone its tone: `id` is the program's window. All it writes goes to `output`, or to
+    // `log` when none is given.
+    void recordOnAStuckDisk(QString &id, const QString &output = {})
+    {
+        ASSERT_TRUE(feeder && feeder->isOpen()) << "the microphone could not be held open";
+        startProgram(program, {QStringLiteral("tovra://record")}, true, output.isEmpty() ? log : output);
         id = programWindow();
         ASSERT_FALSE(id.isEmpty()) << "the window never showed" << said();
         ASSERT_TRUE(clickRecordButton(id)) << "no record button in the window";
         // Recording, its file's open still waiting for the disk.
-        ASSERT_TRUE(waitFor([&] { return programEnded() || (disk.held() >= 1 && microphoneStreamsOf(program.processId()) == 1); }, 120s)
+        ASSERT_TRUE(waitFor([&] { return programEnded() || (disk->held() >= 1 && microphoneStreamsOf(program.processId()) == 1); }, 120s)
                     && !programEnded())
-            << "the recording never started (held opens: " << disk.held() << ")" << said();
-        feeder.start();
-        ASSERT_TRUE(waitFor([&] { return feeder.fed(); }, 120s)) << "the microphone did not take the tone" << said();
+            << "the recording never started (held opens: " << disk->held() << ")" << said();
+        feeder->start();
+        ASSERT_TRUE(waitFor([&] { return feeder->fed(); }, 120s)) << "the microphone did not take the tone" << said();
     }
 
     // Clicks the record button of the program's window, which shows the record screen: once, since a second
@@ -281,6 +376,23 @@ protected:
         return QDir(Paths::recordingsDir()).entryList({QStringLiteral("recording_*.m4a")}, QDir::Files);
     }
 
+    // The one recording there is finished and holds the tone, with every fed sample (a busy machine's microphone
+    // may add a little more, never less). Its path, empty when there is not just one.
+    QString expectOneRecordingWhole(double fedSeconds)
+    {
+        const QStringList made = recordings();
+        EXPECT_EQ(made.size(), 1) << said();
+        if (made.size() != 1)
+            return {};
+        const QString file = Paths::recordingsDir() + QLatin1Char('/') + made.first();
+        EXPECT_FALSE(QFile::exists(RecordingFile::unfinishedMarker(file))) << "the file was not finished";
+        const auto probed = test::ffprobeAudio(file);
+        EXPECT_EQ(probed.value(QStringLiteral("codec_name")), QStringLiteral("aac")) << "the file was not finished";
+        EXPECT_GE(probed.value(QStringLiteral("duration")).toDouble(), fedSeconds - 0.15);
+        EXPECT_GT(test::ffmpegRmsDb(file), -30.0) << "the file holds no tone";
+        return file;
+    }
+
     QProcess xvfb;
     QString xvfbLog;
     QString display;
@@ -289,6 +401,8 @@ protected:
     QProcess program;
     QString log;
     test::FakeBackend backend;
+    std::optional<HeldRecordingOpens> disk;
+    std::unique_ptr<test::MicFeeder> feeder;
 };
 
 TEST_F(RealTerminationSignalTest, APoliteSignalFinishesTheRecordingKeepsItsNoteAndExitsNormally)
@@ -320,7 +434,7 @@ TEST_F(RealTerminationSignalTest, APoliteSignalFinishesTheRecordingKeepsItsNoteA
         // Every request the program makes goes to the stand-in on 127.0.0.1.
         backend.useAsBackend();
         // Held open from now on, so the microphone gives only what is fed.
-        std::unique_ptr<test::MicFeeder> feeder = test::MicFeeder::measured(440, -12, fedSeconds);
+        feeder = test::MicFeeder::measured(440, -12, fedSeconds);
         ASSERT_TRUE(feeder->isOpen());
 
         startProgram(row.recording ? QStringList{QStringLiteral("tovra://record")} : QStringList{}, true);
@@ -433,17 +547,11 @@ TEST_F(RealTerminationSignalTest, AStartWhileTheProgramEndsOnAStuckDiskSaysAtOnc
         const QString socket = UrlRouter::defaultServerName();
         OMBRIN_REQUIRE(!socket.isEmpty(), "a runtime folder");
         log = rowHome + QStringLiteral(".log");
-        passGate();
-        backend.useAsBackend();
-        HeldRecordingOpens disk(Paths::recordingsDir());
-        if (!disk.isHolding())
+        if (!readyToRecordOnAStuckDisk(1.0))
             GTEST_SKIP() << "holding a file's open on the disk needs the system administrator's privilege";
-        // Held open from now on, so the microphone gives only what is fed.
-        std::unique_ptr<test::MicFeeder> feeder = test::MicFeeder::measured(440, -12, 1.0);
-        ASSERT_TRUE(feeder->isOpen());
 
         QString id;
-        ASSERT_NO_FATAL_FAILURE(recordOnAStuckDisk(disk, *feeder, id));
+        ASSERT_NO_FATAL_FAILURE(recordOnAStuckDisk(id));
         ASSERT_TRUE(QFile::exists(socket));
         if (row.clicked) {
             ASSERT_TRUE(clickRecordScreenButton(id, row.clicked)) << "no " << row.clicked << " in the window";
@@ -477,7 +585,7 @@ TEST_F(RealTerminationSignalTest, AStartWhileTheProgramEndsOnAStuckDiskSaysAtOnc
 
         // Once the first has ended (as a crash, or the end of its wait, ends it: its lock goes stale), the second
         // runs in its place.
-        disk.release();
+        disk->release();
         program.kill();
         ASSERT_TRUE(program.waitForFinished(120000));
         EXPECT_TRUE(waitFor([&] { return QFile::exists(socket) || second.state() == QProcess::NotRunning; }, 120s)
@@ -492,7 +600,9 @@ TEST_F(RealTerminationSignalTest, AStartWhileTheProgramEndsOnAStuckDiskSaysAtOnc
 
 // The window of a start that waits shows in front of the window the person works in, and stays there while the
 // person goes on clicking in that one, under a window manager that keeps a new window from taking the keyboard
-// away from the window in use (openbox): there it opened, or soon went, behind the main window.
+// away from the window in use (openbox): there it opened, or soon went, behind the main window. What counts is the
+// order the person sees the windows in; the keyboard is left out: the start's window asks for it once it sees
+// itself shown, which may come after a click in the main window and is the window manager's to grant.
 TEST_F(RealTerminationSignalTest, AStartsWaitingWindowStaysInFrontOfTheWindowThePersonWorksIn)
 {
     const bool tools = !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()
@@ -508,8 +618,19 @@ TEST_F(RealTerminationSignalTest, AStartsWaitingWindowStaysInFrontOfTheWindowThe
     const auto rootProperty = [](const char *name) {
         return test::programOutput(QStringLiteral("xprop"), {QStringLiteral("-root"), QString::fromLatin1(name)}).trimmed();
     };
-    ASSERT_TRUE(waitFor([&] { return rootProperty("_NET_SUPPORTING_WM_CHECK").contains(QLatin1String("window id")); }, 120s))
-        << "openbox never took the display:\n" << contents(managerLog).toStdString();
+    // Openbox takes what the display sends it one event after the other: once it has done a request that came
+    // after a click (a change of the number of desktops, which no window shows), it has taken the click too.
+    int desktops = 0;
+    ASSERT_TRUE(waitFor([&] {
+        desktops = xdotool({QStringLiteral("get_num_desktops")}).toInt();
+        return rootProperty("_NET_SUPPORTING_WM_CHECK").contains(QLatin1String("window id")) && desktops >= 1;
+    }, 120s)) << "openbox never took the display:\n" << contents(managerLog).toStdString();
+    int askedDesktops = desktops;
+    const auto managerCaughtUp = [&] {
+        askedDesktops = askedDesktops == desktops ? desktops + 1 : desktops;
+        xdotool({QStringLiteral("set_num_desktops"), QString::number(askedDesktops)});
+        return waitFor([&] { return xdotool({QStringLiteral("get_num_desktops")}).toInt() == askedDesktops; }, 120s);
+    };
 
     passGate();
     backend.useAsBackend();
@@ -523,6 +644,7 @@ TEST_F(RealTerminationSignalTest, AStartsWaitingWindowStaysInFrontOfTheWindowThe
                  QStringLiteral("click"), QStringLiteral("1")});
     };
     click();
+    // The person works in it: it has the keyboard (it still runs).
     const auto active = [] { return QString::number(xdotool({QStringLiteral("getactivewindow")}).toULongLong()); };
     ASSERT_TRUE(waitFor([&] { return active() == id; }, 120s)) << "the main window never had the keyboard" << said();
     // Stuck: it holds the home and never answers a later start.
@@ -532,7 +654,7 @@ TEST_F(RealTerminationSignalTest, AStartsWaitingWindowStaysInFrontOfTheWindowThe
     const QString secondLog = home() + QStringLiteral("/second.log");
     const auto endSecond = qScopeGuard([&] { stop(second); });
     startProgram(second, {}, true, secondLog);
-    // The person works in the main window until the start's window shows, and once more after.
+    // The person works in the main window until the start's window shows.
     QString notice;
     ASSERT_TRUE(waitFor([&] {
         click();
@@ -542,16 +664,24 @@ TEST_F(RealTerminationSignalTest, AStartsWaitingWindowStaysInFrontOfTheWindowThe
         return !notice.isEmpty() || second.state() == QProcess::NotRunning;
     }, 120s) && !notice.isEmpty())
         << "the second start never showed its window:\n" << contents(secondLog).toStdString();
-    click();
-    // In front: the window manager's topmost window, once it has taken the click.
+    // The window manager's topmost window.
     const auto topmost = [&] {
         const QString stacking = rootProperty("_NET_CLIENT_LIST_STACKING");
         return QString::number(stacking.section(QLatin1Char(','), -1).section(QLatin1Char(' '), -1).toULongLong(nullptr, 0));
     };
-    EXPECT_TRUE(waitFor([&] { return active() == id && topmost() == notice; }, 30s))
-        << "topmost " << topmost().toStdString() << ", with the keyboard " << active().toStdString() << ", the main window "
-        << id.toStdString() << ", the start's window " << notice.toStdString() << "\n"
-        << contents(secondLog).toStdString();
+    const auto windows = [&] {
+        return "topmost " + topmost().toStdString() + ", the main window " + id.toStdString() + ", the start's window "
+            + notice.toStdString() + "\n" + contents(secondLog).toStdString();
+    };
+    ASSERT_TRUE(managerCaughtUp()) << "openbox stopped answering:\n" << contents(managerLog).toStdString();
+    EXPECT_EQ(topmost(), notice) << "the start's window opened behind: " << windows();
+    // The person goes on clicking in the main window. The start's own request to come forward, once it sees itself
+    // shown, may be taken after a click and hide what that click did; it comes once, so the next click shows it.
+    for (const int clicked : {1, 2}) {
+        click();
+        ASSERT_TRUE(managerCaughtUp()) << "openbox stopped answering:\n" << contents(managerLog).toStdString();
+        EXPECT_EQ(topmost(), notice) << "after click " << clicked << " in the main window: " << windows();
+    }
     program.kill();
     ASSERT_TRUE(program.waitForFinished(120000));
 }
@@ -564,24 +694,18 @@ TEST_F(RealTerminationSignalTest, AStartsWaitingWindowStaysInFrontOfTheWindowThe
 TEST_F(RealTerminationSignalTest, TheDisplayLostWhileRecordingOnAStuckDiskEndsWithTheRecordingWhole)
 {
     log = home() + QStringLiteral("/display.log");
-    passGate();
-    backend.useAsBackend();
-    HeldRecordingOpens disk(Paths::recordingsDir());
-    if (!disk.isHolding())
-        GTEST_SKIP() << "holding a file's open on the disk needs the system administrator's privilege";
     constexpr double fedSeconds = 1.0;
-    // Held open from now on, so the microphone gives only what is fed.
-    std::unique_ptr<test::MicFeeder> feeder = test::MicFeeder::measured(440, -12, fedSeconds);
-    ASSERT_TRUE(feeder->isOpen());
+    if (!readyToRecordOnAStuckDisk(fedSeconds))
+        GTEST_SKIP() << "holding a file's open on the disk needs the system administrator's privilege";
 
     QString id;
-    ASSERT_NO_FATAL_FAILURE(recordOnAStuckDisk(disk, *feeder, id));
+    ASSERT_NO_FATAL_FAILURE(recordOnAStuckDisk(id));
 
     // The display goes.
     stop(xvfb);
     ASSERT_TRUE(waitFor([&] { return contents(log).contains(QStringLiteral("waits for:")) || programEnded(); }, 120s) && !programEnded())
         << "the program did not wait for the recording's file" << said();
-    disk.release();
+    disk->release();
     ASSERT_TRUE(program.waitForFinished(120000)) << "the program did not end once the disk answered" << said();
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << said();
     const QString written = contents(log);
@@ -593,14 +717,60 @@ TEST_F(RealTerminationSignalTest, TheDisplayLostWhileRecordingOnAStuckDiskEndsWi
     EXPECT_FALSE(written.contains(QStringLiteral("ERROR: AddressSanitizer")) || written.contains(QStringLiteral("runtime error:"))) << said();
     feeder.reset();
 
-    ASSERT_EQ(recordings().size(), 1) << said();
-    const QString file = Paths::recordingsDir() + QLatin1Char('/') + recordings().first();
-    EXPECT_FALSE(QFile::exists(RecordingFile::unfinishedMarker(file))) << "the file was not finished";
-    const auto probed = test::ffprobeAudio(file);
-    EXPECT_EQ(probed.value(QStringLiteral("codec_name")), QStringLiteral("aac")) << "the file was not finished";
-    // Every fed sample is in the file (a busy machine's microphone may add a little more, never less).
-    EXPECT_GE(probed.value(QStringLiteral("duration")).toDouble(), fedSeconds - 0.15);
-    EXPECT_GT(test::ffmpegRmsDb(file), -30.0) << "the file holds no tone";
+    expectOneRecordingWhole(fedSeconds);
+}
+
+// The log read through a pipe whose reader has gone (`Tessarine 2>&1 | tee log`, and the Ctrl+C that asked the
+// program to end ended tee too) ends neither the program's exit while it waits for a stuck disk to finish a
+// recording kept, nor a start that waits for that exit: each writes on into the pipe, its lines lost, and ends as
+// it was asked to, the recording whole. (The program that records has used the keyring by then, whose library
+// keeps a broken pipe from ending the whole process; a start that waits has not: there only the program's own care
+// does.)
+TEST_F(RealTerminationSignalTest, ALogPipeWhoseReaderHasGoneEndsNeitherTheExitOnAStuckDiskNorAStartThatWaitsForIt)
+{
+    constexpr double fedSeconds = 1.0;
+    if (!readyToRecordOnAStuckDisk(fedSeconds))
+        GTEST_SKIP() << "holding a file's open on the disk needs the system administrator's privilege";
+    log = home() + QStringLiteral("/holder.log");
+    LogPipe holderPipe(home() + QStringLiteral("/holder.pipe"), log);
+    ASSERT_TRUE(holderPipe.isReading());
+
+    QString id;
+    ASSERT_NO_FATAL_FAILURE(recordOnAStuckDisk(id, holderPipe.path()));
+    // Asked to end, it waits for the disk.
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
+    ASSERT_TRUE(waitFor([&] { return contents(log).contains(QStringLiteral("waits for:")) || programEnded(); }, 120s) && !programEnded())
+        << "the program did not wait for the recording's file" << said();
+
+    QProcess second;
+    const QString secondLog = home() + QStringLiteral("/second.log");
+    LogPipe secondPipe(home() + QStringLiteral("/second.pipe"), secondLog);
+    ASSERT_TRUE(secondPipe.isReading());
+    const auto endSecond = qScopeGuard([&] { stop(second); });
+    startProgram(second, {}, false, secondPipe.path());
+    const QString waiting = QStringLiteral("InstanceNotice: the instance that holds this home is finishing a recording on the disk");
+    ASSERT_TRUE(waitFor([&] { return contents(secondLog).contains(waiting) || second.state() == QProcess::NotRunning; }, 120s)
+                && second.state() == QProcess::Running)
+        << "the second start never said it waits:\n" << contents(secondLog).toStdString();
+
+    // Nobody reads either log any more; each is asked to end, and writes on into its pipe.
+    holderPipe.closeReader();
+    secondPipe.closeReader();
+    ASSERT_EQ(::kill(pid_t(second.processId()), SIGINT), 0);
+    ASSERT_TRUE(second.waitForFinished(120000)) << "the second start did not end";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit) << "the second start was ended by signal " << second.exitCode();
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
+    disk->release();
+    ASSERT_TRUE(program.waitForFinished(120000)) << "the program did not end once the disk answered" << said();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the program was ended by signal " << program.exitCode();
+    EXPECT_EQ(program.exitCode(), 0);
+    feeder.reset();
+
+    const QString file = expectOneRecordingWhole(fedSeconds);
+    const QList<LegacyNote> saved = storedNotes();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].audioFilePath, file);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/store_container.h"
 
 #include "support/async.h"
+#include "support/caught_warnings.h"
 #include "support/local_program.h"
 #include "support/media_files.h"
 #include "support/other_user.h"
@@ -540,7 +541,7 @@ TEST_F(UrlRouterTest, AHolderIsSeenEndingOnlyWhenItSaidSo)
 
 // A start over an instance that holds the home but neither takes its link nor ends (it waits on a stuck disk, or
 // does not answer) says so at once, in the person's language, and waits: it goes on as the running instance once
-// the lock is free, stops when the person says so, and says what happened when the wait runs out.
+// the lock is free, stops when the person says so, and says what happened when the wait runs out, in its log too.
 TEST_F(UrlRouterTest, AStartOverAStuckInstanceSaysSoAtOnceInThePersonsLanguage)
 {
     Preferences(Preferences::standardFilePath())
@@ -566,24 +567,30 @@ TEST_F(UrlRouterTest, AStartOverAStuckInstanceSaysSoAtOnceInThePersonsLanguage)
         int waitMs;
         QStringList shown;
         UrlRouter::Claim claim;
+        // What the log says of the instance once the wait has run out.
+        const char *gaveUpOn;
     };
     const Row rows[] = {
-        {"finishing a recording, then gone", "end", "recording", Then::InstanceEnds, 60000, {recording}, UrlRouter::Claim::Primary},
-        {"closing, then gone", "end", nullptr, Then::InstanceEnds, 60000, {closing}, UrlRouter::Claim::Primary},
+        {"finishing a recording, then gone", "end", "recording", Then::InstanceEnds, 60000, {recording}, UrlRouter::Claim::Primary, nullptr},
+        {"closing, then gone", "end", nullptr, Then::InstanceEnds, 60000, {closing}, UrlRouter::Claim::Primary, nullptr},
         {"closing after finishing a recording, then gone", "end", "recorded", Then::InstanceEnds, 60000, {closing},
-         UrlRouter::Claim::Primary},
-        {"silent, then gone", "mute", nullptr, Then::InstanceEnds, 60000, {silent}, UrlRouter::Claim::Primary},
+         UrlRouter::Claim::Primary, nullptr},
+        {"silent, then gone", "mute", nullptr, Then::InstanceEnds, 60000, {silent}, UrlRouter::Claim::Primary, nullptr},
         {"not listening and not ending, then gone", "hold", nullptr, Then::InstanceEnds, 60000, {silent},
-         UrlRouter::Claim::Primary},
+         UrlRouter::Claim::Primary, nullptr},
         {"finishing a recording, and the person stops waiting", "end", "recording", Then::PersonCancels, 60000, {recording},
-         UrlRouter::Claim::Busy},
+         UrlRouter::Claim::Busy, nullptr},
         {"finishing a recording past the wait", "end", "recording", Then::WaitRunsOut, 3000, {recording, recordingGaveUp},
-         UrlRouter::Claim::Busy},
-        {"closing past the wait", "end", nullptr, Then::WaitRunsOut, 3000, {closing, closingGaveUp}, UrlRouter::Claim::Busy},
-        {"silent past the wait", "mute", nullptr, Then::WaitRunsOut, 3000, {silent, silentGaveUp}, UrlRouter::Claim::Busy},
+         UrlRouter::Claim::Busy, "and was still finishing a recording on the disk when the wait ran out"},
+        {"closing past the wait", "end", nullptr, Then::WaitRunsOut, 3000, {closing, closingGaveUp}, UrlRouter::Claim::Busy,
+         "and was still closing when the wait ran out"},
+        {"silent past the wait", "mute", nullptr, Then::WaitRunsOut, 3000, {silent, silentGaveUp}, UrlRouter::Claim::Busy,
+         "but did not answer"},
     };
+    const QString gaveUpLine = QStringLiteral("UrlRouter: another instance runs in this home ");
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
+        const test::CaughtWarnings warnings;
         StuckInstance holder(row.instance, UrlRouter::defaultServerName(), row.said);
         ASSERT_TRUE(holder.isReady());
         // Looks at the screen from within the start's own waiting, and answers as the row says.
@@ -613,6 +620,9 @@ TEST_F(UrlRouterTest, AStartOverAStuckInstanceSaysSoAtOnceInThePersonsLanguage)
         EXPECT_EQ(shown.join(QLatin1Char('\n')).toStdString(), row.shown.join(QLatin1Char('\n')).toStdString());
         EXPECT_EQ(router.isPrimary(), row.claim == UrlRouter::Claim::Primary);
         EXPECT_EQ(shownNotice(), nullptr) << "the notice outlived the wait";
+        const QStringList gaveUp = warnings.lines().filter(gaveUpLine);
+        EXPECT_EQ(gaveUp.join(QLatin1Char('\n')).toStdString(),
+                  row.gaveUpOn ? (gaveUpLine + QString::fromLatin1(row.gaveUpOn)).toStdString() : std::string());
     }
 }
 

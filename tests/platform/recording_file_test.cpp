@@ -1,4 +1,5 @@
 #include "platform/recording_file.h"
+#include "platform/termination_signals.h"
 
 #include "support/async.h"
 #include "support/failing_disk.h"
@@ -140,7 +141,8 @@ private:
 
 // A recording kept (as Done keeps it) while the disk has stopped answering, and a quit: the program's
 // exit waits for the disk as long as it takes, well past every bound it gives anything else, says once
-// what it waits for, and no termination signal ends it meanwhile; once the disk answers, the file holds
+// what it waits for, and no termination signal ends it meanwhile (each says what the exit still waits
+// for as it comes); once the disk answers, the file holds
 // every second recorded and the program ends by itself. The decision to discard a recording is waited
 // for the same way until the disk holds it, so the next start removes the file instead of making a note
 // of it; the discarded file itself, which the disk never takes, holds the exit up only a few seconds
@@ -156,7 +158,11 @@ TEST(RecordingFileExitTest, TheExitWaitsForEveryRecordingKeptAndEveryDiscardOnEv
         const char *name;
         const char *mode;
         int endSignal;
-        QList<int> signalsMeanwhile;
+        // Termination signals sent while the exit waits for the recording kept (and, the folder held, for the
+        // decision to discard), then for that decision alone, then for the discarded file's removal.
+        QList<int> whileKept;
+        QList<int> whileDeciding;
+        QList<int> whileRemoving;
         // The recording kept is held well past the exit's bounds.
         bool keptHeldLong;
         // A second recording is discarded; its file's open never returns.
@@ -167,12 +173,25 @@ TEST(RecordingFileExitTest, TheExitWaitsForEveryRecordingKeptAndEveryDiscardOnEv
         // The standard error is a pipe whose reader goes before the signal.
         bool logReaderGone;
     } rows[] = {
-        {"SIGTERM, SIGINT and SIGHUP while it waits", "exit", SIGTERM, {SIGTERM, SIGINT, SIGHUP}, true, false, false, false},
-        {"a discarded recording the disk never takes", "exit", SIGTERM, {}, false, true, false, false},
-        {"a discard the disk has not taken when the recording kept is done", "exit", SIGTERM, {}, false, true, true, false},
-        {"SIGINT once the log's reader has gone", "exit", SIGINT, {}, false, false, false, true},
-        {"exit() from inside the event loop", "exit-in-loop", SIGTERM, {}, false, true, false, false},
+        {"SIGTERM, SIGINT and SIGHUP while it waits", "exit", SIGTERM, {SIGTERM, SIGINT, SIGHUP}, {}, {}, true, false, false, false},
+        {"a discarded recording the disk never takes", "exit", SIGTERM, {}, {}, {SIGTERM}, false, true, false, false},
+        {"a discard the disk has not taken when the recording kept is done", "exit", SIGTERM, {SIGHUP}, {SIGTERM}, {}, false,
+         true, true, false},
+        {"SIGINT once the log's reader has gone", "exit", SIGINT, {}, {}, {}, false, false, false, true},
+        {"exit() from inside the event loop", "exit-in-loop", SIGTERM, {}, {}, {}, false, true, false, false},
     };
+    // What a termination signal logs while the exit waits: what the program still waits for the disk to do, and
+    // what a kill would cost then.
+    const auto heard = [](int number, const char *waitsFor) {
+        return QStringLiteral("RecordingFile: %1 received; the program still waits for the disk %2")
+            .arg(TerminationSignals::name(number), QString::fromLatin1(waitsFor));
+    };
+    const char *const kept = "to finish the recordings kept (SIGKILL ends it now, and loses what the disk has not taken)";
+    const char *const keptAndDiscards = "to finish the recordings kept and take the discards (SIGKILL ends it now, loses "
+                                        "what the disk has not taken, and the next start may bring back what was discarded)";
+    const char *const discards = "to take the discards (SIGKILL ends it now, and the next start may bring back what was discarded)";
+    const char *const removals = "to remove the discarded recordings, a few seconds at most (SIGKILL ends it now, and the next "
+                                 "start finishes removing them)";
     constexpr double seconds = 3.0;
     QStringList unprivileged;
     for (const auto &row : rows) {
@@ -228,11 +247,14 @@ TEST(RecordingFileExitTest, TheExitWaitsForEveryRecordingKeptAndEveryDiscardOnEv
             EXPECT_TRUE(log.next().endsWith(QStringLiteral("recording_1700000100.5.m4a: discarded; the disk has not taken the decision yet")));
             EXPECT_TRUE(log.next().endsWith(QStringLiteral("1 discarded recording(s) still to remove")));
         }
-        for (const int number : row.signalsMeanwhile) {
-            program.signal(number);
-            const QString heard = log.with(QStringLiteral(" received"));
-            EXPECT_TRUE(heard.contains(QStringLiteral("received; the program still waits for the disk"))) << number << ": " << heard.toStdString();
-        }
+        // Each signal, and the line it logs.
+        const auto signalMeanwhile = [&](const QList<int> &numbers, const char *waitsFor) {
+            for (const int number : numbers) {
+                program.signal(number);
+                EXPECT_EQ(log.with(QStringLiteral(" received")).toStdString(), heard(number, waitsFor).toStdString());
+            }
+        };
+        signalMeanwhile(row.whileKept, row.folderHeld ? keptAndDiscards : kept);
         if (row.keptHeldLong) {
             // Well past the wait for the finish and the discarded files' wait after it, together.
             EXPECT_FALSE(program.endsWithin(RecordingFile::finishWait + 2 * RecordingFile::exitWait + 3s)) << "the exit gave up the recording kept: " << log.next().toStdString();
@@ -251,6 +273,7 @@ TEST(RecordingFileExitTest, TheExitWaitsForEveryRecordingKeptAndEveryDiscardOnEv
             EXPECT_FALSE(program.endsWithin(RecordingFile::exitWait + 3s)) << "the exit gave up a discard the disk had not taken: " << log.next().toStdString();
             const QString meanwhile = log.next(0ms);
             EXPECT_TRUE(meanwhile.startsWith(QStringLiteral("(no answer within"))) << "the exit went on before the disk took the discard: " << meanwhile.toStdString();
+            signalMeanwhile(row.whileDeciding, discards);
             folder->release();
         }
         EXPECT_FALSE(log.with(QStringLiteral("finished every recording kept")).startsWith(u'('));
@@ -258,6 +281,7 @@ TEST(RecordingFileExitTest, TheExitWaitsForEveryRecordingKeptAndEveryDiscardOnEv
             // Over before the discarded files' wait.
             EXPECT_FALSE(log.with(QStringLiteral("kept wait over")).startsWith(u'('));
         }
+        signalMeanwhile(row.whileRemoving, removals);
         if (row.discarded) {
             EXPECT_FALSE(log.with(QStringLiteral("the next start removes what is left")).startsWith(u'('));
         }
