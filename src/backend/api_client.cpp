@@ -5,6 +5,7 @@
 #include "backend/wire_json.h"
 #include "platform/http_exchange.h"
 #include "platform/preferences.h"
+#include "platform/request_in_flight.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -79,7 +80,7 @@ QCoro::Task<APIClient::Outcome> APIClient::transfer(Request request, std::shared
     if (outcome.timedOut)
         throw TransportError(QNetworkReply::TimeoutError, QStringLiteral(QT_TRID_NOOP("The request timed out.")));
     if (outcome.cancelled)
-        throw TransportError(QNetworkReply::OperationCanceledError, QStringLiteral(QT_TRID_NOOP("The request was cancelled.")));
+        throw TransportError::cancelled();
     if (outcome.bodyFailure)
         throw FileReadError(*outcome.bodyFailure);
     if (outcome.status)
@@ -96,26 +97,30 @@ QCoro::Task<QByteArray> APIClient::sendOnce(Request request, std::shared_ptr<Htt
     co_return outcome.body;
 }
 
-QCoro::Task<QByteArray> APIClient::sendRegistering(std::function<Request()> build,
+void APIClient::throwIfCancelled(const RequestInFlight &request)
+{
+    if (request.isCancelled())
+        throw TransportError::cancelled();
+}
+
+QCoro::Task<QByteArray> APIClient::sendRegistering(QString what, std::function<Request()> build,
                                                    std::shared_ptr<HttpCancellation> cancellation)
 {
-    const auto throwIfCancelled = [&cancellation] {
-        if (cancellation && cancellation->isCancelled())
-            throw TransportError(QNetworkReply::OperationCanceledError, QStringLiteral(QT_TRID_NOOP("The request was cancelled.")));
-    };
+    // In flight from here to its last step: once ended, it neither sends again nor reads an address again.
+    const RequestInFlight request(std::move(what), cancellation);
     co_await ensureRegistered(false);
-    throwIfCancelled();
+    throwIfCancelled(request);
     try {
-        co_return co_await sendOnce(build(), cancellation);
+        co_return co_await sendOnce(build(), request.cancellation());
     } catch (const APIError &error) {
         if (!error.isAuthorisationFailure())
             throw;
     }
     // Once only: a second failure reaches the caller as it is. A cancelled request never registers anew.
-    throwIfCancelled();
+    throwIfCancelled(request);
     co_await ensureRegistered(true);
-    throwIfCancelled();
-    co_return co_await sendOnce(build(), cancellation);
+    throwIfCancelled(request);
+    co_return co_await sendOnce(build(), request.cancellation());
 }
 
 QCoro::Task<AuthResponse> APIClient::registerDevice()
@@ -152,6 +157,8 @@ QCoro::Task<> APIClient::ensureRegistered(bool force)
 
 QCoro::Task<> APIClient::runRegistration(std::shared_ptr<RegistrationInFlight> registration)
 {
+    // Listed until its waiters have heard how it went.
+    const RequestInFlight inFlight(QStringLiteral("the device's registration"));
     QPointer<APIClient> self(this);
     try {
         co_await registerDevice();
@@ -167,7 +174,9 @@ QCoro::Task<> APIClient::runRegistration(std::shared_ptr<RegistrationInFlight> r
 
 QCoro::Task<QString> APIClient::ensureUserID()
 {
+    const RequestInFlight request(QStringLiteral("the user id"));
     co_await ensureRegistered(false);
+    throwIfCancelled(request);
     if (const auto userID = Preferences::standard().string(QStringLiteral("user_id")))
         co_return *userID;
     const AuthResponse reply = co_await registerDevice();
@@ -191,12 +200,13 @@ APIClient::Request APIClient::makePostRequest(const QString &path, const QByteAr
 
 QCoro::Task<QByteArray> APIClient::getData(QString path)
 {
-    return sendRegistering([this, path] { return makeGetRequest(path); });
+    return sendRegistering(QStringLiteral("GET ") + path, [this, path] { return makeGetRequest(path); });
 }
 
 QCoro::Task<QByteArray> APIClient::postData(QString path, QByteArray body, std::shared_ptr<HttpCancellation> cancellation)
 {
-    return sendRegistering([this, path, body] { return makePostRequest(path, body); }, std::move(cancellation));
+    return sendRegistering(QStringLiteral("POST ") + path, [this, path, body] { return makePostRequest(path, body); },
+                           std::move(cancellation));
 }
 
 QCoro::Task<QByteArray> APIClient::getDataOnce(QString path)
@@ -219,7 +229,8 @@ QCoro::Task<QByteArray> APIClient::sendTranscription(QString boundary, HttpFileB
 {
     // The same boundary and the same file on both attempts: a resend reads the file again, and sends it only
     // while it is as it was stamped.
-    return sendRegistering([this, boundary, body] { return makeTranscriptionRequest(boundary, body); },
+    return sendRegistering(QStringLiteral("POST ") + QLatin1String(transcriptionPath),
+                           [this, boundary, body] { return makeTranscriptionRequest(boundary, body); },
                            std::move(cancellation));
 }
 

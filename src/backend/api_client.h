@@ -30,9 +30,11 @@ class QNetworkAccessManager;
 namespace ombrin {
 
 class RegistrationInFlight;
+class RequestInFlight;
 
 // The program's one client of its backend. Lives on the GUI thread; every operation is a
-// coroutine that suspends only while a registration or an HTTP exchange is awaited.
+// coroutine that suspends only while a registration or an HTTP exchange is awaited, and a RequestInFlight
+// from its first step to its last (ending the requests in flight ends it there).
 //
 // Everything but the registration in flight is read afresh at each use: the base address
 // preference "api_base_url", the token (secure store "auth_token"), "user_id" and "device_id".
@@ -216,6 +218,8 @@ protected:
     explicit APIClient(QObject *parent = nullptr);
 
 private:
+    static constexpr const char *transcriptionPath = "/api/v1/transcribe/";
+
     struct Outcome
     {
         std::optional<int> status;
@@ -228,9 +232,12 @@ private:
     QCoro::Task<Outcome> transfer(Request request, std::shared_ptr<HttpCancellation> cancellation);
     // One exchange, validated.
     QCoro::Task<QByteArray> sendOnce(Request request, std::shared_ptr<HttpCancellation> cancellation = {});
-    // Registration first, then one exchange and at most one resend after an authorisation failure.
-    QCoro::Task<QByteArray> sendRegistering(std::function<Request()> build,
+    // Registration first, then one exchange and at most one resend after an authorisation failure. what names
+    // it among the requests in flight (its method and path).
+    QCoro::Task<QByteArray> sendRegistering(QString what, std::function<Request()> build,
                                             std::shared_ptr<HttpCancellation> cancellation = {});
+    // Between the steps of a request: one cancelled, or ended while in flight, goes no further.
+    static void throwIfCancelled(const RequestInFlight &request);
     QCoro::Task<> runRegistration(std::shared_ptr<RegistrationInFlight> registration);
 
     QNetworkAccessManager *m_network;

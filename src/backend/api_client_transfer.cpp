@@ -4,6 +4,7 @@
 
 #include "backend/keychain_store.h"
 #include "backend/wire_json.h"
+#include "platform/request_in_flight.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -72,7 +73,7 @@ HttpFileBody APIClient::multipartBody(const QString &boundary, const QString &fi
 
 APIClient::Request APIClient::makeTranscriptionRequest(const QString &boundary, const HttpFileBody &body) const
 {
-    Request r = makeRequest(QStringLiteral("/api/v1/transcribe/"), "POST");
+    Request r = makeRequest(QLatin1String(transcriptionPath), "POST");
     r.request.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary.toUtf8());
     r.fileBody = body;
     return r;
@@ -82,15 +83,18 @@ QCoro::Task<TranscribeResponse> APIClient::uploadForTranscription(QString filePa
                                                                   std::shared_ptr<HttpCancellation> cancellation,
                                                                   QString shownName)
 {
+    // In flight already while its file is looked at.
+    const RequestInFlight upload(QStringLiteral("POST ") + QLatin1String(transcriptionPath), cancellation);
     // Even opening a file can wait on its disk: the screens never do.
     QFuture<std::variant<FileStamp, QString>> stamping = QtConcurrent::run(&StreamedFileBody::stampOf, filePath, shownName);
     const std::variant<FileStamp, QString> stamp = co_await stamping;
     if (const QString *failure = std::get_if<QString>(&stamp))
         throw FileReadError(*failure);
+    throwIfCancelled(upload);
     const QString boundary = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     HttpFileBody body = multipartBody(boundary, filePath, std::get<FileStamp>(stamp), language);
     body.shownName = shownName;
-    const QByteArray reply = co_await sendTranscription(boundary, std::move(body), std::move(cancellation));
+    const QByteArray reply = co_await sendTranscription(boundary, std::move(body), upload.cancellation());
     co_return TranscribeResponse::fromJson(reply);
 }
 

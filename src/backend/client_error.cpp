@@ -14,4 +14,9 @@ TransportError::TransportError(QNetworkReply::NetworkError code, const QString &
 {
 }
 
+TransportError TransportError::cancelled()
+{
+    return TransportError(QNetworkReply::OperationCanceledError, QStringLiteral(QT_TRID_NOOP("The request was cancelled.")));
+}
+
 } // namespace ombrin

@@ -27,6 +27,8 @@ class TransportError : public ClientError
 {
 public:
     TransportError(QNetworkReply::NetworkError code, const QString &description);
+    // A request its caller cancelled, or one ended while in flight.
+    static TransportError cancelled();
     QNetworkReply::NetworkError code() const { return m_code; }
     bool isTimeout() const { return m_code == QNetworkReply::TimeoutError; }
 

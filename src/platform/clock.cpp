@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMutex>
+#include <QThread>
 #include <QTimer>
 
 #include <QCoro/QCoroSignal>
@@ -27,12 +29,31 @@ namespace {
 
 Clock *installedClock = nullptr;
 
+class QtClockTimer;
+
+// Every timer of the real clock. Never released: a timer still alive as the program ends takes itself off the
+// list after every static. A timer is made on the thread it runs on, which need not be the GUI thread.
+struct SystemTimers
+{
+    QMutex mutex;
+    QList<QtClockTimer *> timers;
+};
+
+SystemTimers &systemTimers()
+{
+    static auto *const timers = new SystemTimers;
+    return *timers;
+}
+
 class QtClockTimer final : public ClockTimer
 {
 public:
     explicit QtClockTimer(QObject *parent)
         : ClockTimer(parent)
     {
+        SystemTimers &all = systemTimers();
+        const QMutexLocker lock(&all.mutex);
+        all.timers.append(this);
         m_timer.setTimerType(Qt::PreciseTimer);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             if (m_left > 0)
@@ -43,6 +64,12 @@ public:
             }
             Q_EMIT timeout();
         });
+    }
+    ~QtClockTimer() override
+    {
+        SystemTimers &all = systemTimers();
+        const QMutexLocker lock(&all.mutex);
+        all.timers.removeOne(this);
     }
     void start(std::chrono::milliseconds interval) override
     {
@@ -156,6 +183,18 @@ qint64 SystemClock::monotonicMs() const
 }
 
 ClockTimer *SystemClock::createTimer(QObject *parent) { return new QtClockTimer(parent); }
+
+QList<ClockTimer *> SystemClock::activeTimers()
+{
+    SystemTimers &all = systemTimers();
+    const QMutexLocker lock(&all.mutex);
+    QList<ClockTimer *> active;
+    for (QtClockTimer *timer : std::as_const(all.timers)) {
+        if (timer->thread() == QThread::currentThread() && timer->isActive())
+            active.append(timer);
+    }
+    return active;
+}
 
 VirtualClock::VirtualClock(const QDateTime &start, QObject *parent)
     : Clock(parent)

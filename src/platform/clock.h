@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -72,6 +73,10 @@ public:
     QDateTime now() const override;
     qint64 monotonicMs() const override;
     ClockTimer *createTimer(QObject *parent) override;
+
+    // The timers of the real clock running now on the calling thread, oldest first: what a stretch of the program's
+    // life that ends (a test case) left armed.
+    static QList<ClockTimer *> activeTimers();
 };
 
 // Virtual time for tests: nothing happens until advance() is called, which fires every due timer

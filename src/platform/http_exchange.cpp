@@ -1,6 +1,7 @@
 #include "platform/http_exchange.h"
 
 #include "platform/clock.h"
+#include "platform/request_in_flight.h"
 #include "platform/shown_text.h"
 
 #include <QCoreApplication>
@@ -111,8 +112,13 @@ QCoro::Task<HttpOutcome> exchange(QNetworkAccessManager &network, QNetworkReques
                                   std::variant<QByteArray, HttpFileBody> body, HttpTimeouts timeouts,
                                   std::shared_ptr<HttpCancellation> cancellation)
 {
+    // Listed while it runs, by its address without the query; ending the requests in flight aborts it.
+    const RequestInFlight inFlight(QString::fromLatin1(method) + QLatin1Char(' ')
+                                       + request.url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment),
+                                   cancellation);
+    cancellation = inFlight.cancellation();
     HttpOutcome outcome;
-    if (cancellation && cancellation->isCancelled()) {
+    if (cancellation->isCancelled()) {
         outcome.cancelled = true;
         outcome.error = QNetworkReply::OperationCanceledError;
         outcome.errorString = QStringLiteral(QT_TRID_NOOP("The request was cancelled."));
@@ -161,12 +167,10 @@ QCoro::Task<HttpOutcome> exchange(QNetworkAccessManager &network, QNetworkReques
     QObject::connect(reply.get(), &QNetworkReply::uploadProgress, idle, moved);
     QObject::connect(reply.get(), &QNetworkReply::downloadProgress, idle, moved);
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, idle, moved);
-    if (cancellation) {
-        QObject::connect(cancellation.get(), &HttpCancellation::cancelled, reply.get(), [watched] {
-            if (watched)
-                watched->abort();
-        });
-    }
+    QObject::connect(cancellation.get(), &HttpCancellation::cancelled, reply.get(), [watched] {
+        if (watched)
+            watched->abort();
+    });
     // A file that fails or changes ends the exchange at once, here and only here (the body's reads give no error
     // the network layer would end it for as well): the server never gets the whole body, and the reply one error.
     if (fileBody) {
@@ -183,7 +187,7 @@ QCoro::Task<HttpOutcome> exchange(QNetworkAccessManager &network, QNetworkReques
     overall->stop();
 
     outcome.timedOut = *timedOut;
-    outcome.cancelled = !outcome.timedOut && cancellation && cancellation->isCancelled()
+    outcome.cancelled = !outcome.timedOut && cancellation->isCancelled()
         && reply->error() == QNetworkReply::OperationCanceledError;
     // An aborted reply (timed out, cancelled) is closed: there is nothing to read, and reading it only warns.
     if (reply->isOpen())

@@ -78,6 +78,7 @@ QNetworkAccessManager &applicationNetwork();
 // a whole reply: a reply cut short by the connection is a transport error whatever its status said.
 // A request of a method that is not idempotent (POST, PATCH, ...) goes on the wire at most once: when
 // the connection drops before a reply, it fails with ContentReSendError instead of being sent again.
+// While it runs it is a RequestInFlight: ending the requests in flight ends it as a cancellation does.
 QCoro::Task<HttpOutcome> exchangeHttp(QNetworkAccessManager &network, QNetworkRequest request, QByteArray method,
                                       QByteArray body, HttpTimeouts timeouts,
                                       std::shared_ptr<HttpCancellation> cancellation = {});

@@ -17,6 +17,7 @@
 
 #include "audio/audio_fixture.h"
 #include "support/fake_backend.h"
+#include "support/leftover_work.h"
 
 #include <QCoreApplication>
 
@@ -63,6 +64,8 @@ protected:
         recording.reset();
         notes.reset();
         container.reset();
+        // What the window asked of the stand-in ends while the stand-in and the home are there.
+        endRequestsInFlight();
         standIn.reset();
         SystemColors::setDark(false);
         LanguageManager::resetShared();

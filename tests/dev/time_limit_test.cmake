@@ -2,7 +2,8 @@
 # ended a little before CTest would kill it, with a line naming the case and the place where it waits, and the
 # program fails; CTest's own kill says nothing of either. A case that leaves a program running fails, naming
 # that program, which is ended with it. A connection to the guard of the machine's network that the guard
-# reports only after the case's end fails that case all the same. The probe runs in a small CTest project of
+# reports only after the case's end fails that case all the same. A request still in flight or a timer still armed
+# after a case fails that case, named, and is ended before the next case begins. The probe runs in a small CTest project of
 # its own whose tests take their limit from ombrin_test_time_limit(), as every test program's do: a limit that
 # does not reach the program shows here as CTest's time-out.
 # cmake -DPROBE=<ombrin_time_limit_probe> -DPROBE_SOURCE=<its source> -DOMBRIN_CMAKE=<cmake/Ombrin.cmake>
@@ -24,6 +25,8 @@ add_test(NAME leaves COMMAND \"${PROBE}\" --gtest_filter=Probe.LeavesAProgramRun
 ombrin_test_time_limit(120 leaves)
 add_test(NAME asks_nothing COMMAND \"${PROBE}\" --gtest_filter=Probe.LeavesAConnectionToTheGuardAskingNothing)
 ombrin_test_time_limit(120 asks_nothing)
+add_test(NAME leaves_work COMMAND \"${PROBE}\" --gtest_filter=Probe.LeavesARequestInFlight:Probe.LeavesATimerArmed:Probe.FindsNothingLeft)
+ombrin_test_time_limit(120 leaves_work)
 ")
 execute_process(COMMAND "${CMAKE_COMMAND}" -S "${WORK}/source" -B "${WORK}/build" -G "${GENERATOR}"
                         "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
@@ -113,3 +116,14 @@ run(asks_nothing out)
 expect("${out}" "asks_nothing [^\n]*\\*\\*\\*Failed" "a connection the guard reports late fails the test program")
 expect("${out}" "asked the guard for no host within 5 s of connecting.*\\[  FAILED  \\] Probe\\.LeavesAConnectionToTheGuardAskingNothing"
        "the report fails the case that made the connection")
+
+run(leaves_work out)
+expect("${out}" "leaves_work [^\n]*\\*\\*\\*Failed" "work left on the event loop fails the test program")
+expect("${out}" "still in flight after it ended, and were ended now: GET http://127\\.0\\.0\\.1:[0-9]+/held [^\n]*\n.*\\[  FAILED  \\] Probe\\.LeavesARequestInFlight"
+       "the request left in flight is named, without its query, and fails the case that left it")
+expect("${out}" "a timer of QApplication was still armed after this case ended[^\n]*\n.*\\[  FAILED  \\] Probe\\.LeavesATimerArmed"
+       "the timer left armed is named and fails the case that left it")
+expect("${out}" "\\[       OK \\] Probe\\.FindsNothingLeft" "the case after them finds nothing of theirs")
+if(out MATCHES "not-for-the-log|the timer left armed fired")
+  message(SEND_ERROR "the request's query was shown, or the timer left armed fired\n${out}")
+endif()

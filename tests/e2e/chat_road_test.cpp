@@ -22,6 +22,7 @@
 #include "support/async.h"
 #include "support/person_click.h"
 #include "support/fake_backend.h"
+#include "support/leftover_work.h"
 #include "support/temp_home.h"
 
 #include <QDialog>
@@ -61,6 +62,7 @@ protected:
         ShareActivityView::removeKeptFiles();
         ChatSessions::shared().reset();
         AIToolStore::resetShared();
+        test::endRequestsInFlight();
         backend.reset();
         TempHomeTest::TearDown();
     }

@@ -10,6 +10,7 @@
 
 #include "support/async.h"
 #include "support/fake_backend.h"
+#include "support/leftover_work.h"
 #include "support/person_click.h"
 #include "support/temp_home.h"
 
@@ -42,6 +43,9 @@ protected:
         AudioInput::setFactory({});
         ProcessingCoordinator::shared().dismiss();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // What the program still asks (a note's first summary waiting for the device's registration, say) ends
+        // while the stand-in and the home are there.
+        endRequestsInFlight();
         backend.reset();
         TempHomeTest::TearDown();
     }

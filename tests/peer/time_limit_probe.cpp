@@ -1,11 +1,18 @@
-// Cases for the check of a test program's backstops (tests/dev/time_limit_test.cmake), each run alone with a
-// --gtest_filter: one waits past the time CTest gives it, one leaves a program running behind it, one leaves a
-// connection to the guard of the machine's network that asks for nothing.
+// Cases for the check of a test program's backstops (tests/dev/time_limit_test.cmake), run with a --gtest_filter:
+// one waits past the time CTest gives it, one leaves a program running behind it, one leaves a connection to the
+// guard of the machine's network that asks for nothing, and two leave work on the event loop (a request in
+// flight, a timer armed) for the case after them.
+#include "platform/clock.h"
+#include "platform/http_exchange.h"
+#include "platform/request_in_flight.h"
 #include "support/loopback_only.h"
+#include "support/printers.h"
 
+#include <QCoreApplication>
 #include <QProcess>
+#include <QTcpServer>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -59,6 +66,31 @@ TEST(Probe, LeavesAConnectionToTheGuardAskingNothing)
 {
     ASSERT_GE(ombrin::test::connectToOffMachineGuard(), 0);
     // Never closed.
+}
+
+// A request to a server that never answers, left as the case ends, as one a screen started goes on without it.
+TEST(Probe, LeavesARequestInFlight)
+{
+    // Listens and never answers; it goes with the program.
+    auto *silent = new QTcpServer(QCoreApplication::instance());
+    ASSERT_TRUE(silent->listen(QHostAddress::LocalHost));
+    const QUrl url(QStringLiteral("http://127.0.0.1:%1/held?code=not-for-the-log").arg(silent->serverPort()));
+    ombrin::exchangeHttp(ombrin::applicationNetwork(), QNetworkRequest(url), "GET", QByteArray(), std::chrono::minutes(5));
+    ASSERT_EQ(ombrin::RequestInFlight::all().size(), 1);
+}
+
+// A timer of the real clock left armed as the case ends, as a coordinator's that outlives the case's objects.
+TEST(Probe, LeavesATimerArmed)
+{
+    ombrin::Clock::shared().singleShot(std::chrono::minutes(5), QCoreApplication::instance(),
+                                       [] { std::printf("Probe: the timer left armed fired\n"); });
+}
+
+// Run after the two above: what they left is gone before it begins.
+TEST(Probe, FindsNothingLeft)
+{
+    EXPECT_THAT(ombrin::RequestInFlight::all(), ::testing::IsEmpty());
+    EXPECT_THAT(ombrin::SystemClock::activeTimers(), ::testing::IsEmpty());
 }
 
 } // namespace

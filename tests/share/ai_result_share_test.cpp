@@ -6,6 +6,7 @@
 
 #include "support/async.h"
 #include "support/fake_backend.h"
+#include "support/leftover_work.h"
 #include "support/program_output.h"
 #include "support/temp_home.h"
 
@@ -43,6 +44,7 @@ protected:
     }
     void TearDown() override
     {
+        test::endRequestsInFlight();
         backend.reset();
         ShareActivityView::removeKeptFiles();
         VirtualTimeTest::TearDown();

@@ -7,6 +7,7 @@
 
 #include "support/async.h"
 #include "support/fake_backend.h"
+#include "support/leftover_work.h"
 #include "support/media_files.h"
 #include "support/temp_home.h"
 
@@ -351,6 +352,7 @@ protected:
     }
     void TearDown() override
     {
+        test::endRequestsInFlight();
         backend.reset();
         ShareActivityTest::TearDown();
     }

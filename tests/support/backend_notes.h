@@ -6,6 +6,7 @@
 #include "store/notes_schema.h"
 #include "store/notes_view_model.h"
 #include "support/fake_backend.h"
+#include "support/leftover_work.h"
 #include "support/temp_home.h"
 
 #include <memory>
@@ -40,6 +41,7 @@ protected:
         ReviewCoordinator::shared().setPresented(false);
         notes.reset();
         store.reset();
+        endRequestsInFlight();
         backend.reset();
         TempHomeTest::TearDown();
     }

@@ -3,6 +3,8 @@
 #include "platform/paths.h"
 #include "platform/preferences.h"
 
+#include "support/leftover_work.h"
+
 namespace ombrin::test {
 
 TempHomeTest::TempHomeTest(bool useVirtualClock)
@@ -39,6 +41,9 @@ void TempHomeTest::SetUp()
 
 void TempHomeTest::TearDown()
 {
+    // While the home (and a stand-in the fixture still holds) is there: a request left to the next case would
+    // build its next step from that case's home. A fixture that lets its stand-in go first ends them before.
+    endRequestsInFlight();
     Clock::setShared(nullptr);
     SecretStore::setShared(nullptr);
     Preferences::resetShared();

@@ -1,7 +1,8 @@
 // The main() of every test program: a QApplication on the offscreen platform, a private home,
 // an in-memory secret store unless a test installs another, and a failure on any Qt painting
-// warning, on any connection that would leave this machine and on a program a test started that outlives the
-// test; a little before CTest's time-out it names the case still running instead. A run in which every case was
+// warning, on any connection that would leave this machine, on a program a test started that outlives the test
+// and on a request or a timer of the program that a test leaves running; a little before CTest's time-out it names
+// the case still running instead. A run in which every case was
 // skipped ends with OMBRIN_TEST_SKIP_CODE, which CTest reports as skipped: counted as passed, a
 // program that could run nothing would look like one that did. A run that passed cases beside
 // skipped ones passes, and names the skipped ones at its end: a skip never hides the cases that ran.
@@ -9,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/preferences.h"
 #include "platform/secret_store.h"
+#include "support/leftover_work.h"
 #include "support/loopback_only.h"
 #include "support/paint_warnings.h"
 #include "support/started_programs.h"
@@ -43,6 +45,7 @@ int main(int argc, char **argv)
     // Before the leftover check, so a case's programs are ended before the guard is settled.
     ombrin::test::settleTurnedAwayConnectionsAfterEachTest();
     ombrin::test::endLeftoverProgramsAfterEachTest();
+    ombrin::test::failCasesThatLeaveWorkAfterEachTest();
 
     ombrin::InMemorySecretStore secrets;
     ombrin::SecretStore::setShared(&secrets);
