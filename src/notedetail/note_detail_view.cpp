@@ -253,7 +253,8 @@ void NoteDetailView::populateMenu()
     menu->addAction(icon("folder", color), localized("Move to Folder"), this,
                     [this] { Q_EMIT moveRequested(m_model->note().id); });
     // The destructive entry is red.
-    menu->addAction(icon("trash", SystemColors::red()), localized("Delete Note"), this, [this] { m_model->deleteThisNote(); });
+    menu->addAction(icon("trash", SystemColors::red()), localized("Delete Note"), this,
+                    [this] { Q_EMIT deleteRequested(m_model->note().id); });
 }
 
 // ---- Content --------------------------------------------------------------------------------------

@@ -63,10 +63,12 @@ public:
     AIHubView *presentHubCover();
 
 Q_SIGNALS:
-    // Intents the window answers: the share sheet, the move sheet and the AI hub for this note.
+    // Intents the window answers: the share sheet, the move sheet and the AI hub for this note, and
+    // its deletion (the window shows what comes next in its place).
     void shareRequested(const QUuid &noteID);
     void moveRequested(const QUuid &noteID);
     void aiHubRequested(const QUuid &noteID);
+    void deleteRequested(const QUuid &noteID);
 
 protected:
     void applyAccent() override;
