@@ -110,7 +110,7 @@ QWidget *notesList(AppServices &services, ShellState &state, QWidget *parent)
     return list;
 }
 
-QWidget *noteScreen(AppServices &services, ShellState &state, const LegacyNote &note, QWidget *parent)
+QWidget *noteScreen(AppServices &services, ShellState &, const LegacyNote &note, QWidget *parent)
 {
     auto *screen = new NoteDetailView(services.notes, &services.pipeline, note, parent);
     screen->setProperty("noteID", note.id);
@@ -120,9 +120,6 @@ QWidget *noteScreen(AppServices &services, ShellState &state, const LegacyNote &
     });
     QObject::connect(screen, &NoteDetailView::moveRequested, screen, [screen, &services](const QUuid &id) {
         NotesListView::presentMoveSheet(screen, services.notes, id);
-    });
-    QObject::connect(screen, &NoteDetailView::deleteRequested, screen, [&services, &state](const QUuid &id) {
-        NotesListView::deleteShownNote(services.notes, id, [&state](const QUuid &shown) { state.setNoteSelection(shown); });
     });
     screen->setFavorites(services.favorites);
     QObject::connect(screen, &NoteDetailView::aiHubRequested, screen, [screen] { screen->presentHubCover(); });

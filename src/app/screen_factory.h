@@ -31,8 +31,7 @@ namespace screens {
 // (it resets it when closed); its live-meeting entry sets state.setShowLiveMeeting(true).
 QWidget *notesList(AppServices &services, ShellState &state, QWidget *parent);
 
-// The note screen for one note in the detail pane (built afresh when another note is selected). Its
-// Delete Note deletes the note and selects the one listed next to it (NotesListView::deleteShownNote).
+// The note screen for one note in the detail pane (built afresh when another note is selected).
 QWidget *noteScreen(AppServices &services, ShellState &state, const LegacyNote &note, QWidget *parent);
 
 // The settings page (the Settings tab). Theme: services.theme; language: LanguageManager::shared();

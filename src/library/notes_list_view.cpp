@@ -50,9 +50,6 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include <algorithm>
-#include <iterator>
-
 using namespace std::chrono_literals;
 
 namespace ombrin {
@@ -840,29 +837,7 @@ void NotesListView::moveNote(const QUuid &id, const std::optional<QUuid> &folder
 
 void NotesListView::deleteNote(const QUuid id)
 {
-    if (m_selection == id)
-        deleteShownNote(m_notes, id, [this](const QUuid &shown) { setSelectedNoteID(shown); });
-    else
-        m_notes.deleteNote(id);
-}
-
-void NotesListView::deleteShownNote(NotesViewModel &notes, const QUuid &noteID, const std::function<void(const QUuid &)> &show)
-{
-    // A copy: the caller's id may belong to the screen that showing the next note replaces.
-    const QUuid id = noteID;
-    // The person deleting what they look at goes on down the list, as after a click on the next row.
-    const QList<NoteRow> rows = notes.filteredRows();
-    const auto at = std::find_if(rows.begin(), rows.end(), [&id](const NoteRow &row) { return row.id == id; });
-    std::optional<QUuid> next;
-    if (at != rows.end() && std::next(at) != rows.end())
-        next = std::next(at)->id;
-    else if (at != rows.end() && at != rows.begin())
-        next = std::prev(at)->id;
-    if (next)
-        show(*next);
-    notes.deleteNote(id);
-    if (next && notes.listModel()->indexOf(id) >= 0)
-        show(id);
+    m_notes.deleteNote(id);
 }
 
 void NotesListView::confirmDeleteNote(const QUuid &id)

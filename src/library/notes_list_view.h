@@ -97,14 +97,7 @@ public:
     void presentActions(const QUuid &id);
     void copyTranscript(const QUuid &id);
     void moveNote(const QUuid &id, const std::optional<QUuid> &folderID);
-    // Deletes the note; when it is the one shown beside the list, the note listed next to it takes
-    // its place (see deleteShownNote).
     void deleteNote(const QUuid id);
-    // Deletes the note shown beside the list, whose place the note listed next to it takes, as the
-    // list shows them now: the one below it, else the one above (none: the pane's empty state).
-    // show() gets that note before the deletion, so the screen is replaced once; a deletion that
-    // fails shows the note again.
-    static void deleteShownNote(NotesViewModel &notes, const QUuid &id, const std::function<void(const QUuid &)> &show);
     // The Delete key's way: an alert asks first (the note and its audio go for good), Cancel the default.
     void confirmDeleteNote(const QUuid &id);
     QMessageBox *deleteNoteAlert() const { return m_deleteNoteAlert; }

@@ -289,6 +289,12 @@ QCoro::Task<> NoteDetailModel::retryFailedNote()
     transcriptMayHaveArrived();
 }
 
+void NoteDetailModel::deleteThisNote()
+{
+    if (m_notes)
+        m_notes->deleteNote(m_note.id);
+}
+
 void NoteDetailModel::copyToPasteboard(const QString &text)
 {
     if (QClipboard *clipboard = QGuiApplication::clipboard())

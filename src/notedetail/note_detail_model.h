@@ -97,6 +97,7 @@ public:
     // ---- Retry and actions ----
     bool isRetrying() const { return m_isRetrying; }
     QCoro::Task<> retryFailedNote();
+    void deleteThisNote();
     void copyTranscript() const;
     static void copyToPasteboard(const QString &text);
 

@@ -253,8 +253,7 @@ void NoteDetailView::populateMenu()
     menu->addAction(icon("folder", color), localized("Move to Folder"), this,
                     [this] { Q_EMIT moveRequested(m_model->note().id); });
     // The destructive entry is red.
-    menu->addAction(icon("trash", SystemColors::red()), localized("Delete Note"), this,
-                    [this] { Q_EMIT deleteRequested(m_model->note().id); });
+    menu->addAction(icon("trash", SystemColors::red()), localized("Delete Note"), this, [this] { m_model->deleteThisNote(); });
 }
 
 // ---- Content --------------------------------------------------------------------------------------

@@ -63,12 +63,10 @@ public:
     AIHubView *presentHubCover();
 
 Q_SIGNALS:
-    // Intents the window answers: the share sheet, the move sheet and the AI hub for this note, and
-    // its deletion (the window shows what comes next in its place).
+    // Intents the window answers: the share sheet, the move sheet and the AI hub for this note.
     void shareRequested(const QUuid &noteID);
     void moveRequested(const QUuid &noteID);
     void aiHubRequested(const QUuid &noteID);
-    void deleteRequested(const QUuid &noteID);
 
 protected:
     void applyAccent() override;

@@ -44,8 +44,6 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -549,55 +547,6 @@ TEST_F(NotesListViewTest, KeysActOnTheSelectedNote)
     EXPECT_TRUE(list->showRenameAlert());
     EXPECT_EQ(list->renameText(), "Second");
     list->commitRename("Second");
-}
-
-// Deleting the note shown beside the list (a swipe, the row's menu, the action sheet or the Delete
-// key's alert all end here) shows the note listed next to it: the one below, else the one above, among
-// the notes listed now. Deleting another note leaves the choice alone; with no other note listed the
-// choice stays on the deleted note, and the window shows its empty state.
-TEST_F(NotesListViewTest, DeletingTheChosenNoteChoosesTheNoteListedNextToIt)
-{
-    struct Row
-    {
-        const char *what;
-        bool inFolder;
-        QString search;
-        QString chosen;
-        QString deleted;
-        QString chosenAfter;
-    };
-    const Row rows[] = {
-        {"a middle row", false, {}, "Bravo", "Bravo", "Charlie"},
-        {"the last row", false, {}, "Delta", "Delta", "Charlie"},
-        {"the first row", false, {}, "Alpha", "Alpha", "Bravo"},
-        {"another row", false, {}, "Alpha", "Charlie", "Alpha"},
-        {"a row in a folder", true, {}, "Bravo", "Bravo", "Delta"},
-        {"the last row in a folder", true, {}, "Delta", "Delta", "Bravo"},
-        {"the only row found", false, "Charlie", "Charlie", "Charlie", "Charlie"},
-    };
-    const LegacyFolder work{QUuid::createUuid(), "Work", "folder.fill", "blue", clock().now()};
-    notes->createFolder(work);
-    // Newest first: Alpha, Bravo, Charlie, Delta; Bravo and Delta in the folder.
-    const std::tuple<QString, int, bool> made[] = {{"Alpha", 60, false}, {"Bravo", 120, true}, {"Charlie", 180, false}, {"Delta", 240, true}};
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.what);
-        notes->setSelectedFolderID(std::nullopt);
-        notes->setSearchText(QString());
-        const QList<LegacyNote> before = notes->notes();
-        for (const LegacyNote &note : before)
-            notes->deleteNote(note.id);
-        QHash<QString, QUuid> ids;
-        for (const auto &[title, age, inFolder] : made)
-            ids.insert(title, addNote(title, age, inFolder ? std::optional(work.id) : std::nullopt).id);
-        if (row.inFolder)
-            notes->setSelectedFolderID(work.id);
-        notes->setSearchText(row.search);
-        list->setSelectedNoteID(ids.value(row.chosen));
-
-        list->deleteNote(ids.value(row.deleted));
-        EXPECT_FALSE(notes->note(ids.value(row.deleted)).has_value());
-        EXPECT_EQ(ids.key(list->selectedNoteID().value_or(QUuid()), QStringLiteral("none")), row.chosenAfter);
-    }
 }
 
 TEST_F(NotesListViewTest, APlainClickAnywhereOnARowSelectsItsNoteAndNothingElse)
