@@ -8,6 +8,7 @@
 #include "app/sidebar.h"
 #include "library/folder_cards_section.h"
 #include "library/folder_editor_view.h"
+#include "library/notes_list_content.h"
 #include "library/notes_list_view.h"
 #include "notedetail/note_detail_view.h"
 #include "ui/focus_ring.h"
@@ -17,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHash>
 #include <QLineEdit>
 #include <QListView>
@@ -49,6 +51,16 @@ protected:
         if (target)
             QTest::keyRelease(target, key, modifiers);
         QCoreApplication::processEvents();
+    }
+    // Down through the menu to the entry, then Enter on it (Esc when it has none).
+    static bool choose(QMenu *menu, const QString &entry)
+    {
+        const auto onEntry = [menu, &entry] { return menu->activeAction() && menu->activeAction()->text() == entry; };
+        for (int i = 0; i < 10 && !onEntry(); ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        const bool found = onEntry();
+        QTest::keyClick(menu, found ? Qt::Key_Return : Qt::Key_Escape);
+        return found;
     }
     // Tab until the keyboard is on the widget.
     static void tabTo(const QWidget *widget)
@@ -143,7 +155,7 @@ TEST_F(KeyboardRoadTest, NotesAreReachedChosenAndKeptAndAFolderIsChosenAndItsEdi
 }
 
 // Where the keyboard is once a road has replaced the screen: in the screen the pane shows now, or on
-// the list's rows (as after a click on a row).
+// the list's rows (as after a click on a row) beside the empty state a deleted note leaves.
 enum class KeyboardIn { ShownScreen, Rows };
 
 class ScreenReplacementRoadTest;
@@ -151,16 +163,18 @@ class ScreenReplacementRoadTest;
 struct ReplacementRoad
 {
     const char *name;
-    // Taken from the middle one of three notes, chosen in the list with the arrows; sets `shown`.
+    // Taken from the middle one of three notes, chosen in the list with the arrows; sets `shown` and
+    // `chosen`.
     void (ScreenReplacementRoadTest::*take)();
     KeyboardIn keyboardIn;
 };
 
 void PrintTo(const ReplacementRoad &road, std::ostream *out) { *out << road.name; }
 
-// The screen the person works in replaced (Done on the record screen, Delete Note, Delete on a row) or
-// a screen over it closed (the AI hub): the keyboard is in what shows now, never nowhere, where the
-// next Tab would start over at the sidebar's Record card and Space there would open the record screen.
+// The screen the person works in replaced (Done on the record screen, Delete Note, Delete on a row or
+// in its menu) or a screen over it closed (the AI hub): the keyboard is in what shows now, never
+// nowhere, where the next Tab would start over at the sidebar's Record card and Space there would open
+// the record screen. A deleted note leaves the empty state in its place and stays chosen.
 class ScreenReplacementRoadTest : public KeyboardRoadTest, public testing::WithParamInterface<ReplacementRoad>
 {
 public:
@@ -206,34 +220,57 @@ public:
                 shown = note.id;
         ASSERT_TRUE(shown.has_value());
         titles.insert(*shown, QStringLiteral("the note kept"));
+        chosen = shown;
     }
-    // Delete Note in the note screen's menu: the note below it shows.
+    // Delete Note in the note screen's menu: the keyboard was in the screen that goes.
     void deleteFromTheMenu()
     {
         chooseDeleteNote();
-        shown = older.id;
+        chosen = middle.id;
     }
-    // The same for a note alone in the list: the pane's empty state shows.
+    // The same for a note alone in the list: no row is left.
     void deleteTheOnlyNoteFromTheMenu()
     {
         notes->deleteNote(newer.id);
         notes->deleteNote(older.id);
         chooseDeleteNote();
-        shown = std::nullopt;
+        chosen = middle.id;
     }
-    // Delete on the chosen row, then the alert's Delete: the note below it shows.
+    // Delete on the chosen row, then the alert's Delete.
     void deleteWithTheKey()
     {
         pressDeleteAndConfirm();
-        shown = older.id;
+        chosen = middle.id;
     }
-    // The same on the last row: the note above it shows.
+    // The same on the last row, which has a row above it and none below.
     void deleteTheLastRowWithTheKey()
     {
         press(Qt::Key_Down);
         ASSERT_EQ(pane()->shownNoteID(), older.id);
         pressDeleteAndConfirm();
-        shown = middle.id;
+        chosen = older.id;
+    }
+    // Delete in the chosen row's right-click menu while the keyboard is in the note screen: the right
+    // press gives the rows the keyboard, as Qt does for any click, and the menu opens on it.
+    void deleteFromTheRowMenu()
+    {
+        auto *screen = qobject_cast<NoteDetailView *>(pane()->current());
+        ASSERT_NE(screen, nullptr);
+        tabTo(screen->actionsButton());
+        QWidget *viewport = list->listView()->viewport();
+        const QPoint at = list->listView()->visualRect(list->content().index(list->content().rowOf(middle.id))).center();
+        QTest::mousePress(viewport, Qt::RightButton, {}, at);
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &rightClick);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        const bool found = choose(menu, QStringLiteral("Delete"));
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
+        ASSERT_TRUE(found) << "the row's menu has no Delete";
+        ASSERT_FALSE(notes->note(middle.id).has_value());
+        // As after the note screen's menu.
+        QApplication::setActiveWindow(window.get());
+        chosen = middle.id;
     }
     // The note read is deleted by another part of the program (a sync) while another window is
     // active: back in this window, the keyboard is on the rows beside the empty state.
@@ -245,7 +282,7 @@ public:
         QApplication::setActiveWindow(nullptr);
         notes->deleteNote(middle.id);
         QApplication::setActiveWindow(window.get());
-        shown = std::nullopt;
+        chosen = middle.id;
     }
     // The AI hub opened from the ask-AI bar and closed with Esc: the keyboard is back where it was.
     void openAndCloseTheHub()
@@ -263,6 +300,7 @@ public:
         ASSERT_EQ(PresentedOverlay::topmostIn(window.get()), nullptr);
         EXPECT_EQ(keyTarget(), opener) << "the keyboard goes back to the control that opened the hub";
         shown = middle.id;
+        chosen = middle.id;
     }
 
 protected:
@@ -276,9 +314,9 @@ protected:
         return made;
     }
     // What the pane shows for the note, in words.
-    QString named(const std::optional<QUuid> &id) const
+    QString named(const std::optional<QUuid> &id, const QString &none = QStringLiteral("the empty state")) const
     {
-        return id ? titles.value(*id, QStringLiteral("another note")) : QStringLiteral("the empty state");
+        return id ? titles.value(*id, QStringLiteral("another note")) : none;
     }
     DetailPane *pane() const { return main->homePane()->detailPane(); }
 
@@ -289,20 +327,13 @@ protected:
         ASSERT_NE(screen, nullptr);
         tabTo(screen->actionsButton());
         QMenu *menu = screen->actionsButton()->menu();
-        const auto chosen = std::make_shared<bool>(false);
+        const auto found = std::make_shared<bool>(false);
         // The menu runs its own loop until it closes: the keys go to it from inside that loop.
         QObject::connect(
-            menu, &QMenu::aboutToShow, menu,
-            [menu, chosen] {
-                const auto onDelete = [menu] { return menu->activeAction() && menu->activeAction()->text() == QStringLiteral("Delete Note"); };
-                for (int i = 0; i < 10 && !onDelete(); ++i)
-                    QTest::keyClick(menu, Qt::Key_Down);
-                *chosen = onDelete();
-                QTest::keyClick(menu, *chosen ? Qt::Key_Return : Qt::Key_Escape);
-            },
+            menu, &QMenu::aboutToShow, menu, [menu, found] { *found = choose(menu, QStringLiteral("Delete Note")); },
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
         press(Qt::Key_Space);
-        ASSERT_TRUE(*chosen) << "the menu has no Delete Note";
+        ASSERT_TRUE(*found) << "the menu has no Delete Note";
         ASSERT_FALSE(notes->note(middle.id).has_value());
         // The window is active again once the menu has gone (the window manager's part): it hands the
         // keyboard to the control it last gave it to, or to its first control when that one is gone.
@@ -343,6 +374,8 @@ protected:
     NotesListView *list = nullptr;
     // The note whose screen the road leaves shown (none: the empty state).
     std::optional<QUuid> shown;
+    // The note the road leaves chosen (a deleted note stays chosen while the empty state shows).
+    std::optional<QUuid> chosen;
 };
 
 TEST_P(ScreenReplacementRoadTest, TheKeyboardStaysInWhatShowsNow)
@@ -353,6 +386,8 @@ TEST_P(ScreenReplacementRoadTest, TheKeyboardStaysInWhatShowsNow)
         return;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(named(pane()->shownNoteID()), named(shown));
+    const QString noNote = QStringLiteral("no note");
+    EXPECT_EQ(named(window->state().noteSelection(), noNote), named(chosen, noNote));
     QWidget *holder = road.keyboardIn == KeyboardIn::Rows ? list->listView() : pane()->current();
     QWidget *focus = keyTarget();
     EXPECT_TRUE(focus && (focus == holder || holder->isAncestorOf(focus))) << "the keyboard is on " << path(focus);
@@ -364,19 +399,24 @@ TEST_P(ScreenReplacementRoadTest, TheKeyboardStaysInWhatShowsNow)
         EXPECT_NE(keyTarget(), main->sidebar()->recordCard());
         EXPECT_TRUE(pane()->current()->isAncestorOf(keyTarget())) << "Tab went to " << path(keyTarget());
     }
-    // Space there opens no recording.
+    // Space there opens no recording; on the rows beside the empty state it opens nothing at all.
     press(Qt::Key_Space);
     EXPECT_EQ(window->recordCover(), nullptr) << "Space opened the record screen";
+    if (!shown) {
+        EXPECT_EQ(PresentedOverlay::topmostIn(window.get()), nullptr) << "Space opened a screen over the window";
+        EXPECT_EQ(named(pane()->shownNoteID()), named(std::nullopt));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, ScreenReplacementRoadTest,
     testing::Values(ReplacementRoad{"DoneOnTheRecordScreen", &ScreenReplacementRoadTest::recordAndPressDone, KeyboardIn::ShownScreen},
-                    ReplacementRoad{"DeleteNoteInTheMenu", &ScreenReplacementRoadTest::deleteFromTheMenu, KeyboardIn::ShownScreen},
+                    ReplacementRoad{"DeleteNoteInTheMenu", &ScreenReplacementRoadTest::deleteFromTheMenu, KeyboardIn::Rows},
                     ReplacementRoad{"DeleteNoteInTheMenuOfTheOnlyNote", &ScreenReplacementRoadTest::deleteTheOnlyNoteFromTheMenu,
                                     KeyboardIn::Rows},
                     ReplacementRoad{"DeleteKeyOnARow", &ScreenReplacementRoadTest::deleteWithTheKey, KeyboardIn::Rows},
                     ReplacementRoad{"DeleteKeyOnTheLastRow", &ScreenReplacementRoadTest::deleteTheLastRowWithTheKey, KeyboardIn::Rows},
+                    ReplacementRoad{"DeleteInTheRowMenu", &ScreenReplacementRoadTest::deleteFromTheRowMenu, KeyboardIn::Rows},
                     ReplacementRoad{"DeletedElsewhereWhileAnotherWindowIsActive", &ScreenReplacementRoadTest::deleteElsewhereWhileAway,
                                     KeyboardIn::Rows},
                     ReplacementRoad{"EscapeOnTheAIHub", &ScreenReplacementRoadTest::openAndCloseTheHub, KeyboardIn::ShownScreen}),
