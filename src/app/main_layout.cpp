@@ -4,12 +4,14 @@
 #include "app/screen_factory.h"
 #include "app/shell_state.h"
 #include "app/sidebar.h"
+#include "library/notes_list_view.h"
 #include "store/notes_view_model.h"
 #include "ui/app_accent.h"
 #include "ui/app_fonts.h"
 #include "ui/child_visibility.h"
 #include "ui/language_manager.h"
 #include "ui/opaque_paint.h"
+#include "ui/presentation.h"
 #include "ui/screen.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
@@ -17,6 +19,7 @@
 #include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -184,6 +187,8 @@ void DetailPane::refresh()
     // The screen shown until now goes once the event loop has it back: this may run inside one of its own
     // signals (its Delete Note), and it stops its timers and player as it goes.
     const QPointer<QWidget> previous = m_current;
+    const QWidget *focus = window()->focusWidget();
+    const bool heldFocus = previous && focus && (focus == previous || previous->isAncestorOf(focus));
     if (note) {
         m_current = screens::noteScreen(m_services, m_state, *note, this);
         m_shownID = note->id;
@@ -196,6 +201,17 @@ void DetailPane::refresh()
     retireChild(previous);
     layout()->addWidget(m_current);
     showChild(m_current);
+    // The person was working in the screen that went: the keyboard stays in the pane, where its
+    // successor is, rather than going nowhere (the next Tab would start at the window's first control).
+    if (heldFocus)
+        focusShown();
+}
+
+void DetailPane::focusShown()
+{
+    // A note's screen takes it itself: its first control is one Tab away.
+    QWidget *target = m_showsEmptyState && m_emptyStateFocus ? m_emptyStateFocus.data() : m_current.data();
+    PresentedOverlay::focusWhenUncovered(target);
 }
 
 void DetailPane::paintEvent(QPaintEvent *)
@@ -221,6 +237,9 @@ HomePane::HomePane(AppServices &services, ShellState &state, QWidget *parent)
     row->addWidget(m_list);
     row->addWidget(m_line);
     row->addWidget(m_detail, 1);
+    // The rows, as a click on one leaves the keyboard there.
+    if (auto *notes = qobject_cast<NotesListView *>(m_list))
+        m_detail->setEmptyStateFocus(notes->listView());
     m_handle = new ListResizeHandle(state, this);
     m_grip = new ResizeGrip(this);
     m_grip->hide();
@@ -338,6 +357,10 @@ void MainLayout::takeOpenNoteRequest()
         return;
     m_state.setNoteSelection(id);
     m_state.setOpenNoteID(std::nullopt);
+    // Opened for the person (a recording's Done, a meeting saved): the keyboard goes to the note once
+    // the screen that opened it has closed, not back to the control that opened that screen.
+    if (HomePane *home = homePane())
+        home->detailPane()->focusShown();
 }
 
 } // namespace ombrin

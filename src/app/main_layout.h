@@ -57,6 +57,11 @@ public:
     // The note whose screen shows, or none for the empty state.
     std::optional<QUuid> shownNoteID() const { return m_shownID; }
     QWidget *current() const { return m_current; }
+    // Where the keyboard goes while the empty state shows, which has no control of its own (the
+    // notes list, where the next note is chosen).
+    void setEmptyStateFocus(QWidget *widget) { m_emptyStateFocus = widget; }
+    // Gives the keyboard to what the pane shows, once nothing covers it.
+    void focusShown();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -68,6 +73,7 @@ private:
     std::optional<QUuid> m_shownID;
     bool m_showsEmptyState = false;
     QPointer<QWidget> m_current;
+    QPointer<QWidget> m_emptyStateFocus;
 };
 
 // Home's content: the notes column at the stored width, the resize handle and the detail pane. When

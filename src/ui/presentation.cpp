@@ -54,19 +54,22 @@ bool isKeyboardEvent(QEvent::Type type)
 
 } // namespace
 
-PresentedOverlay::PresentedOverlay(Kind kind, QWidget *window, QWidget *content)
-    : QWidget(window)
-    , m_window(window)
+PresentedOverlay::PresentedOverlay(Kind kind, QWidget *host, QWidget *content)
+    : QWidget(host->window())
+    , m_window(host->window())
     , m_content(content)
     , m_kind(kind)
+    , m_host(host)
+    // The window's own record: it holds the place while the window is not the active one too.
+    , m_focusTaken(host->window()->focusWidget())
 {
     setFocusPolicy(Qt::StrongFocus);
     if (m_content)
         m_content->setParent(this);
     registry().append(this);
-    window->installEventFilter(this);
+    m_window->installEventFilter(this);
     qApp->installEventFilter(this);
-    setGeometry(window->rect());
+    setGeometry(m_window->rect());
 }
 
 PresentedOverlay::~PresentedOverlay()
@@ -84,14 +87,38 @@ void PresentedOverlay::dismiss()
     m_dismissed = true;
     prune();
     hide();
-    if (m_window) {
-        if (PresentedOverlay *below = topmostIn(m_window))
-            below->setFocus(Qt::OtherFocusReason);
-        else
-            m_window->setFocus(Qt::OtherFocusReason);
-    }
+    if (m_window)
+        keyboardAfterClose()->setFocus(Qt::OtherFocusReason);
     Q_EMIT closed();
     deleteLater();
+}
+
+QWidget *PresentedOverlay::keyboardAfterClose() const
+{
+    // The place the window asked for, else the one the keyboard was taken from, else the presenter:
+    // the first still shown and usable, and not below an overlay that stays up. Left to the window
+    // itself, the keyboard would start over at its first control with the next Tab.
+    PresentedOverlay *below = topmostIn(m_window);
+    for (QWidget *candidate : {m_focusAsked.data(), m_focusTaken.data(), m_host.data()}) {
+        if (candidate && candidate->window() == m_window && candidate->isVisible() && candidate->isEnabled()
+            && (!below || below->isAncestorOf(candidate)))
+            return candidate;
+    }
+    return below ? below : m_window.data();
+}
+
+void PresentedOverlay::focusWhenUncovered(QWidget *widget)
+{
+    if (!widget)
+        return;
+    // The lowest overlay above the widget's own layer hands it the keyboard as it closes; those above
+    // that one give the keyboard back into it first.
+    const QList<PresentedOverlay *> overlays = presentedIn(widget->window());
+    const qsizetype above = overlays.indexOf(enclosing(widget)) + 1;
+    if (above < overlays.size())
+        overlays[above]->m_focusAsked = widget;
+    else
+        widget->setFocus(Qt::OtherFocusReason);
 }
 
 PresentedOverlay *PresentedOverlay::enclosing(const QWidget *widget)
@@ -208,8 +235,8 @@ void PresentedOverlay::resizeEvent(QResizeEvent *event)
     placeContent();
 }
 
-Cover::Cover(QWidget *window, QWidget *content)
-    : PresentedOverlay(Kind::Cover, window, content)
+Cover::Cover(QWidget *host, QWidget *content)
+    : PresentedOverlay(Kind::Cover, host, content)
 {
     setObjectName(QStringLiteral("cover"));
     placeContent();
@@ -221,8 +248,8 @@ void Cover::placeContent()
         m_content->setGeometry(rect());
 }
 
-Sheet::Sheet(QWidget *window, QWidget *content, SheetOptions options)
-    : PresentedOverlay(Kind::Sheet, window, content)
+Sheet::Sheet(QWidget *host, QWidget *content, SheetOptions options)
+    : PresentedOverlay(Kind::Sheet, host, content)
     , m_options(options)
 {
     setObjectName(QStringLiteral("sheet"));
@@ -281,9 +308,8 @@ void Sheet::mousePressEvent(QMouseEvent *event)
 
 Cover *presentCover(QWidget *host, QWidget *content)
 {
-    QWidget *window = host->window();
-    auto *cover = new Cover(window, content);
-    raiseOverlays(window);
+    auto *cover = new Cover(host, content);
+    raiseOverlays(host->window());
     cover->show();
     cover->setFocus(Qt::OtherFocusReason);
     return cover;
@@ -291,9 +317,8 @@ Cover *presentCover(QWidget *host, QWidget *content)
 
 Sheet *presentSheet(QWidget *host, QWidget *content, const SheetOptions &options)
 {
-    QWidget *window = host->window();
-    auto *sheet = new Sheet(window, content, options);
-    raiseOverlays(window);
+    auto *sheet = new Sheet(host, content, options);
+    raiseOverlays(host->window());
     sheet->show();
     // Content that names where typing starts (a focus proxy, such as a name field) gets the keyboard.
     if (content && content->focusProxy())

@@ -27,7 +27,9 @@ namespace ombrin {
 //
 // Covers and sheets are children of the host's top-level window; they follow its size and are
 // deleted (with their content) after they close. A presented overlay is reached only through the
-// returned QPointer-safe object or its closed() signal.
+// returned QPointer-safe object or its closed() signal. Closed, an overlay gives the keyboard back
+// where it took it from (else to the host that presented it), unless the window asked for another
+// place meanwhile (focusWhenUncovered).
 //
 // Example (a sheet 520 points high that Esc closes but a backdrop click does not):
 //   SheetOptions options;
@@ -48,9 +50,13 @@ public:
     // The presented screen (owned by the overlay).
     QWidget *content() const { return m_content; }
     bool isDismissed() const { return m_dismissed; }
-    // Closes the overlay: hides it, sends closed() once, deletes it (and its content) later.
-    // Further calls do nothing.
+    // Closes the overlay: hides it, gives the keyboard back, sends closed() once, deletes it (and
+    // its content) later. Further calls do nothing.
     void dismiss();
+    // Gives the widget the keyboard: at once when nothing is presented over it, else once the
+    // overlays over it have closed (a screen the window shows below a cover that is about to go,
+    // as the note a recording's Done keeps).
+    static void focusWhenUncovered(QWidget *widget);
 
     // The overlay the widget sits in, or null.
     static PresentedOverlay *enclosing(const QWidget *widget);
@@ -75,7 +81,8 @@ public:
     ~PresentedOverlay() override;
 
 protected:
-    PresentedOverlay(Kind kind, QWidget *window, QWidget *content);
+    // Presented over the host's window, on behalf of the host.
+    PresentedOverlay(Kind kind, QWidget *host, QWidget *content);
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Places the content inside the overlay's rectangle (the overlay already fills the window).
     virtual void placeContent() = 0;
@@ -88,15 +95,21 @@ protected:
     QWidget *m_content;
 
 private:
+    // Where the keyboard goes when the overlay closes.
+    QWidget *keyboardAfterClose() const;
+
     Kind m_kind;
     bool m_dismissed = false;
+    QPointer<QWidget> m_host;
+    QPointer<QWidget> m_focusTaken;
+    QPointer<QWidget> m_focusAsked;
 };
 
 class Cover : public PresentedOverlay
 {
     Q_OBJECT
 public:
-    Cover(QWidget *window, QWidget *content);
+    Cover(QWidget *host, QWidget *content);
 
 protected:
     void placeContent() override;
@@ -132,7 +145,7 @@ class Sheet : public PresentedOverlay
 {
     Q_OBJECT
 public:
-    Sheet(QWidget *window, QWidget *content, SheetOptions options);
+    Sheet(QWidget *host, QWidget *content, SheetOptions options);
     const SheetOptions &options() const { return m_options; }
     // The panel's rectangle inside the window, for tests and pictures.
     QRect panelRect() const;

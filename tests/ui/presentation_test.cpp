@@ -327,6 +327,85 @@ TEST_F(PresentationTest, EscapePressesTheTopmostOverlaysCloseButtonUnderItsRules
     cover->dismiss();
 }
 
+// Closed, an overlay gives the keyboard back to the control it took it from; when that control is no
+// longer shown, to the widget that presented the overlay; when that is gone too, to the window. A
+// place the window asks for while the overlay covers it comes first, and takes the keyboard only once
+// nothing covers it. An overlay closed above another gives the keyboard back into the one below.
+TEST_F(PresentationTest, AClosedOverlayGivesTheKeyboardBackWhereItTookIt)
+{
+    enum class Meanwhile { Nothing, ControlHidden, ControlHiddenAndPresenterGone, AnotherPlaceAsked };
+    struct Row
+    {
+        const char *what;
+        bool sheet;
+        Meanwhile meanwhile;
+        QString keyboardAfter;
+    };
+    const Row rows[] = {
+        {"a cover, nothing changed", false, Meanwhile::Nothing, "control"},
+        {"a sheet, nothing changed", true, Meanwhile::Nothing, "control"},
+        {"the control hidden", false, Meanwhile::ControlHidden, "presenter"},
+        {"the control hidden and the presenter gone", true, Meanwhile::ControlHiddenAndPresenterGone, "window"},
+        {"another place asked for", false, Meanwhile::AnotherPlaceAsked, "below"},
+        {"another place asked for, under a sheet", true, Meanwhile::AnotherPlaceAsked, "below"},
+    };
+    SheetOptions options;
+    options.fadeInMs = 0;
+    window->setObjectName(QStringLiteral("window"));
+    below->setObjectName(QStringLiteral("below"));
+    // Where the keyboard is, by name.
+    const auto keyboard = [this] { return window->focusWidget() ? window->focusWidget()->objectName() : QStringLiteral("nowhere"); };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        // The presenter: a panel of the window holding the control the keyboard is on.
+        QPointer<QWidget> presenter = new QWidget(window.get());
+        presenter->setObjectName(QStringLiteral("presenter"));
+        auto *control = new QLineEdit(presenter);
+        control->setObjectName(QStringLiteral("control"));
+        window->layout()->addWidget(presenter);
+        presenter->show();
+        control->setFocus();
+        ASSERT_EQ(window->focusWidget(), control);
+
+        PresentedOverlay *overlay = row.sheet ? static_cast<PresentedOverlay *>(presentSheet(presenter, new QLineEdit, options))
+                                              : presentCover(presenter, new QLineEdit);
+        ASSERT_TRUE(overlay->isAncestorOf(window->focusWidget()) || window->focusWidget() == overlay);
+        switch (row.meanwhile) {
+        case Meanwhile::Nothing:
+            break;
+        case Meanwhile::ControlHidden:
+            control->hide();
+            break;
+        case Meanwhile::ControlHiddenAndPresenterGone:
+            control->hide();
+            delete presenter.data();
+            break;
+        case Meanwhile::AnotherPlaceAsked:
+            PresentedOverlay::focusWhenUncovered(below);
+            EXPECT_NE(keyboard(), QStringLiteral("below")) << "taken while the overlay still covers it";
+            break;
+        }
+        overlay->dismiss();
+        EXPECT_EQ(keyboard(), row.keyboardAfter);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete presenter.data();
+    }
+
+    // Stacked: a sheet opened from a field of a cover gives the keyboard back to that field, and the
+    // cover then to the control below it.
+    auto *coverContent = new QWidget;
+    auto *coverField = new QLineEdit(coverContent);
+    coverField->setObjectName(QStringLiteral("coverField"));
+    below->setFocus();
+    Cover *cover = presentCover(below, coverContent);
+    coverField->setFocus();
+    Sheet *sheet = presentSheet(coverField, new QLineEdit, options);
+    sheet->dismiss();
+    EXPECT_EQ(keyboard(), QStringLiteral("coverField"));
+    cover->dismiss();
+    EXPECT_EQ(keyboard(), QStringLiteral("below"));
+}
+
 TEST_F(PresentationTest, ClosingAnAlertFromTheWindowManagerRunsTheButtonEscWouldPress)
 {
     struct Case
