@@ -71,7 +71,7 @@ std::optional<Search> findFragment(CheckedInput &input, int64_t scanFrom, int64_
 // Where a fragment header that begins at `at` ends when its length field cannot be believed: the
 // boxes it holds (its mfhd first, as in every fragment's header) lie whole one after another, and
 // a media box begins right after them. -1 when they do not: the file's end cut them (what a kill
-// leaves), or they are no boxes.
+// leaves), or they are no boxes; nothing when the file could not be read.
 std::optional<int64_t> endOfHeldBoxes(CheckedInput &input, int64_t at, int64_t fileSize)
 {
     constexpr int headerSize = 8;

@@ -7,13 +7,38 @@
 
 namespace ombrin::test {
 
-bool MediaFiles::ffmpeg(const QStringList &arguments)
+namespace {
+
+// What a tool run to its end wrote, and whether it succeeded.
+struct ToolRun
+{
+    bool succeeded = false;
+    QByteArray output;
+    QByteArray errors;
+};
+
+// Runs the tool and waits for its end; one still running after `waitMs` is ended and has not succeeded.
+ToolRun runTool(const QString &program, const QStringList &arguments, int waitMs)
 {
     QProcess p;
-    p.start(QStringLiteral("ffmpeg"), QStringList{"-y", "-loglevel", "error", "-nostdin"} + arguments);
-    if (!p.waitForFinished(120000))
-        return false;
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    p.start(program, arguments);
+    ToolRun run;
+    if (p.waitForFinished(waitMs)) {
+        run.succeeded = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    } else if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished();
+    }
+    run.output = p.readAllStandardOutput();
+    run.errors = p.readAllStandardError();
+    return run;
+}
+
+} // namespace
+
+bool MediaFiles::ffmpeg(const QStringList &arguments)
+{
+    return runTool(QStringLiteral("ffmpeg"), QStringList{"-y", "-loglevel", "error", "-nostdin"} + arguments, 120000).succeeded;
 }
 
 bool MediaFiles::sine(const QString &path, double seconds, int sampleRate, int channels)
@@ -64,39 +89,31 @@ QByteArray MediaFiles::wavHeader(quint32 dataBytes)
 
 QJsonObject MediaFiles::probe(const QString &path)
 {
-    QProcess p;
-    p.start(QStringLiteral("ffprobe"),
-            {"-v", "error", "-print_format", "json", "-show_format", "-show_streams", path});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    const ToolRun run = runTool(QStringLiteral("ffprobe"),
+                                {"-v", "error", "-print_format", "json", "-show_format", "-show_streams", path}, 60000);
+    return run.succeeded ? QJsonDocument::fromJson(run.output).object() : QJsonObject();
 }
 
 QList<MediaFiles::Packet> MediaFiles::audioPackets(const QString &path)
 {
-    QProcess p;
-    p.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "a:0", "-print_format", "json", "-show_entries",
-                                        "packet=pos,size", "-show_packets", path});
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    const ToolRun run = runTool(QStringLiteral("ffprobe"),
+                                {"-v", "error", "-select_streams", "a:0", "-print_format", "json", "-show_entries",
+                                 "packet=pos,size", "-show_packets", path},
+                                60000);
+    if (!run.succeeded)
         return {};
     QList<Packet> packets;
-    for (const QJsonValue &packet : QJsonDocument::fromJson(p.readAllStandardOutput()).object().value("packets").toArray())
+    for (const QJsonValue &packet : QJsonDocument::fromJson(run.output).object().value("packets").toArray())
         packets.append({packet.toObject().value("pos").toString().toLongLong(), packet.toObject().value("size").toString().toLongLong()});
     return packets;
 }
 
 QString MediaFiles::decodeErrors(const QString &path)
 {
-    QProcess p;
-    p.start(QStringLiteral("ffmpeg"), {"-v", "error", "-nostdin", "-i", path, "-f", "null", "-"});
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        if (p.state() != QProcess::NotRunning) {
-            p.kill();
-            p.waitForFinished();
-        }
-        return QStringLiteral("ffmpeg did not decode the file to its end: ") + QString::fromUtf8(p.readAllStandardError());
-    }
-    return QString::fromUtf8(p.readAllStandardError()).trimmed();
+    const ToolRun run = runTool(QStringLiteral("ffmpeg"), {"-v", "error", "-nostdin", "-i", path, "-f", "null", "-"}, 60000);
+    if (!run.succeeded)
+        return QStringLiteral("ffmpeg did not decode the file to its end: ") + QString::fromUtf8(run.errors);
+    return QString::fromUtf8(run.errors).trimmed();
 }
 
 QJsonObject MediaFiles::firstAudioStream(const QJsonObject &probe)
