@@ -27,6 +27,7 @@
 #include "platform/preferences.h"
 #include "platform/recording_file.h"
 #include "platform/secret_store.h"
+#include "platform/qt_thread_ends.h"
 #include "platform/termination_signals.h"
 #include "platform/url_router.h"
 #include "platform/web_auth_session.h"
@@ -53,6 +54,8 @@ int main(int argc, char *argv[])
     // standard error whose reader has gone (`Tessarine | tee log`, then Ctrl+C) fails instead of
     // ending the program while its exit waits for the disk.
     TerminationSignals::ignoreBrokenPipes();
+    // Before any D-Bus use: the exit waits for the threads Qt ends during it.
+    QtThreadEnds::awaitAtExit();
     QApplication app(argc, argv);
     // Runs after the window and the recorders are gone, whatever ended the program: every recording
     // kept is waited for until the disk has taken it whole, however long that takes, and the log

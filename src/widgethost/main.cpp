@@ -5,6 +5,7 @@
 
 #include "platform/instance_lock.h"
 #include "platform/interface_language.h"
+#include "platform/qt_thread_ends.h"
 #include "platform/termination_signals.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@ using namespace ombrin;
 
 int main(int argc, char *argv[])
 {
+    // Before any D-Bus use: the exit waits for the threads Qt ends during it.
+    QtThreadEnds::awaitAtExit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessarine-widget-host"));
     QApplication::setOrganizationDomain(QStringLiteral("tessarine.app"));

@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
+#include "platform/qt_thread_ends.h"
 #include "platform/secret_store.h"
 #include "support/leftover_work.h"
 #include "support/loopback_only.h"
@@ -27,6 +28,8 @@ int main(int argc, char **argv)
 {
     // First: a start that a busy machine makes slow, or one that hangs, ends before CTest's kill all the same.
     ombrin::test::failBeforeCTestTimeOut();
+    // Before any D-Bus use: the exit waits for the threads Qt ends during it.
+    ombrin::QtThreadEnds::awaitAtExit();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
