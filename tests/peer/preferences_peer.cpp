@@ -5,6 +5,7 @@
 //     flag <key>            "true" or "false", as the program reads a flag
 //     set <key> <text>      "written" or "not written"
 #include "platform/preferences.h"
+#include "platform/qt_thread_ends.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -15,6 +16,7 @@ using namespace ombrin;
 
 int main(int argc, char **argv)
 {
+    ombrin::QtThreadEnds::awaitAtExit();
     QCoreApplication app(argc, argv);
     if (app.arguments().size() != 2)
         return 2;

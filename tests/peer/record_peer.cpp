@@ -6,6 +6,7 @@
 //   no-input  "no input" once the input lists no device (within 10 s), else "an input"
 #include "audio/recording_view_model.h"
 #include "platform/audio_input.h"
+#include "platform/qt_thread_ends.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -18,6 +19,7 @@ using namespace ombrin;
 
 int main(int argc, char **argv)
 {
+    ombrin::QtThreadEnds::awaitAtExit();
     QCoreApplication app(argc, argv);
     RecordingViewModel model(RecordingViewModel::Backend{}, nullptr);
     QTextStream in(stdin), out(stdout);

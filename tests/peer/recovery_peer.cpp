@@ -4,6 +4,7 @@
 // Writes "recovering" once the recovery is under way; at a line on stdin (or its end) writes each
 // note's length and audio file, one note a line, and ends.
 #include "pipeline/startup_recovery.h"
+#include "platform/qt_thread_ends.h"
 #include "store/notes_schema.h"
 #include "store/notes_view_model.h"
 
@@ -14,6 +15,7 @@ using namespace ombrin;
 
 int main(int argc, char **argv)
 {
+    ombrin::QtThreadEnds::awaitAtExit();
     QCoreApplication app(argc, argv);
     const std::unique_ptr<StoreContainer> store = NotesSchema::openInMemory();
     NotesViewModel notes(store->mainContext());

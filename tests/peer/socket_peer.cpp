@@ -15,6 +15,7 @@
 //                                        it: a holder that got the number of one that was ending as the machine
 //                                        stopped
 // Each prints one line on stdout per event: "ready", "got <line>", "link <url>".
+#include "platform/qt_thread_ends.h"
 #include "platform/url_router.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,7 @@ void say(const QString &line) { QTextStream(stdout) << line << Qt::endl; }
 
 int main(int argc, char **argv)
 {
+    ombrin::QtThreadEnds::awaitAtExit();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4 && !(args.size() == 5 && args.at(1) == QLatin1String("end")))

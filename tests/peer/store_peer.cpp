@@ -5,6 +5,7 @@
 //     add <count> <characters>   adds that many notes, each with a transcript that long: "saved", or
 //                                "not saved: " and the store's error
 //     read                       reads every note: "<count> notes", or "error: " and the store's error
+#include "platform/qt_thread_ends.h"
 #include "store/note.h"
 #include "store/notes_schema.h"
 
@@ -16,6 +17,7 @@ using namespace ombrin;
 
 int main(int argc, char **argv)
 {
+    ombrin::QtThreadEnds::awaitAtExit();
     QCoreApplication app(argc, argv);
     if (app.arguments().size() != 2)
         return 2;

@@ -29,6 +29,7 @@
 #include "platform/aac_writer.h"
 #include "platform/generated_audio_input.h"
 #include "platform/preferences.h"
+#include "platform/qt_thread_ends.h"
 #include "platform/recording_file.h"
 #include "platform/termination_signals.h"
 
@@ -81,6 +82,7 @@ bool someAudioOnTheDisk(const QString &path)
 int main(int argc, char **argv)
 {
     TerminationSignals::ignoreBrokenPipes();
+    ombrin::QtThreadEnds::awaitAtExit();
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() < 3)
