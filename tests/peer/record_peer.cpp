@@ -19,7 +19,7 @@ using namespace ombrin;
 
 int main(int argc, char **argv)
 {
-    ombrin::QtThreadEnds::awaitAtExit();
+    QtThreadEnds::awaitAtExit();
     QCoreApplication app(argc, argv);
     RecordingViewModel model(RecordingViewModel::Backend{}, nullptr);
     QTextStream in(stdin), out(stdout);

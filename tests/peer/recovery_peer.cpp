@@ -15,7 +15,7 @@ using namespace ombrin;
 
 int main(int argc, char **argv)
 {
-    ombrin::QtThreadEnds::awaitAtExit();
+    QtThreadEnds::awaitAtExit();
     QCoreApplication app(argc, argv);
     const std::unique_ptr<StoreContainer> store = NotesSchema::openInMemory();
     NotesViewModel notes(store->mainContext());

@@ -35,7 +35,7 @@ void say(const QString &line) { QTextStream(stdout) << line << Qt::endl; }
 
 int main(int argc, char **argv)
 {
-    ombrin::QtThreadEnds::awaitAtExit();
+    QtThreadEnds::awaitAtExit();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4 && !(args.size() == 5 && args.at(1) == QLatin1String("end")))

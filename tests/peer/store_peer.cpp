@@ -17,7 +17,7 @@ using namespace ombrin;
 
 int main(int argc, char **argv)
 {
-    ombrin::QtThreadEnds::awaitAtExit();
+    QtThreadEnds::awaitAtExit();
     QCoreApplication app(argc, argv);
     if (app.arguments().size() != 2)
         return 2;

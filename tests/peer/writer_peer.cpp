@@ -82,7 +82,7 @@ bool someAudioOnTheDisk(const QString &path)
 int main(int argc, char **argv)
 {
     TerminationSignals::ignoreBrokenPipes();
-    ombrin::QtThreadEnds::awaitAtExit();
+    QtThreadEnds::awaitAtExit();
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() < 3)
