@@ -144,19 +144,25 @@ demo_keeps_to_its_home() {
   [ -n "$home" ] && [ ! -e "$home" ] || fail "demo: the throw-away home is left behind: $home"
 }
 
-# --- ./dev test: a case that finds the program or a service missing fails instead of skipping ----------------
+# --- ./dev test and test-default: a case that finds the program or a service missing fails instead of skipping -
 test_requires_everything() {
-  local root="$WORK/test-root" seen="$WORK/test-seen"
+  local root="$WORK/test-root" seen="$WORK/test-seen" command tree
   mkdir -p "$root/tests"
   printf '#!/usr/bin/env bash\nprintf "%%s\\n" "${OMBRIN_TEST_REQUIRE_ALL:-unset}" "$*" > "%s"\n' "$seen" \
     > "$root/tests/with-services.sh"
   chmod +x "$root/tests/with-services.sh"
-  # Run by ./dev test itself, this script inherits the variable: the function must set it on its own.
-  (unset OMBRIN_TEST_REQUIRE_ALL; build_test() { :; }; ROOT="$root"; BUILD="$WORK/test-build"; TMPDIR="$WORK"; cmd_test -R app) \
-    >/dev/null 2>&1
-  [ "$(sed -n 1p "$seen" 2>/dev/null)" = 1 ] \
-    || fail "test: the tests are not told that ./dev test provides everything (OMBRIN_TEST_REQUIRE_ALL=$(sed -n 1p "$seen" 2>/dev/null))"
-  grep -q -- '^ctest .*-R app$' "$seen" 2>/dev/null || fail "test: ctest does not run with the arguments: $(sed -n 2p "$seen" 2>/dev/null)"
+  for command in cmd_test:test cmd_test_default:default; do
+    tree=${command#*:}
+    command=${command%%:*}
+    rm -f "$seen"
+    # Run by ./dev test itself, this script inherits the variable: the function must set it on its own.
+    (unset OMBRIN_TEST_REQUIRE_ALL; build_test() { :; }; build_default() { :; }; ROOT="$root"; BUILD="$WORK/test-build"
+      TMPDIR="$WORK"; "$command" -R app) >/dev/null 2>&1
+    [ "$(sed -n 1p "$seen" 2>/dev/null)" = 1 ] \
+      || fail "$command: the tests are not told that everything is provided (OMBRIN_TEST_REQUIRE_ALL=$(sed -n 1p "$seen" 2>/dev/null))"
+    grep -q -- "^ctest --test-dir $WORK/test-build/$tree .*-R app\$" "$seen" 2>/dev/null \
+      || fail "$command: ctest does not run in build/$tree with the arguments: $(sed -n 2p "$seen" 2>/dev/null)"
+  done
   local left
   left=$(find "$WORK" -maxdepth 1 -name 'ombrin-test-home.*' 2>/dev/null)
   [ -z "$left" ] || fail "test: the run's home is left in the temp folder: $left"

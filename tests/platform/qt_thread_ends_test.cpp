@@ -1,5 +1,4 @@
 #include "support/peer_program.h"
-#include "support/requirements.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +11,8 @@ namespace {
 TEST(QtThreadEndsTest, AWorkerStillEndingAtExitGivesItsBookkeepingBack)
 {
 #ifndef OMBRIN_THREAD_END_PEER
-    OMBRIN_REQUIRE(false, "the thread-end peer (not built)");
+    // Not a missing service but the build: only AddressSanitizer tells memory freed from memory kept.
+    GTEST_SKIP() << "needs a build with AddressSanitizer (OMBRIN_SANITIZE=ON), which tells freed memory from kept";
 #else
     const struct
     {
