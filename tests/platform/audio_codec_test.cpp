@@ -182,60 +182,129 @@ TEST(GeneratedAudioInput, DeliversRequestedBuffersWithASampleClock)
 
 } // namespace
 
+#include "platform/media_module.h"
 #include "platform/system_audio_input.h"
 #include "support/async.h"
 #include "support/mic_feeder.h"
 #include "support/requirements.h"
 
+#include <mutex>
+
 namespace {
 
+// The bytes a capture handed out, as it handed them out.
+struct CaptureRecord
+{
+    std::mutex mutex;
+    QByteArray read;
+};
+
+// The capture of the default device, keeping a copy of every byte it hands out. With wholeBuffers it hands out
+// whole buffers only and keeps the rest for a later read, as a capture does that has just handed over a whole
+// buffer when the stop comes: the stop then finds no part-buffer waiting.
+class RecordedCapture final : public media::PcmCapture
+{
+public:
+    RecordedCapture(std::unique_ptr<media::PcmCapture> real, std::shared_ptr<CaptureRecord> record, int wholeBuffers)
+        : m_real(std::move(real)), m_record(std::move(record)), m_wholeBuffers(wholeBuffers)
+    {
+    }
+
+    QString start(int bufferBytes, std::function<void()> readyRead, std::function<void(State, int)> changed) override
+    {
+        return m_real->start(bufferBytes, std::move(readyRead), std::move(changed));
+    }
+    QByteArray readAll() override
+    {
+        m_held += m_real->readAll();
+        const qsizetype handed = m_wholeBuffers > 0 ? m_held.size() / m_wholeBuffers * m_wholeBuffers : m_held.size();
+        const QByteArray bytes = m_held.left(handed);
+        m_held.remove(0, handed);
+        std::lock_guard lock(m_record->mutex);
+        m_record->read += bytes;
+        return bytes;
+    }
+    bool isReading() const override { return m_real->isReading(); }
+    void stop() override { m_real->stop(); }
+
+private:
+    std::unique_ptr<media::PcmCapture> m_real;
+    std::shared_ptr<CaptureRecord> m_record;
+    int m_wholeBuffers;
+    QByteArray m_held;
+};
+
+// Every frame the microphone gave before the stop reaches the sink once, in order, in whole buffers but for the
+// last, on the capture thread; none after the stop. Whether a part-buffer is left to hand over at the stop
+// depends on where the capture stands then, and either way nothing is lost.
 TEST(RealAudioInput, CapturesThePulseAudioMicrophoneOnItsOwnThread)
 {
     OMBRIN_REQUIRE(::ombrin::test::MicFeeder::available(), "the test PulseAudio");
     ombrin::test::MicFeeder feeder(440, -12);
     ASSERT_TRUE(feeder.isOpen());
-    SystemAudioInput input;
-    EXPECT_EQ(input.permission(), AudioInput::Permission::Granted);
+    EXPECT_EQ(SystemAudioInput().permission(), AudioInput::Permission::Granted);
+    QString error;
+    const media::Api *api = media::api(&error);
+    ASSERT_TRUE(api) << error.toStdString();
     // Large buffers, so the capture that waits for the next one to fill is a fair part of a second.
     const qsizetype bufferFrames = 22050;
-    std::mutex mutex;
-    QList<qsizetype> sizes;
-    qint64 frames = 0;
-    bool clockContinuous = true;
-    bool onGuiThread = false;
-    float loudest = LevelMeter::silenceDb;
-    QThread *gui = QThread::currentThread();
-    ASSERT_TRUE(input.start([&](const qint16 *s, qsizetype n, qint64 first) {
-        std::lock_guard lock(mutex);
-        clockContinuous = clockContinuous && first == frames;
-        frames += n;
-        sizes.append(n);
-        onGuiThread = onGuiThread || QThread::currentThread() == gui;
-        loudest = std::max(loudest, LevelMeter::rmsDbfs(s, n));
-    }, int(bufferFrames))) << input.errorString().toStdString();
-    const auto delivered = [&] {
-        std::lock_guard lock(mutex);
-        return frames;
-    };
-    EXPECT_TRUE(ombrin::test::waitUntil([&] { return delivered() >= 2 * bufferFrames; }, std::chrono::seconds(10)));
-    QThread::msleep(250);
-    input.stop();
-    const qint64 atStop = delivered();
-    // The lock is not held here, so a sink call after stop() is counted, not blocked.
-    QThread::msleep(200);
-    EXPECT_EQ(delivered(), atStop) << "the sink ran after stop()";
+    const struct
+    {
+        const char *what;
+        bool stopBetweenBuffers;
+    } rows[] = {{"stopped as the device gives it", false}, {"stopped right after a whole buffer", true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        auto record = std::make_shared<CaptureRecord>();
+        SystemAudioInput input(nullptr, [api, record, whole = row.stopBetweenBuffers ? int(bufferFrames) * 2 : 0] {
+            return std::make_unique<RecordedCapture>(api->makeCapture(), record, whole);
+        });
+        std::mutex mutex;
+        QByteArray delivered;
+        QList<qsizetype> sizes;
+        qint64 frames = 0;
+        bool clockContinuous = true;
+        bool onGuiThread = false;
+        float loudest = LevelMeter::silenceDb;
+        QThread *gui = QThread::currentThread();
+        ASSERT_TRUE(input.start([&](const qint16 *s, qsizetype n, qint64 first) {
+            std::lock_guard lock(mutex);
+            clockContinuous = clockContinuous && first == frames;
+            frames += n;
+            delivered.append(reinterpret_cast<const char *>(s), n * qsizetype(sizeof(qint16)));
+            sizes.append(n);
+            onGuiThread = onGuiThread || QThread::currentThread() == gui;
+            loudest = std::max(loudest, LevelMeter::rmsDbfs(s, n));
+        }, int(bufferFrames))) << input.errorString().toStdString();
+        const auto deliveredFrames = [&] {
+            std::lock_guard lock(mutex);
+            return frames;
+        };
+        EXPECT_TRUE(ombrin::test::waitUntil([&] { return deliveredFrames() >= 2 * bufferFrames; }, std::chrono::seconds(10)));
+        // Most often a part-buffer is waiting then, for the stop to hand over.
+        QThread::msleep(250);
+        input.stop();
+        const qint64 atStop = deliveredFrames();
+        // The lock is not held here, so a sink call after stop() is counted, not blocked.
+        QThread::msleep(200);
+        EXPECT_EQ(deliveredFrames(), atStop) << "the sink ran after stop()";
 
-    std::lock_guard lock(mutex);
-    EXPECT_TRUE(clockContinuous);
-    EXPECT_FALSE(onGuiThread);
-    EXPECT_NEAR(loudest, -12.0f, 1.5f);
-    ASSERT_GE(sizes.size(), 3);
-    for (qsizetype i = 0; i + 1 < sizes.size(); ++i)
-        EXPECT_EQ(sizes[i], bufferFrames) << "buffer " << i;
-    // Stop hands over what was captured since the last whole buffer (a quarter second here).
-    EXPECT_GT(sizes.last(), 0);
-    EXPECT_LT(sizes.last(), bufferFrames);
-    EXPECT_GE(frames, 2 * bufferFrames + 44100 / 10);
+        std::scoped_lock lock(mutex, record->mutex);
+        EXPECT_GE(record->read.size(), 2 * bufferFrames * qsizetype(sizeof(qint16)));
+        EXPECT_EQ(delivered.size(), record->read.size()) << "as many bytes reached the sink as the microphone gave";
+        EXPECT_TRUE(delivered == record->read) << "the sink got the microphone's bytes once each, in order";
+        EXPECT_TRUE(clockContinuous);
+        EXPECT_FALSE(onGuiThread);
+        EXPECT_NEAR(loudest, -12.0f, 1.5f);
+        ASSERT_GE(sizes.size(), 2);
+        for (qsizetype i = 0; i + 1 < sizes.size(); ++i)
+            EXPECT_EQ(sizes[i], bufferFrames) << "buffer " << i;
+        EXPECT_GT(sizes.last(), 0);
+        EXPECT_LE(sizes.last(), bufferFrames);
+        if (row.stopBetweenBuffers) {
+            EXPECT_EQ(sizes.last(), bufferFrames) << "no part-buffer was waiting at the stop";
+        }
+    }
 }
 
 } // namespace
