@@ -1,9 +1,11 @@
 #include "backend/analytics_service.h"
 
 #include "backend/analytics_worker.h"
+#include "backend/api_client.h"
 #include "platform/app_info.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
+#include "platform/request_in_flight.h"
 
 #include <QCoreApplication>
 #include <QUuid>
@@ -43,6 +45,11 @@ AnalyticsService::AnalyticsService(int queueLimit, QObject *parent)
     m_thread.setObjectName(QStringLiteral("ombrin.analytics"));
     m_worker->moveToThread(&m_thread);
     connect(m_worker, &AnalyticsWorker::uploadFinished, this, &AnalyticsService::uploadFinished, Qt::QueuedConnection);
+    connect(m_worker, &AnalyticsWorker::settled, this, [this](quint64 handled) {
+        // Events handed over since are still on their way to the worker, or to an upload.
+        if (handled == m_handedOver)
+            m_inFlight.reset();
+    }, Qt::QueuedConnection);
     m_thread.start();
 }
 
@@ -74,6 +81,31 @@ QString AnalyticsService::projectKey()
     return Preferences::standard().string(QStringLiteral("analytics_project_key")).value_or(QLatin1String(OMBRIN_ANALYTICS_KEY));
 }
 
+std::optional<QUrl> AnalyticsService::batchURL()
+{
+    const QString host = ingestionHost();
+    const QUrl url(host + QStringLiteral("/batch/"), QUrl::StrictMode);
+    if (projectKey().isEmpty() || host.isEmpty() || !APIClient::isAllowedAddress(url))
+        return std::nullopt;
+    return url;
+}
+
+void AnalyticsService::listUpload()
+{
+    if (m_inFlight && !m_inFlight->isCancelled())
+        return;
+    // Not set up: the events only wait in their queue, and nothing is asked of anyone.
+    const std::optional<QUrl> url = batchURL();
+    if (!url)
+        return;
+    // One ended before is let go: the worker aborts its upload before it takes the events handed over from now on.
+    m_inFlight = std::make_unique<RequestInFlight>(
+        QStringLiteral("POST ") + url->toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment));
+    connect(m_inFlight->cancellation().get(), &HttpCancellation::cancelled, this, [worker = m_worker] {
+        QMetaObject::invokeMethod(worker, [worker] { worker->endUpload(); }, Qt::QueuedConnection);
+    });
+}
+
 void AnalyticsService::track(const QString &event, const QVariantMap &properties)
 {
     QJsonObject props = QJsonObject::fromVariantMap(properties);
@@ -85,7 +117,10 @@ void AnalyticsService::track(const QString &event, const QVariantMap &properties
         {QStringLiteral("timestamp"), Clock::shared().now().toUTC().toString(Qt::ISODate)},
         {QStringLiteral("properties"), props},
     };
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker, record] { worker->enqueue(record); }, Qt::QueuedConnection);
+    const quint64 number = ++m_handedOver;
+    listUpload();
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, record, number] { worker->enqueue(record, number); },
+                              Qt::QueuedConnection);
 }
 
 void AnalyticsService::trackAppOpened()

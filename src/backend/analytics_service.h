@@ -4,11 +4,16 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <QUrl>
 #include <QVariantMap>
+
+#include <memory>
+#include <optional>
 
 namespace ombrin {
 
 class AnalyticsWorker;
+class RequestInFlight;
 
 // Usage events, queued in the standard preferences ("analytics_queue", at most 500, oldest
 // dropped first) and uploaded as one batch after each new event. Callers fire and forget:
@@ -17,6 +22,10 @@ class AnalyticsWorker;
 //
 // The ingestion host ("analytics_host") and the project key ("analytics_project_key") are
 // settings with built-in defaults; an empty key or host keeps events queued. The key is never logged.
+//
+// While uploads are set up, the upload is listed among the program's requests in flight from the
+// moment an event is handed to the worker until the worker has dealt with it and no upload is in
+// flight; ending the requests in flight aborts the upload, and its events stay queued.
 class AnalyticsService : public QObject
 {
     Q_OBJECT
@@ -34,6 +43,8 @@ public:
     static QString distinctID();
     static QString ingestionHost();
     static QString projectKey();
+    // Where a batch goes; nothing while there is no key, no host, or a host that is not allowed.
+    static std::optional<QUrl> batchURL();
 
     static constexpr const char *defaultIngestionHost = "https://us.i.posthog.com";
 
@@ -42,8 +53,13 @@ Q_SIGNALS:
     void uploadFinished(bool accepted);
 
 private:
+    void listUpload();
+
     QThread m_thread;
     AnalyticsWorker *m_worker;
+    // Events handed to the worker.
+    quint64 m_handedOver = 0;
+    std::unique_ptr<RequestInFlight> m_inFlight;
 };
 
 } // namespace ombrin

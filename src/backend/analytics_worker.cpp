@@ -1,7 +1,6 @@
 #include "backend/analytics_worker.h"
 
 #include "backend/analytics_service.h"
-#include "backend/api_client.h"
 #include "platform/preferences.h"
 
 #include <QJsonDocument>
@@ -47,8 +46,9 @@ void AnalyticsWorker::writeQueue(const QJsonArray &queue)
     Preferences::standard().setData(queueKey, QJsonDocument(queue).toJson(QJsonDocument::Compact));
 }
 
-void AnalyticsWorker::enqueue(const QJsonObject &record)
+void AnalyticsWorker::enqueue(const QJsonObject &record, quint64 number)
 {
+    m_handled = number;
     QJsonArray queue = readQueue();
     queue.append(record);
     while (queue.size() > m_queueLimit) {
@@ -58,6 +58,17 @@ void AnalyticsWorker::enqueue(const QJsonObject &record)
     }
     writeQueue(queue);
     flush();
+    if (!m_uploading)
+        Q_EMIT settled(m_handled);
+}
+
+void AnalyticsWorker::endUpload()
+{
+    m_flushWanted = false;
+    if (m_reply)
+        m_reply->abort(); // finishUpload runs now
+    else
+        Q_EMIT settled(m_handled);
 }
 
 void AnalyticsWorker::flush()
@@ -71,20 +82,19 @@ void AnalyticsWorker::flush()
     const QJsonArray queue = readQueue();
     if (queue.isEmpty())
         return;
-    const QString key = AnalyticsService::projectKey();
-    const QString host = AnalyticsService::ingestionHost();
-    const QUrl url(host + QStringLiteral("/batch/"), QUrl::StrictMode);
-    if (key.isEmpty() || host.isEmpty() || !APIClient::isAllowedAddress(url))
+    const std::optional<QUrl> url = AnalyticsService::batchURL();
+    if (!url)
         return; // not configured: the events stay queued
-    const QJsonObject body{{QStringLiteral("api_key"), key}, {QStringLiteral("batch"), queue}};
+    const QJsonObject body{{QStringLiteral("api_key"), AnalyticsService::projectKey()}, {QStringLiteral("batch"), queue}};
 
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
-    QNetworkRequest request(url);
+    QNetworkRequest request(*url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setTransferTimeout(uploadTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    m_reply = reply;
     m_uploading = true;
     m_droppedDuringUpload = 0;
     const qsizetype sent = queue.size();
@@ -103,10 +113,13 @@ void AnalyticsWorker::finishUpload(QNetworkReply *reply, qsizetype sent)
             queue.removeFirst();
         writeQueue(queue);
     }
+    m_reply = nullptr;
     m_uploading = false;
     Q_EMIT uploadFinished(accepted);
     if (m_flushWanted)
         flush();
+    if (!m_uploading)
+        Q_EMIT settled(m_handled);
 }
 
 } // namespace ombrin

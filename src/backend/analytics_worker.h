@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
+#include <QPointer>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -17,11 +18,16 @@ class AnalyticsWorker : public QObject
 public:
     explicit AnalyticsWorker(int queueLimit);
 
-    // Appends the record, trims the queue to its limit and uploads.
-    void enqueue(const QJsonObject &record);
+    // Appends the record, trims the queue to its limit and uploads. number counts the records handed to the
+    // worker, so that settled() can say which it has dealt with.
+    void enqueue(const QJsonObject &record, quint64 number);
+    // Aborts the upload in flight, if any, and the one that would follow it: what it carried stays queued.
+    void endUpload();
 
 Q_SIGNALS:
     void uploadFinished(bool accepted);
+    // No upload is in flight, and every record up to handled has been dealt with.
+    void settled(quint64 handled);
 
 private:
     static QJsonArray readQueue();
@@ -31,6 +37,8 @@ private:
 
     int m_queueLimit;
     QNetworkAccessManager *m_network = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    quint64 m_handled = 0;
     bool m_uploading = false;
     bool m_flushWanted = false;
     // Records dropped from the front by the cap while the upload was in flight: the first

@@ -2,10 +2,12 @@
 
 #include "support/async.h"
 #include "support/fake_backend.h"
+#include "support/leftover_work.h"
 #include "support/temp_home.h"
 
 #include "platform/app_info.h"
 #include "platform/preferences.h"
+#include "platform/request_in_flight.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -188,6 +190,37 @@ TEST_F(AnalyticsServiceTest, UnreadableStoredQueueCountsAsEmptyAndHostsMustBeSaf
     ASSERT_TRUE(waitUntil([] { return queue().size() == 1; }));
     EXPECT_EQ(events(queue()), QStringList{QStringLiteral("e1")});
     EXPECT_TRUE(ingestion.requests().empty());
+}
+
+// An upload is listed among the program's requests in flight while it runs, so the end of a case can end it: it is
+// aborted, its events stay queued for the next upload, and nothing is left in flight. Without a key nothing is.
+TEST_F(AnalyticsServiceTest, AnUploadIsInFlightUntilItEndsAndAnEndedOneKeepsItsEvents)
+{
+    ingestion.on(POST, batchPath, {ScriptedReply::stalled(), ScriptedReply::text(200, "{}")});
+    AnalyticsService analytics;
+    QSignalSpy uploads(&analytics, &AnalyticsService::uploadFinished);
+    analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), 1}});
+    ASSERT_TRUE(ingestion.waitForRequests(POST, batchPath, 1));
+    const QStringList upload{POST + QLatin1Char(' ') + ingestion.baseUrl() + batchPath};
+    EXPECT_EQ(RequestInFlight::all(), upload);
+
+    EXPECT_EQ(endRequestsInFlight(), upload);
+    EXPECT_TRUE(RequestInFlight::all().isEmpty());
+    ASSERT_EQ(uploads.count(), 1);
+    EXPECT_FALSE(uploads.at(0).at(0).toBool()) << "the ended upload was not taken";
+    EXPECT_EQ(events(queue()), QStringList{QStringLiteral("e1")});
+
+    ingestion.releaseStalls();
+    analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), 2}});
+    ASSERT_TRUE(waitForUploads(uploads, 2));
+    EXPECT_TRUE(uploads.at(1).at(0).toBool());
+    EXPECT_EQ(events(batch(1)), (QStringList{QStringLiteral("e1"), QStringLiteral("e2")}));
+    EXPECT_TRUE(waitUntil([] { return RequestInFlight::all().isEmpty(); }));
+
+    prefs().setString(QStringLiteral("analytics_project_key"), QString());
+    analytics.track(QStringLiteral("e"), {{QStringLiteral("n"), 3}});
+    EXPECT_TRUE(RequestInFlight::all().isEmpty()) << "nothing is asked without a key";
+    EXPECT_TRUE(waitUntil([] { return events(queue()) == QStringList{QStringLiteral("e3")}; }));
 }
 
 } // namespace

@@ -26,12 +26,14 @@ using ::testing::IsEmpty;
 const QString registerPath = QStringLiteral("/api/v1/auth/register");
 const QString summaryPath = QStringLiteral("/api/v1/ai/action");
 
-// One case of the window, run by hand, so that the case after it runs in the same program, as cases do.
+// One case of the window, run by hand, so that the case after it runs in the same program, as cases do. Made, it
+// has run its SetUp; gone, its TearDown, however the case ended (a failed assertion returns at once), so the
+// shared stores never point at its objects once they are destroyed.
 class WindowCase : public test::RealWindowTest
 {
 public:
-    using RealWindowTest::SetUp;
-    using RealWindowTest::TearDown;
+    WindowCase() { SetUp(); }
+    ~WindowCase() override { TearDown(); }
     using RealWindowTest::backend;
     using RealWindowTest::openWindow;
     using RealWindowTest::startup;
@@ -43,7 +45,6 @@ TEST(CaseEndTest, ACaseEndingWhileItsNoteWaitsForASummaryLeavesNothingToTheNextC
 {
     {
         WindowCase before;
-        before.SetUp();
         // The stand-in answers the registration only as it goes, at the case's end.
         before.backend->handle(QStringLiteral("POST"), registerPath, [](const test::RecordedRequest &) {
             test::ScriptedReply reply = test::ScriptedReply::json(
@@ -64,12 +65,10 @@ TEST(CaseEndTest, ACaseEndingWhileItsNoteWaitsForASummaryLeavesNothingToTheNextC
         // The note's first summary has asked, and waits for the registration as the case ends.
         ASSERT_TRUE(before.backend->waitForRequests(QStringLiteral("POST"), registerPath, 1, 10s));
         ASSERT_THAT(RequestInFlight::all(), Contains(QStringLiteral("POST ") + summaryPath));
-        before.TearDown();
     }
     EXPECT_THAT(RequestInFlight::all(), IsEmpty());
 
     WindowCase after;
-    after.SetUp();
     // The next case's registration is its own stand-in's, and its store holds that stand-in's token and user.
     EXPECT_NO_THROW(test::await(APIClient::shared().ensureRegistered()));
     EXPECT_EQ(after.backend->count(QStringLiteral("POST"), registerPath), 1);
@@ -79,7 +78,6 @@ TEST(CaseEndTest, ACaseEndingWhileItsNoteWaitsForASummaryLeavesNothingToTheNextC
     EXPECT_TRUE(test::waitUntil([] { return RequestInFlight::all().isEmpty(); }, 10s))
         << RequestInFlight::all().join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(after.backend->count(QStringLiteral("POST"), summaryPath), 0);
-    after.TearDown();
 }
 
 } // namespace
