@@ -142,6 +142,21 @@ std::optional<FragmentLayout> readFragmentLayout(CheckedInput &input)
             layout.beginsAsMp4 = length >= 0 && isType(type, "ftyp");
         if (length >= 0 && length <= fileSize - at) {
             if (isType(type, "moof")) {
+                // A fragment header whose length ends inside the file but past the boxes it holds, right
+                // behind which its audio begins: the length field is wrong, and read as it stands the
+                // demuxer would take bytes laid over its claimed end for audio. It is read at the end its
+                // own boxes give, as one whose length runs past the file's end is.
+                if (headerSize == 8) {
+                    const std::optional<int64_t> end = endOfHeldBoxes(input, at, fileSize);
+                    if (!end)
+                        return std::nullopt;
+                    if (*end >= 0 && *end < at + length) {
+                        layout.mended.append({at, *end});
+                        fragmentHeaderEnd = *end;
+                        at = *end;
+                        continue;
+                    }
+                }
                 fragmentHeaderEnd = at + length;
             } else if (isType(type, "mdat") && length > headerSize) {
                 layout.mayHoldAudio = true;

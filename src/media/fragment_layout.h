@@ -24,9 +24,9 @@ struct FragmentLayout
     // last box other than a media box that the file's end cut (a kill while a fragment's header
     // was written), for the demuxer refuses the whole file over it.
     QList<CheckedInput::Range> skipped;
-    // Fragment headers whose length runs past the file's end though all they hold lies whole,
-    // with a media box right behind it: a damaged length field, for a kill cuts a file and never
-    // makes a length longer. The demuxer reads them as long as they are.
+    // Fragment headers whose length runs past the boxes they hold, with a media box right behind
+    // those (so past the file's end, or into their own audio): a damaged length field, for a kill
+    // cuts a file and never makes a length longer. The demuxer reads them as long as they are.
     QList<CheckedInput::Range> mended;
     // Whether the file begins with its type box: only then may those parts be read as boxes the
     // demuxer skips (CheckedInput::readAsFreeBoxes), or those headers as mended

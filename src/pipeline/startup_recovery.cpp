@@ -87,9 +87,15 @@ bool nothingAt(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &status) != 0 && errno == ENOENT;
 }
 
+// How much shorter than its note a file may be found and still hold all the note said: a length
+// measured anew differs by a frame, or by its rounding. A file shorter by more lost audio.
+constexpr double measuringSlack = 0.5;
+
 // The note of a file that was never finished: as long as what the file holds; without audio, it
-// keeps none and says the audio was lost. A transcribed note stays transcribed, with its transcript
-// and summary; the text of its loss is what tells its screen why there is nothing to play.
+// keeps none and says the audio was lost. A note that failed and whose file holds clearly less than
+// it said says the recording was cut short, as a recording found without a note does, and not that
+// all its audio is there. A transcribed note stays transcribed, with its transcript and summary; the
+// text of its loss is what tells its screen why there is nothing to play.
 void measureNote(NotesViewModel &notes, const QUuid &id, std::optional<double> seconds)
 {
     std::optional<LegacyNote> stored = notes.note(id);
@@ -99,6 +105,8 @@ void measureNote(NotesViewModel &notes, const QUuid &id, std::optional<double> s
     if (seconds) {
         if (note.duration == *seconds)
             return;
+        if (note.duration - *seconds > measuringSlack && note.transcriptionStatus == statusFailed)
+            note.lastTranscriptionError = StartupRecovery::cutRecordingText();
         note.duration = *seconds;
     } else {
         note.audioFilePath.reset();

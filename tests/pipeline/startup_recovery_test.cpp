@@ -321,6 +321,29 @@ protected:
         }
         return boxes;
     }
+    // The bytes of each audio packet of a file, in order, where ffprobe finds them.
+    static QList<QByteArray> packetBytes(const QString &path)
+    {
+        const QByteArray bytes = contents(path);
+        QList<QByteArray> packets;
+        for (const MediaFiles::Packet &packet : MediaFiles::audioPackets(path))
+            packets.append(bytes.mid(packet.position, packet.size));
+        return packets;
+    }
+    // Whether each of the packets is, in the same order, one of those of the audio: a copy holds no byte that
+    // was not the audio it names.
+    static bool onlyPacketsOf(const QList<QByteArray> &packets, const QList<QByteArray> &audio)
+    {
+        qsizetype next = 0;
+        for (const QByteArray &packet : packets) {
+            while (next < audio.size() && audio.at(next) != packet)
+                ++next;
+            if (next == audio.size())
+                return false;
+            ++next;
+        }
+        return true;
+    }
 
     std::unique_ptr<StoreContainer> store;
     std::unique_ptr<NotesViewModel> notes;
@@ -420,6 +443,16 @@ TEST_F(StartupRecoveryTest, ANoteOfAnUnfinishedFileIsAsLongAsItHoldsOrSaysItsAud
     const QByteArray finishedBefore = contents(finished);
     const QString orphan = recording("recording_1767258500.m4a");
     ASSERT_TRUE(emptyUnfinished(orphan));
+    // Unfinished files of two seconds: one note says a little more than that, as a length rounded or measured
+    // a frame apart does; another says clearly more, which the disk never kept.
+    const QString roundedPath = recording("recording_1767258600.m4a");
+    const QString shorterPath = recording("recording_1767258700.m4a");
+    for (const QString &path : {roundedPath, shorterPath}) {
+        ASSERT_TRUE(MediaFiles::sine(path, 2.0, 44100, 1));
+        ASSERT_TRUE(Paths::writePrivateFile(RecordingFile::unfinishedMarker(path), {}));
+    }
+    const LegacyNote rounded = addNote("processing", roundedPath, std::nullopt, 2.4);
+    const LegacyNote shorter = addNote("processing", shorterPath, std::nullopt, 3.0);
 
     // As the start does.
     StartupRecovery::failInterruptedNotes(*notes);
@@ -427,12 +460,26 @@ TEST_F(StartupRecoveryTest, ANoteOfAnUnfinishedFileIsAsLongAsItHoldsOrSaysItsAud
 
     const LegacyNote cutNow = *note(fromCut.id);
     EXPECT_EQ(cutNow.transcriptionStatus, "failed");
-    EXPECT_EQ(text(cutNow.lastTranscriptionError), text(StartupRecovery::interruptedText())) << "its audio is there to transcribe";
+    EXPECT_EQ(text(cutNow.lastTranscriptionError), text(StartupRecovery::cutRecordingText()))
+        << "it held 8.3 s, and the kill cut it to what had reached the disk";
     EXPECT_EQ(text(cutNow.audioFilePath), text(cut));
     EXPECT_GT(cutNow.duration, 0.0);
     EXPECT_LT(cutNow.duration, 3.05);
     EXPECT_NEAR(MediaFiles::probe(cut).value("format").toObject().value("duration").toString().toDouble(), cutNow.duration, 0.05);
     EXPECT_FALSE(contents(cut).contains("moof")) << "made whole, so it can be played and sought";
+
+    const struct
+    {
+        QUuid id;
+        QString error;
+    } measured[] = {{rounded.id, StartupRecovery::interruptedText()}, {shorter.id, StartupRecovery::cutRecordingText()}};
+    for (const auto &row : measured) {
+        const LegacyNote now = *note(row.id);
+        SCOPED_TRACE(text(now.audioFilePath));
+        EXPECT_EQ(now.transcriptionStatus, "failed");
+        EXPECT_EQ(text(now.lastTranscriptionError), text(row.error));
+        EXPECT_NEAR(now.duration, 2.0, 0.1);
+    }
 
     for (const QUuid &id : {fromEmpty.id, fromNeverMade.id}) {
         const LegacyNote lost = *note(id);
@@ -458,9 +505,10 @@ TEST_F(StartupRecoveryTest, ANoteOfAnUnfinishedFileIsAsLongAsItHoldsOrSaysItsAud
 
     QStringList left = QDir(Paths::recordingsDir()).entryList(QDir::Files | QDir::Hidden);
     left.sort();
-    EXPECT_EQ(text(left.join(u' ')), text(QFileInfo(cut).fileName() + u' ' + QFileInfo(finished).fileName()))
-        << "the empty files and every marker are gone";
-    EXPECT_EQ(notes->notes().size(), 5);
+    const QStringList kept{QFileInfo(cut).fileName(), QFileInfo(finished).fileName(), QFileInfo(roundedPath).fileName(),
+                           QFileInfo(shorterPath).fileName()};
+    EXPECT_EQ(text(left.join(u' ')), text(kept.join(u' '))) << "the empty files and every marker are gone";
+    EXPECT_EQ(notes->notes().size(), 7);
 }
 
 // Discard removes a recording whatever ends the program: an exit waits for the removal as it waits for
@@ -752,6 +800,12 @@ TEST_F(StartupRecoveryTest, ADamagedRecordingKeepsEveryWholeFragmentOrIsLeftAsIt
         qToBigEndian<quint32>(0x7fffff00, bytes.data() + moof);
         return bytes;
     };
+    // A fragment's header whose length field claims more than it holds, so that its end falls inside its own
+    // audio: read as it stands, bytes there would be taken for a frame.
+    const auto lengthenedHeader = [](QByteArray bytes, const Box &moof, quint32 more) {
+        qToBigEndian<quint32>(quint32(moof.end - moof.begin) + more, bytes.data() + moof.begin);
+        return bytes;
+    };
     // A fragment's header that puts its audio past the file's end: its sample table's offset of the
     // audio, after the table's length, type, version and flags, and count.
     QByteArray misplaced = cutBytes;
@@ -831,6 +885,12 @@ TEST_F(StartupRecoveryTest, ADamagedRecordingKeepsEveryWholeFragmentOrIsLeftAsIt
          Outcome::repaired, cutBytes},
         {"the only fragment's header claiming a length past the file's end", overlongHeader(shortBytes, shortMoofs.first().begin),
          Outcome::repaired, shortBytes, "", 0.9},
+        {"a fragment's header in the middle claiming a length that ends in its audio", lengthenedHeader(cutBytes, moofs.at(middle), 500),
+         Outcome::repaired, cutBytes},
+        {"the last fragment's header claiming a length that ends in its audio", lengthenedHeader(cutBytes, moofs.last(), 2000),
+         Outcome::repaired, cutBytes},
+        {"the only fragment's header claiming a length that ends in its audio", lengthenedHeader(shortBytes, shortMoofs.first(), 1000),
+         Outcome::repaired, shortBytes, "", 0.9},
         {"the last fragment cut by a kill in its audio", killedInAudio, Outcome::repaired, wholeOfKilledInAudio},
         {"the file cut 1500 bytes before its end, in a frame", cut1500, Outcome::repaired, wholeOfCut1500},
         {"the file cut 3000 bytes before its end, in a frame", cut3000, Outcome::repaired, wholeOfCut3000},
@@ -857,7 +917,16 @@ TEST_F(StartupRecoveryTest, ADamagedRecordingKeepsEveryWholeFragmentOrIsLeftAsIt
             notes->deleteNote(n.id);
         ASSERT_TRUE(Paths::writePrivateFile(path, damaged.bytes));
         ASSERT_TRUE(Paths::writePrivateFile(RecordingFile::unfinishedMarker(path), {}));
-        LegacyNote made = addNote("processing", path, std::nullopt, 19.4);
+        // A repaired file keeps all its whole audio: its note says as much, a little more as a rounded length
+        // does, so that the repair's own measure shows and the note says nothing was cut. Any other says more.
+        double expected = 0;
+        if (damaged.outcome == Outcome::repaired) {
+            ASSERT_TRUE(Paths::writePrivateFile(wholePath, damaged.whole));
+            ASSERT_EQ(MediaFiles::decodeErrors(wholePath).toStdString(), "") << "the reference holds whole frames only";
+            expected = test::playedSeconds(wholePath);
+            ASSERT_GT(expected, damaged.atLeast) << "ffmpeg decodes the whole fragments";
+        }
+        LegacyNote made = addNote("processing", path, std::nullopt, damaged.outcome == Outcome::repaired ? expected + 0.3 : 19.4);
         made.title = title;
         notes->updateNote(made);
         StartupRecovery::failInterruptedNotes(*notes);
@@ -870,13 +939,12 @@ TEST_F(StartupRecoveryTest, ADamagedRecordingKeepsEveryWholeFragmentOrIsLeftAsIt
             << "no temporary file is left, and a marker only beside a file left as it is";
         switch (damaged.outcome) {
         case Outcome::repaired: {
-            ASSERT_TRUE(Paths::writePrivateFile(wholePath, damaged.whole));
-            ASSERT_EQ(MediaFiles::decodeErrors(wholePath).toStdString(), "") << "the reference holds whole frames only";
-            const double expected = test::playedSeconds(wholePath);
-            ASSERT_GT(expected, damaged.atLeast) << "ffmpeg decodes the whole fragments";
             EXPECT_NEAR(now.duration, expected, damaged.within) << "the note is as long as all the whole frames";
             EXPECT_NEAR(test::playedSeconds(path), expected, damaged.within) << "the file plays all of them";
             EXPECT_EQ(MediaFiles::decodeErrors(path).toStdString(), "") << "and every frame of it decodes";
+            const QList<QByteArray> packets = packetBytes(path);
+            EXPECT_GT(packets.size(), 0);
+            EXPECT_TRUE(onlyPacketsOf(packets, packetBytes(wholePath))) << "every frame of it is one of the audio's";
             EXPECT_NEAR(MediaFiles::probe(path).value("format").toObject().value("duration").toString().toDouble(), expected, damaged.within)
                 << "and is as long as it plays";
             EXPECT_FALSE(contents(path).contains("moof")) << "made whole";
