@@ -140,23 +140,24 @@ std::optional<FragmentLayout> readFragmentLayout(CheckedInput &input)
         }
         if (at == 0)
             layout.beginsAsMp4 = length >= 0 && isType(type, "ftyp");
+        // A fragment header whose length runs past the boxes it holds, with its audio right behind
+        // them, past the file's end or into that audio: only its length field is wrong, and read as it
+        // stands the demuxer finds none of the audio, or takes bytes laid over the claimed end for a
+        // frame. It is read at the end its own boxes give. (A writer gives a fragment header the
+        // 64-bit form only past 4 GiB, which no fragment of a recording comes near.)
+        if (length >= 0 && headerSize == 8 && isType(type, "moof")) {
+            const std::optional<int64_t> end = endOfHeldBoxes(input, at, fileSize);
+            if (!end)
+                return std::nullopt;
+            if (*end >= 0 && *end < at + length) {
+                layout.mended.append({at, *end});
+                fragmentHeaderEnd = *end;
+                at = *end;
+                continue;
+            }
+        }
         if (length >= 0 && length <= fileSize - at) {
             if (isType(type, "moof")) {
-                // A fragment header whose length ends inside the file but past the boxes it holds, right
-                // behind which its audio begins: the length field is wrong, and read as it stands the
-                // demuxer would take bytes laid over its claimed end for audio. It is read at the end its
-                // own boxes give, as one whose length runs past the file's end is.
-                if (headerSize == 8) {
-                    const std::optional<int64_t> end = endOfHeldBoxes(input, at, fileSize);
-                    if (!end)
-                        return std::nullopt;
-                    if (*end >= 0 && *end < at + length) {
-                        layout.mended.append({at, *end});
-                        fragmentHeaderEnd = *end;
-                        at = *end;
-                        continue;
-                    }
-                }
                 fragmentHeaderEnd = at + length;
             } else if (isType(type, "mdat") && length > headerSize) {
                 layout.mayHoldAudio = true;
@@ -165,20 +166,6 @@ std::optional<FragmentLayout> readFragmentLayout(CheckedInput &input)
             }
             at += length;
             continue;
-        }
-        // A fragment header that runs past the file's end though all it holds lies whole, with
-        // its audio behind it: only its length field is wrong. (A writer gives a fragment header
-        // the 64-bit form only past 4 GiB, which no fragment of a recording comes near.)
-        if (length >= 0 && headerSize == 8 && isType(type, "moof")) {
-            const std::optional<int64_t> end = endOfHeldBoxes(input, at, fileSize);
-            if (!end)
-                return std::nullopt;
-            if (*end >= 0) {
-                layout.mended.append({at, *end});
-                fragmentHeaderEnd = *end;
-                at = *end;
-                continue;
-            }
         }
         // No box begins here, or one that runs past the file's end: the last box, cut by the end
         // (what a kill leaves), unless a fragment begins inside it.
