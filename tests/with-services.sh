@@ -48,9 +48,8 @@ if [ "${OMBRIN_SERVICES_DESKTOP:-}" != 1 ] && command -v pulseaudio >/dev/null 2
   if pulseaudio --daemonize=yes --exit-idle-time=-1 --disallow-exit --disable-shm=yes -n \
       --load="module-native-protocol-unix" >/dev/null 2>&1; then
     pa_pid=$(cat "$XDG_RUNTIME_DIR/pulse/pid" 2>/dev/null || true)
-    # The pipe source creates its FIFO itself; Qt lists no monitor sources, hence the remap.
-    # The microphone is loaded first: Qt 6.4 does not mark PulseAudio's default source as its
-    # default input and falls back to the first source it lists, which must be the microphone.
+    # The pipe source creates its FIFO itself; the program takes no monitor of an output for a
+    # microphone, hence the remap. The microphone is the default source, which the program records from.
     pactl load-module module-pipe-source source_name=ombrin_mic "file=$OMBRIN_TEST_MIC_FIFO" \
       format=s16le rate=44100 channels=1 >/dev/null
     pactl load-module module-null-sink sink_name=ombrin_sink >/dev/null

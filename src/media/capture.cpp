@@ -1,82 +1,156 @@
-// The default input through QAudioSource: the device behind SystemAudioInput.
+// The default input as a PulseAudio record stream: the device behind SystemAudioInput.
 #include "media/media_entry.h"
+#include "media/pulse_connection.h"
 
 #include "platform/shown_text.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSource>
-#include <QIODevice>
-#include <QMediaDevices>
+#include <QMetaObject>
+#include <QObject>
+
+#include <atomic>
+#include <mutex>
 
 namespace ombrin::media {
 
 namespace {
 
-PcmCapture::State stateOf(QAudio::State state)
-{
-    switch (state) {
-    case QAudio::ActiveState: return PcmCapture::State::Active;
-    case QAudio::SuspendedState: return PcmCapture::State::Suspended;
-    case QAudio::IdleState: return PcmCapture::State::Idle;
-    case QAudio::StoppedState: break;
-    }
-    return PcmCapture::State::Stopped;
-}
-
-class SourceCapture final : public PcmCapture
+class StreamCapture final : public PcmCapture
 {
 public:
-    ~SourceCapture() override { stop(); }
+    ~StreamCapture() override { stop(); }
 
     QString start(int bufferBytes, std::function<void()> readyRead, std::function<void(State, int)> changed) override
     {
-        QAudioFormat format;
-        format.setSampleRate(44100);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        const QAudioDevice device = QMediaDevices::defaultAudioInput();
-        if (device.isNull())
+        stop();
+        m_connection = PulseConnection::shared();
+        const std::optional<QByteArray> source = m_connection ? m_connection->inputSource() : std::nullopt;
+        if (!source) {
+            m_connection.reset();
             return QStringLiteral(QT_TRID_NOOP("No audio input device is available."));
-        if (!device.isFormatSupported(format))
-            return QStringLiteral(QT_TRID_NOOP("The audio input does not accept 44.1 kHz mono 16-bit audio."));
-        m_source = std::make_unique<QAudioSource>(device, format);
-        m_source->setBufferSize(bufferBytes);
-        QAudioSource *source = m_source.get();
-        QObject::connect(source, &QAudioSource::stateChanged, source,
-                         [source, changed = std::move(changed)](QAudio::State state) { changed(stateOf(state), int(source->error())); });
-        m_device = m_source->start();
-        if (!m_device || m_source->error() != QAudio::NoError) {
-            const QString error = QString::fromUtf8(message::audioInputNotOpened).arg(int(m_source->error()));
-            stop();
-            return error;
         }
-        QObject::connect(m_device, &QIODevice::readyRead, source, [readyRead = std::move(readyRead)] { readyRead(); });
+        // Lives on the thread that starts, where the callbacks are delivered; deleting it drops what
+        // was posted to it and not yet delivered.
+        m_receiver = std::make_unique<QObject>();
+        m_readyRead = std::move(readyRead);
+        m_changed = std::move(changed);
+        m_shared = std::make_shared<Shared>();
+
+        PulseConnection::Lock lock(*m_connection);
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 1};
+        m_stream = pa_stream_new(m_connection->context(), PulseConnection::clientName(), &spec, nullptr);
+        if (!m_stream)
+            return failed(pa_context_errno(m_connection->context()));
+        pa_stream_set_state_callback(m_stream, &StreamCapture::onStreamState, this);
+        pa_stream_set_read_callback(m_stream, &StreamCapture::onReadable, this);
+        // The server hands audio over in pieces of half the buffer asked for, so a buffer is
+        // about that long behind the microphone.
+        pa_buffer_attr attributes;
+        attributes.maxlength = uint32_t(-1);
+        attributes.fragsize = uint32_t(qMax(2, bufferBytes / 2));
+        attributes.tlength = attributes.prebuf = attributes.minreq = uint32_t(-1);
+        if (pa_stream_connect_record(m_stream, source->constData(), &attributes, PA_STREAM_ADJUST_LATENCY) < 0)
+            return failed(pa_context_errno(m_connection->context()));
+        m_connection->waitUntil([this] { return pa_stream_get_state(m_stream) != PA_STREAM_CREATING; });
+        if (pa_stream_get_state(m_stream) != PA_STREAM_READY)
+            return failed(pa_context_errno(m_connection->context()));
         return {};
     }
 
-    QByteArray readAll() override { return m_device ? m_device->readAll() : QByteArray(); }
-    bool isReading() const override { return m_device != nullptr; }
+    QByteArray readAll() override
+    {
+        if (!m_shared)
+            return {};
+        std::lock_guard guard(m_shared->mutex);
+        m_shared->posted = false;
+        return std::exchange(m_shared->audio, {});
+    }
+
+    bool isReading() const override { return m_stream != nullptr; }
 
     void stop() override
     {
-        m_device = nullptr;
-        if (!m_source)
-            return;
-        m_source->disconnect();
-        m_source->stop();
-        m_source.reset();
+        if (m_stream) {
+            PulseConnection::Lock lock(*m_connection);
+            PulseConnection::closeStream(m_stream);
+        }
+        // No callback runs any more: nothing is posted to the receiver after this.
+        m_receiver.reset();
+        m_shared.reset();
+        m_connection.reset();
     }
 
 private:
-    std::unique_ptr<QAudioSource> m_source;
-    QIODevice *m_device = nullptr;
+    // What the loop's thread hands the capture's thread.
+    struct Shared
+    {
+        std::mutex mutex;
+        QByteArray audio;
+        bool posted = false;
+    };
+
+    // With the lock held, on the thread that starts.
+    QString failed(int error)
+    {
+        // No answer at all is a timeout.
+        const QString text = QString::fromUtf8(message::audioInputNotOpened).arg(error != 0 ? error : int(PA_ERR_TIMEOUT));
+        PulseConnection::closeStream(m_stream);
+        m_receiver.reset();
+        m_shared.reset();
+        return text;
+    }
+
+    // On the loop's thread.
+    static void onStreamState(pa_stream *stream, void *data)
+    {
+        auto *self = static_cast<StreamCapture *>(data);
+        self->m_connection->wake();
+        if (pa_stream_get_state(stream) != PA_STREAM_FAILED || !self->m_receiver || !self->m_changed)
+            return;
+        // The source went with nowhere to move the stream to, or the server went away.
+        const int error = qMax(1, pa_context_errno(pa_stream_get_context(stream)));
+        QMetaObject::invokeMethod(self->m_receiver.get(), [self, error] { self->m_changed(State::Stopped, error); },
+                                  Qt::QueuedConnection);
+    }
+
+    // On the loop's thread.
+    static void onReadable(pa_stream *stream, size_t, void *data)
+    {
+        auto *self = static_cast<StreamCapture *>(data);
+        bool post = false;
+        const void *bytes = nullptr;
+        size_t size = 0;
+        while (pa_stream_readable_size(stream) > 0 && pa_stream_peek(stream, &bytes, &size) == 0 && size > 0) {
+            {
+                std::lock_guard guard(self->m_shared->mutex);
+                // A hole in the server's buffer is silence of its length.
+                if (bytes)
+                    self->m_shared->audio.append(static_cast<const char *>(bytes), qsizetype(size));
+                else
+                    self->m_shared->audio.append(qsizetype(size), '\0');
+                post = post || !std::exchange(self->m_shared->posted, true);
+            }
+            pa_stream_drop(stream);
+        }
+        if (post && self->m_receiver)
+            QMetaObject::invokeMethod(self->m_receiver.get(), [self] { self->m_readyRead(); }, Qt::QueuedConnection);
+    }
+
+    std::shared_ptr<PulseConnection> m_connection;
+    pa_stream *m_stream = nullptr;
+    std::unique_ptr<QObject> m_receiver;
+    std::shared_ptr<Shared> m_shared;
+    std::function<void()> m_readyRead;
+    std::function<void(State, int)> m_changed;
 };
 
 } // namespace
 
-std::unique_ptr<PcmCapture> makeCapture() { return std::make_unique<SourceCapture>(); }
+std::unique_ptr<PcmCapture> makeCapture() { return std::make_unique<StreamCapture>(); }
 
-bool hasInputDevice() { return !QMediaDevices::audioInputs().isEmpty(); }
+bool hasInputDevice()
+{
+    const std::shared_ptr<PulseConnection> connection = PulseConnection::shared();
+    return connection && connection->inputSource().has_value();
+}
 
 } // namespace ombrin::media

@@ -1,16 +1,11 @@
-// Decoding a file for playback with FFmpeg, and the QAudioSink output it plays through: the media
-// half of AudioPlayback.
+// Decoding a file for playback with FFmpeg: the media half of AudioPlayback, with the output it
+// plays through (output.cpp).
 #include "media/media_entry.h"
 
 #include "platform/time_stretcher.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
 #include <QFile>
 #include <QIODevice>
-#include <QMediaDevices>
-#include <QPointer>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -29,7 +24,7 @@ namespace ombrin::media {
 namespace {
 
 // Decodes the file from any position into 16-bit PCM at the output rate, through the stretcher
-// when the speed is not 1. The audio sink pulls from it on the GUI thread; decoding a few
+// when the speed is not 1. The output pulls from it on the GUI thread; decoding a few
 // milliseconds of compressed audio per pull is far below a frame's time.
 class FfmpegDecoder final : public PcmDecoder
 {
@@ -277,71 +272,8 @@ private:
     qint64 m_producedFrames = 0;
 };
 
-class SinkOutput final : public PcmOutput
-{
-public:
-    SinkOutput(QAudioSink *sink, std::function<void()> changed)
-        : m_sink(sink)
-    {
-        QObject::connect(sink, &QAudioSink::stateChanged, sink, std::move(changed));
-    }
-    ~SinkOutput() override
-    {
-        if (!m_sink)
-            return;
-        m_sink->disconnect();
-        // Stopped here: the sound ends and the sound server's stream closes at once, and a stopped
-        // sink reads nothing more from its feed.
-        m_sink->stop();
-        // Destroying a sink runs the event loop once (Qt's PulseAudio sink processes events in its
-        // destructor). Done here, that would run timers and queued calls inside whatever let the
-        // player go: a screen half destroyed, a click's handler, the sink's own state signal. The
-        // stopped sink goes from the event loop instead, where nothing is half done.
-        m_sink->deleteLater();
-    }
-
-    void suspend() override { m_sink->suspend(); }
-    void resume() override { m_sink->resume(); }
-    State state() const override
-    {
-        switch (m_sink->state()) {
-        case QAudio::ActiveState: return State::Active;
-        case QAudio::SuspendedState: return State::Suspended;
-        case QAudio::IdleState: return State::Idle;
-        case QAudio::StoppedState: break;
-        }
-        return State::Stopped;
-    }
-    int error() const override { return int(m_sink->error()); }
-    qint64 processedUSecs() const override { return m_sink->processedUSecs(); }
-
-private:
-    QPointer<QAudioSink> m_sink;
-};
-
 } // namespace
 
 std::unique_ptr<PcmDecoder> makeDecoder() { return std::make_unique<FfmpegDecoder>(); }
-
-std::unique_ptr<PcmOutput> startOutput(int sampleRate, int channels, std::unique_ptr<QIODevice> feed,
-                                       std::function<void()> changed, QString *error)
-{
-    QAudioFormat format;
-    format.setSampleRate(sampleRate);
-    format.setChannelCount(channels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-        *error = QStringLiteral(QT_TRID_NOOP("No audio output is available."));
-        return nullptr;
-    }
-    auto *sink = new QAudioSink(device, format);
-    auto output = std::make_unique<SinkOutput>(sink, std::move(changed));
-    // The sink owns what it reads from, so a stopped sink closing its device never reaches the next one.
-    QIODevice *source = feed.release();
-    source->setParent(sink);
-    sink->start(source);
-    return output;
-}
 
 } // namespace ombrin::media

@@ -12,7 +12,7 @@ class PcmDecoder;
 class PcmOutput;
 } // namespace media
 
-// Plays one audio file: FFmpeg decodes it, a QAudioSink on the default output plays it, and other
+// Plays one audio file: FFmpeg decodes it, a PulseAudio stream on the default output plays it, and other
 // speeds keep their pitch (TimeStretcher). Position, seek and speed are exact in the file's own
 // time, whatever order they come in. GUI thread only.
 class AudioPlayback : public QObject

@@ -13,7 +13,7 @@
 
 
 
-// The boundary to the media module: FFmpeg and Qt Multimedia load with it, on first use, so a
+// The boundary to the media module: FFmpeg and PulseAudio load with it, on first use, so a
 // start that plays and records nothing never pays for the hundred libraries they bring. Only Qt
 // Core types cross it; the module is never unloaded once loaded.
 namespace ombrin::media {

@@ -15,7 +15,7 @@ class CaptureThread;
 class CaptureWorker;
 class SinkGate;
 
-// The default input device through QAudioSource (PulseAudio), 44.1 kHz mono 16-bit. The source
+// The default input device through PulseAudio (the media module), 44.1 kHz mono 16-bit. The source
 // lives on its own thread, so capture never waits for the GUI, and the GUI waits for that thread
 // at most responseWait: a thread stuck in the source's read (a sound server that stopped
 // delivering) or in the sink is dropped, no call of the sink begins after that (a call under way

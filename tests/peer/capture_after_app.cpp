@@ -1,8 +1,11 @@
 // An audio input that is still capturing, as a child of the application object, when that object
 // goes: a live meeting that is still ending in the background at quit is one. Prints "freed" and
 // exits 0 when the capture worker went with the input, "kept" and exits 1 when it did not.
-//   capture_after_app real        the default input (the test PulseAudio's fed pipe source)
-//   capture_after_app generated   a source that makes its own samples
+//   capture_after_app real          the default input (the test PulseAudio's fed pipe source)
+//   capture_after_app generated     a source that makes its own samples
+//   capture_after_app left-running  many captures of the default input with small buffers, still
+//                                   running when the program ends, so the sound server is writing
+//                                   to it all through the exit: prints "running" and exits 0
 #include "platform/media_module.h"
 #include "platform/system_audio_input.h"
 
@@ -14,6 +17,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <vector>
 
 using namespace ombrin;
 
@@ -49,8 +53,43 @@ private:
 
 } // namespace
 
+// Captures that are never stopped: the program ends with the server sending to each.
+int leaveCapturesRunning()
+{
+    QString error;
+    const media::Api *api = media::api(&error);
+    if (!api) {
+        say(QStringLiteral("no audio module: ") + error);
+        return 2;
+    }
+    test::MicFeeder feeder(440, -12);
+    std::atomic<qint64> bytes = 0;
+    // Held from a static, so they are still there, and no leak, when the program ends.
+    static auto *const running = new std::vector<std::unique_ptr<media::PcmCapture>>;
+    for (int i = 0; i < 16; ++i) {
+        std::unique_ptr<media::PcmCapture> capture = api->makeCapture();
+        media::PcmCapture *source = capture.get();
+        const QString failed = capture->start(256, [&bytes, source] { bytes += source->readAll().size(); }, [](media::PcmCapture::State, int) {});
+        if (!failed.isEmpty()) {
+            say(QStringLiteral("no start: ") + failed);
+            return 2;
+        }
+        running->push_back(std::move(capture));
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (bytes < 16 * 8820 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    say(bytes < 16 * 8820 ? QStringLiteral("no audio") : QStringLiteral("running"));
+    return bytes < 16 * 8820 ? 2 : 0;
+}
+
 int main(int argc, char **argv)
 {
+    if (argc > 1 && qstrcmp(argv[1], "left-running") == 0) {
+        QCoreApplication app(argc, argv);
+        return leaveCapturesRunning();
+    }
     // Every capture worker holds a copy of the factory, so this expires only when the last is gone.
     auto token = std::make_shared<int>(0);
     const std::weak_ptr<int> workers = token;
