@@ -2033,10 +2033,6 @@
         <source></source>
         <translation>কোনো অডিও ইনপুট পাওয়া যাচ্ছে না।</translation>
     </message>
-    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
-        <source></source>
-        <translation>অডিও ইনপুট ৪৪.১ kHz মোনো ১৬-বিট অডিও গ্রহণ করে না।</translation>
-    </message>
     <message id="The file could not be read as audio.">
         <source></source>
         <translation>ফাইলটি অডিও হিসেবে পড়া যায়নি।</translation>

@@ -2033,10 +2033,6 @@ deine Notizen fertig sind.</translation>
         <source></source>
         <translation>Es ist kein Audioeingang verfügbar.</translation>
     </message>
-    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
-        <source></source>
-        <translation>Der Audioeingang nimmt kein 44,1-kHz-Mono-Audio mit 16 Bit an.</translation>
-    </message>
     <message id="The file could not be read as audio.">
         <source></source>
         <translation>Die Datei konnte nicht als Audio gelesen werden.</translation>

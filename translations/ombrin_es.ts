@@ -2033,10 +2033,6 @@ tus notas estén listas.</translation>
         <source></source>
         <translation>No hay ninguna entrada de audio disponible.</translation>
     </message>
-    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
-        <source></source>
-        <translation>La entrada de audio no admite audio mono de 16 bits a 44,1 kHz.</translation>
-    </message>
     <message id="The file could not be read as audio.">
         <source></source>
         <translation>No se pudo leer el archivo como audio.</translation>

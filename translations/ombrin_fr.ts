@@ -2033,10 +2033,6 @@ vos notes sont prêtes.</translation>
         <source></source>
         <translation>Aucune entrée audio n’est disponible.</translation>
     </message>
-    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
-        <source></source>
-        <translation>L’entrée audio n’accepte pas l’audio mono 16 bits à 44,1 kHz.</translation>
-    </message>
     <message id="The file could not be read as audio.">
         <source></source>
         <translation>Impossible de lire le fichier comme audio.</translation>

@@ -2033,10 +2033,6 @@
         <source></source>
         <translation>कोई ऑडियो इनपुट उपलब्ध नहीं है।</translation>
     </message>
-    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
-        <source></source>
-        <translation>ऑडियो इनपुट 44.1 kHz मोनो 16-बिट ऑडियो स्वीकार नहीं करता।</translation>
-    </message>
     <message id="The file could not be read as audio.">
         <source></source>
         <translation>फ़ाइल को ऑडियो के रूप में नहीं पढ़ा जा सका।</translation>

@@ -2031,10 +2031,6 @@ catatan Anda siap.</translation>
         <source></source>
         <translation>Tidak ada input audio yang tersedia.</translation>
     </message>
-    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
-        <source></source>
-        <translation>Input audio tidak menerima audio mono 16-bit 44,1 kHz.</translation>
-    </message>
     <message id="The file could not be read as audio.">
         <source></source>
         <translation>File tidak dapat dibaca sebagai audio.</translation>

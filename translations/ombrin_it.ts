@@ -2033,10 +2033,6 @@ le tue note sono pronte.</translation>
         <source></source>
         <translation>Nessun ingresso audio disponibile.</translation>
     </message>
-    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
-        <source></source>
-        <translation>L’ingresso audio non accetta audio mono a 16 bit a 44,1 kHz.</translation>
-    </message>
     <message id="The file could not be read as audio.">
         <source></source>
         <translation>Impossibile leggere il file come audio.</translation>

@@ -2031,10 +2031,6 @@
         <source></source>
         <translation>使用できる音声入力がありません。</translation>
     </message>
-    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
-        <source></source>
-        <translation>音声入力が44.1kHz・モノラル・16ビットの音声に対応していません。</translation>
-    </message>
     <message id="The file could not be read as audio.">
         <source></source>
         <translation>ファイルを音声として読み込めませんでした。</translation>

@@ -2031,10 +2031,6 @@
         <source></source>
         <translation>사용할 수 있는 오디오 입력 장치가 없습니다.</translation>
     </message>
-    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
-        <source></source>
-        <translation>오디오 입력이 44.1kHz 모노 16비트 오디오를 지원하지 않습니다.</translation>
-    </message>
     <message id="The file could not be read as audio.">
         <source></source>
         <translation>파일을 오디오로 읽지 못했습니다.</translation>

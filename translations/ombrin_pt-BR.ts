@@ -2033,10 +2033,6 @@ suas notas ficarem prontas.</translation>
         <source></source>
         <translation>Nenhuma entrada de áudio disponível.</translation>
     </message>
-    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
-        <source></source>
-        <translation>A entrada de áudio não aceita áudio mono de 16 bits a 44,1 kHz.</translation>
-    </message>
     <message id="The file could not be read as audio.">
         <source></source>
         <translation>Não foi possível ler o arquivo como áudio.</translation>

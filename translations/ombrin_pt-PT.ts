@@ -2033,10 +2033,6 @@ as suas notas estão prontas.</translation>
         <source></source>
         <translation>Não há nenhuma entrada de áudio disponível.</translation>
     </message>
-    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
-        <source></source>
-        <translation>A entrada de áudio não aceita áudio mono de 16 bits a 44,1 kHz.</translation>
-    </message>
     <message id="The file could not be read as audio.">
         <source></source>
         <translation>Não foi possível ler o ficheiro como áudio.</translation>

@@ -2035,10 +2035,6 @@
         <source></source>
         <translation>Нет доступного аудиовхода.</translation>
     </message>
-    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
-        <source></source>
-        <translation>Аудиовход не принимает моно-звук 16 бит 44,1 кГц.</translation>
-    </message>
     <message id="The file could not be read as audio.">
         <source></source>
         <translation>Не удалось прочитать файл как аудио.</translation>

@@ -2031,10 +2031,6 @@ anda haberiniz olsun.</translation>
         <source></source>
         <translation>Kullanılabilir ses girişi yok.</translation>
     </message>
-    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
-        <source></source>
-        <translation>Ses girişi 44,1 kHz mono 16 bit sesi kabul etmiyor.</translation>
-    </message>
     <message id="The file could not be read as audio.">
         <source></source>
         <translation>Dosya ses olarak okunamadı.</translation>

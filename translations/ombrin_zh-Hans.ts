@@ -2031,10 +2031,6 @@
         <source></source>
         <translation>没有可用的音频输入设备。</translation>
     </message>
-    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
-        <source></source>
-        <translation>音频输入不支持 44.1 kHz 单声道 16 位音频。</translation>
-    </message>
     <message id="The file could not be read as audio.">
         <source></source>
         <translation>无法将文件作为音频读取。</translation>

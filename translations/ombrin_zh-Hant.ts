@@ -2031,10 +2031,6 @@
         <source></source>
         <translation>沒有可用的音訊輸入裝置。</translation>
     </message>
-    <message id="The audio input does not accept 44.1 kHz mono 16-bit audio.">
-        <source></source>
-        <translation>音訊輸入不支援 44.1 kHz 單聲道 16 位元音訊。</translation>
-    </message>
     <message id="The file could not be read as audio.">
         <source></source>
         <translation>無法將檔案作為音訊讀取。</translation>

@@ -7,7 +7,6 @@
 #include <QMetaObject>
 #include <QObject>
 
-#include <atomic>
 #include <mutex>
 
 namespace ombrin::media {
@@ -33,7 +32,6 @@ public:
         m_receiver = std::make_unique<QObject>();
         m_readyRead = std::move(readyRead);
         m_changed = std::move(changed);
-        m_shared = std::make_shared<Shared>();
 
         PulseConnection::Lock lock(*m_connection);
         const pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 1};
@@ -58,11 +56,9 @@ public:
 
     QByteArray readAll() override
     {
-        if (!m_shared)
-            return {};
-        std::lock_guard guard(m_shared->mutex);
-        m_shared->posted = false;
-        return std::exchange(m_shared->audio, {});
+        std::lock_guard guard(m_shared.mutex);
+        m_shared.posted = false;
+        return std::exchange(m_shared.audio, {});
     }
 
     bool isReading() const override { return m_stream != nullptr; }
@@ -71,11 +67,8 @@ public:
     {
         if (m_stream) {
             PulseConnection::Lock lock(*m_connection);
-            PulseConnection::closeStream(m_stream);
+            release();
         }
-        // No callback runs any more: nothing is posted to the receiver after this.
-        m_receiver.reset();
-        m_shared.reset();
         m_connection.reset();
     }
 
@@ -88,15 +81,23 @@ private:
         bool posted = false;
     };
 
+    // With the lock held: ends the stream. No callback runs after this, nothing posted by one is
+    // delivered, and what was captured and not read goes.
+    void release()
+    {
+        PulseConnection::closeStream(m_stream);
+        m_receiver.reset();
+        std::lock_guard guard(m_shared.mutex);
+        m_shared.audio.clear();
+        m_shared.posted = false;
+    }
+
     // With the lock held, on the thread that starts.
     QString failed(int error)
     {
+        release();
         // No answer at all is a timeout.
-        const QString text = QString::fromUtf8(message::audioInputNotOpened).arg(error != 0 ? error : int(PA_ERR_TIMEOUT));
-        PulseConnection::closeStream(m_stream);
-        m_receiver.reset();
-        m_shared.reset();
-        return text;
+        return QString::fromUtf8(message::audioInputNotOpened).arg(error != 0 ? error : int(PA_ERR_TIMEOUT));
     }
 
     // On the loop's thread.
@@ -121,13 +122,13 @@ private:
         size_t size = 0;
         while (pa_stream_readable_size(stream) > 0 && pa_stream_peek(stream, &bytes, &size) == 0 && size > 0) {
             {
-                std::lock_guard guard(self->m_shared->mutex);
+                std::lock_guard guard(self->m_shared.mutex);
                 // A hole in the server's buffer is silence of its length.
                 if (bytes)
-                    self->m_shared->audio.append(static_cast<const char *>(bytes), qsizetype(size));
+                    self->m_shared.audio.append(static_cast<const char *>(bytes), qsizetype(size));
                 else
-                    self->m_shared->audio.append(qsizetype(size), '\0');
-                post = post || !std::exchange(self->m_shared->posted, true);
+                    self->m_shared.audio.append(qsizetype(size), '\0');
+                post = post || !std::exchange(self->m_shared.posted, true);
             }
             pa_stream_drop(stream);
         }
@@ -138,7 +139,7 @@ private:
     std::shared_ptr<PulseConnection> m_connection;
     pa_stream *m_stream = nullptr;
     std::unique_ptr<QObject> m_receiver;
-    std::shared_ptr<Shared> m_shared;
+    Shared m_shared;
     std::function<void()> m_readyRead;
     std::function<void(State, int)> m_changed;
 };
