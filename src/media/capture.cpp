@@ -40,6 +40,7 @@ public:
             return failed(pa_context_errno(m_connection->context()));
         pa_stream_set_state_callback(m_stream, &StreamCapture::onStreamState, this);
         pa_stream_set_read_callback(m_stream, &StreamCapture::onReadable, this);
+        pa_stream_set_moved_callback(m_stream, &StreamCapture::onMoved, this);
         // The server hands audio over in pieces of half the buffer asked for, so a buffer is
         // about that long behind the microphone.
         pa_buffer_attr attributes;
@@ -81,15 +82,31 @@ private:
         bool posted = false;
     };
 
+    // Where the server has the stream record from, as far as the loop's thread knows.
+    enum class Source { Microphone, Checking, Lost };
+
     // With the lock held: ends the stream. No callback runs after this, nothing posted by one is
     // delivered, and what was captured and not read goes.
     void release()
     {
+        endSourceCheck();
         PulseConnection::closeStream(m_stream);
         m_receiver.reset();
+        m_source = Source::Microphone;
+        m_held.clear();
         std::lock_guard guard(m_shared.mutex);
         m_shared.audio.clear();
         m_shared.posted = false;
+    }
+
+    // Lock held.
+    void endSourceCheck()
+    {
+        if (!m_sourceCheck)
+            return;
+        pa_operation_cancel(m_sourceCheck);
+        pa_operation_unref(std::exchange(m_sourceCheck, nullptr));
+        m_found = Source::Checking;
     }
 
     // With the lock held, on the thread that starts.
@@ -117,28 +134,103 @@ private:
     static void onReadable(pa_stream *stream, size_t, void *data)
     {
         auto *self = static_cast<StreamCapture *>(data);
-        bool post = false;
         const void *bytes = nullptr;
         size_t size = 0;
+        QByteArray audio;
         while (pa_stream_readable_size(stream) > 0 && pa_stream_peek(stream, &bytes, &size) == 0 && size > 0) {
-            {
-                std::lock_guard guard(self->m_shared.mutex);
-                // A hole in the server's buffer is silence of its length.
-                if (bytes)
-                    self->m_shared.audio.append(static_cast<const char *>(bytes), qsizetype(size));
-                else
-                    self->m_shared.audio.append(qsizetype(size), '\0');
-                post = post || !std::exchange(self->m_shared.posted, true);
-            }
+            // A hole in the server's buffer is silence of its length.
+            if (bytes)
+                audio.append(static_cast<const char *>(bytes), qsizetype(size));
+            else
+                audio.append(qsizetype(size), '\0');
             pa_stream_drop(stream);
         }
-        if (post && self->m_receiver)
-            QMetaObject::invokeMethod(self->m_receiver.get(), [self] { self->m_readyRead(); }, Qt::QueuedConnection);
+        switch (self->m_source) {
+        case Source::Microphone:
+            self->hand(audio);
+            break;
+        case Source::Checking:
+            // Kept until the server says what the stream records from now.
+            self->m_held.append(audio);
+            break;
+        case Source::Lost:
+            break;
+        }
+    }
+
+    // On the loop's thread: hands audio to the capture's thread.
+    void hand(const QByteArray &audio)
+    {
+        if (audio.isEmpty())
+            return;
+        bool post = false;
+        {
+            std::lock_guard guard(m_shared.mutex);
+            m_shared.audio.append(audio);
+            post = !std::exchange(m_shared.posted, true);
+        }
+        if (post && m_receiver)
+            QMetaObject::invokeMethod(m_receiver.get(), [this] { m_readyRead(); }, Qt::QueuedConnection);
+    }
+
+    // On the loop's thread: the server moved the stream to another source (its own went away, or
+    // the person chose another input). An output's monitor is no microphone: the recording would
+    // take the computer's own sound, so that move loses the microphone, as its going away would.
+    static void onMoved(pa_stream *stream, void *data)
+    {
+        auto *self = static_cast<StreamCapture *>(data);
+        if (self->m_source == Source::Lost)
+            return;
+        self->endSourceCheck();
+        self->m_source = Source::Checking;
+        self->m_sourceCheck = pa_context_get_source_info_by_index(
+            pa_stream_get_context(stream), pa_stream_get_device_index(stream),
+            [](pa_context *, const pa_source_info *info, int last, void *data) {
+                auto *self = static_cast<StreamCapture *>(data);
+                if (info) {
+                    self->m_found = info->monitor_of_sink == PA_INVALID_INDEX ? Source::Microphone : Source::Lost;
+                    return;
+                }
+                if (last == 0)
+                    return;
+                // The whole answer is in; none at all (the source went again at once) loses the
+                // microphone rather than record from a source nobody has looked at.
+                pa_operation_unref(std::exchange(self->m_sourceCheck, nullptr));
+                if (std::exchange(self->m_found, Source::Checking) != Source::Microphone) {
+                    self->loseSource(PA_ERR_NOENTITY);
+                    return;
+                }
+                self->m_source = Source::Microphone;
+                self->hand(std::exchange(self->m_held, {}));
+            },
+            self);
+        if (!self->m_sourceCheck)
+            self->loseSource(qMax(1, pa_context_errno(pa_stream_get_context(stream))));
+    }
+
+    // On the loop's thread: nothing more is recorded, and the capture's thread hears the source is lost.
+    void loseSource(int error)
+    {
+        m_source = Source::Lost;
+        m_held.clear();
+        // Ends at the server at once: nothing keeps the monitor open for a recording that takes no more.
+        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+        pa_stream_disconnect(m_stream);
+        if (m_receiver && m_changed)
+            QMetaObject::invokeMethod(m_receiver.get(), [this, error] { m_changed(State::Stopped, error); },
+                                      Qt::QueuedConnection);
     }
 
     std::shared_ptr<PulseConnection> m_connection;
     pa_stream *m_stream = nullptr;
     std::unique_ptr<QObject> m_receiver;
+    // Under the connection's lock: where the stream records from, the audio held while the server
+    // is asked, and the asking.
+    Source m_source = Source::Microphone;
+    QByteArray m_held;
+    pa_operation *m_sourceCheck = nullptr;
+    // What the answer to the check said so far.
+    Source m_found = Source::Checking;
     Shared m_shared;
     std::function<void()> m_readyRead;
     std::function<void(State, int)> m_changed;

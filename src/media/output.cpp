@@ -1,15 +1,21 @@
-// The default output as a PulseAudio playback stream, pulling from a feed on the thread that
+// The default output as a PulseAudio playback stream, fed from a feed read on the thread that
 // started it: the output AudioPlayback plays through.
+//
+// The feed is decoded a couple of seconds ahead on the starting thread, and the loop's thread hands
+// the server what it asks for out of that, so a window busy for a second or more is never heard.
+// The server itself is asked to hold little, its device's buffer included, so a pause, a new place
+// or a new speed is heard at once. Nothing runs while the stream is paused or has played out: the
+// starting thread decodes only when the loop's thread asks it to.
 #include "media/media_entry.h"
 #include "media/pulse_connection.h"
 
 #include <QIODevice>
 #include <QMetaObject>
 #include <QObject>
-#include <QTimer>
 
 #include <chrono>
 #include <deque>
+#include <optional>
 
 namespace ombrin::media {
 
@@ -17,9 +23,20 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// How often the server is topped up. It holds as much as it asks for by default (about two
-// seconds), so a program busy for a while does not break the sound.
-constexpr auto topUpEvery = 20ms;
+// What the server is asked to hold, the device's own buffer included.
+constexpr auto serverHolds = 250ms;
+// How far ahead of the server the feed is decoded, how low that may run before the starting thread
+// decodes more, and how much it decodes in one go (so neither the first sound nor the window waits
+// for all of it).
+constexpr auto decodedAhead = 2000ms;
+constexpr auto decodeBelow = 1500ms;
+constexpr auto decodedAtOnce = 500ms;
+
+qint64 nowUSecs()
+{
+    timeval now;
+    return qint64(pa_timeval_load(pa_gettimeofday(&now)));
+}
 
 class StreamOutput final : public PcmOutput
 {
@@ -29,12 +46,10 @@ public:
         , m_feed(std::move(feed))
         , m_changed(std::move(changed))
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { topUp(); });
     }
 
     ~StreamOutput() override
     {
-        m_timer.stop();
         if (!m_stream)
             return;
         PulseConnection::Lock lock(*m_connection);
@@ -55,8 +70,16 @@ public:
                 return true;
             }
             pa_stream_set_state_callback(m_stream, &StreamOutput::onStreamState, this);
+            pa_stream_set_write_callback(m_stream, &StreamOutput::onWritable, this);
+            pa_stream_set_latency_update_callback(m_stream, &StreamOutput::onTiming, this);
+            // The server's share is the player's choice, not the device's default: small, as the
+            // audio decoded ahead waits here rather than there.
+            pa_buffer_attr attributes;
+            attributes.maxlength = uint32_t(-1);
+            attributes.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(std::chrono::microseconds(serverHolds).count()), &m_spec));
+            attributes.prebuf = attributes.minreq = attributes.fragsize = uint32_t(-1);
             const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE);
-            if (pa_stream_connect_playback(m_stream, nullptr, nullptr, flags, nullptr, nullptr) == 0)
+            if (pa_stream_connect_playback(m_stream, nullptr, &attributes, flags, nullptr, nullptr) == 0)
                 m_connection->waitUntil([this] { return pa_stream_get_state(m_stream) != PA_STREAM_CREATING; });
             if (pa_stream_get_state(m_stream) != PA_STREAM_READY) {
                 const int code = pa_context_errno(m_connection->context());
@@ -67,11 +90,12 @@ public:
                 m_error = code != 0 ? code : int(PA_ERR_TIMEOUT);
                 return true;
             }
+            m_runningSince = nowUSecs();
+            // The first audio is decoded once the owner holds this output, which then hears of its
+            // state's changes.
+            requestDecoding();
         }
-        // The first audio goes on the timer's first tick: the state's changes reach an owner that
-        // holds this output already.
         m_state = State::Active;
-        m_timer.start(topUpEvery);
         return true;
     }
 
@@ -90,62 +114,98 @@ public:
             return;
         cork(false);
         setState(State::Active);
-        topUp();
+        // A feed that ended before the pause is told again: its owner waits for what is left.
+        bool ended = false;
+        {
+            PulseConnection::Lock lock(*m_connection);
+            ended = m_feedEnded;
+        }
+        if (ended)
+            setState(State::Idle);
+    }
+
+    void restart() override
+    {
+        if (!m_stream || m_state == State::Stopped)
+            return;
+        {
+            PulseConnection::Lock lock(*m_connection);
+            // What the server holds of the old place is dropped; the new audio goes where the
+            // server is playing now, which it says in its next report.
+            if (pa_operation *operation = pa_stream_flush(m_stream, nullptr, nullptr))
+                pa_operation_unref(operation);
+            m_ahead.clear();
+            m_aheadFrom = 0;
+            m_feedEnded = false;
+            m_triggered = false;
+            m_written = 0;
+            m_origin.reset();
+            m_heard = 0;
+            m_runningSince = nowUSecs();
+            requestDecoding();
+        }
+        if (m_state == State::Idle)
+            setState(State::Active);
     }
 
     State state() const override { return m_state; }
     int error() const override { return m_error; }
 
-    // What has been heard: what the server has taken, less what its output still holds, and the
-    // time since the server said so (a busy server says it late), never more than was written and
-    // never going back.
+    // What has been heard of the audio since the start or the last restart: what the server has
+    // taken of it, less what its device still holds, and the time since the server said so (a busy
+    // server says it late), never more than was written and never going back.
     qint64 processedUSecs() const override
     {
-        if (!m_stream || m_state == State::Stopped)
-            return 0;
-        if (m_state == State::Suspended)
+        if (!m_stream || m_state == State::Suspended || m_state == State::Stopped)
             return m_heard;
         PulseConnection::Lock lock(*m_connection);
-        const pa_timing_info *timing = pa_stream_get_timing_info(m_stream);
-        if (!timing)
+        return heardAt(nowUSecs());
+    }
+
+private:
+    qint64 aheadBytes() const { return m_ahead.size() - m_aheadFrom; } // lock held
+    qint64 bytesOf(std::chrono::microseconds span) const { return qint64(pa_usec_to_bytes(pa_usec_t(span.count()), &m_spec)); }
+    qint64 usecsOf(qint64 bytes) const
+    {
+        return bytes <= 0 ? 0 : qint64(pa_bytes_to_usec(uint64_t(bytes), &m_spec));
+    }
+
+    // Lock held. The estimate of processedUSecs() at `now`, from the server's last report.
+    qint64 heardAt(qint64 now) const
+    {
+        if (!m_timing || !m_origin)
             return m_heard;
-        const qint64 reportedAt = qint64(pa_timeval_load(&timing->timestamp));
-        if (reportedAt != m_reportedAt) {
-            m_reportedAt = reportedAt;
-            // What the output holds, over the last few reports: right after an underrun the
-            // numbers are far off and left out.
-            if (timing->since_underrun >= 0 && pa_bytes_to_usec(uint64_t(timing->since_underrun), &m_spec) > timing->sink_usec) {
-                m_latencies.push_back(qint64(timing->sink_usec));
-                if (m_latencies.size() > 10)
-                    m_latencies.pop_front();
-            }
-        }
         qint64 latency = 0;
         for (qint64 each : m_latencies)
             latency += each;
         if (!m_latencies.empty())
             latency /= qint64(m_latencies.size());
-        const auto usecsOf = [this](int64_t index) { return index < 0 ? qint64(0) : qint64(pa_bytes_to_usec(uint64_t(index), &m_spec)); };
-        timeval now;
-        const qint64 sinceReport = qint64(pa_timeval_load(pa_gettimeofday(&now))) - reportedAt;
-        // Time goes on only for a stream that was playing when the server said so.
-        qint64 heard = usecsOf(timing->read_index) - latency + (timing->playing ? qMax<qint64>(0, sinceReport) : 0);
-        heard = qMin(heard, usecsOf(timing->write_index));
+        const qint64 reportedAt = qint64(pa_timeval_load(&m_timing->timestamp));
+        // Time goes on from the server's report, but only from one made since the stream last began
+        // to play: an older one knows nothing of the pause between.
+        const qint64 since = reportedAt >= m_runningSince ? qMax<qint64>(0, now - reportedAt) : 0;
+        const qint64 taken = usecsOf(m_timing->read_index - *m_origin);
+        qint64 heard = taken - latency + since;
+        // A stream that was not playing then (waiting to start, or run dry) is heard up to what its
+        // device had taken; one that was goes on taking what it was given.
+        heard = qMin(heard, m_timing->playing ? usecsOf(m_written) : taken);
         m_heard = qMax(heard, m_heard);
         return m_heard;
     }
 
-private:
     void cork(bool corked)
     {
         PulseConnection::Lock lock(*m_connection);
         if (pa_operation *operation = pa_stream_cork(m_stream, corked ? 1 : 0, nullptr, nullptr))
             pa_operation_unref(operation);
+        if (corked)
+            return;
+        m_runningSince = nowUSecs();
         // What the server holds plays on at once, even when it is less than it waits for to start.
-        if (!corked)
-            trigger();
+        trigger();
     }
 
+    // Lock held.
     void trigger()
     {
         if (pa_operation *operation = pa_stream_trigger(m_stream, nullptr, nullptr))
@@ -161,37 +221,98 @@ private:
             m_changed();
     }
 
-    // Hands the server what the feed has, up to what the server takes now. The feed is read
-    // outside the lock: decoding does not hold up the loop's thread.
-    void topUp()
+    // Lock held, on either thread: asks the starting thread to decode more, once.
+    void requestDecoding()
     {
-        if (m_state != State::Active && m_state != State::Idle)
+        if (m_decodingRequested)
             return;
-        size_t wanted = 0;
-        {
-            PulseConnection::Lock lock(*m_connection);
-            wanted = pa_stream_writable_size(m_stream);
-        }
-        const qsizetype frames = wanted == size_t(-1) ? 0 : qsizetype(wanted) / m_frameBytes;
-        if (frames == 0)
+        m_decodingRequested = true;
+        QMetaObject::invokeMethod(&m_receiver, [this] { decode(); }, Qt::QueuedConnection);
+    }
+
+    // Lock held, on either thread: hands the server what it takes of the audio decoded ahead.
+    void handOver()
+    {
+        if (pa_stream_get_state(m_stream) != PA_STREAM_READY)
             return;
-        QByteArray audio(frames * m_frameBytes, Qt::Uninitialized);
-        const qint64 got = m_feed->read(audio.data(), audio.size());
-        if (got <= 0) {
-            // Nothing more for now: what the server holds plays out, even when that is less than
-            // it waits for before it starts.
-            if (m_state == State::Active) {
-                PulseConnection::Lock lock(*m_connection);
-                trigger();
+        const size_t writable = pa_stream_writable_size(m_stream);
+        if (writable != size_t(-1)) {
+            const qint64 bytes = qMin(qint64(writable), aheadBytes()) / m_frameBytes * m_frameBytes;
+            if (bytes > 0 && pa_stream_write(m_stream, m_ahead.constData() + m_aheadFrom, size_t(bytes), nullptr, 0, PA_SEEK_RELATIVE) == 0) {
+                m_aheadFrom += bytes;
+                m_written += bytes;
             }
-            setState(State::Idle);
-            return;
         }
+        if (m_aheadFrom > 0 && m_aheadFrom * 2 >= m_ahead.size()) {
+            m_ahead.remove(0, m_aheadFrom);
+            m_aheadFrom = 0;
+        }
+        if (m_feedEnded) {
+            // The last of it plays out, even when it is less than the server waits for to start.
+            if (aheadBytes() == 0 && !std::exchange(m_triggered, true))
+                trigger();
+        } else if (aheadBytes() < bytesOf(decodeBelow)) {
+            requestDecoding();
+        }
+    }
+
+    // On the starting thread: decodes a piece of what comes next, and asks for the next piece while
+    // less than decodedAhead waits. The feed is read outside the lock: decoding never holds up the
+    // loop's thread.
+    void decode()
+    {
+        qint64 wanted = 0;
         {
             PulseConnection::Lock lock(*m_connection);
-            pa_stream_write(m_stream, audio.constData(), size_t(got), nullptr, 0, PA_SEEK_RELATIVE);
+            m_decodingRequested = false;
+            if (m_feedEnded || m_state == State::Stopped)
+                return;
+            wanted = qMin(bytesOf(decodedAhead) - aheadBytes(), bytesOf(decodedAtOnce)) / m_frameBytes * m_frameBytes;
         }
-        setState(State::Active);
+        if (wanted <= 0)
+            return;
+        QByteArray audio(wanted, Qt::Uninitialized);
+        const qint64 got = m_feed->read(audio.data(), audio.size());
+        {
+            PulseConnection::Lock lock(*m_connection);
+            if (got > 0)
+                m_ahead.append(audio.constData(), got / m_frameBytes * m_frameBytes);
+            else
+                m_feedEnded = true;
+            handOver();
+            if (got > 0 && aheadBytes() < bytesOf(decodedAhead))
+                requestDecoding();
+        }
+        // Nothing more for now: what the server holds plays out.
+        if (got <= 0 && m_state == State::Active)
+            setState(State::Idle);
+    }
+
+    // On the loop's thread.
+    static void onWritable(pa_stream *, size_t, void *data) { static_cast<StreamOutput *>(data)->handOver(); }
+
+    // On the loop's thread: keeps the server's report, which still tells where playback was once the
+    // stream has failed.
+    static void onTiming(pa_stream *stream, void *data)
+    {
+        auto *self = static_cast<StreamOutput *>(data);
+        const pa_timing_info *timing = pa_stream_get_timing_info(stream);
+        if (!timing)
+            return;
+        if (!self->m_timing || pa_timeval_cmp(&timing->timestamp, &self->m_timing->timestamp) != 0) {
+            // What the device holds, over the last few reports: right after an underrun the
+            // numbers are far off and left out.
+            if (timing->since_underrun >= 0 && pa_bytes_to_usec(uint64_t(timing->since_underrun), &self->m_spec) > timing->sink_usec) {
+                self->m_latencies.push_back(qint64(timing->sink_usec));
+                if (self->m_latencies.size() > 10)
+                    self->m_latencies.pop_front();
+            }
+        }
+        self->m_timing = *timing;
+        // The first report that knows where the server put the audio since the restart: what the
+        // server had taken then starts it.
+        if (!self->m_origin && !timing->write_index_corrupt)
+            self->m_origin = timing->write_index - self->m_written;
     }
 
     // On the loop's thread.
@@ -201,17 +322,23 @@ private:
         self->m_connection->wake();
         if (pa_stream_get_state(stream) != PA_STREAM_FAILED)
             return;
-        // The output went with nowhere to move the stream to, or the server went away.
+        // The output went with nowhere to move the stream to, or the server went away: what was
+        // heard is what the server last said, and the time since, up to now.
         const int error = qMax(1, pa_context_errno(pa_stream_get_context(stream)));
-        QMetaObject::invokeMethod(&self->m_receiver, [self, error] { self->fail(error); }, Qt::QueuedConnection);
+        const qint64 failedAt = nowUSecs();
+        QMetaObject::invokeMethod(&self->m_receiver, [self, error, failedAt] { self->fail(error, failedAt); },
+                                  Qt::QueuedConnection);
     }
 
-    void fail(int error)
+    void fail(int error, qint64 failedAt)
     {
         // A stream that failed while it was made is told by start().
         if (m_state == State::Stopped)
             return;
-        m_timer.stop();
+        if (m_state != State::Suspended) {
+            PulseConnection::Lock lock(*m_connection);
+            heardAt(failedAt);
+        }
         m_error = error;
         setState(State::Stopped);
     }
@@ -219,17 +346,30 @@ private:
     std::shared_ptr<PulseConnection> m_connection;
     std::unique_ptr<QIODevice> m_feed;
     std::function<void()> m_changed;
-    // Where the loop's thread posts what it found; on the thread that started.
+    // Where the loop's thread posts; on the starting thread.
     QObject m_receiver;
-    QTimer m_timer;
     pa_stream *m_stream = nullptr;
     State m_state = State::Stopped;
     int m_error = 0;
     pa_sample_spec m_spec{};
     qsizetype m_frameBytes = 2;
+
+    // Under the connection's lock.
+    // Decoded and not yet handed to the server: m_ahead from m_aheadFrom.
+    QByteArray m_ahead;
+    qsizetype m_aheadFrom = 0;
+    bool m_feedEnded = false;
+    bool m_decodingRequested = false;
+    bool m_triggered = false;
+    // Bytes handed to the server since the start or the last restart, and where in the server's
+    // count they begin, once a report has said.
+    qint64 m_written = 0;
+    std::optional<qint64> m_origin = 0;
+    std::optional<pa_timing_info> m_timing;
+    std::deque<qint64> m_latencies;
+    // When the stream last began to play (started, resumed, restarted).
+    qint64 m_runningSince = 0;
     mutable qint64 m_heard = 0;
-    mutable qint64 m_reportedAt = -1;
-    mutable std::deque<qint64> m_latencies;
 };
 
 } // namespace

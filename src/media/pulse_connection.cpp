@@ -1,6 +1,7 @@
 #include "media/pulse_connection.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFileInfo>
 
 #include <mutex>
@@ -67,14 +68,17 @@ std::shared_ptr<PulseConnection> PulseConnection::shared()
         Lock lock(*current);
         if (current->isReady())
             return current;
+        // Its server took the connection and has not answered since: it has been waited for.
+        if (current->isConnecting())
+            return nullptr;
     }
     // Streams still on a connection that failed keep it until they go.
     current.reset();
     std::shared_ptr<PulseConnection> made(new PulseConnection);
-    if (!made->connect())
-        return nullptr;
+    const bool ready = made->connect();
+    // Kept when it failed too: one still being made is taken once its server answers.
     current = std::move(made);
-    return current;
+    return ready ? current : nullptr;
 }
 
 bool PulseConnection::connect()
@@ -89,7 +93,15 @@ bool PulseConnection::connect()
     pa_proplist_free(properties);
     if (!m_context)
         return false;
-    pa_context_set_state_callback(m_context, [](pa_context *, void *self) { static_cast<PulseConnection *>(self)->wake(); }, this);
+    pa_context_set_state_callback(
+        m_context,
+        [](pa_context *context, void *data) {
+            auto *self = static_cast<PulseConnection *>(data);
+            if (pa_context_get_state(context) == PA_CONTEXT_READY)
+                self->m_unanswered = false;
+            self->wake();
+        },
+        this);
     if (pa_threaded_mainloop_start(m_loop) < 0)
         return false;
     Lock lock(*this);
@@ -118,10 +130,24 @@ void PulseConnection::closeStream(pa_stream *&stream)
 {
     if (!stream)
         return;
-    pa_stream_set_state_callback(stream, nullptr, nullptr);
     pa_stream_set_read_callback(stream, nullptr, nullptr);
     pa_stream_set_write_callback(stream, nullptr, nullptr);
-    pa_stream_disconnect(stream);
+    pa_stream_set_moved_callback(stream, nullptr, nullptr);
+    pa_stream_set_latency_update_callback(stream, nullptr, nullptr);
+    if (pa_stream_get_state(stream) == PA_STREAM_CREATING) {
+        // Given up on while the server made it: it cannot be ended before the server answers, and
+        // would then play or record for nobody. The context holds it until it has ended.
+        pa_stream_set_state_callback(
+            stream,
+            [](pa_stream *made, void *) {
+                if (pa_stream_get_state(made) == PA_STREAM_READY)
+                    pa_stream_disconnect(made);
+            },
+            nullptr);
+    } else {
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pa_stream_disconnect(stream);
+    }
     pa_stream_unref(stream);
     stream = nullptr;
 }
@@ -131,8 +157,42 @@ bool PulseConnection::isReady() const
     return m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY;
 }
 
+bool PulseConnection::isConnecting() const
+{
+    if (!m_context)
+        return false;
+    const pa_context_state_t state = pa_context_get_state(m_context);
+    return state == PA_CONTEXT_CONNECTING || state == PA_CONTEXT_AUTHORIZING || state == PA_CONTEXT_SETTING_NAME;
+}
+
+void PulseConnection::awaitAnswer() const
+{
+    if (m_unanswered)
+        return;
+    m_unanswered = true;
+    qWarning().nospace() << "PulseConnection: the sound server did not answer within " << answerWait.count()
+                         << " ms; calls that need its answer fail at once until it answers";
+    // A connection not made yet hears of its server from its state; a made one asks for something
+    // small, whose answer says the server is back.
+    if (!isReady())
+        return;
+    if (pa_operation *operation = pa_context_get_server_info(
+            m_context,
+            [](pa_context *, const pa_server_info *, void *data) {
+                auto *self = static_cast<const PulseConnection *>(data);
+                self->m_unanswered = false;
+                self->wake();
+            },
+            const_cast<PulseConnection *>(this)))
+        pa_operation_unref(operation);
+}
+
 bool PulseConnection::waitUntil(const std::function<bool()> &done) const
 {
+    if (done())
+        return true;
+    if (m_unanswered)
+        return false;
     struct Expiry
     {
         const PulseConnection *connection;
@@ -152,7 +212,11 @@ bool PulseConnection::waitUntil(const std::function<bool()> &done) const
         pa_mainloop_api *api = pa_threaded_mainloop_get_api(m_loop);
         api->time_free(timer);
     }
-    return done();
+    if (done())
+        return true;
+    if (expiry.passed && PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context)))
+        awaitAnswer();
+    return false;
 }
 
 std::optional<QByteArray> PulseConnection::inputSource()

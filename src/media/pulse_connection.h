@@ -38,7 +38,9 @@ public:
     static constexpr std::chrono::milliseconds answerWait{5000};
 
     // The connection, made on first use and again after the server went away; null when the server
-    // cannot be reached. Streams keep the connection they were made on.
+    // cannot be reached, or has not answered the connection yet (that is waited for once: the calls
+    // after it take the connection once the server answers). Streams keep the connection they were
+    // made on.
     static std::shared_ptr<PulseConnection> shared();
 
     ~PulseConnection();
@@ -54,7 +56,8 @@ public:
     // Wakes whoever waits in waitUntil(); for callbacks.
     void wake() const { pa_threaded_mainloop_signal(m_loop, 0); }
     // With the lock held: waits until done() holds, the context fails or answerWait passes; false
-    // unless done() held.
+    // unless done() held. A server that let a wait pass is not waited for again until it answers
+    // something: a server that hangs costs one wait, not one every call.
     bool waitUntil(const std::function<bool()> &done) const;
 
     // The input to record from: the server's default source unless that is the monitor of an
@@ -62,14 +65,19 @@ public:
     std::optional<QByteArray> inputSource();
 
     // With the lock held: ends a stream of this connection; none of its callbacks runs after this.
+    // One the server has not made yet is ended as soon as it has.
     static void closeStream(pa_stream *&stream);
 
 private:
     PulseConnection() = default;
     bool connect();
+    bool isConnecting() const; // lock held
+    // Lock held: a wait passed without an answer; waits give up at once until the server answers.
+    void awaitAnswer() const;
 
     pa_threaded_mainloop *m_loop = nullptr;
     pa_context *m_context = nullptr;
+    mutable bool m_unanswered = false;
 };
 
 } // namespace ombrin::media

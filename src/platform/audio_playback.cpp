@@ -14,17 +14,18 @@ namespace ombrin {
 namespace {
 
 // What one sink reads from. Each output gets its own, because a stopped sink closes its device
-// when it is destroyed, which must not reach the next output.
+// when it is destroyed, which must not reach the next output. Unbuffered: a read ahead kept in the
+// device would play the old place after a seek.
 class SinkFeed : public QIODevice
 {
 public:
     explicit SinkFeed(media::PcmDecoder *source)
         : m_source(source)
     {
-        open(QIODevice::ReadOnly);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_source->drained() ? 0 : (1 << 16) + QIODevice::bytesAvailable(); }
+    qint64 bytesAvailable() const override { return m_source->drained() ? 0 : 1 << 16; }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override { return m_source->fill(data, maxSize); }
@@ -66,7 +67,7 @@ double AudioPlayback::position() const
 {
     if (!m_playing || !m_sink)
         return m_heldPosition;
-    const double played = double(m_sink->processedUSecs() - m_processedBase) / 1e6;
+    const double played = double(m_sink->processedUSecs()) / 1e6;
     return std::clamp(m_startPosition + played * m_rate, 0.0, duration());
 }
 
@@ -116,11 +117,11 @@ void AudioPlayback::restartAt(double seconds)
     m_startPosition = seconds;
     m_heldPosition = seconds;
     m_source->startAt(seconds, m_rate);
-    // One output serves the whole file: the source starts over at the new place and speed, and
-    // what the output already holds plays out. Starting a new output for each change can leave
-    // the sound server waiting for data that never comes.
+    // One output serves the whole file: what it holds of the old place or speed is dropped, and it
+    // plays the source from its new start.
+    ++m_outputRun;
     if (m_sink) {
-        m_processedBase = m_sink->processedUSecs();
+        m_sink->restart();
         return;
     }
 
@@ -129,8 +130,6 @@ void AudioPlayback::restartAt(double seconds)
     m_sink = media::api()->startOutput(media::PcmDecoder::outputRate, m_source->channels(),
                                        std::make_unique<SinkFeed>(m_source.get()),
                                        [self] { if (self) self->onSinkState(); }, &error);
-    ++m_sinkGeneration;
-    m_processedBase = 0;
     if (!m_sink)
         fail(error);
     else if (m_sink->error() != 0)
@@ -148,22 +147,31 @@ void AudioPlayback::onSinkState()
         return;
     }
     if (state == State::Idle && m_source->drained()) {
-        // The sink has taken the last of the audio, but still holds up to a buffer of it: the end
-        // comes when that has been heard.
-        const double left = m_source->producedSeconds() - double(m_sink->processedUSecs()) / 1e6;
-        const quint64 generation = m_sinkGeneration;
-        Clock::shared().singleShot(std::chrono::milliseconds(qMax(0, qRound(left * 1000))), this, [this, generation] {
-            if (!m_sink || generation != m_sinkGeneration || !m_playing)
-                return;
-            m_playing = false;
-            m_heldPosition = 0;
-            dropSink();
-            Q_EMIT finished();
-        });
+        awaitEnd();
         return;
     }
     if (state == State::Stopped && m_sink->error() != 0)
         fail(QString::fromUtf8(message::audioOutputStopped).arg(m_sink->error()));
+}
+
+void AudioPlayback::awaitEnd()
+{
+    // The output has the last of the audio and still holds some of it: the end comes when that has
+    // been heard. A server that plays it later than the clock says is asked again then.
+    const double left = m_source->producedSeconds() - double(m_sink->processedUSecs()) / 1e6;
+    const quint64 run = m_outputRun;
+    Clock::shared().singleShot(std::chrono::milliseconds(qMax(10, qRound(left * 1000))), this, [this, run] {
+        if (!m_sink || run != m_outputRun || !m_playing || m_sink->state() != media::PcmOutput::State::Idle)
+            return;
+        if (m_source->producedSeconds() - double(m_sink->processedUSecs()) / 1e6 > endTolerance) {
+            awaitEnd();
+            return;
+        }
+        m_playing = false;
+        m_heldPosition = 0;
+        dropSink();
+        Q_EMIT finished();
+    });
 }
 
 void AudioPlayback::dropSink()

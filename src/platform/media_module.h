@@ -19,7 +19,7 @@
 namespace ombrin::media {
 
 // Bumped whenever anything below changes: a module from another build is refused.
-inline constexpr int apiVersion = 6;
+inline constexpr int apiVersion = 7;
 
 // AAC-LC into a fragmented .m4a (see AacWriter). Made ready without the disk (Api::makeAacEncoder), then
 // given its file. Not thread-safe: the caller locks.
@@ -70,19 +70,25 @@ public:
     virtual qint64 fill(char *data, qint64 maxSize) = 0;
 };
 
-// One output stream on the default device, pulling from a feed. Deleting it stops it; the
-// change callback is not called after that.
+// One output stream on the default device, pulling from a feed on the thread that started it.
+// Deleting it stops it; the change callback is not called after that.
 class PcmOutput
 {
 public:
+    // Idle: the feed has given all it had, and what the output holds plays out.
     enum class State { Active, Suspended, Stopped, Idle };
 
     virtual ~PcmOutput() = default;
     virtual void suspend() = 0;
     virtual void resume() = 0;
+    // Drops all the output holds and plays what the feed gives from now on (a new place or speed);
+    // a suspended output stays suspended.
+    virtual void restart() = 0;
     virtual State state() const = 0;
     // Non-zero when the output failed.
     virtual int error() const = 0;
+    // What has been heard since the start or the last restart; once the output failed, what had
+    // been heard then.
     virtual qint64 processedUSecs() const = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "support/async.h"
 #include "support/ffprobe.h"
 #include "support/mic_feeder.h"
+#include "support/private_sound_server.h"
 #include "support/requirements.h"
 #include "support/temp_home.h"
 
@@ -38,55 +39,24 @@ protected:
 #ifndef OMBRIN_RECORD_PEER
         OMBRIN_REQUIRE(false, "the record peer (not built)");
 #else
-        OMBRIN_REQUIRE(!QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty()
-                           && !QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty(),
-                       "PulseAudio");
-        // A short folder: the server's socket path must fit a socket address.
-        ASSERT_TRUE(runtime.isValid());
-        environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        environment.insert(QStringLiteral("HOME"), runtime.path());
-        environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + runtime.filePath(QStringLiteral("pulse/native")));
+        OMBRIN_REQUIRE(test::PrivateSoundServer::available(), "PulseAudio");
+        QString why;
+        ASSERT_TRUE(server.start(&why)) << "the private PulseAudio: " << why.toStdString();
+        environment = server.environment();
         environment.insert(QStringLiteral("OMBRIN_HOME"), home() + QStringLiteral("/peer"));
-        // Off the session bus, where the test PulseAudio already holds the server's name.
-        QProcessEnvironment serverEnvironment = environment;
-        serverEnvironment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        server.setProcessEnvironment(serverEnvironment);
-        server.setProcessChannelMode(QProcess::ForwardedChannels);
-        // Goes with this program whatever ends it.
-        server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        server.start(QStringLiteral("pulseaudio"),
-                     {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                      QStringLiteral("--disallow-exit"), QStringLiteral("--disable-shm=yes"), QStringLiteral("--use-pid-file=no"),
-                      QStringLiteral("--load=module-native-protocol-unix"), QStringLiteral("--load=module-null-sink sink_name=speakers")});
-        ASSERT_TRUE(server.waitForStarted(10000)) << server.errorString().toStdString();
-        ASSERT_TRUE(test::waitUntil([this] { return QFile::exists(runtime.filePath(QStringLiteral("pulse/native"))) && pactl({QStringLiteral("info")}).has_value(); },
-                                    std::chrono::seconds(30)))
-            << "the private PulseAudio never answered";
 #endif
     }
     void TearDown() override
     {
-        for (QProcess *process : {&peer, &server}) {
-            if (process->state() != QProcess::NotRunning) {
-                process->terminate();
-                if (!process->waitForFinished(10000)) {
-                    process->kill();
-                    process->waitForFinished(10000);
-                }
+        if (peer.state() != QProcess::NotRunning) {
+            peer.terminate();
+            if (!peer.waitForFinished(10000)) {
+                peer.kill();
+                peer.waitForFinished(10000);
             }
         }
+        server.stop();
         TempHomeTest::TearDown();
-    }
-    // pactl on the private server: its output, or nothing when it failed.
-    std::optional<QString> pactl(const QStringList &arguments)
-    {
-        QProcess tool;
-        tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral("pactl"), arguments);
-        if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-            return std::nullopt;
-        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     }
     // One command to the record peer, and its one line of answer.
     QString ask(const char *command)
@@ -108,9 +78,8 @@ protected:
         return QString::fromUtf8(peer.readLine()).trimmed();
     }
 
-    QTemporaryDir runtime{QDir::tempPath() + QStringLiteral("/ombrin-pa-XXXXXX")};
+    test::PrivateSoundServer server{{.microphone = false}};
     QProcessEnvironment environment;
-    QProcess server;
     QProcess peer;
 };
 
@@ -121,14 +90,14 @@ TEST_F(RealNoMicrophoneTest, TheRecordScreenSaysNoMicrophoneWasFound)
     const QString noMicrophone = QStringLiteral("error: ") + AudioInput::noDeviceText();
     EXPECT_EQ(ask("record"), noMicrophone) << "with no microphone at all";
 
-    ASSERT_TRUE(pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QStringLiteral("sink_name=room")}));
+    ASSERT_TRUE(server.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QStringLiteral("sink_name=room")}));
     const std::optional<QString> microphone =
-        pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"), QStringLiteral("master=room.monitor"),
-               QStringLiteral("source_name=microphone")});
+        server.pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"), QStringLiteral("master=room.monitor"),
+                      QStringLiteral("source_name=microphone")});
     ASSERT_TRUE(microphone);
     ASSERT_TRUE(test::waitUntil([this] { return ask("record") == QLatin1String("recording"); }, std::chrono::seconds(30)))
         << "the microphone added was never recorded from";
-    ASSERT_TRUE(pactl({QStringLiteral("unload-module"), *microphone}));
+    ASSERT_TRUE(server.pactl({QStringLiteral("unload-module"), *microphone}));
     ASSERT_EQ(ask("no-input"), QStringLiteral("no input"));
     EXPECT_EQ(ask("record"), noMicrophone) << "with the microphone taken away after a recording";
 }

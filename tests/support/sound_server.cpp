@@ -1,35 +1,60 @@
 #include "support/sound_server.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 
 namespace ombrin::test {
 
-std::optional<QList<bool>> ownPlaybackStreams()
+std::optional<QByteArray> pactl(const QStringList &arguments, const QProcessEnvironment &environment)
 {
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("--format=json"), QStringLiteral("list"), QStringLiteral("sink-inputs")});
-    if (!pactl.waitForFinished(10000)) {
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral("pactl"), arguments);
+    if (!tool.waitForFinished(30000)) {
         // Nothing started here outlives the question.
-        pactl.kill();
-        pactl.waitForFinished();
+        tool.kill();
+        tool.waitForFinished();
         return std::nullopt;
     }
-    if (pactl.exitStatus() != QProcess::NormalExit || pactl.exitCode() != 0)
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
         return std::nullopt;
-    const QJsonDocument listed = QJsonDocument::fromJson(pactl.readAllStandardOutput());
+    return tool.readAllStandardOutput();
+}
+
+std::optional<QJsonArray> soundServerList(const QString &what, const QProcessEnvironment &environment)
+{
+    const std::optional<QByteArray> printed = pactl({QStringLiteral("--format=json"), QStringLiteral("list"), what}, environment);
+    if (!printed)
+        return std::nullopt;
+    const QJsonDocument listed = QJsonDocument::fromJson(*printed);
     if (!listed.isArray())
         return std::nullopt;
-    // libpulse names the client's process in every stream it opens.
-    const QString self = QString::number(QCoreApplication::applicationPid());
-    QList<bool> own;
-    for (const QJsonValue &stream : listed.array()) {
-        if (stream[QStringLiteral("properties")][QStringLiteral("application.process.id")].toString() == self)
-            own << !stream[QStringLiteral("corked")].toBool();
+    return listed.array();
+}
+
+std::optional<QJsonArray> soundServerListOf(const QString &what, qint64 pid, const QProcessEnvironment &environment)
+{
+    const std::optional<QJsonArray> all = soundServerList(what, environment);
+    if (!all)
+        return std::nullopt;
+    QJsonArray own;
+    for (const QJsonValue &entry : *all) {
+        if (entry[QStringLiteral("properties")][QStringLiteral("application.process.id")].toString() == QString::number(pid))
+            own.append(entry);
     }
+    return own;
+}
+
+std::optional<QList<bool>> ownPlaybackStreams()
+{
+    const std::optional<QJsonArray> streams = soundServerListOf(QStringLiteral("sink-inputs"), QCoreApplication::applicationPid());
+    if (!streams)
+        return std::nullopt;
+    QList<bool> own;
+    for (const QJsonValue &stream : *streams)
+        own << !stream[QStringLiteral("corked")].toBool();
     return own;
 }
 

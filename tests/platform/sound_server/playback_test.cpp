@@ -1,0 +1,346 @@
+// Playback through a sound server of the case's own, heard on its speakers' monitor: what a person
+// hears while the window's thread is busy, where the shown place is against what is heard, a seek
+// and a pause heard at once, a server that goes away, and a paused note that lets the program sleep.
+#include "own_server_fixture.h"
+
+#include "platform/audio_playback.h"
+#include "platform/generated_audio_input.h"
+
+#include "support/async.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace ombrin {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int rate = 44100;
+
+QList<qint16> tone(double frequency, double seconds) { return GeneratedAudioInput::tone(rate, 1, frequency, -20, seconds); }
+
+// A steady tone with a mark of silence 30 ms long centred on each whole second but the first, so what
+// is heard tells which second of the file it is.
+QList<qint16> markedTone(double seconds)
+{
+    QList<qint16> samples = tone(440, seconds);
+    for (int second = 1; second < int(seconds); ++second)
+        std::fill(samples.begin() + second * rate - 661, samples.begin() + second * rate + 661, qint16(0));
+    return samples;
+}
+
+// Runs the event loop for a while, as a window does between a person's clicks.
+void spin(std::chrono::milliseconds span)
+{
+    test::waitUntil([] { return false; }, span);
+}
+
+// The player's place over time, taken as often as the event loop turns.
+struct Timeline
+{
+    struct Point
+    {
+        Clock::time_point at;
+        double position;
+    };
+    std::vector<Point> points;
+    // When the case acted on the player (a seek, a pause), which the marks near it do not measure.
+    std::vector<Clock::time_point> acts;
+
+    // Follows the player while it plays, until `done` holds (false when it never did within the wait).
+    bool follow(const AudioPlayback &player, const std::function<bool()> &done, std::chrono::milliseconds wait = 20s)
+    {
+        return test::waitUntil(
+            [&] {
+                if (player.isPlaying())
+                    points.push_back({Clock::now(), player.position()});
+                return done();
+            },
+            wait);
+    }
+    void act() { acts.push_back(Clock::now()); }
+
+    std::optional<double> positionAt(Clock::time_point at) const
+    {
+        const auto after = std::lower_bound(points.begin(), points.end(), at, [](const Point &p, Clock::time_point t) { return p.at < t; });
+        if (after == points.begin() || after == points.end())
+            return std::nullopt;
+        const Point &before = *(after - 1);
+        const double span = std::chrono::duration<double>(after->at - before.at).count();
+        const double into = std::chrono::duration<double>(at - before.at).count();
+        return span <= 0 ? before.position : before.position + (after->position - before.position) * into / span;
+    }
+    bool nearAnAct(Clock::time_point at, std::chrono::milliseconds within) const
+    {
+        return std::any_of(acts.begin(), acts.end(), [&](Clock::time_point act) { return at > act - within && at < act + within; });
+    }
+    // The places taken between two acts never go back.
+    std::optional<QString> firstStepBack() const
+    {
+        for (size_t i = 1; i < points.size(); ++i) {
+            const bool actBetween = std::any_of(acts.begin(), acts.end(), [&](Clock::time_point act) {
+                return act >= points[i - 1].at && act <= points[i].at;
+            });
+            if (!actBetween && points[i].position < points[i - 1].position)
+                return QStringLiteral("%1 s after %2 s").arg(points[i].position, 0, 'f', 4).arg(points[i - 1].position, 0, 'f', 4);
+        }
+        return std::nullopt;
+    }
+};
+
+class OwnServerPlaybackTest : public test::OwnSoundServerTest
+{
+protected:
+    void SetUp() override
+    {
+        OwnSoundServerTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        heard = std::make_unique<test::SourceRecording>(server, QStringLiteral("speakers.monitor"));
+        ASSERT_TRUE(heard->waitUntilRecording(10s)) << "the speakers' monitor was never recorded";
+    }
+    void TearDown() override
+    {
+        heard.reset();
+        OwnSoundServerTest::TearDown();
+    }
+
+    // Plays a file written from the samples; the player has begun once the call returns.
+    std::unique_ptr<AudioPlayback> startPlaying(const QList<qint16> &samples)
+    {
+        const QString file = home() + QStringLiteral("/played.wav");
+        if (!writeWav(file, samples)) {
+            ADD_FAILURE() << "the file was not written";
+            return nullptr;
+        }
+        auto player = std::make_unique<AudioPlayback>();
+        if (!player->open(file)) {
+            ADD_FAILURE() << player->errorString().toStdString();
+            return nullptr;
+        }
+        finished = std::make_unique<QSignalSpy>(player.get(), &AudioPlayback::finished);
+        failed = std::make_unique<QSignalSpy>(player.get(), &AudioPlayback::failed);
+        player->play();
+        return player;
+    }
+    bool ended() const { return !finished->isEmpty() || !failed->isEmpty(); }
+    std::string failure() const { return failed->isEmpty() ? std::string() : failed->first().first().toString().toStdString(); }
+
+    std::unique_ptr<test::SourceRecording> heard;
+    std::unique_ptr<QSignalSpy> finished;
+    std::unique_ptr<QSignalSpy> failed;
+};
+
+// A window busy for a second at a time (a long layout, a slow disk on the window's thread) is never
+// heard: the audio decoded ahead carries the sound across.
+TEST_F(OwnServerPlaybackTest, AWindowHeldForASecondAtATimeIsNeverHeard)
+{
+    const std::unique_ptr<AudioPlayback> player = startPlaying(tone(440, 8.0));
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(test::waitUntil([&] { return player->position() > 0.5 || ended(); }, 15s));
+    ASSERT_TRUE(failed->isEmpty()) << failure();
+    for (int hold = 0; hold < 3; ++hold) {
+        QThread::msleep(1000);
+        spin(400ms);
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return ended(); }, 20s));
+    ASSERT_TRUE(failed->isEmpty()) << failure();
+    heard->stop();
+
+    const Heard listened = listen(heard->samples());
+    for (const Silence &silence : listened.silences)
+        ADD_FAILURE() << "a silence of " << silence.length << " s, " << silence.at << " s into the tone";
+    EXPECT_NEAR(listened.soundingSeconds(), 8.0, 0.05) << "the whole tone was heard once";
+}
+
+// What the player shows is what is heard, within 0.15 s, through a seek, a pause and a faster speed,
+// and never goes back between two of them. Each mark of the file, heard on the monitor, is compared
+// with the place the player showed at that moment.
+TEST_F(OwnServerPlaybackTest, TheShownPlaceFollowsWhatIsHeard)
+{
+    const std::unique_ptr<AudioPlayback> player = startPlaying(markedTone(14.0));
+    ASSERT_TRUE(player);
+    Timeline timeline;
+    ASSERT_TRUE(timeline.follow(*player, [&] { return player->position() >= 3.4 || ended(); }));
+    timeline.act();
+    player->setPosition(6.5);
+    ASSERT_TRUE(timeline.follow(*player, [&] { return player->position() >= 8.4 || ended(); }));
+    timeline.act();
+    player->pause();
+    ASSERT_TRUE(timeline.follow(*player, [] { return false; }, 500ms) || true);
+    timeline.act();
+    player->play();
+    ASSERT_TRUE(timeline.follow(*player, [&] { return player->position() >= 9.6 || ended(); }));
+    timeline.act();
+    player->setPlaybackRate(1.5);
+    ASSERT_TRUE(timeline.follow(*player, [&] { return ended(); }, 30s));
+    ASSERT_TRUE(failed->isEmpty()) << failure();
+    heard->stop();
+
+    if (const auto back = timeline.firstStepBack())
+        ADD_FAILURE() << "the shown place went back: " << back->toStdString();
+
+    // Each mark heard, by when the monitor heard its middle.
+    const std::vector<qint16> samples = heard->samples();
+    const Heard listened = listen(samples, 110);
+    std::vector<double> errors;
+    for (const Silence &silence : listened.silences) {
+        if (silence.length > 0.05)
+            continue; // the pause, not a mark
+        const auto middle = qsizetype(listened.firstSound + (silence.at + silence.length / 2) * rate);
+        const Clock::time_point at = heard->timeOf(middle);
+        if (timeline.nearAnAct(at, 400ms))
+            continue;
+        const std::optional<double> shown = timeline.positionAt(at);
+        if (!shown)
+            continue;
+        const double mark = std::round(*shown);
+        errors.push_back(*shown - mark);
+        EXPECT_LE(std::abs(*shown - mark), 0.15) << "the player showed " << *shown << " s as the mark of " << mark << " s was heard";
+    }
+    // 1 to 3 before the seek, 7 and 8 after it, 9 after the pause, 10 to 13 faster.
+    EXPECT_GE(errors.size(), 8u) << "too few marks were heard to measure";
+    if (!errors.empty()) {
+        double largest = 0;
+        double sum = 0;
+        for (double error : errors) {
+            largest = std::max(largest, std::abs(error));
+            sum += error;
+        }
+        std::printf("shown place against what was heard, %zu marks: mean %+.3f s, largest %.3f s\n", errors.size(),
+                    sum / double(errors.size()), largest);
+    }
+}
+
+// The times a 10 ms window of the samples crosses zero: 8.8 for 440 Hz, 17.6 for 880 Hz.
+int crossingsPerWindow(const std::vector<qint16> &samples, qsizetype from)
+{
+    int crossings = 0;
+    for (qsizetype i = from + 1; i < from + 441; ++i)
+        crossings += (samples[size_t(i - 1)] < 0) != (samples[size_t(i)] < 0) ? 1 : 0;
+    return crossings;
+}
+
+// A seek and a pause are heard at once: the old place is not heard on after the seek, nor anything
+// after the pause, beyond what the server's device had already taken.
+TEST_F(OwnServerPlaybackTest, ASeekAndAPauseAreHeardAtOnce)
+{
+    // 440 Hz for the first six seconds, 880 Hz after.
+    QList<qint16> samples = tone(440, 6.0);
+    samples += tone(880, 6.0);
+    const std::unique_ptr<AudioPlayback> player = startPlaying(samples);
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(test::waitUntil([&] { return player->position() >= 2.0 || ended(); }, 15s));
+    const Clock::time_point seekAt = Clock::now();
+    player->setPosition(8.0);
+    ASSERT_TRUE(test::waitUntil([&] { return player->position() >= 9.0 || ended(); }, 15s));
+    const Clock::time_point pauseAt = Clock::now();
+    player->pause();
+    spin(1000ms);
+    ASSERT_TRUE(failed->isEmpty()) << failure();
+    heard->stop();
+
+    const std::vector<qint16> heardSamples = heard->samples();
+    // The old place is the low tone up to the first window of the high one; a window the pause cut
+    // short crosses zero less often, and is no low tone.
+    std::optional<Clock::time_point> lastLow;
+    std::optional<Clock::time_point> lastSound;
+    bool highHeard = false;
+    for (qsizetype from = 0; from + 441 <= qsizetype(heardSamples.size()); from += 441) {
+        if (LevelMeter::rmsDbfs(heardSamples.data() + from, 441) < -50)
+            continue;
+        lastSound = heard->timeOf(from + 441);
+        if (crossingsPerWindow(heardSamples, from) >= 13)
+            highHeard = true;
+        else if (!highHeard)
+            lastLow = heard->timeOf(from + 441);
+    }
+    ASSERT_TRUE(lastLow && lastSound && highHeard) << "the tones were not heard";
+    const double oldPlaceAfterSeek = std::chrono::duration<double>(*lastLow - seekAt).count();
+    const double soundAfterPause = std::chrono::duration<double>(*lastSound - pauseAt).count();
+    std::printf("heard after the seek of the old place: %.3f s; after the pause: %.3f s\n", oldPlaceAfterSeek, soundAfterPause);
+    // The server's device takes ahead a few milliseconds of what it plays, which a seek cannot take back.
+    EXPECT_LE(oldPlaceAfterSeek, 0.08);
+    EXPECT_LE(soundAfterPause, 0.08);
+}
+
+// The sound server going away in the middle leaves the place where playback stopped, and Play once it
+// is back goes on from there to the end.
+TEST_F(OwnServerPlaybackTest, AServerThatGoesAwayLeavesThePlaceWherePlaybackStopped)
+{
+    const std::unique_ptr<AudioPlayback> player = startPlaying(tone(440, 5.0));
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(test::waitUntil([&] { return player->position() >= 1.5 || ended(); }, 15s));
+    const double before = player->position();
+    server.kill();
+    ASSERT_TRUE(test::waitUntil([&] { return ended(); }, 15s));
+    ASSERT_FALSE(failed->isEmpty()) << "a server that went away is no end of the file";
+    EXPECT_FALSE(player->isPlaying());
+    const double kept = player->position();
+    EXPECT_GE(kept, before);
+    EXPECT_LE(kept, before + 0.3);
+
+    QString why;
+    ASSERT_TRUE(server.start(&why)) << why.toStdString();
+    finished->clear();
+    failed->clear();
+    player->play();
+    EXPECT_GE(player->position(), kept - 0.001) << "playback began again from the start";
+    Timeline timeline;
+    ASSERT_TRUE(timeline.follow(*player, [&] { return ended(); }, 15s));
+    ASSERT_TRUE(failed->isEmpty()) << failure();
+    ASSERT_GE(timeline.points.size(), 2u);
+    EXPECT_GE(timeline.points.front().position, kept - 0.001);
+    if (const auto back = timeline.firstStepBack())
+        ADD_FAILURE() << "the place went back: " << back->toStdString();
+}
+
+// How often the calling thread has gone to sleep and been woken since it began.
+long wakesOfThisThread()
+{
+    QFile status(QStringLiteral("/proc/thread-self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("voluntary_ctxt_switches:"))
+            return line.mid(line.indexOf(':') + 1).trimmed().toLong();
+    }
+    return -1;
+}
+
+// A paused note lets the window's thread sleep: nothing of the player runs until it plays again.
+TEST_F(OwnServerPlaybackTest, APausedPlayerLetsTheWindowsThreadSleep)
+{
+    const std::unique_ptr<AudioPlayback> player = startPlaying(tone(440, 6.0));
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(test::waitUntil([&] { return player->position() >= 0.5 || ended(); }, 15s));
+    player->pause();
+    // What the pause itself set going settles first.
+    spin(300ms);
+    const long before = wakesOfThisThread();
+    ASSERT_GE(before, 0) << "the thread's status was not read";
+    QEventLoop loop;
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const long wakes = wakesOfThisThread() - before;
+    std::printf("the window's thread woke %ld times in 2 s of a paused note\n", wakes);
+    EXPECT_LE(wakes, 10);
+
+    // And it plays on from where it was.
+    const double held = player->position();
+    player->play();
+    ASSERT_TRUE(test::waitUntil([&] { return player->position() >= held + 0.3 || ended(); }, 15s));
+    EXPECT_TRUE(failed->isEmpty()) << failure();
+}
+
+} // namespace
+} // namespace ombrin
