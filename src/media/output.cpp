@@ -3,8 +3,8 @@
 //
 // The feed is decoded a couple of seconds ahead on the starting thread, and the loop's thread hands
 // the server what it asks for out of that, so a window busy for a second or more is never heard.
-// The server itself is asked to hold little, its device's buffer included, so a pause, a new place
-// or a new speed is heard at once. Nothing runs while the stream is paused or has played out: the
+// The server itself is asked to hold half a second, which a pause, a new place or a new speed drops,
+// so each is heard at once. Nothing runs while the stream is paused or has played out: the
 // starting thread decodes only when the loop's thread asks it to.
 #include "media/media_entry.h"
 #include "media/pulse_connection.h"
@@ -23,8 +23,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// What the server is asked to hold, the device's own buffer included.
-constexpr auto serverHolds = 250ms;
+// What the server is asked to hold ahead of its device: enough to cover the loop's thread when a busy
+// machine wakes it late, little enough that what a pause or a seek drops is soon made up.
+constexpr auto serverHolds = 500ms;
 // How far ahead of the server the feed is decoded, how low that may run before the starting thread
 // decodes more, and how much it decodes in one go (so neither the first sound nor the window waits
 // for all of it).
@@ -72,13 +73,14 @@ public:
             pa_stream_set_state_callback(m_stream, &StreamOutput::onStreamState, this);
             pa_stream_set_write_callback(m_stream, &StreamOutput::onWritable, this);
             pa_stream_set_latency_update_callback(m_stream, &StreamOutput::onTiming, this);
-            // The server's share is the player's choice, not the device's default: small, as the
-            // audio decoded ahead waits here rather than there.
+            // The server's share is the player's choice, not its default of seconds: the audio decoded
+            // ahead waits here rather than there. The device keeps its own buffer, which a pause or a
+            // seek takes back.
             pa_buffer_attr attributes;
             attributes.maxlength = uint32_t(-1);
             attributes.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(std::chrono::microseconds(serverHolds).count()), &m_spec));
             attributes.prebuf = attributes.minreq = attributes.fragsize = uint32_t(-1);
-            const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE);
+            const auto flags = pa_stream_flags_t(PA_STREAM_AUTO_TIMING_UPDATE);
             if (pa_stream_connect_playback(m_stream, nullptr, &attributes, flags, nullptr, nullptr) == 0)
                 m_connection->waitUntil([this] { return pa_stream_get_state(m_stream) != PA_STREAM_CREATING; });
             if (pa_stream_get_state(m_stream) != PA_STREAM_READY) {
