@@ -54,6 +54,7 @@ LiveTranscribeClient::LiveTranscribeClient(Backend backend, QObject *parent)
 {
     connect(m_stall, &StallWatch::stalledChanged, this, &LiveTranscribeClient::microphoneStalledChanged);
     connect(RecordingFile::events(), &RecordingFileEvents::fileFailed, this, &LiveTranscribeClient::onFileFailed);
+    connect(m_input.get(), &AudioInput::deviceLost, this, &LiveTranscribeClient::onDeviceLost);
 }
 
 bool LiveTranscribeClient::microphoneStalled() const { return m_stall->stalled(); }
@@ -151,9 +152,7 @@ void LiveTranscribeClient::beginStreaming(const QUrl &address)
         m_capture->client = this;
     }
 
-    // The sink holds the capture, never this object.
-    if (!m_input->start([capture = m_capture](const qint16 *samples, qsizetype frames, qint64) { capture->take(samples, frames); },
-                        framesPerBuffer)) {
+    if (!startCapture()) {
         const QString error = m_input->errorString();
         // Nothing may stay open after a failed start: no socket, no capture, no empty copy.
         stopCapture();
@@ -164,6 +163,13 @@ void LiveTranscribeClient::beginStreaming(const QUrl &address)
     }
     setRunning(true);
     m_stall->watch();
+}
+
+bool LiveTranscribeClient::startCapture()
+{
+    // The sink holds the capture, never this object.
+    return m_input->start([capture = m_capture](const qint16 *samples, qsizetype frames, qint64) { capture->take(samples, frames); },
+                          framesPerBuffer);
 }
 
 // Capture thread.
@@ -244,6 +250,14 @@ void LiveTranscribeClient::resume()
     // A copy that stopped taking audio takes no more.
     if (!m_isRunning || !m_capture->paused || m_copyFailed)
         return;
+    if (m_microphoneLost) {
+        // The same copy and stream go on from a newly opened device; without one it stays paused.
+        if (!startCapture()) {
+            qWarning().noquote() << "LiveTranscribeClient: the microphone could not be started again: " + m_input->errorString();
+            return;
+        }
+        setMicrophoneLost(false);
+    }
     m_capture->paused = false;
     m_stall->watch();
     setPaused(false);
@@ -275,6 +289,22 @@ void LiveTranscribeClient::stopCapture()
     // A call the stop gave up on (a write still stuck) sends nothing after the stop message.
     m_capture->detach();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // Capture is over for good: there is no microphone left to wait for.
+    setMicrophoneLost(false);
+}
+
+void LiveTranscribeClient::onDeviceLost()
+{
+    // A meeting that ended, or whose copy failed, captures nothing any more.
+    if (!m_isRunning || m_copyFailed)
+        return;
+    // Capture has ended and handed over what it had: the copy keeps it and stays open, and the
+    // stream stays connected, so the meeting can be saved, or go on once a device is back.
+    m_input->stop();
+    m_capture->paused = true;
+    m_stall->rest();
+    setPaused(true);
+    setMicrophoneLost(true);
 }
 
 void LiveTranscribeClient::handleServerMessage(const QString &text)
@@ -608,6 +638,14 @@ void LiveTranscribeClient::setRecovering(bool value)
         return;
     m_isRecovering = value;
     Q_EMIT isRecoveringChanged(value);
+}
+
+void LiveTranscribeClient::setMicrophoneLost(bool value)
+{
+    if (m_microphoneLost == value)
+        return;
+    m_microphoneLost = value;
+    Q_EMIT microphoneLostChanged(value);
 }
 
 void LiveTranscribeClient::setErrorMessage(std::optional<QString> value)

@@ -45,6 +45,7 @@ class LiveTranscribeClient final : public QObject
     Q_PROPERTY(bool isPaused READ isPaused NOTIFY isPausedChanged)
     Q_PROPERTY(bool isRecovering READ isRecovering NOTIFY isRecoveringChanged)
     Q_PROPERTY(bool microphoneStalled READ microphoneStalled NOTIFY microphoneStalledChanged)
+    Q_PROPERTY(bool microphoneLost READ microphoneLost NOTIFY microphoneLostChanged)
 public:
     static constexpr const char *errorDomain = "LiveTranscribe";
     static constexpr int framesPerBuffer = 3200;
@@ -75,6 +76,10 @@ public:
     // Capture runs unpaused and no audio has come for a few seconds (see StallWatch); clears when
     // audio comes again, and with a pause or the end.
     bool microphoneStalled() const;
+    // The input device went away while the meeting ran, which is then paused: the local copy keeps
+    // what was recorded and stays open, and the stream stays connected. Cleared by a resume that
+    // finds a device again, and when capture ends for good (stop, a drop, the copy failing).
+    bool microphoneLost() const { return m_microphoneLost; }
     std::optional<QString> errorMessage() const { return m_errorMessage; }
     // The backend sent its "final" message.
     bool finalReceived() const { return m_finalReceived; }
@@ -94,6 +99,8 @@ public:
     // as errorMessage.
     void start(const QStringList &languages);
     void pause();
+    // Goes on from the pause; after a lost microphone, capture starts again into the same copy and
+    // stream, and without a device the meeting stays paused and microphoneLost stays set.
     void resume();
     // Ends the meeting: the result follows at the "final" message, at the close of the
     // connection, or 5 s later at the latest.
@@ -125,6 +132,7 @@ Q_SIGNALS:
     void isPausedChanged(bool);
     void isRecoveringChanged(bool);
     void microphoneStalledChanged(bool);
+    void microphoneLostChanged(bool);
     void errorMessageChanged();
     void copyFailedChanged();
 
@@ -159,6 +167,10 @@ private:
     };
 
     void beginStreaming(const QUrl &address);
+    // Starts the input into the capture; false when no capture could start.
+    bool startCapture();
+    // GUI thread: the input device went away.
+    void onDeviceLost();
     void sendFrame(const QByteArray &frame);
     void send(Outgoing message);
     void flushPending();
@@ -183,6 +195,7 @@ private:
     void setRunning(bool value);
     void setPaused(bool value);
     void setRecovering(bool value);
+    void setMicrophoneLost(bool value);
     void setErrorMessage(std::optional<QString> value);
 
     Backend m_backend;
@@ -212,6 +225,7 @@ private:
     RecordingActivity::Hold m_activity;
     bool m_isPaused = false;
     bool m_isRecovering = false;
+    bool m_microphoneLost = false;
     std::optional<QString> m_errorMessage;
 };
 

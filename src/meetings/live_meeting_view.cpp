@@ -5,6 +5,7 @@
 #include "meetings/meeting_widgets.h"
 
 #include "audio/live_transcribe_client.h"
+#include "audio/recording_view_model.h"
 #include "platform/clock.h"
 #include "platform/shown_text.h"
 #include "ui/app_accent.h"
@@ -18,10 +19,12 @@
 #include "ui/mono_digit_label.h"
 #include "ui/no_audio_notice.h"
 #include "ui/rounded_panel.h"
+#include "ui/save_recording_alert.h"
 #include "ui/system_colors.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -107,6 +110,11 @@ LiveMeetingView::LiveMeetingView(LiveMeetingViewModel *vm, QWidget *parent)
     connect(m_vm, &LiveMeetingViewModel::dismissRequested, this, &LiveMeetingView::dismissRequested);
     connect(m_vm, &LiveMeetingViewModel::tailMoved, this, [this] {
         m_scroll->scrollToEndSoon();
+    });
+    connect(m_vm, &LiveMeetingViewModel::microphoneStillLost, this, [this] {
+        // Said again, as the record screen does, in place of what was said before.
+        delete m_microphoneAlert.data();
+        m_microphoneAlert = openMicrophoneAlert(RecordingViewModel::microphoneStillLostText());
     });
     refreshRows();
     refreshCard();
@@ -268,10 +276,28 @@ void LiveMeetingView::refreshCard()
     m_done->setEnabled(m_vm->stopEnabled());
     m_done->setText(localized(m_vm->doneTitle()));
     m_noAudio->setVisible(status == LiveMeetingViewModel::Status::NoAudio);
+    // Told as the microphone goes and closed as it comes back; Not Now leaves the meeting paused.
+    const bool lost = status == LiveMeetingViewModel::Status::MicrophoneLost;
+    if (lost != m_toldMicrophoneLost) {
+        m_toldMicrophoneLost = lost;
+        if (!lost && m_microphoneAlert)
+            m_microphoneAlert->close();
+        else if (lost && !m_microphoneAlert)
+            m_microphoneAlert = openMicrophoneAlert(RecordingViewModel::microphoneLostText());
+    }
     m_overlay->setVisible(status == LiveMeetingViewModel::Status::Recovering);
     if (m_overlay->isVisible())
         m_overlay->raise();
     refreshPulse();
+}
+
+QMessageBox *LiveMeetingView::openMicrophoneAlert(const QString &text)
+{
+    return openSaveRecordingAlert(this, QStringLiteral("microphoneAlert"), localized("Microphone lost"), text, [this] {
+        // Done, unless the meeting ended or is being saved meanwhile.
+        if (m_vm->inProgress() && m_vm->stopEnabled())
+            m_vm->stopAndSave();
+    });
 }
 
 void LiveMeetingView::refreshPulse()
@@ -284,6 +310,7 @@ void LiveMeetingView::refreshPulse()
     case LiveMeetingViewModel::Status::Paused:
     case LiveMeetingViewModel::Status::NoAudio:
     case LiveMeetingViewModel::Status::DiskError:
+    case LiveMeetingViewModel::Status::MicrophoneLost:
         color = SystemColors::orange();
         break;
     case LiveMeetingViewModel::Status::Connecting:

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -69,6 +70,8 @@ private:
     void refreshCard();
     void refreshRows();
     void refreshRename();
+    // The record screen's alert of a lost microphone, with text; its Save Recording is Done.
+    QMessageBox *openMicrophoneAlert(const QString &text);
     QColor speakerColor(const std::optional<QString> &id) const;
 
     LiveMeetingViewModel *m_vm;
@@ -91,6 +94,9 @@ private:
     DoneCapsuleButton *m_done = nullptr;
     QPointer<RenameSpeakerSheet> m_renameSheet;
     QPointer<QWidget> m_renameHost;
+    QPointer<QMessageBox> m_microphoneAlert;
+    // The lost microphone the screen last told of, so the alert opens once per loss.
+    bool m_toldMicrophoneLost = false;
     // Shown and not painted yet: the stream starts after the paint.
     bool m_startWhenPainted = false;
 };

@@ -60,7 +60,16 @@ LiveMeetingViewModel::LiveMeetingViewModel(Actions actions, std::function<void(Q
     m_live->setParent(this);
     LiveTranscribeClient *live = m_live;
     connect(live, &LiveTranscribeClient::isRunningChanged, this, &LiveMeetingViewModel::changed);
-    connect(live, &LiveTranscribeClient::isPausedChanged, this, &LiveMeetingViewModel::changed);
+    // The clock follows the pause however it came: the person's, or a microphone that went away.
+    connect(live, &LiveTranscribeClient::isPausedChanged, this, [this](bool paused) {
+        const QDateTime now = Clock::shared().now();
+        if (paused)
+            m_accumulated += m_startedAt.msecsTo(now) / 1000.0;
+        else
+            m_startedAt = now;
+        Q_EMIT changed();
+    });
+    connect(live, &LiveTranscribeClient::microphoneLostChanged, this, &LiveMeetingViewModel::changed);
     connect(live, &LiveTranscribeClient::isRecoveringChanged, this, &LiveMeetingViewModel::changed);
     connect(live, &LiveTranscribeClient::microphoneStalledChanged, this, &LiveMeetingViewModel::changed);
     connect(live, &LiveTranscribeClient::copyFailedChanged, this, [this] {
@@ -124,15 +133,13 @@ void LiveMeetingViewModel::tick()
 
 void LiveMeetingViewModel::togglePause()
 {
-    const QDateTime now = Clock::shared().now();
-    if (m_live->isPaused()) {
-        m_startedAt = now;
-        m_live->resume();
-    } else {
-        m_accumulated += m_startedAt.msecsTo(now) / 1000.0;
+    if (!m_live->isPaused()) {
         m_live->pause();
+        return;
     }
-    Q_EMIT changed();
+    m_live->resume();
+    if (m_live->microphoneLost())
+        Q_EMIT microphoneStillLost();
 }
 
 void LiveMeetingViewModel::stopAndSave()
@@ -231,7 +238,8 @@ LiveMeetingViewModel::StreamFlags LiveMeetingViewModel::flags() const
 {
     if (m_pictureFlags)
         return *m_pictureFlags;
-    return {m_live->isRunning(), m_live->isPaused(), m_live->isRecovering(), m_live->microphoneStalled(), m_live->copyFailed()};
+    return {m_live->isRunning(), m_live->isPaused(), m_live->isRecovering(), m_live->microphoneStalled(),
+            m_live->copyFailed(), m_live->microphoneLost()};
 }
 
 void LiveMeetingViewModel::setFlagsForPicture(StreamFlags flags, double elapsed)
@@ -263,6 +271,8 @@ LiveMeetingViewModel::Status LiveMeetingViewModel::status() const
         return Status::DiskError;
     if (!f.running)
         return Status::Connecting;
+    if (f.microphoneLost)
+        return Status::MicrophoneLost;
     if (f.paused)
         return Status::Paused;
     // A stream that receives nothing does not say it is recording.
@@ -288,6 +298,8 @@ QString LiveMeetingViewModel::statusLabel(Status status)
         return QStringLiteral(QT_TRID_NOOP("NOT RECORDING"));
     case Status::DiskError:
         return QStringLiteral(QT_TRID_NOOP("DISK ERROR"));
+    case Status::MicrophoneLost:
+        return QStringLiteral(QT_TRID_NOOP("MICROPHONE LOST"));
     }
     return {};
 }

@@ -42,7 +42,8 @@ public:
 
     // Refused: the stream never started (no microphone, no access to one, not signed in).
     // DiskError: the local copy stopped taking audio, and the microphone is off.
-    enum class Status { Recovering, Connecting, Paused, NoAudio, Recording, Refused, DiskError };
+    // MicrophoneLost: the input device went away; the meeting is paused until a resume finds one.
+    enum class Status { Recovering, Connecting, Paused, NoAudio, Recording, Refused, DiskError, MicrophoneLost };
 
     // One child of the transcript column, top to bottom.
     struct Row
@@ -119,6 +120,8 @@ public:
         bool stalled = false;
         // The disk stopped taking the local copy: nothing more is recorded.
         bool copyFailed = false;
+        // The input device went away: paused until a resume finds one.
+        bool microphoneLost = false;
     };
     StreamFlags flags() const;
     // Pictures of the screen show states a real stream reaches only over the network: the flags
@@ -140,6 +143,8 @@ Q_SIGNALS:
     void tailMoved();
     void renameChanged();
     void dismissRequested();
+    // A resume found no microphone yet: the meeting stays paused, and the screen says so again.
+    void microphoneStillLost();
 
 private:
     // The length a saved note gets: its audio's when it keeps the local copy, else the clock's.

@@ -64,6 +64,7 @@ void liveMeetingShot(ScreenShots::Camera &camera)
         {"live_meeting_5_error", {false, false, false}, 0, false, "Microphone access is off. Allow it in your desktop's sound or privacy settings to use live mode.", false, false},
         {"live_meeting_6_saving", {false, false, false}, 3723, true, nullptr, true, false},
         {"live_meeting_8_no_audio", {true, false, false, true}, 754.4, true, nullptr, false, true},
+        {"live_meeting_9_microphone_lost", {true, true, false, false, false, true}, 754.4, true, nullptr, false, true},
     };
     for (const Frame &frame : frames) {
         auto *vm = new LiveMeetingViewModel({}, {}, new LiveTranscribeClient(LiveTranscribeClient::Backend{}, nullptr));

@@ -11,6 +11,7 @@
 #include "ui/mono_digit_label.h"
 #include "ui/no_audio_notice.h"
 #include "ui/presentation.h"
+#include "ui/save_recording_alert.h"
 #include "ui/rounded_panel.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
@@ -488,10 +489,14 @@ void RecordView::refreshAlerts()
         arrangeAlert(box);
         box->open();
     }
-    followSaveAlert(m_microphoneAlert, m_vm.microphoneLost(), QStringLiteral("microphoneAlert"), localized("Microphone lost"),
-                    RecordingViewModel::microphoneLostText());
-    followSaveAlert(m_fileAlert, m_vm.fileFailed(), QStringLiteral("fileAlert"), localized("Recording stopped"),
-                    RecordingFile::failedText());
+    const auto save = [this] {
+        if (m_vm.recordingUnderWay())
+            stopAndSave();
+    };
+    followSaveRecordingAlert(m_microphoneAlert, m_vm.microphoneLost(), this, QStringLiteral("microphoneAlert"),
+                             localized("Microphone lost"), RecordingViewModel::microphoneLostText(), save);
+    followSaveRecordingAlert(m_fileAlert, m_vm.fileFailed(), this, QStringLiteral("fileAlert"), localized("Recording stopped"),
+                             RecordingFile::failedText(), save);
     if (m_vm.showAutoStopMessage() && !m_autoStopAlert) {
         auto *box = new QMessageBox(QMessageBox::NoIcon, localized("Recording stopped"),
                                     localized("Recording reached the 30-minute limit and is now processing."),
@@ -503,35 +508,6 @@ void RecordView::refreshAlerts()
         arrangeAlert(box);
         box->open();
     }
-}
-
-void RecordView::followSaveAlert(QPointer<QMessageBox> &alert, bool reason, const QString &name, const QString &title,
-                                 const QString &text)
-{
-    if (!reason) {
-        if (alert)
-            alert->close();
-        return;
-    }
-    if (alert)
-        return;
-    // What was recorded is safe in the file: offer to keep it rather than leave the person
-    // looking at a recording that has stopped.
-    auto *box = new QMessageBox(QMessageBox::NoIcon, title, shownMessage(text), QMessageBox::NoButton, this);
-    box->setObjectName(name);
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton *save = box->addButton(localized("Save Recording"), QMessageBox::AcceptRole);
-    save->setObjectName(QStringLiteral("saveRecordingButton"));
-    box->addButton(localized("Not Now"), QMessageBox::RejectRole);
-    box->setDefaultButton(save);
-    connect(save, &QPushButton::clicked, this, [this] {
-        if (m_vm.recordingUnderWay())
-            stopAndSave();
-    });
-    alert = box;
-    arrangeAlert(box);
-    box->open();
 }
 
 void RecordView::onPauseResume()

@@ -90,10 +90,6 @@ private:
     void refreshTime();
     void refreshWarning();
     void refreshAlerts();
-    // An alert for a recording that stopped taking audio by itself, offering to save what it has;
-    // open while `reason` holds, closed when it no longer does.
-    void followSaveAlert(QPointer<QMessageBox> &alert, bool reason, const QString &name, const QString &title,
-                         const QString &text);
     void onRecordingTimeChanged(double seconds);
     void onPauseResume();
     void onRecordButton();

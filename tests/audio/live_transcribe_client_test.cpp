@@ -1,5 +1,6 @@
 #include "audio/live_transcribe_client.h"
 
+#include "audio/stall_watch.h"
 #include "platform/domain_error.h"
 #include "platform/recording_file.h"
 
@@ -241,6 +242,86 @@ TEST_F(LiveTranscribeClientTest, PauseSendsSilenceOfTheSameLengthAndSkipsTheLoca
     ASSERT_TRUE(results[0].file);
     // Eight buffers reached the copy: the four paused ones did not.
     EXPECT_NEAR(test::ffprobeAudio(*results[0].file).value(QStringLiteral("duration")).toDouble(), 8 * 3200.0 / 44100, 0.05);
+}
+
+// The microphone goes away mid-meeting, while it records or while the person has paused it: the
+// meeting pauses with the microphone off and says it was lost (never that it stalled), and the local
+// copy keeps what was heard and stays open. A resume without a device leaves it so; one with a
+// device captures into the same copy and the same stream again, so Done hands over one copy with
+// the audio from both sides of the loss.
+TEST_F(LiveTranscribeClientTest, ALostMicrophonePausesTheMeetingAndAResumeWithADeviceGoesOnIntoTheSameCopyAndStream)
+{
+    const struct
+    {
+        const char *name;
+        bool pausedByPerson;
+    } rows[] = {
+        {"lost while recording", false},
+        {"lost while paused", true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        results.clear();
+        const qsizetype streamedBefore = server->allAudio().size();
+        streaming({}, 1.0);
+        const int connections = server->connectionCount();
+        const QString file = client->audioFileURL().value_or(QString());
+        ASSERT_FALSE(file.isEmpty());
+        waitForAudio(streamedBefore + 31000);
+        if (row.pausedByPerson) {
+            client->pause();
+            // Silence to the stream, nothing to the copy.
+            mic().pushTone(440, -12, 0.5);
+        }
+        QSignalSpy lost(client.get(), &LiveTranscribeClient::microphoneLostChanged);
+        const int starts = mic().startCount();
+
+        mic().raiseDeviceLost();
+        EXPECT_TRUE(client->microphoneLost());
+        EXPECT_EQ(lost.size(), 1);
+        EXPECT_TRUE(client->isPaused());
+        EXPECT_TRUE(client->isRunning()) << "the meeting can no longer be saved";
+        EXPECT_FALSE(mic().isRunning());
+        clock().advance(StallWatch::stallTime * 2);
+        EXPECT_FALSE(client->microphoneStalled()) << "the lost microphone is told as one that stalled";
+        EXPECT_EQ(client->audioFileURL(), file);
+        EXPECT_DOUBLE_EQ(client->recordedSeconds(), 1.0) << "the copy does not hold what was heard before the loss";
+        EXPECT_EQ(client->errorMessage(), std::nullopt);
+
+        // No device yet: still lost and paused.
+        mic().setStartError(QStringLiteral("no device"));
+        client->resume();
+        mic().setStartError(QString());
+        EXPECT_EQ(mic().startCount(), starts + 1) << "the resume did not look for a microphone";
+        EXPECT_TRUE(client->microphoneLost());
+        EXPECT_TRUE(client->isPaused());
+        EXPECT_FALSE(mic().isRunning());
+        EXPECT_EQ(lost.size(), 1);
+
+        // A device again: the same copy and the same stream go on.
+        client->resume();
+        EXPECT_FALSE(client->microphoneLost());
+        EXPECT_FALSE(client->isPaused());
+        ASSERT_TRUE(mic().isRunning());
+        const qsizetype streamed = server->allAudio().size();
+        mic().pushTone(440, -12, 1.0);
+        waitForAudio(streamed + 31000);
+        EXPECT_EQ(server->connectionCount(), connections) << "another stream was opened";
+        const QByteArray last = server->binaryFrames().last();
+        EXPECT_LT(last.count('\0'), last.size() / 4) << "the stream carries silence after the resume";
+        EXPECT_DOUBLE_EQ(client->recordedSeconds(), 2.0);
+
+        client->stop();
+        EXPECT_FALSE(client->microphoneLost());
+        EXPECT_FALSE(mic().isRunning());
+        ASSERT_TRUE(test::waitUntil([&] { return server->receivedStop(); }));
+        message(R"({"type":"final","transcript":"Before and after"})");
+        ASSERT_EQ(results.size(), 1);
+        EXPECT_EQ(results[0].file, file);
+        EXPECT_NEAR(test::playedSeconds(file), 2.0, 0.06) << "the copy does not play the audio from both sides of the loss";
+        QFile::remove(file);
+        client.reset();
+    }
 }
 
 // The meeting's local copy meets a disk that fills: after some seconds (the file may not grow past

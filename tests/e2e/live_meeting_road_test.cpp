@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
@@ -27,6 +28,13 @@ namespace {
 class RealLiveMeetingRoadTest : public test::RealWindowTest
 {
 protected:
+    void TearDown() override
+    {
+        // The stand-in goes first, as it would at the end of the case that started it.
+        demo.reset();
+        RealWindowTest::TearDown();
+    }
+
     // The window shown, the device registered as a guest, every microphone a generated one.
     void openAsGuest()
     {
@@ -53,6 +61,33 @@ protected:
         test::waitUntil([] { return false; }, std::chrono::milliseconds(300));
         return window->liveMeetingCover() ? view.data() : nullptr;
     }
+
+    // The demo's stand-in as the backend and a meeting of it started from the sidebar's card, running
+    // on a generated microphone, as view.
+    void startDemoMeeting(QPointer<LiveMeetingView> &view, GeneratedAudioInput *&microphone)
+    {
+        // Words come quickly: what is walked is the road, not the demo's speed of speech.
+        demo = std::make_unique<test::DemoBackend>(std::chrono::milliseconds(30));
+        demo->useAsBackend();
+        ASSERT_NO_FATAL_FAILURE(openAsGuest());
+        click(layout()->sidebar()->liveMeetingCard());
+        view = meetingCover();
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(test::waitUntil([&] { return view && view->viewModel().live().isRunning(); }));
+        microphone = dynamic_cast<GeneratedAudioInput *>(&view->viewModel().live().input());
+        ASSERT_NE(microphone, nullptr);
+    }
+
+    // The control of the meeting's card that a person knows by that name, or null.
+    static QAbstractButton *control(LiveMeetingView &view, const QString &name)
+    {
+        QAbstractButton *found = nullptr;
+        for (QAbstractButton *button : view.findChildren<QAbstractButton *>())
+            found = button->accessibleName() == name ? button : found;
+        return found;
+    }
+
+    std::unique_ptr<test::DemoBackend> demo;
 };
 
 TEST_F(RealLiveMeetingRoadTest, OpensFromTheSidebarCardAndTheAddSheetRowAndStaysWithTheReason)
@@ -110,20 +145,12 @@ QStringList shownLines(const LiveMeetingView &view)
 
 TEST_F(RealLiveMeetingRoadTest, DemoMeetingOfTwoSpeakersIsStoppedAndSavedAsAnOpenedNote)
 {
-    // Words come quickly: what is walked is the road, not the demo's speed of speech.
-    test::DemoBackend demo(std::chrono::milliseconds(30));
-    demo.useAsBackend();
-    ASSERT_NO_FATAL_FAILURE(openAsGuest());
+    QPointer<LiveMeetingView> view;
+    GeneratedAudioInput *microphone = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startDemoMeeting(view, microphone));
     NotesViewModel &notes = startup->services().notes;
     const qsizetype notesBefore = notes.notes().size();
-
-    click(layout()->sidebar()->liveMeetingCard());
-    QPointer<LiveMeetingView> view = meetingCover();
-    ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(test::waitUntil([&] { return view && view->viewModel().live().isRunning(); }));
     // The room is heard, so the note keeps its recording as well.
-    auto *microphone = dynamic_cast<GeneratedAudioInput *>(&view->viewModel().live().input());
-    ASSERT_NE(microphone, nullptr);
     microphone->pushTone(440, -20, 1.0);
 
     const QList<test::DemoLiveStream::Line> meeting = test::DemoLiveStream::demoMeeting();
@@ -136,12 +163,9 @@ TEST_F(RealLiveMeetingRoadTest, DemoMeetingOfTwoSpeakersIsStoppedAndSavedAsAnOpe
     ASSERT_TRUE(test::waitUntil(heardOrFailed, std::chrono::seconds(20)) && view && !view->viewModel().errorText())
         << "the screen shows: " << qPrintable((view ? shownLines(*view) : QStringList()).join(QLatin1Char('|')));
 
-    QAbstractButton *stop = nullptr;
-    for (QAbstractButton *button : view->findChildren<QAbstractButton *>())
-        stop = button->accessibleName() == QStringLiteral("Stop and save") ? button : stop;
-    click(stop);
+    click(control(*view, QStringLiteral("Stop and save")));
     ASSERT_TRUE(test::waitUntil([&] { return window->liveMeetingCover() == nullptr; }, std::chrono::seconds(10)));
-    EXPECT_EQ(demo.liveStream().finishedMeetings(), 1) << "the meeting ended without the stand-in's final message";
+    EXPECT_EQ(demo->liveStream().finishedMeetings(), 1) << "the meeting ended without the stand-in's final message";
 
     // The saved note is opened; it holds what both speakers said, with the recording and a summary.
     ASSERT_TRUE(test::waitUntil([&] { return notes.notes().size() == notesBefore + 1 && window->state().noteSelection(); }));
@@ -157,6 +181,59 @@ TEST_F(RealLiveMeetingRoadTest, DemoMeetingOfTwoSpeakersIsStoppedAndSavedAsAnOpe
     ASSERT_TRUE(saved->audioFilePath.has_value());
     EXPECT_TRUE(QFile::exists(*saved->audioFilePath));
     EXPECT_TRUE(test::waitUntil([&] { return notes.note(saved->id) && notes.note(saved->id)->summary.has_value(); }));
+}
+
+// The microphone goes away mid-meeting: the screen shows the record screen's lost state and alert,
+// and the meeting waits, paused, with what was heard kept. Once a microphone is there, Resume goes on
+// with the same meeting, and the note saved at the end holds the audio from both sides of the loss.
+TEST_F(RealLiveMeetingRoadTest, AMicrophoneLostMidMeetingIsToldAndResumeGoesOnToOneSavedNote)
+{
+    QPointer<LiveMeetingView> view;
+    GeneratedAudioInput *input = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startDemoMeeting(view, input));
+    // Goes with the meeting.
+    QPointer<GeneratedAudioInput> microphone(input);
+    NotesViewModel &notes = startup->services().notes;
+    const qsizetype notesBefore = notes.notes().size();
+    microphone->pushTone(440, -20, 1.0);
+
+    microphone->raiseDeviceLost();
+    const auto shownAlert = [&]() -> QMessageBox * {
+        for (QMessageBox *box : view->findChildren<QMessageBox *>(QStringLiteral("microphoneAlert"))) {
+            if (box->isVisible())
+                return box;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(test::waitUntil([&] { return shownAlert() != nullptr; })) << "the lost microphone is not told";
+    EXPECT_EQ(shownAlert()->text(), QStringLiteral("Microphone lost"));
+    EXPECT_EQ(view->statusText(), QStringLiteral("MICROPHONE LOST"));
+    EXPECT_FALSE(view->findChild<QWidget *>(QStringLiteral("noAudioNotice"))->isVisible());
+    QAbstractButton *notNow = nullptr;
+    for (QAbstractButton *button : shownAlert()->buttons())
+        notNow = button->text() == QStringLiteral("Not Now") ? button : notNow;
+    click(notNow);
+    ASSERT_TRUE(test::waitUntil([&] { return shownAlert() == nullptr; }));
+
+    click(control(*view, QStringLiteral("Resume")));
+    EXPECT_EQ(view->statusText(), QStringLiteral("RECORDING"));
+    ASSERT_TRUE(microphone->isRunning()) << "Resume did not open the microphone again";
+    microphone->pushTone(440, -20, 1.0);
+    const QString first = test::DemoLiveStream::demoMeeting()[0].text;
+    ASSERT_TRUE(test::waitUntil([&] { return !view || view->viewModel().errorText() || shownLines(*view).contains(first); },
+                                std::chrono::seconds(20)) && view && !view->viewModel().errorText())
+        << "the screen shows: " << qPrintable((view ? shownLines(*view) : QStringList()).join(QLatin1Char('|')));
+
+    click(control(*view, QStringLiteral("Stop and save")));
+    ASSERT_TRUE(test::waitUntil([&] { return window->liveMeetingCover() == nullptr; }, std::chrono::seconds(10)));
+    EXPECT_TRUE(!microphone || !microphone->isRunning()) << "the microphone stayed on after the meeting";
+    ASSERT_TRUE(test::waitUntil([&] { return notes.notes().size() == notesBefore + 1 && window->state().noteSelection(); }));
+    const std::optional<LegacyNote> saved = notes.note(*window->state().noteSelection());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->transcriptionStatus, QStringLiteral("success"));
+    EXPECT_TRUE(saved->transcript.contains(first)) << qPrintable(saved->transcript);
+    ASSERT_TRUE(saved->audioFilePath.has_value());
+    EXPECT_DOUBLE_EQ(saved->duration, 2.0) << "the note does not hold the audio from both sides of the loss";
 }
 
 } // namespace

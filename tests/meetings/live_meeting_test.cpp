@@ -3,6 +3,7 @@
 #include "meetings/meeting_speakers.h"
 
 #include "audio/live_transcribe_client.h"
+#include "audio/recording_view_model.h"
 #include "audio/stall_watch.h"
 #include "platform/preferences.h"
 #include "ui/control_faces.h"
@@ -21,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -867,6 +869,110 @@ TEST_F(LiveMeetingTest, AMicrophoneThatSendsNothingShowsNoAudioUntilAudioComesOr
     meeting->stopAndSave();
     EXPECT_FALSE(meeting->live().microphoneStalled());
     EXPECT_FALSE(notice->isVisible());
+}
+
+// The microphone goes away during a live meeting, as it does when the sound server ends: the screen
+// tells it as the record screen does (MICROPHONE LOST and its alert, never the NO AUDIO of a stall),
+// the clock stands, and the transcript so far stays. Resume without a microphone says so again and
+// stays paused; with one the meeting records again into the same copy. Lost once more, the alert's
+// Save Recording saves one note with the audio from before and after the first loss.
+TEST_F(LiveMeetingTest, ALostMicrophoneIsToldAsOnTheRecordScreenAndTheMeetingGoesOnOrIsSaved)
+{
+    recording();
+    const QString file = vm->live().audioFileURL().value_or(QString());
+    ASSERT_FALSE(file.isEmpty());
+    LiveMeetingViewModel *meeting = vm.release(); // the screen owns its meeting
+    LiveMeetingView view(meeting);
+    view.resize(430, 820);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    meeting->live().handleServerMessage(QString::fromUtf8(
+        QJsonDocument(QJsonObject{{"type", "partial"}, {"segments", QJsonArray{segment("Hello there", "1")}}}).toJson()));
+    mic().pushTone(440, -12, 1.0);
+    clock().advance(2000ms);
+    const QList<Row> transcript = meeting->transcriptRows();
+
+    QWidget *notice = view.findChild<QWidget *>(QStringLiteral("noAudioNotice"));
+    ASSERT_NE(notice, nullptr);
+    ControlFaceButton *pause = nullptr;
+    for (ControlFaceButton *button : view.findChildren<ControlFaceButton *>())
+        pause = button->accessibleName() == QStringLiteral("Pause") ? button : pause;
+    ASSERT_NE(pause, nullptr);
+    // The microphone alert the screen shows, if any.
+    const auto alert = [&]() -> QMessageBox * {
+        for (QMessageBox *box : view.findChildren<QMessageBox *>(QStringLiteral("microphoneAlert"))) {
+            if (box->isVisible())
+                return box;
+        }
+        return nullptr;
+    };
+    const auto answer = [&](const QString &text) {
+        QMessageBox *box = alert();
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == text)
+                return button->click();
+        }
+        FAIL() << "no " << qPrintable(text) << " on the alert";
+    };
+    const auto expectLost = [&](const QString &told) {
+        EXPECT_EQ(meeting->status(), Status::MicrophoneLost);
+        EXPECT_EQ(view.statusText(), QStringLiteral("MICROPHONE LOST"));
+        EXPECT_FALSE(notice->isVisible()) << "the lost microphone is told as a stall";
+        EXPECT_FALSE(mic().isRunning());
+        EXPECT_EQ(meeting->transcriptRows(), transcript) << "the transcript so far did not stay";
+        EXPECT_DOUBLE_EQ(meeting->elapsed(), 2.0) << "the clock runs on without a microphone";
+        EXPECT_TRUE(meeting->pauseEnabled()) << "no resume is offered";
+        EXPECT_EQ(pause->accessibleName(), QStringLiteral("Resume"));
+        EXPECT_TRUE(meeting->stopEnabled()) << "the meeting can no longer be saved";
+        QMessageBox *box = alert();
+        ASSERT_NE(box, nullptr) << "the loss is not told";
+        EXPECT_EQ(box->text(), QStringLiteral("Microphone lost"));
+        EXPECT_EQ(box->informativeText(), told);
+    };
+
+    mic().raiseDeviceLost();
+    expectLost(RecordingViewModel::microphoneLostText());
+    clock().advance(StallWatch::stallTime * 2);
+    expectLost(RecordingViewModel::microphoneLostText());
+
+    // Resume without a microphone: told again, still paused.
+    answer(QStringLiteral("Not Now"));
+    EXPECT_EQ(alert(), nullptr);
+    mic().setStartError(QStringLiteral("no device"));
+    pause->click();
+    mic().setStartError(QString());
+    expectLost(RecordingViewModel::microphoneStillLostText());
+    answer(QStringLiteral("Not Now"));
+
+    // A microphone again: the meeting records, and its clock runs from where it stood.
+    pause->click();
+    EXPECT_EQ(meeting->status(), Status::Recording);
+    EXPECT_EQ(view.statusText(), QStringLiteral("RECORDING"));
+    EXPECT_EQ(alert(), nullptr);
+    EXPECT_TRUE(mic().isRunning());
+    mic().pushTone(440, -12, 1.0);
+    clock().advance(1000ms);
+    EXPECT_NEAR(meeting->elapsed(), 3.0, 1e-9);
+
+    // Lost again, and saved from the alert: one note, with the audio from both sides of the first loss.
+    mic().raiseDeviceLost();
+    ASSERT_NE(alert(), nullptr);
+    QAbstractButton *save = alert()->findChild<QAbstractButton *>(QStringLiteral("saveRecordingButton"));
+    ASSERT_NE(save, nullptr);
+    save->click();
+    EXPECT_TRUE(meeting->saving());
+    EXPECT_EQ(alert(), nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return server->receivedStop(); }));
+    server->sendJson({{"type", "final"}, {"transcript", "Hello there"}, {"segments", QJsonArray{segment("Hello there", "1")}}});
+    ASSERT_TRUE(test::waitUntil([&] { return !saved.isEmpty(); }));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_FALSE(saved[0].failed);
+    EXPECT_EQ(saved[0].audio, file);
+    EXPECT_DOUBLE_EQ(saved[0].duration, 2.0);
+    EXPECT_NEAR(test::playedSeconds(file), 2.0, 0.06);
+    EXPECT_FALSE(mic().isRunning());
+    QFile::remove(file);
 }
 
 } // namespace
