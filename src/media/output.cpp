@@ -14,7 +14,6 @@
 #include <QObject>
 
 #include <chrono>
-#include <deque>
 #include <optional>
 
 namespace ombrin::media {
@@ -177,17 +176,14 @@ private:
     {
         if (!m_timing || !m_origin)
             return m_heard;
-        qint64 latency = 0;
-        for (qint64 each : m_latencies)
-            latency += each;
-        if (!m_latencies.empty())
-            latency /= qint64(m_latencies.size());
         const qint64 reportedAt = qint64(pa_timeval_load(&m_timing->timestamp));
         // Time goes on from the server's report, but only from one made since the stream last began
         // to play: an older one knows nothing of the pause between.
         const qint64 since = reportedAt >= m_runningSince ? qMax<qint64>(0, now - reportedAt) : 0;
+        // What the device had taken, less what it still held then: a device that takes its audio in
+        // large pieces holds much right after it took one, and little just before the next.
         const qint64 taken = usecsOf(m_timing->read_index - *m_origin);
-        qint64 heard = taken - latency + since;
+        qint64 heard = taken - qint64(m_timing->sink_usec) + since;
         // A stream that was not playing then (waiting to start, or run dry) is heard up to what its
         // device had taken; one that was goes on taking what it was given.
         heard = qMin(heard, m_timing->playing ? usecsOf(m_written) : taken);
@@ -301,15 +297,6 @@ private:
         const pa_timing_info *timing = pa_stream_get_timing_info(stream);
         if (!timing)
             return;
-        if (!self->m_timing || pa_timeval_cmp(&timing->timestamp, &self->m_timing->timestamp) != 0) {
-            // What the device holds, over the last few reports: right after an underrun the
-            // numbers are far off and left out.
-            if (timing->since_underrun >= 0 && pa_bytes_to_usec(uint64_t(timing->since_underrun), &self->m_spec) > timing->sink_usec) {
-                self->m_latencies.push_back(qint64(timing->sink_usec));
-                if (self->m_latencies.size() > 10)
-                    self->m_latencies.pop_front();
-            }
-        }
         self->m_timing = *timing;
         // The first report that knows where the server put the audio since the restart: what the
         // server had taken then starts it.
@@ -368,7 +355,6 @@ private:
     qint64 m_written = 0;
     std::optional<qint64> m_origin = 0;
     std::optional<pa_timing_info> m_timing;
-    std::deque<qint64> m_latencies;
     // When the stream last began to play (started, resumed, restarted).
     qint64 m_runningSince = 0;
     mutable qint64 m_heard = 0;

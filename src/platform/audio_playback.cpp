@@ -25,7 +25,6 @@ public:
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_source->drained() ? 0 : 1 << 16; }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override { return m_source->fill(data, maxSize); }
