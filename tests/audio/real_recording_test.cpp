@@ -130,7 +130,7 @@ TEST_F(RealRecordingTest, RecordsThreeSecondsOfThePulseAudioMicrophone)
 
 #include "audio/live_transcribe_client.h"
 #include "platform/level_meter.h"
-#include "support/fake_live_server.h"
+#include "support/stand_in_meeting.h"
 
 namespace {
 
@@ -139,30 +139,23 @@ TEST_F(RealRecordingTest, StreamsThePulseAudioMicrophoneLive)
     OMBRIN_REQUIRE(::ombrin::test::MicFeeder::available(), "the test PulseAudio");
     test::MicFeeder feeder(440, -12);
     ASSERT_TRUE(feeder.isOpen());
-    test::FakeLiveServer server;
-    LiveTranscribeClient::Backend backend;
-    backend.streamURL = [&server](QStringList languages) -> std::optional<QUrl> { return server.streamURL(languages); };
-    LiveTranscribeClient client(backend, nullptr);
-    std::optional<QString> handedOver;
-    bool finished = false;
-    client.onFinished = [&](QString, QList<TranscriptSegment>, std::optional<QString> file) {
-        handedOver = file;
-        finished = true;
-    };
+    test::StandInMeeting meeting;
+    test::FakeLiveServer &server = meeting.server;
+    LiveTranscribeClient &client = *meeting.client;
     client.start({QStringLiteral("en")});
     ASSERT_TRUE(client.isRunning()) << client.errorMessage().value_or(QString()).toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return server.allAudio().size() >= 48000; }, std::chrono::seconds(15)));
     client.stop();
     ASSERT_TRUE(test::waitUntil([&] { return server.receivedStop(); }));
     server.sendText(QStringLiteral(R"({"type":"final","transcript":"tone"})"));
-    ASSERT_TRUE(test::waitUntil([&] { return finished; }));
+    ASSERT_TRUE(test::waitUntil([&] { return meeting.finished; }));
 
     const QByteArray audio = server.allAudio();
     const auto *s = reinterpret_cast<const qint16 *>(audio.constData());
     // The last second at 16 kHz carries the tone at the level it was fed.
     EXPECT_NEAR(LevelMeter::rmsDbfs(s + audio.size() / 2 - 16000, 16000), -12.0, 1.5);
-    ASSERT_TRUE(handedOver);
-    const auto info = test::ffprobeAudio(*handedOver);
+    ASSERT_TRUE(meeting.handedOver);
+    const auto info = test::ffprobeAudio(*meeting.handedOver);
     EXPECT_EQ(info.value(QStringLiteral("codec_name")), QStringLiteral("aac"));
     EXPECT_GE(info.value(QStringLiteral("duration")).toDouble(), 1.4);
 }

@@ -3,10 +3,8 @@
 // same copy and stream once the person resumes with the server back.
 #include "own_server_fixture.h"
 
-#include "audio/live_transcribe_client.h"
-
 #include "support/async.h"
-#include "support/fake_live_server.h"
+#include "support/stand_in_meeting.h"
 
 namespace ombrin {
 namespace {
@@ -22,16 +20,9 @@ class OwnServerLiveMeetingTest : public test::OwnSoundServerTest
 
 TEST_F(OwnServerLiveMeetingTest, AMeetingWhoseSoundServerWentAwayGoesOnOnceItIsBackAndResumed)
 {
-    test::FakeLiveServer live;
-    LiveTranscribeClient::Backend backend;
-    backend.streamURL = [&live](QStringList languages) -> std::optional<QUrl> { return live.streamURL(languages); };
-    LiveTranscribeClient client(backend, nullptr);
-    std::optional<QString> handedOver;
-    bool finished = false;
-    client.onFinished = [&](QString, QList<TranscriptSegment>, std::optional<QString> file) {
-        handedOver = file;
-        finished = true;
-    };
+    test::StandInMeeting meeting;
+    test::FakeLiveServer &live = meeting.server;
+    LiveTranscribeClient &client = *meeting.client;
     client.start({QStringLiteral("en")});
     ASSERT_TRUE(client.isRunning()) << client.errorMessage().value_or(QString()).toStdString();
     ASSERT_TRUE(test::waitUntil([&] { return live.allAudio().size() >= streamSecond; }, 15s));
@@ -61,8 +52,8 @@ TEST_F(OwnServerLiveMeetingTest, AMeetingWhoseSoundServerWentAwayGoesOnOnceItIsB
     client.stop();
     ASSERT_TRUE(test::waitUntil([&] { return live.receivedStop(); }));
     live.sendText(QStringLiteral(R"({"type":"final","transcript":"before and after"})"));
-    ASSERT_TRUE(test::waitUntil([&] { return finished; }));
-    ASSERT_TRUE(handedOver);
+    ASSERT_TRUE(test::waitUntil([&] { return meeting.finished; }));
+    ASSERT_TRUE(meeting.handedOver);
     EXPECT_GE(client.recordedSeconds(), kept + 0.9) << "the copy kept the meeting from both sides of the loss";
 }
 
