@@ -1,7 +1,8 @@
 # A test program's backstops, seen to act under CTest. A case that waits past the program's time limit is
 # ended a little before CTest would kill it, with a line naming the case, how long it has run and the place where
 # it waits, and the program fails; CTest's own kill says nothing of either. A program whose cases together take
-# its time is ended the same way, saying that its time ran out across its cases and naming the longest of them. A case that leaves a program running fails, naming
+# its time is ended the same way, saying that its time ran out across its cases and naming the longest of them.
+# A case that leaves a program running fails, naming
 # that program, which is ended with it. A connection to the guard of the machine's network that the guard
 # reports only after the case's end fails that case all the same. A request still in flight or a timer still armed
 # after a case fails that case, named, and is ended before the next case begins. The probe runs in a small CTest project of

@@ -1,7 +1,7 @@
 // Cases for the check of a test program's backstops (tests/dev/time_limit_test.cmake), run with a --gtest_filter:
-// one waits past the time CTest gives it, a table of cases takes it between them, one leaves a program running behind it, one leaves a connection to the
-// guard of the machine's network that asks for nothing, and two leave work on the event loop (a request in
-// flight, a timer armed) for the case after them.
+// one waits past the time CTest gives it, a table of cases takes it between them, one leaves a program running
+// behind it, one leaves a connection to the guard of the machine's network that asks for nothing, and two leave
+// work on the event loop (a request in flight, a timer armed) for the case after them.
 #include "platform/clock.h"
 #include "platform/http_exchange.h"
 #include "platform/request_in_flight.h"

@@ -143,7 +143,8 @@ std::vector<std::string> whereTheTimeWent(Clock::time_point processBegan, Clock:
     const Clock::rep firstCase = progress.firstCaseBegan;
     const std::string runOut =
         std::to_string(room.count()) + " s before this program's " + std::to_string(limit) + " s under CTest run out.";
-    if (!running && (stage == Stage::starting || firstCase == 0))
+    // A case whose start GoogleTest has announced but this listener not yet heard of counts as not begun.
+    if (firstCase == 0 || (!running && stage == Stage::starting))
         return {"the program was still starting, no case begun, " + runOut,
                 "Its start has taken all of its " + seconds(std::chrono::duration_cast<milliseconds>(now - processBegan)) +
                     ": some wait in it may have no deadline, or the machine is too busy to load it."};
@@ -172,10 +173,8 @@ std::vector<std::string> whereTheTimeWent(Clock::time_point processBegan, Clock:
                     " since the first case began: the program's time ran out across its cases, not in this one. "
                     "Register it as more parts (PARTS of ombrin_test) or make its cases shorter.");
     std::vector<EndedCase> ended;
-    std::unique_lock lock(progress.endedLock, std::chrono::seconds(1));
-    if (lock.owns_lock())
+    if (std::unique_lock lock(progress.endedLock, std::chrono::seconds(1)); lock.owns_lock())
         ended = progress.ended;
-    lock.unlock();
     milliseconds endedTook {};
     for (const EndedCase &c : ended)
         endedTook += c.took;
