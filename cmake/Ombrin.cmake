@@ -61,14 +61,57 @@ function(ombrin_test_time_limit seconds)
   set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT "OMBRIN_TEST_TIME_LIMIT=${seconds}")
 endfunction()
 
-# ombrin_test(<folder> DEPS <targets...> [EXCLUDE <regex>] [MICROPHONE])
+# ombrin_test_parts(<var> <name> <target> <gtest filter> <labels> <parts>)
+# The program's cases that the filter picks, as one CTest test <name>, or with <parts> above 1 as the tests
+# <name>_0 ... <name>_<parts - 1>, among which GoogleTest deals those cases in turn (its sharding: GTEST_TOTAL_SHARDS
+# and GTEST_SHARD_INDEX), so every case runs in exactly one of them. Each part is a CTest test of its own, with the
+# program's whole time limit: a program whose cases together come near that limit on a busy machine gets more parts
+# rather than more time, so that the limit still finds a case that waits without a deadline. <var> is set to the
+# names of the CTest tests.
+function(ombrin_test_parts var name target filter labels parts)
+  if(parts GREATER 1)
+    math(EXPR last "${parts} - 1")
+    set(tests "")
+    foreach(part RANGE ${last})
+      add_test(NAME ${name}_${part} COMMAND ${target} --gtest_filter=${filter})
+      set_property(TEST ${name}_${part} APPEND PROPERTY ENVIRONMENT "GTEST_TOTAL_SHARDS=${parts}" "GTEST_SHARD_INDEX=${part}")
+      list(APPEND tests ${name}_${part})
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${target} --gtest_filter=${filter})
+    set(tests ${name})
+  endif()
+  set_tests_properties(${tests} PROPERTIES LABELS "${labels}" SKIP_RETURN_CODE ${OMBRIN_TEST_SKIP_CODE})
+  ombrin_test_time_limit(600 ${tests})
+  set(${var} ${tests} PARENT_SCOPE)
+endfunction()
+
+# ombrin_test_register(<folder> <target> [MICROPHONE] [PARTS <n>] [REAL_PARTS <n>])
+# Registers a test program of tests/<folder>. Suites named Real* need real services (keyring, PulseAudio): they
+# are registered as separate CTest tests labelled "service" so they can be run alone. PARTS and REAL_PARTS split
+# the other cases and the Real* ones into that many CTest tests (see ombrin_test_parts). With MICROPHONE the
+# Real* cases feed or capture the test PulseAudio's one microphone, which such tests take in turn: two at once
+# share its stream, and what each fed or the size of what each captured is no longer its own.
+function(ombrin_test_register folder target)
+  cmake_parse_arguments(ARG "MICROPHONE" "PARTS;REAL_PARTS" "" ${ARGN})
+  if(NOT ARG_PARTS)
+    set(ARG_PARTS 1)
+  endif()
+  if(NOT ARG_REAL_PARTS)
+    set(ARG_REAL_PARTS 1)
+  endif()
+  ombrin_test_parts(unit ${folder} ${target} "-Real*" "unit;${folder}" ${ARG_PARTS})
+  ombrin_test_parts(real ${folder}_real ${target} "Real*" "service;${folder}" ${ARG_REAL_PARTS})
+  if(ARG_MICROPHONE)
+    set_tests_properties(${real} PROPERTIES RESOURCE_LOCK test_microphone)
+  endif()
+endfunction()
+
+# ombrin_test(<folder> DEPS <targets...> [EXCLUDE <regex>] [MICROPHONE] [PARTS <n>] [REAL_PARTS <n>])
 # One test program per tests/<folder>, from its sources except those matching EXCLUDE (a program of
-# their own). Suites named Real* need real services (keyring, PulseAudio): they are registered as a
-# separate CTest test labelled "service" so they can be run alone. With MICROPHONE they feed or
-# capture the test PulseAudio's one microphone, which such tests take in turn: two at once share its
-# stream, and what each fed or the size of what each captured is no longer its own.
+# their own), registered by ombrin_test_register().
 function(ombrin_test folder)
-  cmake_parse_arguments(ARG "MICROPHONE" "EXCLUDE" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "MICROPHONE" "EXCLUDE;PARTS;REAL_PARTS" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   if(ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
@@ -78,12 +121,14 @@ function(ombrin_test folder)
   target_link_libraries(${target} PRIVATE ombrin_test_support ${ARG_DEPS})
   ombrin_pch_target(pch TEST)
   target_precompile_headers(${target} REUSE_FROM ${pch})
-  add_test(NAME ${folder} COMMAND ${target} --gtest_filter=-Real*)
-  add_test(NAME ${folder}_real COMMAND ${target} --gtest_filter=Real*)
-  set_tests_properties(${folder} PROPERTIES LABELS "unit;${folder}" SKIP_RETURN_CODE ${OMBRIN_TEST_SKIP_CODE})
-  set_tests_properties(${folder}_real PROPERTIES LABELS "service;${folder}" SKIP_RETURN_CODE ${OMBRIN_TEST_SKIP_CODE})
-  ombrin_test_time_limit(600 ${folder} ${folder}_real)
+  set(register "")
   if(ARG_MICROPHONE)
-    set_tests_properties(${folder}_real PROPERTIES RESOURCE_LOCK test_microphone)
+    list(APPEND register MICROPHONE)
   endif()
+  foreach(key PARTS REAL_PARTS)
+    if(ARG_${key})
+      list(APPEND register ${key} ${ARG_${key}})
+    endif()
+  endforeach()
+  ombrin_test_register(${folder} ${target} ${register})
 endfunction()

@@ -1,7 +1,7 @@
 // Cases for the check of a test program's backstops (tests/dev/time_limit_test.cmake), run with a --gtest_filter:
-// one waits past the time CTest gives it, one leaves a program running behind it, one leaves a connection to the
-// guard of the machine's network that asks for nothing, and two leave work on the event loop (a request in
-// flight, a timer armed) for the case after them.
+// one waits past the time CTest gives it, a table of cases takes it between them, one leaves a program running
+// behind it, one leaves a connection to the guard of the machine's network that asks for nothing, and two leave
+// work on the event loop (a request in flight, a timer armed) for the case after them.
 #include "platform/clock.h"
 #include "platform/http_exchange.h"
 #include "platform/request_in_flight.h"
@@ -44,6 +44,21 @@ TEST(Probe, WaitsPastItsTimeLimit)
 {
     waitForWhatNeverComes();
 }
+
+// Cases that each end in a few seconds and together take more than the program's time, as in a program that has
+// grown too long for one CTest test. Their lengths differ, so that the longest are told apart.
+class TakesItsTime : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(TakesItsTime, Ends)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Probe, TakesItsTime,
+                         ::testing::Values(1500, 4000, 500, 3000, 2500, 1000, 3500, 2000, 1500, 4000, 500, 3000, 2500,
+                                           1000, 3500, 2000, 1500, 4000, 500, 3000, 2500, 1000, 3500, 2000));
 
 // Started as a link opener starts a browser: detached, so that this program is not its parent.
 TEST(Probe, LeavesAProgramRunning)
