@@ -44,9 +44,13 @@ TEST_F(OwnServerLiveMeetingTest, AMeetingWhoseSoundServerWentAwayGoesOnOnceItIsB
     client.resume();
     EXPECT_FALSE(client.microphoneLost()) << "the microphone of the server that came back was not taken";
     EXPECT_FALSE(client.isPaused());
-    const qsizetype sent = live.allAudio().size();
-    ASSERT_TRUE(test::waitUntil([&] { return live.allAudio().size() >= sent + streamSecond; }, 15s))
-        << "no audio reached the stream after the resume";
+    // On a busy machine the stream runs behind the copy: what reaches it right after the resume may still be
+    // from before the loss. A second past what the copy had kept is new.
+    ASSERT_TRUE(test::waitUntil([&] { return client.recordedSeconds() >= kept + 1.0; }, 15s))
+        << "nothing was recorded after the resume";
+    const auto streamed = [&] { return double(live.allAudio().size()) / streamSecond; };
+    ASSERT_TRUE(test::waitUntil([&] { return streamed() >= kept + 0.9; }, 15s))
+        << "no audio of after the resume reached the stream: " << streamed() << " s of " << kept << " s kept before";
     EXPECT_EQ(live.connectionCount(), 1) << "the meeting went on in a stream of its own";
 
     client.stop();
