@@ -351,7 +351,7 @@ private:
     bool m_decodingRequested = false;
     bool m_triggered = false;
     // Bytes handed to the server since the start or the last restart, and where in the server's
-    // count they begin, once a report has said.
+    // count they begin, once a report has said (a new stream counts from zero).
     qint64 m_written = 0;
     std::optional<qint64> m_origin = 0;
     std::optional<pa_timing_info> m_timing;

@@ -162,7 +162,7 @@ bool PulseConnection::isConnecting() const
     if (!m_context)
         return false;
     const pa_context_state_t state = pa_context_get_state(m_context);
-    return state == PA_CONTEXT_CONNECTING || state == PA_CONTEXT_AUTHORIZING || state == PA_CONTEXT_SETTING_NAME;
+    return PA_CONTEXT_IS_GOOD(state) && state != PA_CONTEXT_READY;
 }
 
 void PulseConnection::awaitAnswer() const

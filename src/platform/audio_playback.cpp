@@ -157,12 +157,12 @@ void AudioPlayback::awaitEnd()
 {
     // The output has the last of the audio and still holds some of it: the end comes when that has
     // been heard. A server that plays it later than the clock says is asked again then.
-    const double left = m_source->producedSeconds() - double(m_sink->processedUSecs()) / 1e6;
+    const auto left = [this] { return m_source->producedSeconds() - double(m_sink->processedUSecs()) / 1e6; };
     const quint64 run = m_outputRun;
-    Clock::shared().singleShot(std::chrono::milliseconds(qMax(10, qRound(left * 1000))), this, [this, run] {
+    Clock::shared().singleShot(std::chrono::milliseconds(qMax(10, qRound(left() * 1000))), this, [this, run, left] {
         if (!m_sink || run != m_outputRun || !m_playing || m_sink->state() != media::PcmOutput::State::Idle)
             return;
-        if (m_source->producedSeconds() - double(m_sink->processedUSecs()) / 1e6 > endTolerance) {
+        if (left() > endTolerance) {
             awaitEnd();
             return;
         }

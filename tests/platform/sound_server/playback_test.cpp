@@ -176,7 +176,8 @@ TEST_F(OwnServerPlaybackTest, TheShownPlaceFollowsWhatIsHeard)
     ASSERT_TRUE(timeline.follow(*player, [&] { return player->position() >= 8.4 || ended(); }));
     timeline.act();
     player->pause();
-    ASSERT_TRUE(timeline.follow(*player, [] { return false; }, 500ms) || true);
+    // Half a second paused: no place is taken while nothing plays.
+    timeline.follow(*player, [] { return false; }, 500ms);
     timeline.act();
     player->play();
     ASSERT_TRUE(timeline.follow(*player, [&] { return player->position() >= 9.6 || ended(); }));
