@@ -4,8 +4,8 @@
 // The feed is decoded a couple of seconds ahead on the starting thread, and the loop's thread hands
 // the server what it asks for out of that, so a window busy for a second or more is never heard.
 // The server itself is asked to hold half a second, which a pause, a new place or a new speed drops,
-// so each is heard at once. Nothing runs while the stream is paused or has played out: the
-// starting thread decodes only when the loop's thread asks it to.
+// and its device a few milliseconds, so each is heard at once. Nothing runs while the stream is
+// paused or has played out: the starting thread decodes only when the loop's thread asks it to.
 #include "media/media_entry.h"
 #include "media/pulse_connection.h"
 
@@ -25,6 +25,10 @@ using namespace std::chrono_literals;
 // What the server is asked to hold ahead of its device: enough to cover the loop's thread when a busy
 // machine wakes it late, little enough that what a pause or a seek drops is soon made up.
 constexpr auto serverHolds = 500ms;
+// What the device itself is asked to hold. A device that cannot take back what it holds (one over
+// Bluetooth, a null sink's monitor) plays it after a pause, a seek or a speed change, and a device
+// left to hold the server's half second played a fifth of a second of the old place after each.
+constexpr auto deviceHolds = 20ms;
 // How far ahead of the server the feed is decoded, how low that may run before the starting thread
 // decodes more, and how much it decodes in one go (so neither the first sound nor the window waits
 // for all of it).
@@ -73,13 +77,15 @@ public:
             pa_stream_set_write_callback(m_stream, &StreamOutput::onWritable, this);
             pa_stream_set_latency_update_callback(m_stream, &StreamOutput::onTiming, this);
             // The server's share is the player's choice, not its default of seconds: the audio decoded
-            // ahead waits here rather than there. The device keeps its own buffer, which a pause or a
-            // seek takes back.
+            // ahead waits here rather than there. Early requests size the device's own buffer to the
+            // smallest piece the server asks for (the loop's thread hands over that often, the window's
+            // thread no more often than before).
             pa_buffer_attr attributes;
             attributes.maxlength = uint32_t(-1);
             attributes.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(std::chrono::microseconds(serverHolds).count()), &m_spec));
-            attributes.prebuf = attributes.minreq = attributes.fragsize = uint32_t(-1);
-            const auto flags = pa_stream_flags_t(PA_STREAM_AUTO_TIMING_UPDATE);
+            attributes.minreq = uint32_t(pa_usec_to_bytes(pa_usec_t(std::chrono::microseconds(deviceHolds).count()), &m_spec));
+            attributes.prebuf = attributes.fragsize = uint32_t(-1);
+            const auto flags = pa_stream_flags_t(PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_EARLY_REQUESTS);
             if (pa_stream_connect_playback(m_stream, nullptr, &attributes, flags, nullptr, nullptr) == 0)
                 m_connection->waitUntil([this] { return pa_stream_get_state(m_stream) != PA_STREAM_CREATING; });
             if (pa_stream_get_state(m_stream) != PA_STREAM_READY) {

@@ -140,11 +140,12 @@ TalkingTo::~TalkingTo()
         qunsetenv("PULSE_SERVER");
 }
 
-SourceRecording::SourceRecording(const PrivateSoundServer &server, const QString &source)
+SourceRecording::SourceRecording(const PrivateSoundServer &server, const QString &source, Pace pace)
 {
-    const QStringList arguments{QStringLiteral("--device=") + source, QStringLiteral("--raw"),
-                                QStringLiteral("--format=s16le"),     QStringLiteral("--rate=%1").arg(rate),
-                                QStringLiteral("--channels=1"),       QStringLiteral("--latency-msec=10")};
+    QStringList arguments{QStringLiteral("--device=") + source, QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                          QStringLiteral("--rate=%1").arg(rate), QStringLiteral("--channels=1")};
+    if (pace == Pace::Close)
+        arguments << QStringLiteral("--latency-msec=10");
     m_thread = std::thread([this, environment = server.environment(), arguments] { run(environment, arguments); });
 }
 

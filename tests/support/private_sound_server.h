@@ -87,8 +87,12 @@ class SourceRecording
 {
 public:
     static constexpr int rate = 44100;
+    // Close: read every 10 ms, so a sample's time is known to a few milliseconds; a sink's monitor read
+    // so makes the sink itself hold no more than that. Loose: read at the server's pace, leaving a sink
+    // the pace its playback streams ask for, as speakers nobody records have; the times are rough.
+    enum class Pace { Close, Loose };
 
-    SourceRecording(const PrivateSoundServer &server, const QString &source);
+    SourceRecording(const PrivateSoundServer &server, const QString &source, Pace pace = Pace::Close);
     ~SourceRecording();
     SourceRecording(const SourceRecording &) = delete;
     SourceRecording &operator=(const SourceRecording &) = delete;

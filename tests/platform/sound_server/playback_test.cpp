@@ -275,6 +275,61 @@ TEST_F(OwnServerPlaybackTest, ASeekAndAPauseAreHeardAtOnce)
     EXPECT_LE(soundAfterPause, 0.12);
 }
 
+// The seconds of each tone heard, in the order heard: a run of 10 ms windows of the 440 Hz tone, then
+// of the 880 Hz one, and so on. Silence (a pause) is left out.
+std::vector<double> toneRuns(const std::vector<qint16> &samples)
+{
+    std::vector<double> runs;
+    bool high = false;
+    for (qsizetype from = 0; from + 441 <= qsizetype(samples.size()); from += 441) {
+        if (LevelMeter::rmsDbfs(samples.data() + from, 441) < -50)
+            continue;
+        const bool isHigh = crossingsPerWindow(samples, from) >= 13;
+        if (runs.empty() || isHigh != high)
+            runs.push_back(0);
+        high = isHigh;
+        runs.back() += 0.01;
+    }
+    return runs;
+}
+
+// A speed change and a seek go on from the place the player showed: nothing of the old place is heard
+// again or left out, also where the device holds what the player asks of it, as speakers nobody
+// records do. Told by how long each tone is heard: the low one for six seconds of the file, the high
+// one after it.
+TEST_F(OwnServerPlaybackTest, ASpeedChangeAndASeekGoOnFromThePlaceShown)
+{
+    // Heard as the device's own pace has it.
+    heard = std::make_unique<test::SourceRecording>(server, QStringLiteral("speakers.monitor"), test::SourceRecording::Pace::Loose);
+    ASSERT_TRUE(heard->waitUntilRecording(10s));
+    QList<qint16> samples = tone(440, 6.0);
+    samples += tone(880, 6.0);
+    const std::unique_ptr<AudioPlayback> player = startPlaying(samples);
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(test::waitUntil([&] { return player->position() >= 2.0 || ended(); }, 15s));
+    const double changedAt = player->position();
+    player->setPlaybackRate(1.5);
+    ASSERT_TRUE(test::waitUntil([&] { return player->position() >= 8.0 || ended(); }, 15s));
+    const double soughtFrom = player->position();
+    player->setPosition(4.5);
+    ASSERT_TRUE(test::waitUntil([&] { return player->position() >= 5.0 || ended(); }, 15s));
+    player->pause();
+    spin(500ms);
+    ASSERT_TRUE(failed->isEmpty()) << failure();
+    heard->stop();
+
+    const std::vector<double> runs = toneRuns(heard->samples());
+    ASSERT_GE(runs.size(), 3u) << "the tones were not heard in turn";
+    // Low up to the change at the old speed, then to the file's sixth second faster; high from there to
+    // the seek; low again from the place sought.
+    const double lowBefore = changedAt + (6.0 - changedAt) / 1.5;
+    const double highUntilTheSeek = (soughtFrom - 6.0) / 1.5;
+    std::printf("low tone heard %.3f s of %.3f, high %.3f s of %.3f\n", runs[0], lowBefore, runs[1], highUntilTheSeek);
+    // As for a seek heard at once: a busy machine may take a while to send the server the word.
+    EXPECT_NEAR(runs[0], lowBefore, 0.12) << "the speed change went on from another place than the one shown";
+    EXPECT_NEAR(runs[1], highUntilTheSeek, 0.12) << "the seek left from another place than the one shown";
+}
+
 // The sound server going away in the middle leaves the place where playback stopped, and Play once it
 // is back goes on from there to the end.
 TEST_F(OwnServerPlaybackTest, AServerThatGoesAwayLeavesThePlaceWherePlaybackStopped)
