@@ -19,12 +19,10 @@
 #include "ui/mono_digit_label.h"
 #include "ui/no_audio_notice.h"
 #include "ui/rounded_panel.h"
-#include "ui/save_recording_alert.h"
 #include "ui/system_colors.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -112,9 +110,8 @@ LiveMeetingView::LiveMeetingView(LiveMeetingViewModel *vm, QWidget *parent)
         m_scroll->scrollToEndSoon();
     });
     connect(m_vm, &LiveMeetingViewModel::microphoneStillLost, this, [this] {
-        // Said again, as the record screen does, in place of what was said before.
-        delete m_microphoneAlert.data();
-        m_microphoneAlert = openMicrophoneAlert(RecordingViewModel::microphoneStillLostText());
+        // Said again, in place of what was said before.
+        m_microphoneAlert.tellAgain(RecordingViewModel::microphoneStillLostText());
     });
     refreshRows();
     refreshCard();
@@ -277,27 +274,11 @@ void LiveMeetingView::refreshCard()
     m_done->setText(localized(m_vm->doneTitle()));
     m_noAudio->setVisible(status == LiveMeetingViewModel::Status::NoAudio);
     // Told as the microphone goes and closed as it comes back; Not Now leaves the meeting paused.
-    const bool lost = status == LiveMeetingViewModel::Status::MicrophoneLost;
-    if (lost != m_toldMicrophoneLost) {
-        m_toldMicrophoneLost = lost;
-        if (!lost && m_microphoneAlert)
-            m_microphoneAlert->close();
-        else if (lost && !m_microphoneAlert)
-            m_microphoneAlert = openMicrophoneAlert(RecordingViewModel::microphoneLostText());
-    }
+    m_microphoneAlert.follow(status == LiveMeetingViewModel::Status::MicrophoneLost, RecordingViewModel::microphoneLostText());
     m_overlay->setVisible(status == LiveMeetingViewModel::Status::Recovering);
     if (m_overlay->isVisible())
         m_overlay->raise();
     refreshPulse();
-}
-
-QMessageBox *LiveMeetingView::openMicrophoneAlert(const QString &text)
-{
-    return openSaveRecordingAlert(this, QStringLiteral("microphoneAlert"), localized("Microphone lost"), text, [this] {
-        // Done, unless the meeting ended or is being saved meanwhile.
-        if (m_vm->inProgress() && m_vm->stopEnabled())
-            m_vm->stopAndSave();
-    });
 }
 
 void LiveMeetingView::refreshPulse()

@@ -3,13 +3,13 @@
 #include "meetings/live_meeting_view_model.h"
 
 #include "meetings/meeting_widgets.h"
+#include "ui/save_recording_alert.h"
 
 #include <QList>
 #include <QPointer>
 
 class QLabel;
 class QLineEdit;
-class QMessageBox;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -70,8 +70,6 @@ private:
     void refreshCard();
     void refreshRows();
     void refreshRename();
-    // The record screen's alert of a lost microphone, with text; its Save Recording is Done.
-    QMessageBox *openMicrophoneAlert(const QString &text);
     QColor speakerColor(const std::optional<QString> &id) const;
 
     LiveMeetingViewModel *m_vm;
@@ -94,9 +92,12 @@ private:
     DoneCapsuleButton *m_done = nullptr;
     QPointer<RenameSpeakerSheet> m_renameSheet;
     QPointer<QWidget> m_renameHost;
-    QPointer<QMessageBox> m_microphoneAlert;
-    // The lost microphone the screen last told of, so the alert opens once per loss.
-    bool m_toldMicrophoneLost = false;
+    // The record screen's alert of a lost microphone; its Save Recording is Done, unless the meeting
+    // ended or is being saved meanwhile.
+    SaveRecordingAlert m_microphoneAlert{this, QStringLiteral("microphoneAlert"), QT_TRID_NOOP("Microphone lost"), [this] {
+        if (m_vm->inProgress() && m_vm->stopEnabled())
+            m_vm->stopAndSave();
+    }};
     // Shown and not painted yet: the stream starts after the paint.
     bool m_startWhenPainted = false;
 };

@@ -11,7 +11,6 @@
 #include "ui/mono_digit_label.h"
 #include "ui/no_audio_notice.h"
 #include "ui/presentation.h"
-#include "ui/save_recording_alert.h"
 #include "ui/rounded_panel.h"
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
@@ -489,14 +488,8 @@ void RecordView::refreshAlerts()
         arrangeAlert(box);
         box->open();
     }
-    const auto save = [this] {
-        if (m_vm.recordingUnderWay())
-            stopAndSave();
-    };
-    followSaveRecordingAlert(m_microphoneAlert, m_vm.microphoneLost(), this, QStringLiteral("microphoneAlert"),
-                             localized("Microphone lost"), RecordingViewModel::microphoneLostText(), save);
-    followSaveRecordingAlert(m_fileAlert, m_vm.fileFailed(), this, QStringLiteral("fileAlert"), localized("Recording stopped"),
-                             RecordingFile::failedText(), save);
+    m_microphoneAlert.follow(m_vm.microphoneLost(), RecordingViewModel::microphoneLostText());
+    m_fileAlert.follow(m_vm.fileFailed(), RecordingFile::failedText());
     if (m_vm.showAutoStopMessage() && !m_autoStopAlert) {
         auto *box = new QMessageBox(QMessageBox::NoIcon, localized("Recording stopped"),
                                     localized("Recording reached the 30-minute limit and is now processing."),
@@ -538,6 +531,12 @@ void RecordView::onClose()
     if (m_vm.recordingUnderWay())
         m_vm.cancelRecording();
     dismiss();
+}
+
+void RecordView::saveStoppedRecording()
+{
+    if (m_vm.recordingUnderWay())
+        stopAndSave();
 }
 
 bool RecordView::stopAndSave()

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QVariantMap>
+#include "ui/save_recording_alert.h"
 #include "ui/work_screen.h"
 
 #include <functional>
@@ -97,6 +98,8 @@ private:
     void onClose();
     // False when nothing was recorded (the screen then says so).
     bool stopAndSave();
+    // Save Recording on an alert of a recording that stopped by itself, unless it was ended meanwhile.
+    void saveStoppedRecording();
     void dismiss();
 
     RecordingViewModel &m_vm;
@@ -132,8 +135,11 @@ private:
     DoneCapsuleButton *m_doneButton = nullptr;
     QPointer<QMessageBox> m_errorAlert;
     QPointer<QMessageBox> m_autoStopAlert;
-    QPointer<QMessageBox> m_microphoneAlert;
-    QPointer<QMessageBox> m_fileAlert;
+    // A recording that stopped by itself: their Save Recording keeps what it has.
+    SaveRecordingAlert m_microphoneAlert{this, QStringLiteral("microphoneAlert"), QT_TRID_NOOP("Microphone lost"),
+                                         [this] { saveStoppedRecording(); }};
+    SaveRecordingAlert m_fileAlert{this, QStringLiteral("fileAlert"), QT_TRID_NOOP("Recording stopped"),
+                                   [this] { saveStoppedRecording(); }};
 };
 
 } // namespace ombrin

@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QScopeGuard>
@@ -490,6 +492,49 @@ TEST_F(RecordViewTest, ALostMicrophoneIsShownAndWhatWasRecordedCanBeSaved)
     EXPECT_EQ(model->state(), RecordingState::idle);
     ASSERT_EQ(saved.size(), 1);
     EXPECT_TRUE(QFile::exists(saved.first().audioFilePath.value_or(QString())));
+}
+
+// An alert of a lost microphone the person answered with Not Now stays answered while the microphone is
+// still lost: a Resume that finds none says so in its own alert alone, and answering that brings back
+// nothing. Once a microphone is back and lost again, the loss is told again.
+TEST_F(RecordViewTest, ALostMicrophoneAnsweredWithNotNowIsToldAgainOnlyWhenLostAgain)
+{
+    const auto shown = [&](const QString &name) -> QMessageBox * {
+        for (QMessageBox *box : view->findChildren<QMessageBox *>(name)) {
+            if (box->isVisible())
+                return box;
+        }
+        return nullptr;
+    };
+    const QString microphoneAlert = QStringLiteral("microphoneAlert");
+    record();
+    mic().raiseDeviceLost();
+    ASSERT_TRUE(shown(microphoneAlert));
+    // Answered, and gone as the event loop would let it go.
+    const auto answered = [](QMessageBox *box, QMessageBox::ButtonRole role) {
+        role == QMessageBox::AcceptRole ? box->accept() : box->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    answered(shown(microphoneAlert), QMessageBox::RejectRole);
+    EXPECT_FALSE(shown(microphoneAlert));
+
+    mic().setStartError(QStringLiteral("no device"));
+    model->resumeRecording();
+    mic().setStartError(QString());
+    QMessageBox *error = shown(QStringLiteral("errorAlert"));
+    ASSERT_TRUE(error) << "the resume that found no microphone said nothing";
+    EXPECT_EQ(error->informativeText(), RecordingViewModel::microphoneStillLostText());
+    EXPECT_FALSE(shown(microphoneAlert)) << "the loss answered with Not Now is told again beside the resume's alert";
+    answered(error, QMessageBox::AcceptRole);
+    EXPECT_FALSE(shown(microphoneAlert)) << "the loss answered with Not Now is told again once the resume's alert was answered";
+
+    model->resumeRecording();
+    EXPECT_EQ(model->state(), RecordingState::recording);
+    mic().raiseDeviceLost();
+    QMessageBox *again = shown(microphoneAlert);
+    ASSERT_TRUE(again) << "a microphone lost again is not told";
+    EXPECT_EQ(again->informativeText(), RecordingViewModel::microphoneLostText());
+    model->cancelRecording();
 }
 
 // The disk stops taking the recording: after a few seconds (the file may not grow past 24000
