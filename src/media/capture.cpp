@@ -1,6 +1,7 @@
 // The default input as a PulseAudio record stream: the device behind SystemAudioInput.
 #include "media/media_entry.h"
 #include "media/pulse_connection.h"
+#include "media/source_check.h"
 
 #include "platform/shown_text.h"
 
@@ -8,6 +9,7 @@
 #include <QObject>
 
 #include <mutex>
+#include <optional>
 
 namespace ombrin::media {
 
@@ -82,9 +84,6 @@ private:
         bool posted = false;
     };
 
-    // Where the server has the stream record from, as far as the loop's thread knows.
-    enum class Source { Microphone, Checking, Lost };
-
     // With the lock held: ends the stream. No callback runs after this, nothing posted by one is
     // delivered, and what was captured and not read goes.
     void release()
@@ -92,8 +91,7 @@ private:
         endSourceCheck();
         PulseConnection::closeStream(m_stream);
         m_receiver.reset();
-        m_source = Source::Microphone;
-        m_held.clear();
+        m_source.reset();
         std::lock_guard guard(m_shared.mutex);
         m_shared.audio.clear();
         m_shared.posted = false;
@@ -106,7 +104,7 @@ private:
             return;
         pa_operation_cancel(m_sourceCheck);
         pa_operation_unref(std::exchange(m_sourceCheck, nullptr));
-        m_found = Source::Checking;
+        m_foundMicrophone.reset();
     }
 
     // With the lock held, on the thread that starts.
@@ -145,17 +143,7 @@ private:
                 audio.append(qsizetype(size), '\0');
             pa_stream_drop(stream);
         }
-        switch (self->m_source) {
-        case Source::Microphone:
-            self->hand(audio);
-            break;
-        case Source::Checking:
-            // Kept until the server says what the stream records from now.
-            self->m_held.append(audio);
-            break;
-        case Source::Lost:
-            break;
-        }
+        self->hand(self->m_source.take(std::move(audio)));
     }
 
     // On the loop's thread: hands audio to the capture's thread.
@@ -179,16 +167,15 @@ private:
     static void onMoved(pa_stream *stream, void *data)
     {
         auto *self = static_cast<StreamCapture *>(data);
-        if (self->m_source == Source::Lost)
-            return;
         self->endSourceCheck();
-        self->m_source = Source::Checking;
+        if (!self->m_source.moved())
+            return;
         self->m_sourceCheck = pa_context_get_source_info_by_index(
             pa_stream_get_context(stream), pa_stream_get_device_index(stream),
             [](pa_context *, const pa_source_info *info, int last, void *data) {
                 auto *self = static_cast<StreamCapture *>(data);
                 if (info) {
-                    self->m_found = info->monitor_of_sink == PA_INVALID_INDEX ? Source::Microphone : Source::Lost;
+                    self->m_foundMicrophone = info->monitor_of_sink == PA_INVALID_INDEX;
                     return;
                 }
                 if (last == 0)
@@ -196,12 +183,11 @@ private:
                 // The whole answer is in; none at all (the source went again at once) loses the
                 // microphone rather than record from a source nobody has looked at.
                 pa_operation_unref(std::exchange(self->m_sourceCheck, nullptr));
-                if (std::exchange(self->m_found, Source::Checking) != Source::Microphone) {
+                if (!std::exchange(self->m_foundMicrophone, std::nullopt).value_or(false)) {
                     self->loseSource(PA_ERR_NOENTITY);
                     return;
                 }
-                self->m_source = Source::Microphone;
-                self->hand(std::exchange(self->m_held, {}));
+                self->hand(self->m_source.answered(true));
             },
             self);
         if (!self->m_sourceCheck)
@@ -211,8 +197,7 @@ private:
     // On the loop's thread: nothing more is recorded, and the capture's thread hears the source is lost.
     void loseSource(int error)
     {
-        m_source = Source::Lost;
-        m_held.clear();
+        m_source.lose();
         // Ends at the server at once: nothing keeps the monitor open for a recording that takes no more.
         pa_stream_set_state_callback(m_stream, nullptr, nullptr);
         pa_stream_disconnect(m_stream);
@@ -224,13 +209,12 @@ private:
     std::shared_ptr<PulseConnection> m_connection;
     pa_stream *m_stream = nullptr;
     std::unique_ptr<QObject> m_receiver;
-    // Under the connection's lock: where the stream records from, the audio held while the server
-    // is asked, and the asking.
-    Source m_source = Source::Microphone;
-    QByteArray m_held;
+    // Under the connection's lock: where the stream records from, with the audio held while the
+    // server is asked, and the asking.
+    SourceCheck m_source;
     pa_operation *m_sourceCheck = nullptr;
     // What the answer to the check said so far.
-    Source m_found = Source::Checking;
+    std::optional<bool> m_foundMicrophone;
     Shared m_shared;
     std::function<void()> m_readyRead;
     std::function<void(State, int)> m_changed;

@@ -174,12 +174,22 @@ void PulseConnection::awaitAnswer() const
                          << " ms; calls that need its answer fail at once until it answers";
     // A connection not made yet hears of its server from its state; a made one asks for something
     // small, whose answer says the server is back.
-    if (!isReady())
-        return;
+    if (isReady())
+        askForAnswer();
+}
+
+void PulseConnection::askForAnswer() const
+{
     if (pa_operation *operation = pa_context_get_server_info(
             m_context,
-            [](pa_context *, const pa_server_info *, void *data) {
+            [](pa_context *context, const pa_server_info *info, void *data) {
                 auto *self = static_cast<const PulseConnection *>(data);
+                // libpulse stops waiting for an answer after a while of its own and says so with none:
+                // the server still has not answered, and is asked again.
+                if (!info && pa_context_errno(context) == PA_ERR_TIMEOUT) {
+                    self->askForAnswer();
+                    return;
+                }
                 self->m_unanswered = false;
                 self->wake();
             },

@@ -74,6 +74,8 @@ private:
     bool isConnecting() const; // lock held
     // Lock held: a wait passed without an answer; waits give up at once until the server answers.
     void awaitAnswer() const;
+    // Lock held: asks the server something small, until it answers.
+    void askForAnswer() const;
 
     pa_threaded_mainloop *m_loop = nullptr;
     pa_context *m_context = nullptr;

@@ -13,6 +13,9 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <chrono>
+
 namespace ombrin {
 namespace {
 
@@ -79,6 +82,34 @@ TEST_F(OwnServerConnectionTest, AServerThatStopsAnsweringIsWaitedForOnceAndTaken
         << "the server that answers again was not taken again";
     EXPECT_FALSE(play(player).has_value());
     EXPECT_TRUE(player.isPlaying());
+}
+
+// libpulse stops waiting for an answer of its own after half a minute, and says so with none: that is no
+// answer from a server still hung, whose every call then would wait again.
+TEST_F(OwnServerConnectionTest, AServerHungPastLibpulsesOwnWaitIsStillNotWaitedForAgain)
+{
+    constexpr auto libpulseWaits = 30s;
+    server.freeze();
+    EXPECT_EQ(microphone.permission(), AudioInput::Permission::NoDevice);
+
+    // A call every so often, past the time libpulse gives the question asked of the hung server.
+    const auto until = std::chrono::steady_clock::now() + libpulseWaits + 8s;
+    qint64 longest = 0;
+    int calls = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        QElapsedTimer call;
+        call.start();
+        EXPECT_EQ(microphone.permission(), AudioInput::Permission::NoDevice);
+        longest = std::max(longest, call.elapsed());
+        ++calls;
+        test::waitUntil([] { return false; }, 500ms);
+    }
+    std::printf("%d calls to the hung server; the longest took %lld ms\n", calls, longest);
+    EXPECT_LT(longest, noWaitMs) << "a call waited for the hung server again";
+
+    server.thaw();
+    EXPECT_TRUE(test::waitUntil([&] { return microphone.permission() == AudioInput::Permission::Granted; }, 15s))
+        << "the server that answers again was not taken again";
 }
 
 TEST_F(OwnServerConnectionTest, AStreamGivenUpWhileTheServerMadeItIsEndedOnceTheServerAnswers)
