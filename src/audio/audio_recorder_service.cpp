@@ -119,9 +119,15 @@ void AudioRecorderService::finishFile()
 
 void AudioRecorderService::pauseRecording()
 {
-    // At the moment it is pressed: what the input captured until now is kept, to the last sample.
+    // At the moment it is pressed: what the input captured until now is kept, to the last sample,
+    // and goes to the disk now rather than with the next fragment, which may be a second away: a
+    // kill while the recording stands paused costs it only the few tens of milliseconds the
+    // encoder still works on.
     if (m_capture)
-        m_input->flush([capture = m_capture] { capture->paused = true; });
+        m_input->flush([capture = m_capture] {
+            capture->paused = true;
+            capture->file->writeOut();
+        });
     m_pausedByInterruption = false;
     setPaused(true);
     stopTimers();

@@ -203,6 +203,22 @@ void LiveTranscribeClient::Capture::take(const qint16 *samples, qsizetype frames
         QMetaObject::invokeMethod(client, [client = client, frame] { client->sendFrame(frame); }, Qt::QueuedConnection);
 }
 
+// Capture thread at a pause, or the GUI thread once capture has ended: what the copy was given
+// goes to the disk now rather than with its next fragment, which may be a second away, so that a
+// kill while the meeting stands paused costs it only the few tens of milliseconds the encoder
+// still works on.
+void LiveTranscribeClient::Capture::pause()
+{
+    paused = true;
+    std::shared_ptr<RecordingFile> writer;
+    {
+        std::lock_guard lock(mutex);
+        writer = file;
+    }
+    if (writer)
+        writer->writeOut();
+}
+
 void LiveTranscribeClient::Capture::detach()
 {
     std::lock_guard lock(mutex);
@@ -240,7 +256,7 @@ void LiveTranscribeClient::pause()
     if (!m_isRunning || m_capture->paused || m_copyFailed)
         return;
     // At the moment it is pressed: what the input captured until now is kept, to the last sample.
-    m_input->flush([capture = m_capture] { capture->paused = true; });
+    m_input->flush([capture = m_capture] { capture->pause(); });
     m_stall->rest();
     setPaused(true);
 }
@@ -301,7 +317,7 @@ void LiveTranscribeClient::onDeviceLost()
     // Capture has ended and handed over what it had: the copy keeps it and stays open, and the
     // stream stays connected, so the meeting can be saved, or go on once a device is back.
     m_input->stop();
-    m_capture->paused = true;
+    m_capture->pause();
     m_stall->rest();
     setPaused(true);
     setMicrophoneLost(true);

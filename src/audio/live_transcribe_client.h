@@ -149,6 +149,8 @@ private:
     struct Capture
     {
         void take(const qint16 *samples, qsizetype frames);
+        // The copy takes no more frames until paused is cleared, and puts what it took on the disk.
+        void pause();
         // The client takes no more frames; a queued one dies with it.
         void detach();
 

@@ -57,6 +57,7 @@ public:
     bool prepare(int sampleRate, int channels, int bitRate);
     bool open(const QString &path) override;
     bool write(const qint16 *samples, qsizetype frames) override;
+    bool writeOut() override;
     bool finish() override;
     QString error() const override { return m_error; }
     qint64 keptFrames() const override { return m_keptFrames; }
@@ -278,6 +279,31 @@ bool FfmpegAacEncoder::encodePending(bool flush)
     if (!ok)
         s.failed = true;
     return ok;
+}
+
+bool FfmpegAacEncoder::writeOut()
+{
+    if (!m_open || m_state->failed)
+        return false;
+    EncoderState &s = *m_state;
+    // The muxer ends the fragment it holds here (a flush it allows for), and the next packet
+    // starts another. The encoder keeps its delay, the frame it looks ahead to and the part frame:
+    // flushing it would end the stream, and the audio that comes after the pause follows on from
+    // them with nothing missing or repeated. A fragment with nothing in it is not written.
+    int rc = av_write_frame(s.format, nullptr);
+    if (rc >= 0) {
+        avio_flush(s.format->pb);
+        rc = s.format->pb->error;
+    }
+    if (rc < 0) {
+        fail(QStringLiteral("cannot write to ") + m_path, rc);
+        s.failed = true;
+        return false;
+    }
+    // Everything handed to the muxer is in the file now.
+    s.keptBytes = avio_tell(s.format->pb);
+    m_keptFrames = qBound<int64_t>(0, s.writtenEnd, s.nextPts);
+    return true;
 }
 
 void FfmpegAacEncoder::cutToKept()

@@ -88,6 +88,20 @@ bool AacWriter::write(const qint16 *samples, qsizetype frames)
     return false;
 }
 
+bool AacWriter::writeOut()
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_open || m_failed)
+        return false;
+    const bool written = m_encoder->writeOut();
+    m_kept.store(m_encoder->keptFrames(), std::memory_order_relaxed);
+    if (written)
+        return true;
+    m_failed = true;
+    m_error = m_encoder->error();
+    return false;
+}
+
 bool AacWriter::finish()
 {
     std::lock_guard lock(m_mutex);

@@ -12,8 +12,9 @@ namespace media { class AacEncoder; }
 
 // Streams signed 16-bit PCM into an AAC-LC .m4a file with the FFmpeg libraries. The file is a
 // fragmented MP4 with a fragment about every second, so when the program dies mid-recording all
-// but the last second still reads as an ordinary AAC file. Every call may wait as long as the disk
-// does: a recording writes through RecordingFile, which keeps them off the GUI and capture threads.
+// but the last second still reads as an ordinary AAC file (and once written out, as a pause does,
+// all but a few tens of milliseconds). Every call may wait as long as the disk does: a recording
+// writes through RecordingFile, which keeps them off the GUI and capture threads.
 class AacWriter
 {
 public:
@@ -40,6 +41,10 @@ public:
     // Appends interleaved frames; false when the encoder or the file failed (the file stays usable
     // up to the last complete fragment).
     bool write(const qint16 *samples, qsizetype frames);
+    // Puts what the encoder has made of the audio so far on the disk, all but a few tens of
+    // milliseconds it still works on (see media::AacEncoder::writeOut); the file goes on with the
+    // next write. False when the file failed, as write().
+    bool writeOut();
     // Encodes what is buffered, writes the trailer and closes. Safe to call when not open.
     bool finish();
 

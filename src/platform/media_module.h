@@ -33,6 +33,12 @@ public:
     virtual bool open(const QString &path) = 0;
     // Interleaved frames; false (with error()) once the encoder or the file failed.
     virtual bool write(const qint16 *samples, qsizetype frames) = 0;
+    // Puts every packet made so far on the disk as a fragment of its own, so that the file holds
+    // all but what the encoder still works on (its delay, the frame it looks ahead to and a part
+    // frame: 70 ms at most): a recording that stands paused loses no more to a kill. The stream
+    // goes on with the next write as if nothing had happened. False (with error()) when the disk
+    // refused it, as write().
+    virtual bool writeOut() = 0;
     // Encodes the rest, writes the trailer and closes.
     virtual bool finish() = 0;
     virtual QString error() const = 0;

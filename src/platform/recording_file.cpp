@@ -303,7 +303,10 @@ void RecordingFile::run(AacWriter &writer, bool prepared)
             m_queue.pop_front();
             m_queuedFrames -= qsizetype(block.size()) / channels;
         }
-        diskCall([&] { return writer.write(block.data(), qsizetype(block.size()) / channels); });
+        if (block.empty())
+            diskCall([&] { return writer.writeOut(); });
+        else
+            diskCall([&] { return writer.write(block.data(), qsizetype(block.size()) / channels); });
     }
     // Nothing to measure at the next start once the file is finished.
     if (opened) {
@@ -350,6 +353,19 @@ bool RecordingFile::write(const qint16 *samples, qsizetype frames)
     m_queuedFrames += frames;
     m_acceptedFrames += frames;
     m_changed.notify_all();
+    return true;
+}
+
+bool RecordingFile::writeOut()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_failed || m_finishAsked)
+        return false;
+    // One still waiting puts out all that came before it.
+    if (m_queue.empty() || !m_queue.back().empty()) {
+        m_queue.emplace_back();
+        m_changed.notify_all();
+    }
     return true;
 }
 

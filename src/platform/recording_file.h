@@ -31,12 +31,12 @@ Q_SIGNALS:
     void fileFinished(const QString &path);
 };
 
-// One recording's file, written on a thread of its own: the open, every write and the finish run
-// there in the order they were asked for, so the capture thread never waits for the disk, and the
-// GUI thread only within bounds (waitForOpen, finishWithin): a stalled file system holds a call
-// for minutes, or for ever. What waits to be written is kept in memory, up to maxQueued; the file
-// is finished once the calls before the finish have returned, however late, even when its owner
-// is gone by then. A file whose open fails ends its thread at once.
+// One recording's file, written on a thread of its own: the open, every write and write-out and the
+// finish run there in the order they were asked for, so the capture thread never waits for the
+// disk, and the GUI thread only within bounds (waitForOpen, finishWithin): a stalled file system
+// holds a call for minutes, or for ever. What waits to be written is kept in memory, up to
+// maxQueued; the file is finished once the calls before the finish have returned, however late,
+// even when its owner is gone by then. A file whose open fails ends its thread at once.
 class RecordingFile : public std::enable_shared_from_this<RecordingFile>
 {
 public:
@@ -70,6 +70,12 @@ public:
     // Any thread; takes a copy and never waits for the disk. False once the file failed or is
     // finishing, or when the disk has fallen maxQueued behind.
     bool write(const qint16 *samples, qsizetype frames);
+    // Any thread; never waits for the disk. Once the audio written before it is encoded, the file's
+    // thread puts all of it on the disk but the few tens of milliseconds the encoder still works on
+    // (AacWriter::writeOut), where it would otherwise wait up to a second for its fragment: a
+    // recording that stands paused keeps what it holds through a kill. The audio written after it
+    // follows on in the same file. False once the file failed or is finishing.
+    bool writeOut();
     // No write is taken after this. Safe to call again.
     void finish();
     // finish(), then waits at most `wait` for it: false when the disk has not answered yet.
@@ -159,6 +165,8 @@ private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
     Opening m_opening = Opening::pending;
+    // What waits for the file's thread, in the order it was asked for: blocks of audio, and (an
+    // empty block) a write-out.
     std::deque<std::vector<qint16>> m_queue;
     qint64 m_queuedFrames = 0;
     qint64 m_acceptedFrames = 0;

@@ -220,8 +220,9 @@ protected:
         return std::nullopt;
     }
     // What a kill leaves of a file with seconds of tone written and no end: its bytes on the disk
-    // while the writer is still open, taken as a copy, with no process of its own to kill.
-    static bool writeCutRecording(const QString &path, double seconds)
+    // while the writer is still open, taken as a copy, with no process of its own to kill. Paused, the
+    // recording had what it was given written out first.
+    static bool writeCutRecording(const QString &path, double seconds, bool paused = false)
     {
         const QString scratch = path + QStringLiteral(".writing");
         bool copied = false;
@@ -232,6 +233,8 @@ protected:
             const QList<qint16> tone = GeneratedAudioInput::tone(44100, 1, 440, -12, seconds);
             for (qsizetype i = 0; i < tone.size(); i += 2205)
                 writer.write(tone.constData() + i, qMin<qsizetype>(2205, tone.size() - i));
+            if (paused && !writer.writeOut())
+                return false;
             copied = QFile::copy(scratch, path);
         }
         QFile::remove(scratch);
@@ -509,6 +512,42 @@ TEST_F(StartupRecoveryTest, ANoteOfAnUnfinishedFileIsAsLongAsItHoldsOrSaysItsAud
                            QFileInfo(shorterPath).fileName()};
     EXPECT_EQ(text(left.join(u' ')), text(kept.join(u' '))) << "the empty files and every marker are gone";
     EXPECT_EQ(notes->notes().size(), 7);
+}
+
+// A recording and a live meeting's copy that stood paused when a kill came: the pause put all they
+// recorded on the disk but the encoder's last few tens of milliseconds, where a kill otherwise cost up
+// to a second. The start makes each whole and measures that much: the recording's note keeps its
+// length and is not said to be cut, and the meeting no note owned comes back as long as it was heard.
+TEST_F(StartupRecoveryTest, ARecordingKilledWhileItStoodPausedIsMeasuredAsLongAsItWasRecorded)
+{
+    constexpr double recorded = 3.5;
+    const QString paused = recording("recording_1767259000.m4a");
+    const QString meeting = recording("live-0E0F.m4a");
+    for (const QString &path : {paused, meeting}) {
+        ASSERT_TRUE(writeCutRecording(path, recorded, true));
+        ASSERT_TRUE(Paths::writePrivateFile(RecordingFile::unfinishedMarker(path), {}));
+    }
+    const LegacyNote fromPaused = addNote("processing", paused, std::nullopt, recorded);
+
+    // As the start does.
+    StartupRecovery::failInterruptedNotes(*notes);
+    EXPECT_EQ(test::await(StartupRecovery::recoverCutRecordings(*notes)), 1) << "the meeting came back as no note";
+
+    const LegacyNote pausedNow = *note(fromPaused.id);
+    EXPECT_NEAR(pausedNow.duration, recorded, 0.08);
+    EXPECT_EQ(text(pausedNow.lastTranscriptionError), text(StartupRecovery::interruptedText()));
+    std::optional<LegacyNote> meetingNow;
+    for (const LegacyNote &n : notes->notes())
+        if (n.audioFilePath == meeting)
+            meetingNow = n;
+    ASSERT_TRUE(meetingNow);
+    EXPECT_NEAR(meetingNow->duration, recorded, 0.08);
+    for (const QString &path : {paused, meeting}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_FALSE(contents(path).contains("moof")) << "not made whole";
+        EXPECT_NEAR(MediaFiles::probe(path).value("format").toObject().value("duration").toString().toDouble(), recorded, 0.08);
+        EXPECT_FALSE(QFile::exists(RecordingFile::unfinishedMarker(path)));
+    }
 }
 
 // Discard removes a recording whatever ends the program: an exit waits for the removal as it waits for

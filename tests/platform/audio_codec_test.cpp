@@ -4,6 +4,8 @@
 #include "platform/level_meter.h"
 #include "platform/resampler.h"
 
+#include "support/decoded_audio.h"
+#include "support/failing_disk.h"
 #include "support/ffprobe.h"
 #include "support/peer_program.h"
 
@@ -134,6 +136,87 @@ TEST_F(AacWriterTest, FileOfAKilledWriterStillReadsUpToAboutASecondBeforeTheKill
     p.waitForFinished(30000);
     EXPECT_GE(p.readAllStandardOutput().size() / 2, 3 * 44100);
     EXPECT_NEAR(test::ffmpegRmsDb(path), -12.0, 1.0);
+}
+
+// A write-out (what a pause asks for) puts on the disk all the writer was given but the 70 ms at most
+// the encoder still works on, wherever it comes: in the middle of a fragment, before the
+// first one, again with nothing written in between, before anything was written. What the file holds
+// then is the start of what it holds at its end, and keptFrames says no more than that. The audio
+// written after it follows on, so the finished file decodes to the very samples of one written with no
+// write-out at all: nothing missing or repeated at a join.
+TEST_F(AacWriterTest, AWriteOutPutsAllButTheEncodersLastMillisecondsOnTheDiskAndTheAudioGoesOnUnchanged)
+{
+    constexpr double total = 6.0;
+    const QList<qint16> audio = test::sweep(total);
+    const QString referencePath = file(QStringLiteral("reference.m4a"));
+    {
+        AacWriter reference;
+        ASSERT_TRUE(reference.open(referencePath, {}));
+        writeInBuffers(reference, audio, 1, 2205);
+        ASSERT_TRUE(reference.finish());
+    }
+    const QByteArray whole = test::decodedPcm(referencePath);
+    ASSERT_NEAR(test::pcmSeconds(whole), total, 0.06);
+    const struct
+    {
+        const char *name;
+        QList<double> writeOuts;
+    } rows[] = {
+        {"in the middle of a fragment", {3.5}},
+        {"before the first fragment", {0.3}},
+        {"again with nothing written in between", {1.7, 1.7, 4.2}},
+        {"before anything was written", {0.0, 2.5}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = file(QStringLiteral("written-out.m4a"));
+        AacWriter writer;
+        ASSERT_TRUE(writer.open(path, {}));
+        qsizetype written = 0;
+        for (const double at : row.writeOuts) {
+            SCOPED_TRACE(at);
+            const qsizetype frames = qsizetype(std::llround(at * 44100));
+            writeInBuffers(writer, audio.mid(written, frames - written), 1, 2205);
+            written = frames;
+            ASSERT_TRUE(writer.writeOut()) << writer.errorString().toStdString();
+            const QByteArray standing = test::decodedCopy(path, file(QStringLiteral("standing.m4a")));
+            EXPECT_NEAR(test::pcmSeconds(standing), at, 0.08) << "what a kill now leaves";
+            EXPECT_EQ(test::pcmDifference(standing, whole, true), "");
+            EXPECT_LE(writer.keptFrames(), standing.size() / 2) << "the writer says the file holds more than it does";
+            // The encoder keeps back its delay, the frame it looks ahead to and a part frame.
+            EXPECT_GE(writer.keptFrames(), frames - 3 * 1024) << "the writer does not count what the write-out put on the disk";
+        }
+        writeInBuffers(writer, audio.mid(written), 1, 2205);
+        ASSERT_TRUE(writer.finish());
+        EXPECT_EQ(writer.keptFrames(), audio.size());
+        EXPECT_EQ(test::pcmDifference(test::decodedPcm(path), whole), "");
+    }
+}
+
+// A write-out the disk refuses fails the file as a refused write does: it takes nothing more, keeps its
+// whole fragments and says so, and its end cuts it back to them.
+TEST_F(AacWriterTest, AWriteOutTheDiskRefusesFailsTheFileWithItsWholeFragments)
+{
+    const QString path = file(QStringLiteral("refused.m4a"));
+    const QList<qint16> audio = test::sweep(3.5);
+    AacWriter writer;
+    ASSERT_TRUE(writer.open(path, {}));
+    writeInBuffers(writer, audio, 1, 2205);
+    const qint64 kept = writer.keptFrames();
+    ASSERT_GT(kept, 2 * 44100) << "the fragments before are not on the disk";
+    {
+        // The disk takes a few bytes more and no more.
+        test::FileSizeLimit limit(QFile(path).size() + 64);
+        ASSERT_TRUE(limit.isSet());
+        EXPECT_FALSE(writer.writeOut());
+    }
+    EXPECT_FALSE(writer.errorString().isEmpty());
+    EXPECT_EQ(writer.keptFrames(), kept);
+    EXPECT_FALSE(writer.write(audio.constData(), 2205)) << "a failed file takes more audio";
+    EXPECT_FALSE(writer.finish());
+    EXPECT_EQ(writer.keptFrames(), kept);
+    const QByteArray left = test::decodedPcm(path);
+    EXPECT_NEAR(double(left.size() / 2), double(kept), 1024) << "the file holds other than it says";
 }
 
 TEST_F(AacWriterTest, RefusesWhatItCannotWrite)

@@ -2,6 +2,7 @@
 #include "platform/termination_signals.h"
 
 #include "support/async.h"
+#include "support/decoded_audio.h"
 #include "support/failing_disk.h"
 #include "support/ffprobe.h"
 #include "support/held_opens.h"
@@ -98,6 +99,92 @@ TEST(RecordingFileTest, AFileThatCannotBeMadeEndsItsThreadAndLeavesNothingBehind
         // An owner that still finishes it is answered at once.
         EXPECT_TRUE(file->finishWithin(std::chrono::milliseconds(0)));
     }
+}
+
+// A recording's file asked to write out (as a pause asks) right after its audio was handed over,
+// without a wait: once the blocks before it are written, the disk holds all of them but the encoder's
+// last few tens of milliseconds, with no finish, and that is the start of what the finished file
+// holds. The audio handed over after it goes on in the same file, which at its end decodes to the
+// very samples of the same audio written with no write-out.
+TEST(RecordingFileTest, AWriteOutPutsWhatTheFileWasGivenOnTheDiskWithoutItsEnd)
+{
+    QTemporaryDir dir;
+    const QList<qint16> audio = test::sweep(6.0);
+    const QString referencePath = dir.filePath(QStringLiteral("reference.m4a"));
+    {
+        AacWriter reference;
+        ASSERT_TRUE(reference.open(referencePath, {}));
+        ASSERT_TRUE(reference.write(audio.constData(), audio.size()));
+        ASSERT_TRUE(reference.finish());
+    }
+    const QByteArray whole = test::decodedPcm(referencePath);
+    ASSERT_FALSE(whole.isEmpty());
+
+    const QString path = dir.filePath(QStringLiteral("recording_1.m4a"));
+    const std::shared_ptr<RecordingFile> file = RecordingFile::open(path, {44100, 1, 64000});
+    ASSERT_EQ(file->waitForOpen(std::chrono::seconds(20)), RecordingFile::Opening::opened);
+    constexpr double paused = 3.5;
+    const qsizetype pausedAt = qsizetype(std::llround(paused * 44100));
+    // In the capture's buffers of 50 ms.
+    const auto hand = [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; i += 2205)
+            ASSERT_TRUE(file->write(audio.constData() + i, qMin<qsizetype>(2205, to - i)));
+    };
+    hand(0, pausedAt);
+    ASSERT_TRUE(file->writeOut());
+    QByteArray standing;
+    EXPECT_TRUE(test::waitUntil([&] {
+        standing = test::decodedCopy(path, dir.filePath(QStringLiteral("standing.m4a")));
+        return test::pcmSeconds(standing) >= paused - 0.08;
+    })) << "the file holds " << test::pcmSeconds(standing) << " s of the " << paused << " s it was given";
+    EXPECT_LE(test::pcmSeconds(standing), paused);
+    EXPECT_EQ(test::pcmDifference(standing, whole, true), "");
+
+    hand(pausedAt, audio.size());
+    ASSERT_TRUE(file->finishWithin(std::chrono::seconds(20)));
+    EXPECT_FALSE(file->hasFailed());
+    EXPECT_EQ(file->keptFrames(), audio.size());
+    EXPECT_EQ(test::pcmDifference(test::decodedPcm(path), whole), "");
+}
+
+// A write-out the disk refuses fails the file as a refused write does: the owner hears of it, the
+// file takes nothing more, and it holds what it says (here its header alone: the disk took nothing of
+// the audio).
+TEST(RecordingFileTest, AWriteOutTheDiskRefusesFailsTheFile)
+{
+    QTemporaryDir dir;
+    // How much of the disk the header alone takes.
+    qint64 header = 0;
+    {
+        AacWriter writer;
+        ASSERT_TRUE(writer.open(dir.filePath(QStringLiteral("header.m4a")), {}));
+        header = QFile(dir.filePath(QStringLiteral("header.m4a"))).size();
+        ASSERT_TRUE(writer.finish());
+    }
+    ASSERT_GT(header, 0);
+    QSignalSpy failed(RecordingFile::events(), &RecordingFileEvents::fileFailed);
+    const QString path = dir.filePath(QStringLiteral("recording_1.m4a"));
+    const QList<qint16> audio = test::sweep(0.3);
+    std::shared_ptr<RecordingFile> file;
+    {
+        // The header fits; the audio of the write-out does not.
+        test::FileSizeLimit limit(header + 256);
+        ASSERT_TRUE(limit.isSet());
+        file = RecordingFile::open(path, {44100, 1, 64000});
+        ASSERT_EQ(file->waitForOpen(std::chrono::seconds(20)), RecordingFile::Opening::opened);
+        ASSERT_TRUE(file->write(audio.constData(), audio.size()));
+        ASSERT_TRUE(file->writeOut());
+        EXPECT_TRUE(test::waitUntil([&] { return failed.size() == 1; })) << "the owner never heard of the refusal";
+    }
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed.first().first().toString(), path);
+    EXPECT_TRUE(file->hasFailed());
+    EXPECT_FALSE(file->errorString().isEmpty());
+    EXPECT_EQ(file->keptFrames(), 0);
+    EXPECT_FALSE(file->write(audio.constData(), audio.size()));
+    EXPECT_FALSE(file->writeOut());
+    EXPECT_TRUE(file->finishWithin(std::chrono::seconds(20)));
+    EXPECT_EQ(QFile(path).size(), header) << "the file holds audio it does not say it holds";
 }
 
 // The lines a program writes, as they are read: a case can look back at all of them.
