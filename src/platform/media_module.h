@@ -19,7 +19,7 @@
 namespace ombrin::media {
 
 // Bumped whenever anything below changes: a module from another build is refused.
-inline constexpr int apiVersion = 7;
+inline constexpr int apiVersion = 8;
 
 // AAC-LC into a fragmented .m4a (see AacWriter). Made ready without the disk (Api::makeAacEncoder), then
 // given its file. Not thread-safe: the caller locks.
