@@ -117,7 +117,7 @@ public:
 
     void resume() override
     {
-        if (m_state != State::Suspended)
+        if (m_state != State::Suspended || stopIfFailed())
             return;
         cork(false);
         setState(State::Active);
@@ -133,7 +133,7 @@ public:
 
     void restart() override
     {
-        if (!m_stream || m_state == State::Stopped)
+        if (!m_stream || m_state == State::Stopped || stopIfFailed())
             return;
         {
             PulseConnection::Lock lock(*m_connection);
@@ -195,6 +195,19 @@ private:
         heard = qMin(heard, m_timing->playing ? usecsOf(m_written) : taken);
         m_heard = qMax(heard, m_heard);
         return m_heard;
+    }
+
+    // A stream that failed plays nothing more, though the word of it may still be on its way from the
+    // loop's thread: the output stops now, for the owner that resumes or restarts it to see in
+    // state() and start another. The word, when it comes, finds it stopped.
+    bool stopIfFailed()
+    {
+        PulseConnection::Lock lock(*m_connection);
+        if (pa_stream_get_state(m_stream) == PA_STREAM_READY)
+            return false;
+        m_error = qMax(1, pa_context_errno(m_connection->context()));
+        m_state = State::Stopped;
+        return true;
     }
 
     void cork(bool corked)

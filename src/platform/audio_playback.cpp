@@ -77,7 +77,10 @@ void AudioPlayback::play()
     m_playing = true;
     if (m_sink && m_sink->state() == media::PcmOutput::State::Suspended) {
         m_sink->resume();
-        return;
+        // An output whose server went away while the note was paused stops there, and a new one
+        // starts from the place held.
+        if (m_sink->state() != media::PcmOutput::State::Stopped)
+            return;
     }
     restartAt(m_heldPosition);
 }
@@ -121,8 +124,14 @@ void AudioPlayback::restartAt(double seconds)
     ++m_outputRun;
     if (m_sink) {
         m_sink->restart();
-        return;
+        if (m_sink->state() != media::PcmOutput::State::Stopped)
+            return;
+        // It has stopped for good (its server went away): a new one takes its place.
+        dropSink();
     }
+    // A paused note without an output holds the place; Play starts one there.
+    if (!m_playing)
+        return;
 
     QString error;
     QPointer<AudioPlayback> self = this;
@@ -137,10 +146,17 @@ void AudioPlayback::restartAt(double seconds)
 
 void AudioPlayback::onSinkState()
 {
-    if (!m_sink || !m_playing)
+    if (!m_sink)
         return;
     using State = media::PcmOutput::State;
     const State state = m_sink->state();
+    // An output that failed while the note was paused goes without a word: nothing was playing, and
+    // Play starts a new one from the place held, where this one would never play again.
+    if (!m_playing) {
+        if (state == State::Stopped)
+            dropSink();
+        return;
+    }
     if (m_source->error() && (state == State::Idle || m_source->drained())) {
         fail(*m_source->error());
         return;

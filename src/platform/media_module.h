@@ -86,6 +86,9 @@ public:
 
     virtual ~PcmOutput() = default;
     virtual void suspend() = 0;
+    // An output that has failed, told or not yet, stops instead of playing on, here and in
+    // restart(): state() says Stopped once the call returns, and the change callback is not called
+    // for it. It never plays again.
     virtual void resume() = 0;
     // Drops all the output holds and plays what the feed gives from now on (a new place or speed);
     // a suspended output stays suspended.

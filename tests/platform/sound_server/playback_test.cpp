@@ -5,6 +5,7 @@
 
 #include "platform/audio_playback.h"
 #include "platform/generated_audio_input.h"
+#include "platform/system_audio_input.h"
 
 #include "support/async.h"
 
@@ -359,6 +360,103 @@ TEST_F(OwnServerPlaybackTest, AServerThatGoesAwayLeavesThePlaceWherePlaybackStop
     EXPECT_GE(timeline.points.front().position, kept - 0.001);
     if (const auto back = timeline.firstStepBack())
         ADD_FAILURE() << "the place went back: " << back->toStdString();
+}
+
+// Where the low tone ends in what was heard: the seconds of it heard first, and the sample at which
+// the high one begins. Nothing when the high tone was never heard after some of the low one.
+struct ToneSwitch
+{
+    double lowSeconds = 0;
+    qsizetype highFrom = 0;
+};
+std::optional<ToneSwitch> toneSwitch(const std::vector<qint16> &samples)
+{
+    ToneSwitch found;
+    for (qsizetype from = 0; from + 441 <= qsizetype(samples.size()); from += 441) {
+        if (LevelMeter::rmsDbfs(samples.data() + from, 441) < -50)
+            continue;
+        if (crossingsPerWindow(samples, from) < 13) {
+            found.lowSeconds += 0.01;
+            continue;
+        }
+        if (found.lowSeconds <= 0)
+            return std::nullopt;
+        found.highFrom = from;
+        return found;
+    }
+    return std::nullopt;
+}
+
+// A note paused while its sound server went away and came back plays again from the place it was
+// paused at, or was sought to meanwhile: heard so, and shown so. Told by the low tone heard up to the
+// file's third second, and the place shown when the high one after it is heard. Play while there is
+// still no server says it cannot play, and plays once the server is back.
+TEST_F(OwnServerPlaybackTest, ANotePausedWhileTheServerWentAwayPlaysOnFromItsPlace)
+{
+    struct Row
+    {
+        const char *name;
+        // Where the note is sought to while the server is away, if it is.
+        std::optional<double> seekTo;
+        bool playWhileAway = false;
+    };
+    const Row rows[] = {
+        {"Play once the server is back", std::nullopt, false},
+        {"a seek while the server is away", 0.8, false},
+        {"Play while the server is away", std::nullopt, true},
+    };
+    QList<qint16> samples = tone(440, 3.0);
+    samples += tone(880, 3.0);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<AudioPlayback> player = startPlaying(samples);
+        ASSERT_TRUE(player);
+        ASSERT_TRUE(test::waitUntil([&] { return player->position() >= 2.0 || ended(); }, 15s));
+        player->pause();
+        ASSERT_TRUE(failed->isEmpty()) << failure();
+        const double paused = player->position();
+        heard.reset();
+        server.kill();
+        // A person's next click comes after the program has found the server gone.
+        const SystemAudioInput microphone;
+        ASSERT_TRUE(test::waitUntil([&] { return microphone.permission() == AudioInput::Permission::NoDevice; }, 15s));
+        double place = paused;
+        if (row.seekTo) {
+            player->setPosition(*row.seekTo);
+            place = *row.seekTo;
+        }
+        if (row.playWhileAway) {
+            player->play();
+            EXPECT_FALSE(player->isPlaying()) << "the player said it played with no server";
+            EXPECT_FALSE(failed->isEmpty()) << "Play with no server told no failure";
+            EXPECT_NEAR(player->position(), place, 0.001);
+            failed->clear();
+        }
+        QString why;
+        ASSERT_TRUE(server.start(&why)) << why.toStdString();
+        heard = std::make_unique<test::SourceRecording>(server, QStringLiteral("speakers.monitor"));
+        ASSERT_TRUE(heard->waitUntilRecording(10s));
+
+        player->play();
+        EXPECT_TRUE(player->isPlaying());
+        EXPECT_NEAR(player->position(), place, 0.001) << "Play did not start from the place held";
+        Timeline timeline;
+        ASSERT_TRUE(timeline.follow(*player, [&] { return player->position() >= 3.6 || ended(); }, 15s));
+        ASSERT_TRUE(failed->isEmpty()) << failure();
+        heard->stop();
+
+        const std::vector<qint16> heardSamples = heard->samples();
+        const std::optional<ToneSwitch> heardSwitch = toneSwitch(heardSamples);
+        ASSERT_TRUE(heardSwitch) << "the note was not heard from before its third second on";
+        const double heardFrom = 3.0 - heardSwitch->lowSeconds;
+        const std::optional<double> shown = timeline.positionAt(heard->timeOf(heardSwitch->highFrom));
+        std::printf("%s: held %.3f s, heard from %.3f s, shown %.3f s as the third second was heard\n", row.name, place,
+                    heardFrom, shown.value_or(-1));
+        EXPECT_NEAR(heardFrom, place, 0.25) << "the note was heard from another place than the one held";
+        ASSERT_TRUE(shown) << "no place was shown as the third second was heard";
+        EXPECT_NEAR(*shown, 3.0, 0.15) << "the shown place is not the one heard";
+        player.reset();
+    }
 }
 
 // How often the calling thread has gone to sleep and been woken since it began.
