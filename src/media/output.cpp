@@ -4,8 +4,10 @@
 // The feed is decoded a couple of seconds ahead on the starting thread, and the loop's thread hands
 // the server what it asks for out of that, so a window busy for a second or more is never heard.
 // The server itself is asked to hold half a second, which a pause, a new place or a new speed drops,
-// and its device a few milliseconds, so each is heard at once. Nothing runs while the stream is
-// paused or has played out: the starting thread decodes only when the loop's thread asks it to.
+// and its device a few milliseconds, so each is heard at once; the first of a new place or speed is
+// decoded before the old is dropped and written over it, so nothing falls silent between. Nothing
+// runs while the stream is paused or has played out: the starting thread decodes only when the
+// loop's thread asks it to.
 #include "media/media_entry.h"
 #include "media/pulse_connection.h"
 
@@ -35,6 +37,13 @@ constexpr auto deviceHolds = 20ms;
 constexpr auto decodedAhead = 2000ms;
 constexpr auto decodeBelow = 1500ms;
 constexpr auto decodedAtOnce = 500ms;
+// What a restart decodes before it drops what the server holds, little enough that the old place is
+// not heard on for long while it is decoded (through the stretcher at another speed, ten to forty
+// milliseconds in a build with the sanitizers). The pieces after it start as small and grow by half
+// up to decodedAtOnce, so each is decoded before the server has played those before it, also on a
+// machine so busy that decoding takes half the time it plays: one of decodedAtOnce right away took
+// longer than the first piece plays.
+constexpr auto decodedOnRestart = 100ms;
 
 qint64 nowUSecs()
 {
@@ -66,6 +75,7 @@ public:
     {
         m_spec = pa_sample_spec{PA_SAMPLE_S16LE, uint32_t(sampleRate), uint8_t(channels)};
         m_frameBytes = qsizetype(pa_frame_size(&m_spec));
+        m_piece = bytesOf(decodedAtOnce);
         {
             PulseConnection::Lock lock(*m_connection);
             m_stream = pa_stream_new(m_connection->context(), PulseConnection::clientName(), &m_spec, nullptr);
@@ -84,7 +94,11 @@ public:
             attributes.maxlength = uint32_t(-1);
             attributes.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(std::chrono::microseconds(serverHolds).count()), &m_spec));
             attributes.minreq = uint32_t(pa_usec_to_bytes(pa_usec_t(std::chrono::microseconds(deviceHolds).count()), &m_spec));
-            attributes.prebuf = attributes.fragsize = uint32_t(-1);
+            // A stream that ran dry (a machine too busy to decode in time) plays again once a piece
+            // is there, not once the server holds half a second again: the silence lasts as long as
+            // the starvation, where it went on for the time to decode half a second.
+            attributes.prebuf = uint32_t(bytesOf(decodedOnRestart));
+            attributes.fragsize = uint32_t(-1);
             const auto flags = pa_stream_flags_t(PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_EARLY_REQUESTS);
             if (pa_stream_connect_playback(m_stream, nullptr, &attributes, flags, nullptr, nullptr) == 0)
                 m_connection->waitUntil([this] { return pa_stream_get_state(m_stream) != PA_STREAM_CREATING; });
@@ -135,24 +149,42 @@ public:
     {
         if (!m_stream || m_state == State::Stopped || stopIfFailed())
             return;
+        // The first of the new audio is decoded before the old is dropped, and takes its place in
+        // one go. Decoded after a flush, it left the server dry until the starting thread had
+        // decoded: longer than the server's device holds once the stretcher works at another
+        // speed, and heard as a gap in the sound.
+        const QByteArray first = readFeed(bytesOf(decodedOnRestart));
+        bool ended = false;
         {
             PulseConnection::Lock lock(*m_connection);
-            // What the server holds of the old place is dropped; the new audio goes where the
-            // server is playing now, which it says in its next report.
-            if (pa_operation *operation = pa_stream_flush(m_stream, nullptr, nullptr))
-                pa_operation_unref(operation);
-            m_ahead.clear();
+            m_ahead = first;
             m_aheadFrom = 0;
-            m_feedEnded = false;
+            m_piece = bytesOf(decodedOnRestart);
+            m_feedEnded = first.isEmpty();
             m_triggered = false;
             m_written = 0;
             m_origin.reset();
             m_heard = 0;
             m_runningSince = nowUSecs();
-            requestDecoding();
+            // The new audio goes over what the server holds of the old place, from where it plays
+            // now (which it says in its next report), all of it at once: the server never holds
+            // nothing between the two, as it did for a moment after a flush, which a busy server
+            // played as silence. With no new audio the old is flushed.
+            if (first.isEmpty()) {
+                if (pa_operation *operation = pa_stream_flush(m_stream, nullptr, nullptr))
+                    pa_operation_unref(operation);
+            } else {
+                write(aheadBytes(), PA_SEEK_RELATIVE_ON_READ);
+            }
+            // It plays at once, though it may be less than a stream that ran dry waits for to
+            // start; a paused one is set going by its resume.
+            if (m_state != State::Suspended)
+                trigger();
+            handOver();
+            ended = m_feedEnded;
         }
-        if (m_state == State::Idle)
-            setState(State::Active);
+        if (m_state != State::Suspended)
+            setState(ended ? State::Idle : State::Active);
     }
 
     State state() const override { return m_state; }
@@ -253,13 +285,8 @@ private:
         if (pa_stream_get_state(m_stream) != PA_STREAM_READY)
             return;
         const size_t writable = pa_stream_writable_size(m_stream);
-        if (writable != size_t(-1)) {
-            const qint64 bytes = qMin(qint64(writable), aheadBytes()) / m_frameBytes * m_frameBytes;
-            if (bytes > 0 && pa_stream_write(m_stream, m_ahead.constData() + m_aheadFrom, size_t(bytes), nullptr, 0, PA_SEEK_RELATIVE) == 0) {
-                m_aheadFrom += bytes;
-                m_written += bytes;
-            }
-        }
+        if (writable != size_t(-1))
+            write(qMin(qint64(writable), aheadBytes()) / m_frameBytes * m_frameBytes);
         if (m_aheadFrom > 0 && m_aheadFrom * 2 >= m_ahead.size()) {
             m_ahead.remove(0, m_aheadFrom);
             m_aheadFrom = 0;
@@ -273,6 +300,26 @@ private:
         }
     }
 
+    // Lock held: hands the server the next `bytes` of the audio decoded ahead, after what it holds
+    // or (PA_SEEK_RELATIVE_ON_READ) in place of it.
+    void write(qint64 bytes, pa_seek_mode_t where = PA_SEEK_RELATIVE)
+    {
+        if (bytes > 0 && pa_stream_write(m_stream, m_ahead.constData() + m_aheadFrom, size_t(bytes), nullptr, 0, where) == 0) {
+            m_aheadFrom += bytes;
+            m_written += bytes;
+        }
+    }
+
+    // On the starting thread, outside the lock: up to `bytes` of what the feed gives next, in whole
+    // frames; nothing once it has given all.
+    QByteArray readFeed(qint64 bytes)
+    {
+        QByteArray audio(bytes / m_frameBytes * m_frameBytes, Qt::Uninitialized);
+        const qint64 got = audio.isEmpty() ? 0 : m_feed->read(audio.data(), audio.size());
+        audio.truncate(got > 0 ? got / m_frameBytes * m_frameBytes : 0);
+        return audio;
+    }
+
     // On the starting thread: decodes a piece of what comes next, and asks for the next piece while
     // less than decodedAhead waits. The feed is read outside the lock: decoding never holds up the
     // loop's thread.
@@ -284,24 +331,24 @@ private:
             m_decodingRequested = false;
             if (m_feedEnded || m_state == State::Stopped)
                 return;
-            wanted = qMin(bytesOf(decodedAhead) - aheadBytes(), bytesOf(decodedAtOnce)) / m_frameBytes * m_frameBytes;
+            wanted = qMin(bytesOf(decodedAhead) - aheadBytes(), m_piece) / m_frameBytes * m_frameBytes;
+            m_piece = qMin(m_piece * 3 / 2 / m_frameBytes * m_frameBytes, bytesOf(decodedAtOnce));
         }
         if (wanted <= 0)
             return;
-        QByteArray audio(wanted, Qt::Uninitialized);
-        const qint64 got = m_feed->read(audio.data(), audio.size());
+        const QByteArray audio = readFeed(wanted);
         {
             PulseConnection::Lock lock(*m_connection);
-            if (got > 0)
-                m_ahead.append(audio.constData(), got / m_frameBytes * m_frameBytes);
+            if (!audio.isEmpty())
+                m_ahead.append(audio);
             else
                 m_feedEnded = true;
             handOver();
-            if (got > 0 && aheadBytes() < bytesOf(decodedAhead))
+            if (!audio.isEmpty() && aheadBytes() < bytesOf(decodedAhead))
                 requestDecoding();
         }
         // Nothing more for now: what the server holds plays out.
-        if (got <= 0 && m_state == State::Active)
+        if (audio.isEmpty() && m_state == State::Active)
             setState(State::Idle);
     }
 
@@ -368,6 +415,8 @@ private:
     qsizetype m_aheadFrom = 0;
     bool m_feedEnded = false;
     bool m_decodingRequested = false;
+    // What the starting thread decodes next in one go.
+    qint64 m_piece = 0;
     bool m_triggered = false;
     // Bytes handed to the server since the start or the last restart, and where in the server's
     // count they begin, once a report has said (a new stream counts from zero).

@@ -331,6 +331,39 @@ TEST_F(OwnServerPlaybackTest, ASpeedChangeAndASeekGoOnFromThePlaceShown)
     EXPECT_NEAR(runs[1], highUntilTheSeek, 0.12) << "the seek left from another place than the one shown";
 }
 
+// Speed changes and seeks are heard without a gap: the new place or speed follows the old at once in
+// the sound, where the server once ran dry until the window's thread had decoded the new audio (for a
+// speed change through the stretcher, longer than the server's device holds). A tone changed while it
+// plays, heard on the monitor, has no silence inside.
+TEST_F(OwnServerPlaybackTest, SpeedChangesAndSeeksAreHeardWithoutAGap)
+{
+    struct Change
+    {
+        std::optional<double> rate;
+        std::optional<double> seekTo;
+    };
+    const Change changes[] = {{1.5, {}}, {0.75, {}}, {{}, 1.0}, {2.0, {}}, {{}, 2.5}, {1.25, {}}};
+    const std::unique_ptr<AudioPlayback> player = startPlaying(tone(440, 5.0));
+    ASSERT_TRUE(player);
+    for (const Change &change : changes) {
+        const double from = player->position();
+        ASSERT_TRUE(test::waitUntil([&] { return player->position() >= from + 0.4 || ended(); }, 15s));
+        ASSERT_FALSE(ended()) << "the tone ended before its changes";
+        if (change.rate)
+            player->setPlaybackRate(*change.rate);
+        else
+            player->setPosition(*change.seekTo);
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return ended(); }, 20s));
+    ASSERT_TRUE(failed->isEmpty()) << failure();
+    heard->stop();
+
+    const Heard listened = listen(heard->samples());
+    std::printf("%zu silences in a tone changed %zu times\n", listened.silences.size(), std::size(changes));
+    for (const Silence &silence : listened.silences)
+        ADD_FAILURE() << "a silence of " << silence.length << " s, " << silence.at << " s into the tone";
+}
+
 // The sound server going away in the middle leaves the place where playback stopped, and Play once it
 // is back goes on from there to the end.
 TEST_F(OwnServerPlaybackTest, AServerThatGoesAwayLeavesThePlaceWherePlaybackStopped)
