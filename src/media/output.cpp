@@ -67,6 +67,7 @@ public:
             return;
         PulseConnection::Lock lock(*m_connection);
         // Nothing is posted to the receiver any more; what was posted goes with it.
+        cancelDrain();
         PulseConnection::closeStream(m_stream);
     }
 
@@ -135,13 +136,18 @@ public:
             return;
         cork(false);
         setState(State::Active);
-        // A feed that ended before the pause is told again: its owner waits for what is left.
+        // A feed that ended before the pause is told again: its owner waits for what is left, or
+        // for nothing when the server had played it all as the pause came.
         bool ended = false;
+        bool playedOut = false;
         {
             PulseConnection::Lock lock(*m_connection);
             ended = m_feedEnded;
+            playedOut = m_playedOut;
         }
-        if (ended)
+        if (playedOut)
+            setState(State::PlayedOut);
+        else if (ended)
             setState(State::Idle);
     }
 
@@ -161,7 +167,8 @@ public:
             m_aheadFrom = 0;
             m_piece = bytesOf(decodedOnRestart);
             m_feedEnded = first.isEmpty();
-            m_triggered = false;
+            // The server's word that it played the old place out no longer counts.
+            cancelDrain();
             m_written = 0;
             m_origin.reset();
             m_heard = 0;
@@ -292,9 +299,10 @@ private:
             m_aheadFrom = 0;
         }
         if (m_feedEnded) {
-            // The last of it plays out, even when it is less than the server waits for to start.
-            if (aheadBytes() == 0 && !std::exchange(m_triggered, true))
-                trigger();
+            // The last of it plays out, even when it is less than the server waits for to start, and
+            // the server says when it has played it all.
+            if (aheadBytes() == 0 && !m_drain && !m_playedOut)
+                drain();
         } else if (aheadBytes() < bytesOf(decodeBelow)) {
             requestDecoding();
         }
@@ -350,6 +358,55 @@ private:
         // Nothing more for now: what the server holds plays out.
         if (audio.isEmpty() && m_state == State::Active)
             setState(State::Idle);
+    }
+
+    // Lock held: asks the server to say when it has played all it was given.
+    void drain() { m_drain = pa_stream_drain(m_stream, &StreamOutput::onDrained, this); }
+
+    // Lock held: the answer to a drain asked for before no longer counts.
+    void cancelDrain()
+    {
+        if (m_drain) {
+            pa_operation_cancel(m_drain);
+            pa_operation_unref(std::exchange(m_drain, nullptr));
+        }
+        m_playedOut = false;
+    }
+
+    // On the loop's thread: the server has played all it was given, or gave up on the question.
+    static void onDrained(pa_stream *stream, int success, void *data)
+    {
+        auto *self = static_cast<StreamOutput *>(data);
+        pa_operation_unref(std::exchange(self->m_drain, nullptr));
+        if (!success) {
+            // Not answered for so long that the question was given up on (a server that stops for
+            // half a minute): asked again. A stream that failed is told by its state.
+            const int error = pa_context_errno(pa_stream_get_context(stream));
+            if (pa_stream_get_state(stream) != PA_STREAM_READY)
+                return;
+            if (error == PA_ERR_TIMEOUT) {
+                self->drain();
+                return;
+            }
+            const qint64 failedAt = nowUSecs();
+            QMetaObject::invokeMethod(&self->m_receiver, [self, error, failedAt] { self->fail(qMax(1, error), failedAt); },
+                                      Qt::QueuedConnection);
+            return;
+        }
+        self->m_playedOut = true;
+        QMetaObject::invokeMethod(&self->m_receiver, [self] { self->playOut(); }, Qt::QueuedConnection);
+    }
+
+    // On the starting thread: the end was heard, unless a restart has come since or a pause holds it.
+    void playOut()
+    {
+        {
+            PulseConnection::Lock lock(*m_connection);
+            if (!m_playedOut)
+                return;
+        }
+        if (m_state == State::Idle)
+            setState(State::PlayedOut);
     }
 
     // On the loop's thread.
@@ -417,7 +474,10 @@ private:
     bool m_decodingRequested = false;
     // What the starting thread decodes next in one go.
     qint64 m_piece = 0;
-    bool m_triggered = false;
+    // The server's answer to when it has played all of a feed that ended, while it is awaited, and
+    // once it came.
+    pa_operation *m_drain = nullptr;
+    bool m_playedOut = false;
     // Bytes handed to the server since the start or the last restart, and where in the server's
     // count they begin, once a report has said (a new stream counts from zero).
     qint64 m_written = 0;

@@ -1,6 +1,5 @@
 #include "platform/audio_playback.h"
 
-#include "platform/clock.h"
 #include "platform/media_module.h"
 #include "platform/shown_text.h"
 
@@ -121,7 +120,6 @@ void AudioPlayback::restartAt(double seconds)
     m_source->startAt(seconds, m_rate);
     // One output serves the whole file: what it holds of the old place or speed is dropped, and it
     // plays the source from its new start.
-    ++m_outputRun;
     if (m_sink) {
         m_sink->restart();
         if (m_sink->state() != media::PcmOutput::State::Stopped)
@@ -157,36 +155,22 @@ void AudioPlayback::onSinkState()
             dropSink();
         return;
     }
-    if (m_source->error() && (state == State::Idle || m_source->drained())) {
+    if (m_source->error() && (state == State::Idle || state == State::PlayedOut || m_source->drained())) {
         fail(*m_source->error());
         return;
     }
-    if (state == State::Idle && m_source->drained()) {
-        awaitEnd();
-        return;
-    }
-    if (state == State::Stopped && m_sink->error() != 0)
-        fail(QString::fromUtf8(message::audioOutputStopped).arg(m_sink->error()));
-}
-
-void AudioPlayback::awaitEnd()
-{
-    // The output has the last of the audio and still holds some of it: the end comes when that has
-    // been heard. A server that plays it later than the clock says is asked again then.
-    const auto left = [this] { return m_source->producedSeconds() - double(m_sink->processedUSecs()) / 1e6; };
-    const quint64 run = m_outputRun;
-    Clock::shared().singleShot(std::chrono::milliseconds(qMax(10, qRound(left() * 1000))), this, [this, run, left] {
-        if (!m_sink || run != m_outputRun || !m_playing || m_sink->state() != media::PcmOutput::State::Idle)
-            return;
-        if (left() > endTolerance) {
-            awaitEnd();
-            return;
-        }
+    // The end is the server's word that it has played all it was given, not the clock's: a server
+    // that stops answering for a while plays the rest once it goes on, and a server that never does
+    // leaves the note playing, to be paused, sought or left for another.
+    if (state == State::PlayedOut) {
         m_playing = false;
         m_heldPosition = 0;
         dropSink();
         Q_EMIT finished();
-    });
+        return;
+    }
+    if (state == State::Stopped && m_sink->error() != 0)
+        fail(QString::fromUtf8(message::audioOutputStopped).arg(m_sink->error()));
 }
 
 void AudioPlayback::dropSink()

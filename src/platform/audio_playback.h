@@ -19,9 +19,6 @@ class AudioPlayback : public QObject
 {
     Q_OBJECT
 public:
-    // How close to the end what was heard must come for the file to have played out.
-    static constexpr double endTolerance = 0.01;
-
     explicit AudioPlayback(QObject *parent = nullptr);
     ~AudioPlayback() override;
 
@@ -49,17 +46,12 @@ private:
     // Starts the output afresh from a file position (what was queued for the old one is dropped).
     void restartAt(double seconds);
     void onSinkState();
-    // The source has given its last: finishes once the output has played it.
-    void awaitEnd();
     // Stops the current output; what it had queued is dropped.
     void dropSink();
     void fail(const QString &message);
 
     std::unique_ptr<media::PcmDecoder> m_source;
     std::unique_ptr<media::PcmOutput> m_sink;
-    // Counts the starts of an output and its restarts, so a late end-of-file check knows whether the
-    // audio it waits for is still the audio playing.
-    quint64 m_outputRun = 0;
     QString m_error;
     bool m_playing = false;
     double m_rate = 1.0;

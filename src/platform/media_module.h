@@ -81,8 +81,9 @@ public:
 class PcmOutput
 {
 public:
-    // Idle: the feed has given all it had, and what the output holds plays out.
-    enum class State { Active, Suspended, Stopped, Idle };
+    // Idle: the feed has given all it had, and what the output holds plays out. PlayedOut: the sound
+    // server has played all of it.
+    enum class State { Active, Suspended, Stopped, Idle, PlayedOut };
 
     virtual ~PcmOutput() = default;
     virtual void suspend() = 0;

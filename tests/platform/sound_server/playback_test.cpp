@@ -492,6 +492,74 @@ TEST_F(OwnServerPlaybackTest, ANotePausedWhileTheServerWentAwayPlaysOnFromItsPla
     }
 }
 
+// The end of a note is the server having played it, not the clock: a server that stops answering half
+// a second before the end plays the rest once it goes on, and all of it is heard. The note is not over
+// while the server stands still.
+TEST_F(OwnServerPlaybackTest, TheEndComesOnceTheServerHasPlayedIt)
+{
+    const std::unique_ptr<AudioPlayback> player = startPlaying(tone(440, 3.0));
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(test::waitUntil([&] { return player->position() >= 2.5 || ended(); }, 15s));
+    ASSERT_FALSE(ended());
+    server.freeze();
+    // A second and a half without an answer, three times what was left to play.
+    EXPECT_FALSE(test::waitUntil([&] { return ended(); }, 1500ms)) << "the end was said while the server stood still";
+    EXPECT_TRUE(player->isPlaying());
+    server.thaw();
+    const Clock::time_point thawed = Clock::now();
+    ASSERT_TRUE(test::waitUntil([&] { return ended(); }, 15s));
+    ASSERT_TRUE(failed->isEmpty()) << failure();
+    std::printf("the end was said %.3f s after the server went on\n", std::chrono::duration<double>(Clock::now() - thawed).count());
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(player->position(), 0.0);
+    // What the server played last reaches the monitor's recording a little later.
+    ASSERT_TRUE(test::waitUntil([&] {
+        const std::vector<qint16> samples = heard->samples();
+        const Heard listened = listen(samples);
+        return listened.lastSound >= 0 && qsizetype(samples.size()) - listened.lastSound >= 44100 / 5;
+    }, 15s)) << "the monitor was never quiet after the tone";
+    heard->stop();
+
+    const Heard listened = listen(heard->samples());
+    std::printf("heard %.3f s of the 3 s tone\n", listened.soundingSeconds());
+    EXPECT_NEAR(listened.soundingSeconds(), 3.0, 0.05) << "the tone was not heard whole";
+    for (const Silence &silence : listened.silences)
+        ADD_FAILURE() << "a silence of " << silence.length << " s, " << silence.at << " s into the tone";
+}
+
+// While a note waits for a server that does not answer to play its end, it can still be paused and
+// sought, at once, and plays on from the place sought once the server answers.
+TEST_F(OwnServerPlaybackTest, ANoteWaitingForItsEndCanBePausedAndSoughtWhileTheServerStandsStill)
+{
+    const std::unique_ptr<AudioPlayback> player = startPlaying(tone(440, 3.0));
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(test::waitUntil([&] { return player->position() >= 2.5 || ended(); }, 15s));
+    ASSERT_FALSE(ended());
+    server.freeze();
+    // The end is due while the server stands still.
+    EXPECT_FALSE(test::waitUntil([&] { return ended(); }, 1000ms)) << "the end was said while the server stood still";
+    const Clock::time_point asked = Clock::now();
+    player->pause();
+    EXPECT_FALSE(player->isPlaying());
+    player->setPosition(1.0);
+    EXPECT_EQ(player->position(), 1.0);
+    EXPECT_LT(Clock::now() - asked, 500ms) << "the pause and the seek waited for the server";
+    server.thaw();
+    // What the server answers once it goes on, to what was asked before the pause too, leaves the
+    // note paused where it was sought to.
+    ASSERT_TRUE(test::waitUntil([&] { return server.pactl({QStringLiteral("info")}).has_value(); }, 15s));
+    EXPECT_FALSE(test::waitUntil([&] { return ended() || player->isPlaying(); }, 300ms)) << "the paused note moved";
+    EXPECT_EQ(player->position(), 1.0);
+    player->play();
+    Timeline timeline;
+    ASSERT_TRUE(timeline.follow(*player, [&] { return ended(); }, 15s));
+    ASSERT_TRUE(failed->isEmpty()) << failure();
+    EXPECT_EQ(finished->size(), 1);
+    ASSERT_GE(timeline.points.size(), 2u);
+    EXPECT_NEAR(timeline.points.front().position, 1.0, 0.1);
+    EXPECT_GT(timeline.points.back().position, 2.8) << "the note ended before the end of what was sought to";
+}
+
 // How often the calling thread has gone to sleep and been woken since it began.
 long wakesOfThisThread()
 {
