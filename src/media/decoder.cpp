@@ -68,7 +68,6 @@ public:
     std::optional<QString> error() const override { return m_readError; }
     bool drained() const override { return m_drained; }
     // Seconds of output handed to the sink since the last start.
-    double producedSeconds() const override { return double(m_producedFrames) / outputRate; }
 
     // Positions the decoder at the file time and starts a new output at the given speed.
     void startAt(double seconds, double rate) override
@@ -86,7 +85,6 @@ public:
         m_readError.reset();
         m_pending.clear();
         m_pendingRead = 0;
-        m_producedFrames = 0;
         m_stretcher = rate == 1.0 ? nullptr : std::make_unique<TimeStretcher>(outputRate, m_channels, rate);
     }
 
@@ -110,7 +108,6 @@ public:
         }
         if (got == 0 && m_endOfFile && (!m_stretcher || m_stretcher->isDrained()) && m_pendingRead >= m_pending.size())
             m_drained = true;
-        m_producedFrames += got;
         auto *pcm = reinterpret_cast<qint16 *>(data);
         for (qsizetype i = 0; i < got * m_channels; ++i)
             pcm[i] = qint16(std::lround(std::clamp(out[size_t(i)], -1.0f, 1.0f) * 32767.0f));
@@ -269,7 +266,6 @@ private:
     std::unique_ptr<TimeStretcher> m_stretcher;
     std::vector<float> m_pending;
     size_t m_pendingRead = 0;
-    qint64 m_producedFrames = 0;
 };
 
 } // namespace

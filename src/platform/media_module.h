@@ -68,8 +68,6 @@ public:
     virtual double duration() const = 0;
     virtual std::optional<QString> error() const = 0;
     virtual bool drained() const = 0;
-    // Seconds of output handed out since the last start.
-    virtual double producedSeconds() const = 0;
     // Positions the decoder at the file time and starts a new output at the given speed.
     virtual void startAt(double seconds, double rate) = 0;
     // Up to maxSize bytes of the next PCM; 0 once everything was given.
