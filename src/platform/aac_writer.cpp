@@ -79,13 +79,7 @@ bool AacWriter::write(const qint16 *samples, qsizetype frames)
     if (frames <= 0)
         return true;
     m_frames.fetch_add(frames, std::memory_order_relaxed);
-    const bool written = m_encoder->write(samples, frames);
-    m_kept.store(m_encoder->keptFrames(), std::memory_order_relaxed);
-    if (written)
-        return true;
-    m_failed = true;
-    m_error = m_encoder->error();
-    return false;
+    return encoderAnswered(m_encoder->write(samples, frames));
 }
 
 bool AacWriter::writeOut()
@@ -93,9 +87,13 @@ bool AacWriter::writeOut()
     std::lock_guard lock(m_mutex);
     if (!m_open || m_failed)
         return false;
-    const bool written = m_encoder->writeOut();
+    return encoderAnswered(m_encoder->writeOut());
+}
+
+bool AacWriter::encoderAnswered(bool succeeded)
+{
     m_kept.store(m_encoder->keptFrames(), std::memory_order_relaxed);
-    if (written)
+    if (succeeded)
         return true;
     m_failed = true;
     m_error = m_encoder->error();

@@ -60,6 +60,9 @@ public:
     qint64 keptFrames() const { return m_kept.load(std::memory_order_relaxed); }
 
 private:
+    // Lock held: takes what the encoder now holds for certain and, when the call failed, why.
+    bool encoderAnswered(bool succeeded);
+
     mutable std::mutex m_mutex;
     std::unique_ptr<media::AacEncoder> m_encoder;
     // The encoder has its file.
