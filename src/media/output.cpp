@@ -162,13 +162,14 @@ public:
         const bool carries = carryOn > 0 && m_state != State::Suspended;
         const qint64 heardBefore = carries ? processedUSecs() : 0;
         QByteArray first = readFeed(bytesOf(decodedOnRestart));
-        // The old audio went on meanwhile, up to what the server's device has taken of it, which
-        // is heard too and which the new takes the place of from there: that much of the new is
-        // not heard, or the same moment would be heard twice. A machine so busy that more went by
-        // than was decoded decodes on.
+        // The old audio was heard on meanwhile: that much of the new is not heard, or the same
+        // moment would be heard twice. (What the server's device holds of the old is heard as
+        // well, a few milliseconds on most; a device that holds more, as a Bluetooth one may, would
+        // have the shown place run ahead of what is heard by all it holds.) A machine so busy that
+        // more went by than was decoded decodes on.
         qint64 skipped = 0;
         while (carries) {
-            const qint64 wentOn = qint64(double(takenUSecs() - heardBefore) * carryOn);
+            const qint64 wentOn = qint64(double(processedUSecs() - heardBefore) * carryOn);
             const qint64 due = wentOn <= 0 ? 0 : bytesOf(std::chrono::microseconds(wentOn)) / m_frameBytes * m_frameBytes;
             if (due - skipped < first.size() || first.isEmpty()) {
                 const qint64 now = qMax<qint64>(0, due - skipped);
@@ -236,14 +237,6 @@ private:
         return bytes <= 0 ? 0 : qint64(pa_bytes_to_usec(uint64_t(bytes), &m_spec));
     }
 
-    // What the server's device has taken of the audio since the start or the last restart, as far as
-    // is known now: what has been heard, and what the device holds still.
-    qint64 takenUSecs() const
-    {
-        PulseConnection::Lock lock(*m_connection);
-        return heardAt(nowUSecs()) + (m_timing ? qint64(m_timing->sink_usec) : 0);
-    }
-
     // Lock held. The estimate of processedUSecs() at `now`, from the server's last report.
     qint64 heardAt(qint64 now) const
     {
@@ -257,9 +250,12 @@ private:
         // large pieces holds much right after it took one, and little just before the next.
         const qint64 taken = usecsOf(m_timing->read_index - *m_origin);
         qint64 heard = taken - qint64(m_timing->sink_usec) + since;
-        // A stream that was not playing then (waiting to start, or run dry) is heard up to what its
-        // device had taken; one that was goes on taking what it was given.
-        heard = qMin(heard, m_timing->playing ? usecsOf(m_written) : taken);
+        // Never more than it was given: a stream that ran dry (or was flushed) goes on taking silence.
+        // One that was not playing then (waiting to start, or run dry) is heard up to what its device
+        // had taken; one that was goes on taking what it was given.
+        heard = qMin(heard, usecsOf(m_written));
+        if (!m_timing->playing)
+            heard = qMin(heard, taken);
         m_heard = qMax(heard, m_heard);
         return m_heard;
     }
