@@ -16,6 +16,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -25,7 +26,8 @@ namespace {
 
 // Decodes the file from any position into 16-bit PCM at the output rate, through the stretcher
 // when the speed is not 1. The output pulls from it on the GUI thread; decoding a few
-// milliseconds of compressed audio per pull is far below a frame's time.
+// milliseconds of compressed audio per pull is far below a frame's time, and so is the part of a
+// second a start decodes before its place (see preroll()).
 class FfmpegDecoder final : public PcmDecoder
 {
 public:
@@ -46,9 +48,8 @@ public:
             *error = QStringLiteral(QT_TRID_NOOP("The file has no audio that can be played."));
             return false;
         }
-        m_decoder = avcodec_alloc_context3(codec);
-        if (!m_decoder || avcodec_parameters_to_context(m_decoder, m_format->streams[m_stream]->codecpar) < 0
-            || avcodec_open2(m_decoder, codec, nullptr) < 0) {
+        m_decoder = openDecoder(codec);
+        if (!m_decoder) {
             *error = QStringLiteral(QT_TRID_NOOP("The file's audio cannot be decoded."));
             return false;
         }
@@ -60,6 +61,8 @@ public:
             m_duration = double(m_format->duration) / AV_TIME_BASE;
         m_packet = av_packet_alloc();
         m_frame = av_frame_alloc();
+        m_origin = firstSoundTime(codec);
+        startAt(0, 1.0);
         return true;
     }
 
@@ -67,23 +70,12 @@ public:
     double duration() const override { return m_duration; }
     std::optional<QString> error() const override { return m_readError; }
     bool drained() const override { return m_drained; }
-    // Seconds of output handed to the sink since the last start.
-
     // Positions the decoder at the file time and starts a new output at the given speed.
     void startAt(double seconds, double rate) override
     {
-        const AVStream *stream = m_format->streams[m_stream];
-        int64_t target = int64_t(seconds / av_q2d(stream->time_base));
-        if (stream->start_time != AV_NOPTS_VALUE)
-            target += stream->start_time;
-        // A read the disk refused before is tried again: the file's reader keeps the error it met
-        // until told otherwise, and would fail every read after it.
-        if (m_format->pb)
-            m_format->pb->error = 0;
-        av_seek_frame(m_format, m_stream, target, AVSEEK_FLAG_BACKWARD);
-        avcodec_flush_buffers(m_decoder);
-        swr_free(&m_swr);
-        m_skipUntil = seconds;
+        m_startTime = std::max(0.0, seconds);
+        m_retries = 0;
+        restartInput(m_startTime - preroll());
         m_endOfFile = false;
         m_drained = false;
         m_readError.reset();
@@ -156,11 +148,14 @@ private:
         for (;;) {
             const int received = avcodec_receive_frame(m_decoder, m_frame);
             if (received == 0) {
-                convert(m_frame);
+                place(m_frame);
                 av_frame_unref(m_frame);
                 return;
             }
             if (received == AVERROR_EOF) {
+                // The input ended in the place it was sought to, before anything told where that is.
+                if ((!m_untimed.empty() && retryFromEarlier()) || !timeUntimed(false))
+                    return;
                 endOfInput();
                 return;
             }
@@ -180,34 +175,270 @@ private:
         }
     }
 
-    void convert(AVFrame *frame)
+    // Holds back the frames of the page or block a seek landed in until a later one tells where
+    // they lie. The times the demuxer gives them can be its own guess: after a seek into Ogg's
+    // last page, once its index holds the packets there, they are timed from the index entry it
+    // sought to rather than from the page's start, and the audio before the asked time would play
+    // again. The first packet of the next page carries its page's true time; the frames before it
+    // are timed back from there.
+    void place(AVFrame *frame)
     {
+        if (m_skipping && !m_timed) {
+            if (!m_landing)
+                m_landing = frame->pkt_pos;
+            if (frame->pkt_pos >= 0 && frame->pkt_pos == *m_landing && m_untimedSeconds < maxUntimedSeconds) {
+                if (AVFrame *copy = av_frame_clone(frame)) {
+                    m_untimed.push_back(copy);
+                    if (frame->sample_rate > 0)
+                        m_untimedSeconds += double(frame->nb_samples) / frame->sample_rate;
+                }
+                return;
+            }
+            if (frame->best_effort_timestamp != AV_NOPTS_VALUE)
+                m_nextTime = fileSeconds(frame->best_effort_timestamp) - m_untimedSeconds;
+            if (!timeUntimed(m_nextTime.has_value()))
+                return;
+        }
+        convert(frame, true);
+    }
+
+    // Converts the frames held back, timed on from m_nextTime or else by their own times; false
+    // when one of them started the input again.
+    bool timeUntimed(bool fromNextTime)
+    {
+        m_timed = true;
+        std::vector<AVFrame *> untimed;
+        untimed.swap(m_untimed);
+        m_untimedSeconds = 0;
+        const int restarts = m_restarts;
+        bool going = true;
+        for (AVFrame *frame : untimed) {
+            if (going) {
+                convert(frame, !fromNextTime);
+                going = m_restarts == restarts;
+            }
+            av_frame_free(&frame);
+        }
+        return going;
+    }
+
+    // Converts a frame to the output, dropping what lies before the start time. Its place in the
+    // file is its own time when it has one and `ownTime` is set, else where the one before it ended.
+    void convert(AVFrame *frame, bool ownTime)
+    {
+        std::optional<double> time = m_nextTime;
+        if (ownTime && frame->best_effort_timestamp != AV_NOPTS_VALUE)
+            time = fileSeconds(frame->best_effort_timestamp);
+        if (time && frame->sample_rate > 0)
+            m_nextTime = *time + double(frame->nb_samples) / frame->sample_rate;
         if (!fitResampler(frame))
             return;
-        const int capacity = swr_get_out_samples(m_swr, frame->nb_samples);
+
+        int offset = 0; // input frames left out at the start
+        if (m_skipping && !m_outputAt) {
+            if (!time) {
+                // Nothing tells where the input stands: it plays from there.
+                m_skipping = false;
+            } else if (*time > m_startTime + 0.5 / outputRate && retryFromEarlier()) {
+                // The input starts after the asked time.
+                return;
+            } else {
+                // The resampler starts on an input frame that falls on an output frame of the file
+                // played from its beginning, so that what it gives after a seek is, frame for frame,
+                // what it gives there then. Only frames before the start time are left out for it.
+                const int rate = frame->sample_rate;
+                const int64_t period = rate / std::gcd(rate, outputRate);
+                const int64_t first = std::llround(*time * rate);
+                const int64_t aligned = first + ((-first) % period + period) % period;
+                if (period <= rate / 20 && double(aligned) / rate <= m_startTime) {
+                    offset = int(aligned - first);
+                    if (offset >= frame->nb_samples)
+                        return;
+                    m_outputAt = aligned / period * (outputRate / std::gcd(rate, outputRate));
+                } else {
+                    m_outputAt = std::llround(*time * outputRate);
+                }
+            }
+        }
+
+        const int inputFrames = frame->nb_samples - offset;
+        const int capacity = swr_get_out_samples(m_swr, inputFrames);
         if (capacity <= 0)
             return;
+        const auto format = AVSampleFormat(frame->format);
+        const bool planar = av_sample_fmt_is_planar(format);
+        const int planes = planar ? frame->ch_layout.nb_channels : 1;
+        const int step = av_get_bytes_per_sample(format) * (planar ? 1 : frame->ch_layout.nb_channels);
+        std::vector<const uint8_t *> input(size_t(std::max(planes, 1)));
+        for (int i = 0; i < planes; ++i)
+            input[size_t(i)] = frame->extended_data[i] + qsizetype(offset) * step;
         std::vector<float> converted(size_t(capacity * m_channels));
         auto *target = reinterpret_cast<uint8_t *>(converted.data());
-        const int frames = swr_convert(m_swr, &target, capacity, const_cast<const uint8_t **>(frame->extended_data),
-                                       frame->nb_samples);
+        const int frames = swr_convert(m_swr, &target, capacity, input.data(), inputFrames);
         if (frames <= 0)
             return;
+
         qsizetype skip = 0;
-        if (m_skipUntil > 0) {
-            // After a seek the decoder starts at a packet before the asked time: drop up to it.
-            const AVStream *stream = m_format->streams[m_stream];
-            int64_t pts = frame->best_effort_timestamp;
-            if (pts != AV_NOPTS_VALUE) {
-                if (stream->start_time != AV_NOPTS_VALUE)
-                    pts -= stream->start_time;
-                const double frameTime = double(pts) * av_q2d(stream->time_base);
-                skip = std::clamp<qsizetype>(qsizetype(std::llround((m_skipUntil - frameTime) * outputRate)), 0, frames);
+        if (m_outputAt) {
+            if (m_skipping) {
+                // After a seek the input starts before the asked time: the output up to it goes.
+                const int64_t wanted = std::llround(m_startTime * outputRate);
+                skip = qsizetype(std::clamp<int64_t>(wanted - *m_outputAt, 0, frames));
+                m_skipping = skip == frames;
             }
-            if (skip < frames)
-                m_skipUntil = 0;
+            *m_outputAt += frames;
         }
         emitFrames(converted.data() + skip * m_channels, frames - skip);
+    }
+
+    // Seconds from the file's first sound of a time in the stream's time base.
+    double fileSeconds(int64_t time) const
+    {
+        return double(time - m_origin) * av_q2d(m_format->streams[m_stream]->time_base);
+    }
+
+    // Seeks to the last place the input can start from at or before the file time, which may lie
+    // before the first sound (the first packet then), and starts decoding there afresh.
+    void restartInput(double seconds)
+    {
+        m_seekedTo = seconds;
+        ++m_restarts;
+        const AVStream *stream = m_format->streams[m_stream];
+        const int64_t target = m_origin + int64_t(std::floor(seconds / av_q2d(stream->time_base)));
+        // A read the disk refused before is tried again: the file's reader keeps the error it met
+        // until told otherwise, and would fail every read after it.
+        if (m_format->pb)
+            m_format->pb->error = 0;
+        if (av_seek_frame(m_format, m_stream, target, AVSEEK_FLAG_BACKWARD) < 0 && target < m_origin)
+            av_seek_frame(m_format, m_stream, m_origin, AVSEEK_FLAG_BACKWARD);
+        avcodec_flush_buffers(m_decoder);
+        swr_free(&m_swr);
+        m_outputAt.reset();
+        m_nextTime.reset();
+        m_skipping = true;
+        m_timed = false;
+        m_landing.reset();
+        dropUntimed();
+    }
+
+    // Seeks again from further back when a seek did not reach before the asked time (the demuxer
+    // landed after it, or in a place that never told where it lies); false when it has tried enough,
+    // or already started at the beginning.
+    bool retryFromEarlier()
+    {
+        if (m_retries >= 3 || m_seekedTo <= 0)
+            return false;
+        ++m_retries;
+        restartInput(m_startTime - preroll() - double(1 << (m_retries - 1)));
+        return true;
+    }
+
+    void dropUntimed()
+    {
+        for (AVFrame *&frame : m_untimed)
+            av_frame_free(&frame);
+        m_untimed.clear();
+        m_untimedSeconds = 0;
+    }
+
+    AVCodecContext *openDecoder(const AVCodec *codec) const
+    {
+        const AVStream *stream = m_format->streams[m_stream];
+        AVCodecContext *decoder = avcodec_alloc_context3(codec);
+        if (!decoder || avcodec_parameters_to_context(decoder, stream->codecpar) < 0) {
+            avcodec_free_context(&decoder);
+            return nullptr;
+        }
+        // Lets the decoder keep frame times right when it drops a file's leading samples.
+        decoder->pkt_timebase = stream->time_base;
+        if (avcodec_open2(decoder, codec, nullptr) < 0)
+            avcodec_free_context(&decoder);
+        return decoder;
+    }
+
+    // The time of the first frame a new decoder gives from the file's start: where playing from
+    // the beginning starts, and every place in the file is counted from. The stream's start time
+    // can lie before it by what the decoder drops there (Opus in Matroska).
+    int64_t firstSoundTime(const AVCodec *codec)
+    {
+        const AVStream *stream = m_format->streams[m_stream];
+        int64_t time = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+        AVCodecContext *decoder = openDecoder(codec);
+        // What finding the streams read is read again from the start.
+        for (int packets = 0; decoder && packets < 64;) {
+            const int received = avcodec_receive_frame(decoder, m_frame);
+            if (received == 0) {
+                if (m_frame->best_effort_timestamp != AV_NOPTS_VALUE)
+                    time = m_frame->best_effort_timestamp;
+                av_frame_unref(m_frame);
+                break;
+            }
+            if (received != AVERROR(EAGAIN) || av_read_frame(m_format, m_packet) < 0)
+                break;
+            if (m_packet->stream_index == m_stream) {
+                avcodec_send_packet(decoder, m_packet);
+                ++packets;
+            }
+            av_packet_unref(m_packet);
+        }
+        avcodec_free_context(&decoder);
+        return time;
+    }
+
+    // How long before the asked time decoding starts after a seek. A decoder's first frames after a
+    // flush lack what they build on and come out silent or faded in: these must all lie before it.
+    double preroll() const
+    {
+        const AVCodecParameters *codec = m_format->streams[m_stream]->codecpar;
+        const int rate = codec->sample_rate > 0 ? codec->sample_rate : outputRate;
+        // What the container says (Ogg and Matroska do for Opus), in samples.
+        const double given = codec->seek_preroll > 0 ? double(codec->seek_preroll) / rate : 0;
+        double needed = 0;
+        switch (codec->codec_id) {
+        case AV_CODEC_ID_MP3:
+            needed = mp3Preroll(codec, rate);
+            break;
+        case AV_CODEC_ID_OPUS:
+            // Twice the 80 ms the format asks for (and the containers say): the decoder's state is
+            // still a few percent off after 80 ms, and dips the level of the first 10 ms by about a
+            // decibel; after 160 ms it is within a tenth of a percent.
+            needed = 2 * std::max(given, 0.08);
+            break;
+        case AV_CODEC_ID_VORBIS:
+            // The first packet after a flush gives only the overlap for the next one: at most half
+            // the longest block Vorbis allows, 8192 samples.
+            needed = 4096.0 / rate;
+            break;
+        default:
+            // Transform codecs (AAC, MP2, AC-3): the frame before holds the overlap that completes
+            // the asked one, and a second covers filter banks that reach further back (AAC's SBR).
+            // Lossless and PCM frames stand alone.
+            if (const AVCodecDescriptor *d = avcodec_descriptor_get(codec->codec_id); d && (d->props & AV_CODEC_PROP_LOSSY))
+                needed = 2.0 * (codec->frame_size > 0 ? codec->frame_size : 2048) / rate;
+            break;
+        }
+        // A resampler's filter reaches some 32 input frames to either side of each output frame.
+        if (rate != outputRate)
+            needed += 64.0 / rate;
+        return std::max(given, needed);
+    }
+
+    // A layer III frame takes part of its data from up to 511 bytes back in the frames before it
+    // (255 in the half-rate MPEG-2 and 2.5), and comes out silent when that lies before the first
+    // frame decoded. Those bytes can span many frames: those of the lowest bit rate (32 kbit/s, 8 at
+    // the half rates), which a variable-rate file uses in quiet stretches, where its reservoir fills.
+    // Then one frame completes the transform overlap and the synthesis filter of the next, and one
+    // more allows for where in its frame the asked time falls.
+    static double mp3Preroll(const AVCodecParameters *codec, int rate)
+    {
+        const bool mpeg1 = rate >= 32000;
+        const bool mono = codec->ch_layout.nb_channels == 1;
+        const int frameSamples = mpeg1 ? 1152 : 576;
+        const int sideInfo = 4 + (mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17));
+        const double lowestBitRate = mpeg1 ? 32000 : 8000;
+        const double dataPerFrame = std::max(1.0, lowestBitRate * frameSamples / 8 / rate - sideInfo);
+        const double frames = std::ceil((mpeg1 ? 511 : 255) / dataPerFrame) + 2;
+        return frames * frameSamples / rate;
     }
 
     // A resampler for this frame's shape; a file may change it part-way.
@@ -225,6 +456,7 @@ private:
             return true;
         }
         swr_free(&m_swr);
+        m_outputAt.reset();
         av_channel_layout_uninit(&m_swrLayout);
         m_swrLayout = layout;
         m_swrFormat = frame->format;
@@ -244,6 +476,7 @@ private:
 
     void closeFile()
     {
+        dropUntimed();
         swr_free(&m_swr);
         av_channel_layout_uninit(&m_swrLayout);
         av_frame_free(&m_frame);
@@ -263,7 +496,26 @@ private:
     int m_stream = -1;
     int m_channels = 1;
     double m_duration = 0;
-    double m_skipUntil = 0;
+    // The first sound's time in the stream's time base: file time 0.
+    int64_t m_origin = 0;
+    // The file time the output starts at, and whether the audio before it is still being dropped.
+    double m_startTime = 0;
+    bool m_skipping = false;
+    // Where the input was last sought to, how often for this start, and in all.
+    double m_seekedTo = 0;
+    int m_retries = 0;
+    int m_restarts = 0;
+    // Since that seek: where the first packet decoded lay, whether frame times are known, and the
+    // frames held back until they are.
+    std::optional<int64_t> m_landing;
+    bool m_timed = false;
+    std::vector<AVFrame *> m_untimed;
+    double m_untimedSeconds = 0;
+    static constexpr double maxUntimedSeconds = 10;
+    // The file time of the next decoded sample, once known.
+    std::optional<double> m_nextTime;
+    // The resampler's next output frame, counted from the file's start at the output rate.
+    std::optional<int64_t> m_outputAt;
     bool m_endOfFile = false;
     bool m_drained = false;
     std::optional<QString> m_readError;
