@@ -187,7 +187,7 @@ private:
                     self->loseSource(PA_ERR_NOENTITY);
                     return;
                 }
-                self->hand(self->m_source.answered(true));
+                self->hand(self->m_source.answered());
             },
             self);
         if (!self->m_sourceCheck)

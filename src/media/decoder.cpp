@@ -76,6 +76,10 @@ public:
         int64_t target = int64_t(seconds / av_q2d(stream->time_base));
         if (stream->start_time != AV_NOPTS_VALUE)
             target += stream->start_time;
+        // A read the disk refused before is tried again: the file's reader keeps the error it met
+        // until told otherwise, and would fail every read after it.
+        if (m_format->pb)
+            m_format->pb->error = 0;
         av_seek_frame(m_format, m_stream, target, AVSEEK_FLAG_BACKWARD);
         avcodec_flush_buffers(m_decoder);
         swr_free(&m_swr);

@@ -151,15 +151,34 @@ public:
             setState(State::Idle);
     }
 
-    void restart() override
+    qint64 restart(double carryOn) override
     {
         if (!m_stream || m_state == State::Stopped || stopIfFailed())
-            return;
+            return 0;
         // The first of the new audio is decoded before the old is dropped, and takes its place in
         // one go. Decoded after a flush, it left the server dry until the starting thread had
         // decoded: longer than the server's device holds once the stretcher works at another
         // speed, and heard as a gap in the sound.
-        const QByteArray first = readFeed(bytesOf(decodedOnRestart));
+        const bool carries = carryOn > 0 && m_state != State::Suspended;
+        const qint64 heardBefore = carries ? processedUSecs() : 0;
+        QByteArray first = readFeed(bytesOf(decodedOnRestart));
+        // The old audio went on meanwhile, up to what the server's device has taken of it, which
+        // is heard too and which the new takes the place of from there: that much of the new is
+        // not heard, or the same moment would be heard twice. A machine so busy that more went by
+        // than was decoded decodes on.
+        qint64 skipped = 0;
+        while (carries) {
+            const qint64 wentOn = qint64(double(takenUSecs() - heardBefore) * carryOn);
+            const qint64 due = wentOn <= 0 ? 0 : bytesOf(std::chrono::microseconds(wentOn)) / m_frameBytes * m_frameBytes;
+            if (due - skipped < first.size() || first.isEmpty()) {
+                const qint64 now = qMax<qint64>(0, due - skipped);
+                first.remove(0, now);
+                skipped += now;
+                break;
+            }
+            skipped += first.size();
+            first = readFeed(bytesOf(decodedOnRestart));
+        }
         bool ended = false;
         {
             PulseConnection::Lock lock(*m_connection);
@@ -192,6 +211,7 @@ public:
         }
         if (m_state != State::Suspended)
             setState(ended ? State::Idle : State::Active);
+        return usecsOf(skipped);
     }
 
     State state() const override { return m_state; }
@@ -214,6 +234,14 @@ private:
     qint64 usecsOf(qint64 bytes) const
     {
         return bytes <= 0 ? 0 : qint64(pa_bytes_to_usec(uint64_t(bytes), &m_spec));
+    }
+
+    // What the server's device has taken of the audio since the start or the last restart, as far as
+    // is known now: what has been heard, and what the device holds still.
+    qint64 takenUSecs() const
+    {
+        PulseConnection::Lock lock(*m_connection);
+        return heardAt(nowUSecs()) + (m_timing ? qint64(m_timing->sink_usec) : 0);
     }
 
     // Lock held. The estimate of processedUSecs() at `now`, from the server's last report.
@@ -268,13 +296,21 @@ private:
             pa_operation_unref(operation);
     }
 
+    // The owner hears of the change from the event loop, once the call that made it has returned:
+    // it may then drop this output, which the call must never find gone. Changes that come before
+    // it is told are told once; the owner reads where they led.
     void setState(State state)
     {
         if (state == m_state)
             return;
         m_state = state;
-        if (m_changed)
+        if (!m_changed || m_changeToTell)
+            return;
+        m_changeToTell = true;
+        QMetaObject::invokeMethod(&m_receiver, [this] {
+            m_changeToTell = false;
             m_changed();
+        }, Qt::QueuedConnection);
     }
 
     // Lock held, on either thread: asks the starting thread to decode more, once.
@@ -384,13 +420,10 @@ private:
             const int error = pa_context_errno(pa_stream_get_context(stream));
             if (pa_stream_get_state(stream) != PA_STREAM_READY)
                 return;
-            if (error == PA_ERR_TIMEOUT) {
+            if (error == PA_ERR_TIMEOUT)
                 self->drain();
-                return;
-            }
-            const qint64 failedAt = nowUSecs();
-            QMetaObject::invokeMethod(&self->m_receiver, [self, error, failedAt] { self->fail(qMax(1, error), failedAt); },
-                                      Qt::QueuedConnection);
+            else
+                self->failed(error);
             return;
         }
         self->m_playedOut = true;
@@ -432,13 +465,17 @@ private:
     {
         auto *self = static_cast<StreamOutput *>(data);
         self->m_connection->wake();
-        if (pa_stream_get_state(stream) != PA_STREAM_FAILED)
-            return;
-        // The output went with nowhere to move the stream to, or the server went away: what was
-        // heard is what the server last said, and the time since, up to now.
-        const int error = qMax(1, pa_context_errno(pa_stream_get_context(stream)));
+        // The output went with nowhere to move the stream to, or the server went away.
+        if (pa_stream_get_state(stream) == PA_STREAM_FAILED)
+            self->failed(pa_context_errno(pa_stream_get_context(stream)));
+    }
+
+    // On the loop's thread: the stream plays no more. What was heard is what the server last said,
+    // and the time since, up to now.
+    void failed(int error)
+    {
         const qint64 failedAt = nowUSecs();
-        QMetaObject::invokeMethod(&self->m_receiver, [self, error, failedAt] { self->fail(error, failedAt); },
+        QMetaObject::invokeMethod(&m_receiver, [this, error = qMax(1, error), failedAt] { fail(error, failedAt); },
                                   Qt::QueuedConnection);
     }
 
@@ -458,6 +495,7 @@ private:
     std::shared_ptr<PulseConnection> m_connection;
     std::unique_ptr<QIODevice> m_feed;
     std::function<void()> m_changed;
+    bool m_changeToTell = false;
     // Where the loop's thread posts; on the starting thread.
     QObject m_receiver;
     pa_stream *m_stream = nullptr;

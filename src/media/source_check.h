@@ -14,10 +14,6 @@ namespace ombrin::media {
 class SourceCheck
 {
 public:
-    enum class Source { Microphone, Checking, Lost };
-
-    Source source() const { return m_source; }
-
     // The audio that came: what goes on now. None while the answer is awaited (it waits) or once lost.
     QByteArray take(QByteArray audio)
     {
@@ -44,20 +40,17 @@ public:
         return true;
     }
 
-    // The answer about the last move's source: what waited since the move goes on when it is a
-    // microphone, and is dropped with everything after it when not.
-    QByteArray answered(bool microphone)
+    // The answer about the last move's source is a microphone: what waited since the move goes on.
+    QByteArray answered()
     {
         if (m_source != Source::Checking)
             return {};
-        if (!microphone) {
-            lose();
-            return {};
-        }
         m_source = Source::Microphone;
         return std::exchange(m_held, {});
     }
 
+    // The microphone is lost (the answer was no microphone, or none could be had): what waited is
+    // dropped, and everything after it.
     void lose()
     {
         m_source = Source::Lost;
@@ -72,6 +65,8 @@ public:
     }
 
 private:
+    enum class Source { Microphone, Checking, Lost };
+
     Source m_source = Source::Microphone;
     QByteArray m_held;
 };

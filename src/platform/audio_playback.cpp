@@ -77,7 +77,8 @@ void AudioPlayback::play()
     if (m_sink && m_sink->state() == media::PcmOutput::State::Suspended) {
         m_sink->resume();
         // An output whose server went away while the note was paused stops there, and a new one
-        // starts from the place held.
+        // starts from the place held. One that has played all it holds (a note moved to its end
+        // while paused) tells so once this has returned: the note ends then.
         if (m_sink->state() != media::PcmOutput::State::Stopped)
             return;
     }
@@ -107,21 +108,24 @@ void AudioPlayback::setPlaybackRate(double rate)
     if (!(rate > 0) || rate == m_rate)
         return;
     const double at = position();
+    const double carryOn = m_rate / rate;
     m_rate = rate;
     m_heldPosition = at;
     if (m_playing || m_sink)
-        restartAt(at);
+        restartAt(at, carryOn);
 }
 
-void AudioPlayback::restartAt(double seconds)
+void AudioPlayback::restartAt(double seconds, double carryOn)
 {
     m_startPosition = seconds;
     m_heldPosition = seconds;
     m_source->startAt(seconds, m_rate);
     // One output serves the whole file: what it holds of the old place or speed is dropped, and it
-    // plays the source from its new start.
+    // plays the source from its new start, or from as far on as the old went while the new was
+    // made ready.
     if (m_sink) {
-        m_sink->restart();
+        m_startPosition += double(m_sink->restart(carryOn)) / 1e6 * m_rate;
+        m_heldPosition = m_startPosition;
         if (m_sink->state() != media::PcmOutput::State::Stopped)
             return;
         // It has stopped for good (its server went away): a new one takes its place.

@@ -44,7 +44,9 @@ Q_SIGNALS:
 
 private:
     // Starts the output afresh from a file position (what was queued for the old one is dropped).
-    void restartAt(double seconds);
+    // With carryOn (the old speed over the new) the new speed goes on from where the old one is
+    // when it starts, as PcmOutput::restart() does.
+    void restartAt(double seconds, double carryOn = 0);
     void onSinkState();
     // Stops the current output; what it had queued is dropped.
     void dropSink();

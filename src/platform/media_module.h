@@ -19,7 +19,7 @@
 namespace ombrin::media {
 
 // Bumped whenever anything below changes: a module from another build is refused.
-inline constexpr int apiVersion = 8;
+inline constexpr int apiVersion = 9;
 
 // AAC-LC into a fragmented .m4a (see AacWriter). Made ready without the disk (Api::makeAacEncoder), then
 // given its file. Not thread-safe: the caller locks.
@@ -75,7 +75,11 @@ public:
 };
 
 // One output stream on the default device, pulling from a feed on the thread that started it.
-// Deleting it stops it; the change callback is not called after that.
+// Deleting it stops it; the change callback is not called after that. The callback comes from the
+// starting thread's event loop, never from inside a call into the output, so an owner may delete
+// the output there: a change its own call caused (an end reached by a seek, a failure found by a
+// resume) is told once that call has returned. What state() says when the callback comes is what
+// counts; several changes may be told at once.
 class PcmOutput
 {
 public:
@@ -90,8 +94,11 @@ public:
     // for it. It never plays again.
     virtual void resume() = 0;
     // Drops all the output holds and plays what the feed gives from now on (a new place or speed);
-    // a suspended output stays suspended.
-    virtual void restart() = 0;
+    // a suspended output stays suspended. The old audio plays on while the first of the new is
+    // decoded; with `carryOn` above 0 the new goes on from where the old is then (a new speed of
+    // the same place): as much of the new is skipped as was heard of the old meanwhile, `carryOn`
+    // times as long (the old speed over the new). Returns the microseconds of the new skipped so.
+    virtual qint64 restart(double carryOn = 0) = 0;
     virtual State state() const = 0;
     // Non-zero when the output failed.
     virtual int error() const = 0;

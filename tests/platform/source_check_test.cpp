@@ -5,8 +5,9 @@
 using namespace ombrin::media;
 
 // What a capture passes on while the server moves its stream between sources, written as what happened in
-// turn: a lower-case letter is a piece of audio (named by the source it came from), 'M' a move, 'Y' and 'N'
-// the answer to the last move's question (a microphone, or none). What was passed on is the letters in order.
+// turn, as the capture tells it: a lower-case letter is a piece of audio (named by the source it came from),
+// 'M' a move, 'Y' the answer that the last move's source is a microphone, 'N' the microphone lost (the
+// answer was a monitor, or none came). What was passed on is the letters in order.
 TEST(SourceCheckTest, PassesOnOnlyAudioOfASourceFoundToBeAMicrophone)
 {
     const struct
@@ -21,7 +22,7 @@ TEST(SourceCheckTest, PassesOnOnlyAudioOfASourceFoundToBeAMicrophone)
         {"no move brings a lost microphone back", "aMmNMbYb", "a"},
         {"onto a monitor and at once to a microphone", "aaMmmMbbYb", "aabbb"},
         {"moved twice and the answer to the second a monitor", "aMbMmNb", "a"},
-        {"an answer with no move waiting is no answer", "aYaNa", "aaa"},
+        {"an answer with no move waiting is no answer", "aYa", "aa"},
     };
     for (const auto &c : cases) {
         SourceCheck check;
@@ -32,8 +33,10 @@ TEST(SourceCheckTest, PassesOnOnlyAudioOfASourceFoundToBeAMicrophone)
                 check.moved();
                 break;
             case 'Y':
+                passedOn += check.answered();
+                break;
             case 'N':
-                passedOn += check.answered(*event == 'Y');
+                check.lose();
                 break;
             default:
                 passedOn += check.take(QByteArray(1, *event));

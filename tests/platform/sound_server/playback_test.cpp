@@ -8,6 +8,7 @@
 #include "platform/system_audio_input.h"
 
 #include "support/async.h"
+#include "support/refused_reads.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -115,12 +116,19 @@ protected:
         OwnSoundServerTest::TearDown();
     }
 
-    // Plays a file written from the samples; the player has begun once the call returns.
-    std::unique_ptr<AudioPlayback> startPlaying(const QList<qint16> &samples)
+    // Plays a file written from the samples, as WAV or encoded by the ffmpeg program with the
+    // arguments into a file of the extension; the player has begun once the call returns.
+    std::unique_ptr<AudioPlayback> startPlaying(const QList<qint16> &samples, const QString &extension = QStringLiteral("wav"),
+                                                const QStringList &encoding = {})
     {
-        const QString file = home() + QStringLiteral("/played.wav");
-        if (!writeWav(file, samples)) {
+        const QString wav = home() + QStringLiteral("/played.wav");
+        if (!writeWav(wav, samples)) {
             ADD_FAILURE() << "the file was not written";
+            return nullptr;
+        }
+        const QString file = home() + QStringLiteral("/played.") + extension;
+        if (file != wav && !test::MediaFiles::ffmpeg(QStringList{"-i", wav} + encoding + QStringList{file})) {
+            ADD_FAILURE() << "the file was not encoded as " << extension.toStdString();
             return nullptr;
         }
         auto player = std::make_unique<AudioPlayback>();
@@ -139,6 +147,37 @@ protected:
     std::unique_ptr<test::SourceRecording> heard;
     std::unique_ptr<QSignalSpy> finished;
     std::unique_ptr<QSignalSpy> failed;
+};
+
+// A compressed format the program plays as it was imported, made by the ffmpeg program.
+struct Format
+{
+    const char *name;
+    const char *extension;
+    QStringList encoding;
+};
+
+const Format formats[] = {
+    {"WAV", "wav", {}},
+    {"MP3", "mp3", {"-c:a", "libmp3lame", "-b:a", "128k"}},
+    {"AAC_in_M4A", "m4a", {"-c:a", "aac", "-b:a", "96k"}},
+    {"ADTS_AAC", "aac", {"-c:a", "aac", "-b:a", "96k"}},
+    {"FLAC", "flac", {"-c:a", "flac"}},
+    {"Ogg_Vorbis", "ogg", {"-c:a", "libvorbis", "-q:a", "4"}},
+    {"Ogg_Opus", "ogg", {"-c:a", "libopus", "-b:a", "64k"}},
+    {"WebM_Opus", "webm", {"-c:a", "libopus", "-b:a", "64k"}},
+    {"CAF_ALAC", "caf", {"-c:a", "alac"}},
+};
+
+void PrintTo(const Format &format, std::ostream *out) { *out << format.name; }
+
+class OwnServerFormatPlaybackTest : public OwnServerPlaybackTest, public ::testing::WithParamInterface<Format>
+{
+protected:
+    std::unique_ptr<AudioPlayback> startPlaying(const QList<qint16> &samples)
+    {
+        return OwnServerPlaybackTest::startPlaying(samples, QString::fromLatin1(GetParam().extension), GetParam().encoding);
+    }
 };
 
 // A window busy for a second at a time (a long layout, a slow disk on the window's thread) is never
@@ -296,9 +335,9 @@ std::vector<double> toneRuns(const std::vector<qint16> &samples)
 
 // A speed change and a seek go on from the place the player showed: nothing of the old place is heard
 // again or left out, also where the device holds what the player asks of it, as speakers nobody
-// records do. Told by how long each tone is heard: the low one for six seconds of the file, the high
-// one after it.
-TEST_F(OwnServerPlaybackTest, ASpeedChangeAndASeekGoOnFromThePlaceShown)
+// records do, and in every format played. Told by how long each tone is heard: the low one for six
+// seconds of the file, the high one after it.
+TEST_P(OwnServerFormatPlaybackTest, ASpeedChangeAndASeekGoOnFromThePlaceShown)
 {
     // Heard as the device's own pace has it.
     heard = std::make_unique<test::SourceRecording>(server, QStringLiteral("speakers.monitor"), test::SourceRecording::Pace::Loose);
@@ -307,12 +346,17 @@ TEST_F(OwnServerPlaybackTest, ASpeedChangeAndASeekGoOnFromThePlaceShown)
     samples += tone(880, 6.0);
     const std::unique_ptr<AudioPlayback> player = startPlaying(samples);
     ASSERT_TRUE(player);
+    const auto secondsSince = [](Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); };
     ASSERT_TRUE(test::waitUntil([&] { return player->position() >= 2.0 || ended(); }, 15s));
     const double changedAt = player->position();
+    const Clock::time_point changeAsked = Clock::now();
     player->setPlaybackRate(1.5);
+    const double changeTook = secondsSince(changeAsked);
     ASSERT_TRUE(test::waitUntil([&] { return player->position() >= 8.0 || ended(); }, 15s));
     const double soughtFrom = player->position();
+    const Clock::time_point seekAsked = Clock::now();
     player->setPosition(4.5);
+    const double seekTook = secondsSince(seekAsked);
     ASSERT_TRUE(test::waitUntil([&] { return player->position() >= 5.0 || ended(); }, 15s));
     player->pause();
     spin(500ms);
@@ -321,21 +365,25 @@ TEST_F(OwnServerPlaybackTest, ASpeedChangeAndASeekGoOnFromThePlaceShown)
 
     const std::vector<double> runs = toneRuns(heard->samples());
     ASSERT_GE(runs.size(), 3u) << "the tones were not heard in turn";
-    // Low up to the change at the old speed, then to the file's sixth second faster; high from there to
-    // the seek; low again from the place sought.
-    const double lowBefore = changedAt + (6.0 - changedAt) / 1.5;
-    const double highUntilTheSeek = (soughtFrom - 6.0) / 1.5;
-    std::printf("low tone heard %.3f s of %.3f, high %.3f s of %.3f\n", runs[0], lowBefore, runs[1], highUntilTheSeek);
-    // As for a seek heard at once: a busy machine may take a while to send the server the word.
-    EXPECT_NEAR(runs[0], lowBefore, 0.12) << "the speed change went on from another place than the one shown";
-    EXPECT_NEAR(runs[1], highUntilTheSeek, 0.12) << "the seek left from another place than the one shown";
+    // Low up to the change at the old speed, which plays on while the first of the new is decoded,
+    // then faster from where it is then to the file's sixth second; high from there to the seek, the
+    // old place playing on while the new is decoded; low again from the place sought.
+    const double lowBefore = changedAt + changeTook + (6.0 - changedAt - changeTook) / 1.5;
+    const double highUntilTheSeek = (soughtFrom - 6.0) / 1.5 + seekTook;
+    std::printf("low tone heard %.3f s of %.3f, high %.3f s of %.3f (the change took %.3f s, the seek %.3f s)\n", runs[0],
+                lowBefore, runs[1], highUntilTheSeek, changeTook, seekTook);
+    // What is left is made of the device's hold (the old plays on through what the device had taken,
+    // 20 ms asked of it), the shown place's own error (a hundredth or two) and the 10 ms windows a run
+    // is heard in.
+    EXPECT_NEAR(runs[0], lowBefore, 0.06) << "the speed change went on from another place than the one shown";
+    EXPECT_NEAR(runs[1], highUntilTheSeek, 0.06) << "the seek left from another place than the one shown";
 }
 
 // Speed changes and seeks are heard without a gap: the new place or speed follows the old at once in
 // the sound, where the server once ran dry until the window's thread had decoded the new audio (for a
 // speed change through the stretcher, longer than the server's device holds). A tone changed while it
 // plays, heard on the monitor, has no silence inside.
-TEST_F(OwnServerPlaybackTest, SpeedChangesAndSeeksAreHeardWithoutAGap)
+TEST_P(OwnServerFormatPlaybackTest, SpeedChangesAndSeeksAreHeardWithoutAGap)
 {
     struct Change
     {
@@ -363,6 +411,9 @@ TEST_F(OwnServerPlaybackTest, SpeedChangesAndSeeksAreHeardWithoutAGap)
     for (const Silence &silence : listened.silences)
         ADD_FAILURE() << "a silence of " << silence.length << " s, " << silence.at << " s into the tone";
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, OwnServerFormatPlaybackTest, ::testing::ValuesIn(formats),
+                         [](const ::testing::TestParamInfo<Format> &format) { return std::string(format.param.name); });
 
 // The sound server going away in the middle leaves the place where playback stopped, and Play once it
 // is back goes on from there to the end.
@@ -494,7 +545,7 @@ TEST_F(OwnServerPlaybackTest, ANotePausedWhileTheServerWentAwayPlaysOnFromItsPla
 
 // The end of a note is the server having played it, not the clock: a server that stops answering half
 // a second before the end plays the rest once it goes on, and all of it is heard. The note is not over
-// while the server stands still.
+// while the server stands still, and is once it has played the rest.
 TEST_F(OwnServerPlaybackTest, TheEndComesOnceTheServerHasPlayedIt)
 {
     const std::unique_ptr<AudioPlayback> player = startPlaying(tone(440, 3.0));
@@ -520,11 +571,16 @@ TEST_F(OwnServerPlaybackTest, TheEndComesOnceTheServerHasPlayedIt)
     }, 15s)) << "the monitor was never quiet after the tone";
     heard->stop();
 
+    // All of the tone is heard, and nothing of it twice. The freeze's silence may fall inside it: the
+    // server is handed each piece only as it asks for it, and a busy machine may not have handed it
+    // the last few milliseconds when it stopped; the null sink plays the time it stood still at once
+    // when it goes on, and those few come after.
     const Heard listened = listen(heard->samples());
-    std::printf("heard %.3f s of the 3 s tone\n", listened.soundingSeconds());
-    EXPECT_NEAR(listened.soundingSeconds(), 3.0, 0.05) << "the tone was not heard whole";
+    double silent = 0;
     for (const Silence &silence : listened.silences)
-        ADD_FAILURE() << "a silence of " << silence.length << " s, " << silence.at << " s into the tone";
+        silent += silence.length;
+    std::printf("heard %.3f s of the 3 s tone, with %.3f s of silence inside\n", listened.soundingSeconds() - silent, silent);
+    EXPECT_NEAR(listened.soundingSeconds() - silent, 3.0, 0.05) << "the tone was not heard whole, or some of it twice";
 }
 
 // While a note waits for a server that does not answer to play its end, it can still be paused and
@@ -558,6 +614,91 @@ TEST_F(OwnServerPlaybackTest, ANoteWaitingForItsEndCanBePausedAndSoughtWhileTheS
     ASSERT_GE(timeline.points.size(), 2u);
     EXPECT_NEAR(timeline.points.front().position, 1.0, 0.1);
     EXPECT_GT(timeline.points.back().position, 2.8) << "the note ended before the end of what was sought to";
+}
+
+// A note moved to its very end ends there, once: at once while it plays, and at Play while it is
+// paused; it then holds its start, and the next Play plays it from there. Moved to the end and back
+// while paused, it plays from where it was moved back to. Moved into a part of the file the disk
+// cannot read, it fails, once. Told by a low tone up to the file's second second and a high one after.
+TEST_F(OwnServerPlaybackTest, ANoteMovedToItsEndEndsThereOnce)
+{
+    struct Row
+    {
+        const char *name;
+        bool paused;
+        // Where the paused note is moved back to after its end.
+        std::optional<double> back;
+        bool unreadable = false;
+    };
+    const Row rows[] = {
+        {"paused, moved to the end, Play", true, std::nullopt},
+        {"paused, moved to the end and back to 1 s, Play", true, 1.0},
+        {"playing, moved to the end", false, std::nullopt},
+        {"paused, moved into a part the disk cannot read, Play", true, std::nullopt, true},
+        {"playing, moved into a part the disk cannot read", false, std::nullopt, true},
+    };
+    QList<qint16> samples = tone(440, 2.0);
+    samples += tone(880, 1.0);
+    const qint64 unreadableFrom = test::MediaFiles::wavHeader(0).size() + qint64(2.0 * rate) * 2;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<AudioPlayback> player = startPlaying(samples);
+        ASSERT_TRUE(player);
+        ASSERT_TRUE(test::waitUntil([&] { return player->position() >= 0.3 || ended(); }, 15s));
+        if (row.paused)
+            player->pause();
+        if (row.unreadable) {
+            ASSERT_TRUE(test::RefusedReads::refuse(home() + QStringLiteral("/played.wav"), unreadableFrom));
+            player->setPosition(2.5);
+        } else {
+            player->setPosition(player->duration());
+        }
+        if (row.back)
+            player->setPosition(*row.back);
+        heard = std::make_unique<test::SourceRecording>(server, QStringLiteral("speakers.monitor"));
+        ASSERT_TRUE(heard->waitUntilRecording(10s));
+        if (row.paused)
+            player->play();
+        ASSERT_TRUE(test::waitUntil([&] { return ended(); }, 15s));
+        const int refused = test::RefusedReads::answer();
+        // Anything told twice has come by the time the next Play has played to the end.
+        if (row.unreadable) {
+            EXPECT_GT(refused, 0) << "no read was refused";
+            ASSERT_EQ(finished->size(), 0) << "a note that failed was said to end";
+            EXPECT_FALSE(player->isPlaying());
+            EXPECT_NEAR(player->position(), 2.5, 0.1) << "the failed note does not hold the place it failed at";
+            // The disk reads again: Play plays the rest.
+            player->play();
+            ASSERT_TRUE(test::waitUntil([&] { return !finished->isEmpty(); }, 15s));
+            EXPECT_EQ(failed->size(), 1) << "the failure was not told once";
+            player.reset();
+            continue;
+        }
+        ASSERT_TRUE(failed->isEmpty()) << failure();
+        EXPECT_FALSE(player->isPlaying());
+        EXPECT_EQ(player->position(), 0.0) << "an ended note holds its start";
+        if (row.back) {
+            ASSERT_TRUE(test::waitUntil([&] {
+                const std::vector<qint16> got = heard->samples();
+                const Heard listened = listen(got);
+                return listened.lastSound >= 0 && qsizetype(got.size()) - listened.lastSound >= rate / 5;
+            }, 15s)) << "the monitor was never quiet after the tone";
+            heard->stop();
+            const std::optional<ToneSwitch> heardSwitch = toneSwitch(heard->samples());
+            ASSERT_TRUE(heardSwitch) << "the note was not heard from before its second second on";
+            std::printf("%s: heard from %.3f s\n", row.name, 2.0 - heardSwitch->lowSeconds);
+            EXPECT_NEAR(2.0 - heardSwitch->lowSeconds, *row.back, 0.1) << "the note was not heard from where it was moved back to";
+            EXPECT_NEAR(listen(heard->samples()).soundingSeconds(), 3.0 - *row.back, 0.1) << "the note was not heard to its end";
+        }
+        player->play();
+        Timeline timeline;
+        ASSERT_TRUE(timeline.follow(*player, [&] { return player->position() >= 0.5 || ended(); }, 15s));
+        EXPECT_EQ(finished->size(), 1) << "the end was told more than once, or the next Play ended at once";
+        ASSERT_TRUE(failed->isEmpty()) << failure();
+        ASSERT_FALSE(timeline.points.empty());
+        EXPECT_LT(timeline.points.front().position, 0.1) << "the next Play did not play from the start";
+        player.reset();
+    }
 }
 
 // How often the calling thread has gone to sleep and been woken since it began.
