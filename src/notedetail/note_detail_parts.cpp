@@ -139,14 +139,30 @@ protected:
                 fillCapsule(p, QRectF(track.left(), track.top(), std::max<qreal>(w, 4), 4), m_accent);
         }
     }
-    void mousePressEvent(QMouseEvent *event) override { scrubAt(event->position().x()); }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        m_asked.reset();
+        scrubAt(event->position().x());
+    }
     void mouseMoveEvent(QMouseEvent *event) override { scrubAt(event->position().x()); }
 
 private:
-    void scrubAt(qreal x) { m_controller->scrub(width() > 0 ? x / width() : 0); }
+    // A press asks for its place; a drag asks again only when the place changes. The moves past either
+    // end all stand for that end: asked once, so a note that plays out after a drag to its end stays
+    // ended at its start instead of being moved back to its end by every further move.
+    void scrubAt(qreal x)
+    {
+        const double fraction = std::clamp(width() > 0 ? x / width() : 0.0, 0.0, 1.0);
+        if (m_asked == fraction)
+            return;
+        m_asked = fraction;
+        m_controller->scrub(fraction);
+    }
 
     PlaybackController *m_controller;
     QColor m_accent;
+    // The place the current press or drag last asked for.
+    std::optional<double> m_asked;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 // just kept. The program lives on and shows that note.
 // And a note that still plays when a recording or a live meeting starts: it pauses as the microphone is
 // taken, so the speakers add nothing to what is recorded.
+// And the playback bar dragged to its end in the real program on a display, as a person's pointer does it.
 #include "app/shell_state.h"
 #include "app/sidebar.h"
 #include "audio/audio_player_service.h"
@@ -19,25 +20,34 @@
 #include "pipeline/processing_coordinator.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "platform/store_container.h"
 #include "store/notes_view_model.h"
 
 #include "e2e/real_window.h"
 #include "support/async.h"
 #include "support/demo_backend.h"
+#include "support/local_program.h"
 #include "support/media_files.h"
+#include "support/private_sound_server.h"
 #include "support/requirements.h"
 #include "support/sound_server.h"
+#include "support/test_display.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QListView>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
+#include <csignal>
+
+#include <sys/prctl.h>
 
 #include <gtest/gtest.h>
 
@@ -321,6 +331,269 @@ TEST_F(RealQuietPlayerRoadTest, APlayingNotePausesWhenARecordingOrALiveMeetingTa
     const double paused = player.currentTime();
     click(play);
     EXPECT_TRUE(test::waitUntil([&] { return player.currentTime() > paused + 0.3 && outputStreams() == QList<bool>{true}; }, 10s));
+}
+
+// The real program on a display of the test's own, its sound going to a sound server of the test's own
+// whose speakers the test hears. The person's clicks and drags are xdotool's, through the window; where
+// they go, and what the screen shows at rest (the bar empty, Play shown), this test program learns
+// from the same screen laid out offscreen at the window's size (the mirror).
+class RealBarDragRoadTest : public test::RealWindowTest
+{
+protected:
+    static constexpr double length = 2.0;
+
+    void SetUp() override
+    {
+        RealWindowTest::SetUp();
+#ifndef OMBRIN_PROGRAM
+        OMBRIN_REQUIRE(false, "the program (not built)");
+#endif
+        OMBRIN_REQUIRE(test::TestDisplay::available(), "Xvfb and xdotool");
+        OMBRIN_REQUIRE(test::PrivateSoundServer::available(), "PulseAudio");
+        QString why;
+        ASSERT_TRUE(display.start(&why)) << why.toStdString();
+        ASSERT_TRUE(sound.start(&why)) << why.toStdString();
+        speakers.emplace(sound, QStringLiteral("speakers.monitor"));
+        ASSERT_TRUE(speakers->waitUntilRecording(30s)) << "the speakers cannot be heard";
+
+        note.id = QUuid::createUuid();
+        note.title = QStringLiteral("Played");
+        note.transcript = heard;
+        note.summary = QStringLiteral("Ship Friday.");
+        note.transcriptionStatus = QStringLiteral("success");
+        note.createdAt = note.updatedAt = Clock::shared().now();
+        note.duration = length;
+        // No sample note beside it in either list.
+        Preferences::standard().setBool(QStringLiteral("hasCreatedWelcomeNote"), true);
+        ASSERT_NO_FATAL_FAILURE(prepareProgramHome());
+
+        QProcessEnvironment environment = display.environment(sound.environment());
+        environment.insert(QStringLiteral("OMBRIN_HOME"), programHome());
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.setStandardOutputFile(home() + QStringLiteral("/program.log"));
+        program.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#ifdef OMBRIN_PROGRAM
+        test::startOnThisMachine(program, QStringLiteral(OMBRIN_PROGRAM), {});
+#endif
+        ASSERT_TRUE(program.waitForStarted(30000)) << program.errorString().toStdString();
+        id = display.windowOf(program, 120s);
+        ASSERT_FALSE(id.isEmpty()) << "the window never showed" << said();
+        frame = display.geometry(id);
+        ASSERT_NO_FATAL_FAILURE(layOutMirror());
+
+        // The note opened from the list, as a person does: its screen shows it at rest.
+        clickAt(row);
+        ASSERT_TRUE(test::waitUntil([&] { return showsAtRest(); }, 60s)) << "the note's screen never showed" << said();
+    }
+    void TearDown() override
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.terminate();
+            if (!program.waitForFinished(30000)) {
+                program.kill();
+                program.waitForFinished();
+            }
+        }
+        speakers.reset();
+        RealWindowTest::TearDown();
+    }
+
+    QString programHome() const { return home() + QStringLiteral("/program"); }
+
+    // The program's home: past the first-run screens, asking the fixture's backend, with the note and its
+    // tone of `length` seconds in its store.
+    void prepareProgramHome()
+    {
+        const QByteArray testHome = qgetenv("OMBRIN_HOME");
+        qputenv("OMBRIN_HOME", QFile::encodeName(programHome()));
+        Preferences::resetShared();
+        const auto back = qScopeGuard([&] {
+            qputenv("OMBRIN_HOME", testHome);
+            Preferences::resetShared();
+        });
+        for (const char *key : {"hasCompletedOnboarding", "hasSeenAuthGate", "hasAcknowledgedAIDisclosure", "hasCreatedWelcomeNote"})
+            Preferences::standard().setBool(QString::fromLatin1(key), true);
+        backend->useAsBackend();
+        StoreOpening opening = AppStartup::openStore(Paths::applicationSupportDir() + QStringLiteral("/default.store"));
+        ASSERT_TRUE(opening.container);
+        NotesViewModel stored(opening.container->mainContext());
+        ASSERT_NO_FATAL_FAILURE(keepNote(stored));
+    }
+
+    // The note and its tone of `length` seconds, kept in the current home.
+    void keepNote(NotesViewModel &into)
+    {
+        LegacyNote kept = note;
+        ASSERT_TRUE(QDir().mkpath(Paths::recordingsDir()));
+        kept.audioFilePath = QDir(Paths::recordingsDir()).filePath(QStringLiteral("played.m4a"));
+        ASSERT_TRUE(test::MediaFiles::sine(*kept.audioFilePath, length, 44100, 1));
+        into.addNote(kept);
+    }
+
+    // The same window in this program, at the program's window's size, with the same note: where its row,
+    // the bar and the Play button lie, and how the bar and the button look at rest.
+    void layOutMirror()
+    {
+        openWindow();
+        ASSERT_NO_FATAL_FAILURE(keepNote(notes()));
+        window->resize(frame.size());
+        QCoreApplication::processEvents();
+        auto *list = window->findChild<NotesListView *>();
+        ASSERT_NE(list, nullptr);
+        const QModelIndex index = list->content().index(list->content().rowOf(note.id));
+        ASSERT_TRUE(index.isValid());
+        QListView *view = list->listView();
+        row = view->viewport()->mapTo(window.get(), view->visualRect(index).center());
+
+        window->state().setNoteSelection(note.id);
+        QPointer<NoteDetailView> screen = qobject_cast<NoteDetailView *>(layout()->homePane()->detailPane()->current());
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(test::waitUntil([&] { return screen->playbackBar() && screen->playbackBar()->isVisible(); }, 10s));
+        QCoreApplication::processEvents();
+        QWidget *scrubber = screen->playbackBar()->scrubber();
+        bar = QRect(scrubber->mapTo(window.get(), QPoint()), scrubber->size());
+        QWidget *play = screen->playbackBar()->playButton();
+        playButton = QRect(play->mapTo(window.get(), QPoint()), play->size());
+        barAtRest = window->grab(bar).toImage().convertToFormat(QImage::Format_RGB32);
+        playAtRest = window->grab(playButton).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    NotesViewModel &notes() { return startup->services().notes; }
+
+    // The screen shows the region as the mirror does, to the rounding of the two kinds of window.
+    bool shows(const QRect &region, const QImage &expected) const
+    {
+        const QImage got = display.shown(region.translated(frame.topLeft()));
+        if (got.size() != expected.size())
+            return false;
+        for (int y = 0; y < got.height(); ++y) {
+            for (int x = 0; x < got.width(); ++x) {
+                const QRgb a = got.pixel(x, y), b = expected.pixel(x, y);
+                if (std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 2)
+                    return false;
+            }
+        }
+        return true;
+    }
+    // The bar empty and the button showing Play.
+    bool showsAtRest() const { return shows(bar, barAtRest) && shows(playButton, playAtRest); }
+
+    // The program's playback streams: true for one that plays, false for one paused.
+    QList<bool> programStreams() const
+    {
+        QList<bool> streams;
+        for (const QJsonValue &stream : sound.listOf(QStringLiteral("sink-inputs"), program.processId()).value_or(QJsonArray()))
+            streams << !stream[QStringLiteral("corked")].toBool();
+        return streams;
+    }
+    // How much the speakers have taken so far, to hear what comes after.
+    qsizetype heardSoFar() const { return qsizetype(speakers->samples().size()); }
+    // Seconds of tone among what the speakers took since then, in steps of 10 ms.
+    double toneSince(qsizetype from) const
+    {
+        const std::vector<qint16> samples = speakers->samples();
+        constexpr qsizetype step = test::SourceRecording::rate / 100;
+        int loud = 0;
+        for (qsizetype at = from; at + step <= qsizetype(samples.size()); at += step) {
+            const auto piece = samples.begin() + at;
+            loud += std::any_of(piece, piece + step, [](qint16 s) { return std::abs(int(s)) > 1000; });
+        }
+        return loud / 100.0;
+    }
+
+    // The pointer moved to a point of the window, its left button pressed there, let go, or both.
+    void moveTo(const QPoint &at) const
+    {
+        display.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QString::number(at.x()), QString::number(at.y())});
+    }
+    void press() const { display.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}); }
+    void release() const { display.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}); }
+    void clickAt(const QPoint &at) const
+    {
+        moveTo(at);
+        display.xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    }
+    // The point of the bar at that fraction of its width (past its end beyond 1).
+    QPoint barAt(double fraction) const { return QPoint(bar.left() + qRound(fraction * bar.width()), bar.center().y()); }
+
+    // Play pressed: the whole note is heard, from its start, and the screen is at rest after it.
+    void expectPlayedWhole(const char *when)
+    {
+        SCOPED_TRACE(when);
+        const qsizetype from = heardSoFar();
+        clickAt(playButton.center());
+        EXPECT_TRUE(test::waitUntil([&] { return toneSince(from) >= length - 0.25 && programStreams().isEmpty(); }, 30s))
+            << "heard " << toneSince(from) << " s of the " << length << " s note" << said();
+        EXPECT_TRUE(test::waitUntil([&] { return showsAtRest(); }, 10s)) << "the bar or the button is not at rest" << said();
+    }
+
+    std::string said() const
+    {
+        QFile log(home() + QStringLiteral("/program.log"));
+        return "\n--- the program wrote:\n" + (log.open(QIODevice::ReadOnly) ? log.readAll().toStdString() : std::string())
+               + "--- Xvfb wrote:\n" + display.log().toStdString();
+    }
+
+    test::TestDisplay display;
+    test::PrivateSoundServer sound{test::PrivateSoundServer::Options{false}};
+    std::optional<test::SourceRecording> speakers;
+    LegacyNote note;
+    QProcess program;
+    QString id;
+    QRect frame;
+    QPoint row;
+    QRect bar;
+    QRect playButton;
+    QImage barAtRest;
+    QImage playAtRest;
+};
+
+// While the note plays, the bar dragged to its end and on past it, then let go: the note ended there and
+// the bar shows it at rest; the first Play plays the whole note from its start.
+TEST_F(RealBarDragRoadTest, PlayAfterTheBarWasDraggedPastItsEndWhilePlayingPlaysFromTheStart)
+{
+    const qsizetype from = heardSoFar();
+    clickAt(playButton.center());
+    ASSERT_TRUE(test::waitUntil([&] { return programStreams() == QList<bool>{true} && toneSince(from) >= 0.2; }, 30s))
+        << "the note did not play" << said();
+
+    moveTo(barAt(0.5));
+    press();
+    moveTo(barAt(1.0));
+    // The rest it plays from there is nothing: the note ends, and its stream goes.
+    ASSERT_TRUE(test::waitUntil([&] { return programStreams().isEmpty(); }, 30s)) << "the note did not end" << said();
+    for (const double fraction : {1.05, 1.1, 1.2})
+        moveTo(barAt(fraction));
+    release();
+
+    expectPlayedWhole("the first Play");
+}
+
+// Paused, the bar dragged to its end and past it: Play ends the note there at once, heard nothing and
+// shows it at rest; the next Play plays the whole note from its start.
+TEST_F(RealBarDragRoadTest, PlayAfterThePausedBarWasDraggedToItsEndEndsTheNoteOnce)
+{
+    qsizetype from = heardSoFar();
+    clickAt(playButton.center());
+    ASSERT_TRUE(test::waitUntil([&] { return programStreams() == QList<bool>{true} && toneSince(from) >= 0.2; }, 30s))
+        << "the note did not play" << said();
+    clickAt(playButton.center());
+    ASSERT_TRUE(test::waitUntil([&] { return programStreams() == QList<bool>{false}; }, 30s)) << "the note did not pause" << said();
+
+    moveTo(barAt(0.5));
+    press();
+    for (const double fraction : {1.0, 1.05, 1.1})
+        moveTo(barAt(fraction));
+    release();
+
+    from = heardSoFar();
+    clickAt(playButton.center());
+    EXPECT_TRUE(test::waitUntil([&] { return showsAtRest(); }, 30s)) << "the note did not end" << said();
+    EXPECT_FALSE(programStreams().contains(true));
+    EXPECT_LT(toneSince(from), 0.05) << "the end of the note played something";
+
+    expectPlayedWhole("the next Play");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "notedetail/playback_controller.h"
 
+#include "notedetail/note_detail_parts.h"
+
 #include "audio/audio_player_service.h"
 #include "audio/audio_recorder_service.h"
 #include "audio/recording_activity.h"
@@ -7,10 +9,13 @@
 #include "notedetail_fixture.h"
 #include "platform/generated_audio_input.h"
 #include "support/async.h"
+#include "support/person_click.h"
 #include "support/requirements.h"
 #include "support/temp_home.h"
 
+#include <QAbstractButton>
 #include <QLocale>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +216,84 @@ TEST_F(RealPlaybackControllerTest, SeekBeforeLoadingStartsThereAtTheChosenSpeed)
     EXPECT_TRUE(player.isPlaying());
     ASSERT_TRUE(test::waitUntil([&] { return !positions.isEmpty() && positions.last() > 0.2; }, std::chrono::seconds(5)));
     EXPECT_LT(positions.first(), 1.5);
+}
+
+// A note that plays on the test sound server, its bar on a screen, and the person's drag along the bar
+// to its end while it plays: the note ends there, and what happens after is up to where the drag goes.
+class RealScrubberDragTest : public test::TempHomeTest
+{
+protected:
+    static constexpr double length = 2.0;
+
+    void SetUp() override
+    {
+        TempHomeTest::SetUp();
+        OMBRIN_REQUIRE(::ombrin::test::hasTestPulseAudio(), "the test PulseAudio");
+        file = test::writeTone(home() + "/note.m4a", length);
+        bar = std::make_unique<PlaybackBar>(controller, file, length, QColor(Qt::darkBlue));
+        bar->resize(400, bar->sizeHint().height());
+        bar->show();
+    }
+
+    // The point of the bar at that fraction of its width (past its ends beyond 0 and 1).
+    QPoint at(double fraction) const
+    {
+        return QPoint(qRound(fraction * bar->scrubber()->width()), bar->scrubber()->height() / 2);
+    }
+
+    AudioPlayerService player;
+    PlaybackController controller{player};
+    QString file;
+    std::unique_ptr<PlaybackBar> bar;
+};
+
+TEST_F(RealScrubberDragTest, AfterADragToTheEndPlayPlaysFromThePlaceTheBarShows)
+{
+    using namespace std::chrono_literals;
+    struct Row
+    {
+        const char *name;
+        // Where the pointer goes once the note has ended at the end of the bar, the button still held.
+        QList<double> then;
+        // The place held when the button is let go, as a fraction of the note.
+        double held;
+    };
+    const Row rows[] = {
+        {"on past the end", {1.05, 1.3, 2.0}, 0.0},
+        {"past the end and back into the bar", {1.3, 0.25}, 0.25},
+    };
+    QWidget *scrubber = bar->scrubber();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (!player.isPlaying())
+            test::click(bar->playButton());
+        ASSERT_TRUE(test::waitUntil([&] { return player.isPlaying() && player.currentTime() > 0.1; }, 10s)) << "the note did not play";
+
+        QTest::mousePress(scrubber, Qt::LeftButton, {}, at(0.5));
+        QTest::mouseMove(scrubber, at(1.0));
+        // The player plays what is left at the end, nothing, and says the note ended.
+        ASSERT_TRUE(test::waitUntil([&] { return !player.isPlaying(); }, 10s)) << "the note did not end";
+        for (const double fraction : row.then)
+            QTest::mouseMove(scrubber, at(fraction));
+        QTest::mouseRelease(scrubber, Qt::LeftButton, {}, at(row.then.last()));
+
+        // The bar shows the place the player holds, and Play plays from there.
+        const double held = row.held * length;
+        EXPECT_EQ(player.currentTime(), held);
+        ASSERT_NE(player.audioPlayer(), nullptr);
+        EXPECT_EQ(player.audioPlayer()->position(), held);
+        EXPECT_EQ(bar->playButton()->accessibleName(), QStringLiteral("Play"));
+        QList<double> positions;
+        const QMetaObject::Connection watched =
+            QObject::connect(&player, &AudioPlayerService::currentTimeChanged, [&](double t) { positions << t; });
+        test::click(bar->playButton());
+        EXPECT_TRUE(test::waitUntil([&] { return !player.isPlaying() || (!positions.isEmpty() && positions.last() >= held + 0.3); }, 10s));
+        QObject::disconnect(watched);
+        EXPECT_TRUE(player.isPlaying()) << "Play played nothing";
+        ASSERT_FALSE(positions.isEmpty());
+        EXPECT_GE(positions.first(), held);
+        EXPECT_LT(positions.first(), held + 0.3);
+    }
 }
 
 } // namespace
