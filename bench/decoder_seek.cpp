@@ -2,6 +2,7 @@
 // once on the GUI thread. One figure per kind of file the player plays as it was imported, each a
 // minute long, sought to places spread over it in turn.
 #include "platform/media_module.h"
+#include "tests/support/played_formats.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,36 +19,12 @@ namespace {
 
 constexpr double mediaSeconds = 60.0;
 
-struct Format
-{
-    const char *name;
-    const char *file;
-    int sampleRate;
-    int channels;
-    QStringList encoding;
-};
-
-const Format formats[] = {
-    {"wav", "a.wav", 44100, 1, {"-c:a", "pcm_s16le"}},
-    {"aac_m4a", "a.m4a", 44100, 1, {"-c:a", "aac", "-b:a", "96k"}},
-    {"aac_adts", "a.aac", 48000, 2, {"-c:a", "aac", "-b:a", "128k"}},
-    {"mp3_44k_mono", "a.mp3", 44100, 1, {"-c:a", "libmp3lame", "-b:a", "64k"}},
-    {"mp3_48k_stereo", "b.mp3", 48000, 2, {"-c:a", "libmp3lame", "-b:a", "128k"}},
-    {"mp3_vbr_mpga", "a.mpga", 44100, 2, {"-c:a", "libmp3lame", "-q:a", "5", "-f", "mp3"}},
-    {"mp2_mpeg_ps", "a.mpeg", 48000, 2, {"-c:a", "mp2", "-b:a", "192k", "-f", "mpeg"}},
-    {"flac", "a.flac", 48000, 1, {"-c:a", "flac"}},
-    {"vorbis_ogg", "a.ogg", 44100, 2, {"-c:a", "libvorbis", "-q:a", "3"}},
-    {"opus_ogg", "b.ogg", 48000, 1, {"-c:a", "libopus", "-b:a", "32k"}},
-    {"alac_caf", "a.caf", 44100, 2, {"-c:a", "alac"}},
-    {"opus_webm", "a.webm", 48000, 2, {"-c:a", "libopus", "-b:a", "64k"}},
-    {"vorbis_webm", "b.webm", 44100, 1, {"-c:a", "libvorbis"}},
-};
 
 // The file of a row, made once: a tone whose pitch rises over the minute.
-QString fileOf(const Format &format)
+QString fileOf(const ombrin::test::PlayedFormat &format)
 {
     static QTemporaryDir dir;
-    const QString path = dir.filePath(QString::fromLatin1(format.file));
+    const QString path = dir.filePath(QString::fromLatin1(format.name) + QLatin1Char('.') + QString::fromLatin1(format.extension));
     if (QFile::exists(path))
         return path;
     QProcess ffmpeg;
@@ -64,7 +41,7 @@ QString fileOf(const Format &format)
 
 void BM_SeekAndFirst100Ms(benchmark::State &state)
 {
-    const Format &format = formats[state.range(0)];
+    const ombrin::test::PlayedFormat &format = ombrin::test::playedFormats()[size_t(state.range(0))];
     state.SetLabel(format.name);
     const QString path = fileOf(format);
     QString error;
@@ -100,7 +77,7 @@ void BM_SeekAndFirst100Ms(benchmark::State &state)
         benchmark::DoNotOptimize(buffer.data());
     }
 }
-BENCHMARK(BM_SeekAndFirst100Ms)->DenseRange(0, int(std::size(formats)) - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SeekAndFirst100Ms)->DenseRange(0, int(ombrin::test::playedFormats().size()) - 1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

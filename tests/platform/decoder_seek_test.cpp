@@ -2,6 +2,7 @@
 
 #include "support/decoded_audio.h"
 #include "support/media_files.h"
+#include "support/played_formats.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,34 +26,7 @@ constexpr double sweepSeconds = 4.0;
 // samples it moves by far more than this, even through a zero crossing.
 constexpr int silentLevel = 100;
 
-// A kind of file the player plays as it was imported, made from a sweep at rates and channels its
-// encoder takes.
-struct SeekFormat
-{
-    const char *name;
-    const char *extension;
-    int sampleRate;
-    int channels;
-    QStringList encoding; // ffmpeg arguments for the output
-    // Matroska (WebM) keeps times in whole milliseconds: a place there is known to half of one.
-    bool millisecondTimes = false;
-};
-
-const SeekFormat seekFormats[] = {
-    {"Wav", "wav", 44100, 1, {"-c:a", "pcm_s16le"}},
-    {"AacInM4a", "m4a", 44100, 1, {"-c:a", "aac", "-b:a", "96k"}},
-    {"AacInAdts", "aac", 48000, 2, {"-c:a", "aac", "-b:a", "128k"}},
-    {"Mp3At44kMono", "mp3", 44100, 1, {"-c:a", "libmp3lame", "-b:a", "64k"}},
-    {"Mp3At48kStereo", "mp3", 48000, 2, {"-c:a", "libmp3lame", "-b:a", "128k"}},
-    {"VariableRateMp3AsMpga", "mpga", 44100, 2, {"-c:a", "libmp3lame", "-q:a", "5", "-f", "mp3"}},
-    {"Mp2InMpegProgramStream", "mpeg", 48000, 2, {"-c:a", "mp2", "-b:a", "192k", "-f", "mpeg"}},
-    {"Flac", "flac", 48000, 1, {"-c:a", "flac"}},
-    {"VorbisInOgg", "ogg", 44100, 2, {"-c:a", "libvorbis", "-q:a", "3"}},
-    {"OpusInOgg", "ogg", 48000, 1, {"-c:a", "libopus", "-b:a", "32k"}},
-    {"AlacInCaf", "caf", 44100, 2, {"-c:a", "alac"}},
-    {"OpusInWebm", "webm", 48000, 2, {"-c:a", "libopus", "-b:a", "64k"}, true},
-    {"VorbisInWebm", "webm", 44100, 1, {"-c:a", "libvorbis"}, true},
-};
+using test::PlayedFormat;
 
 // Interleaved 16-bit frames at the decoder's output rate.
 struct Pcm
@@ -166,7 +140,7 @@ Comparison compare(const Pcm &got, const Pcm &reference, qsizetype start)
     return c;
 }
 
-class DecoderSeekTest : public testing::TestWithParam<SeekFormat>
+class DecoderSeekTest : public testing::TestWithParam<PlayedFormat>
 {
 protected:
     QTemporaryDir dir;
@@ -174,7 +148,7 @@ protected:
     // The sweep (a second, longer one on the right), written raw and encoded as the row says.
     QString makeFile() const
     {
-        const SeekFormat &format = GetParam();
+        const PlayedFormat &format = GetParam();
         const QList<qint16> left = test::sweep(sweepSeconds, format.sampleRate);
         const QList<qint16> right = test::sweep(sweepSeconds * 1.5, format.sampleRate);
         QByteArray raw;
@@ -238,7 +212,7 @@ TEST_P(DecoderSeekTest, PlaysTheFileFromTheAskedTime)
     EXPECT_LE(silenceMs, 3.0) << "the audio at 1.5x starts with silence";
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, DecoderSeekTest, testing::ValuesIn(seekFormats),
-                         [](const testing::TestParamInfo<SeekFormat> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formats, DecoderSeekTest, testing::ValuesIn(test::playedFormats()),
+                         [](const testing::TestParamInfo<PlayedFormat> &info) { return std::string(info.param.name); });
 
 } // namespace
