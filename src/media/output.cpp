@@ -165,20 +165,23 @@ public:
         // The old audio was heard on meanwhile: that much of the new is not heard, or the same
         // moment would be heard twice. (What the server's device holds of the old is heard as
         // well, a few milliseconds on most; a device that holds more, as a Bluetooth one may, would
-        // have the shown place run ahead of what is heard by all it holds.) A machine so busy that
-        // more went by than was decoded decodes on.
+        // have the shown place run ahead of what is heard by all it holds.) What is left is topped
+        // up to a whole first piece: the server holds nothing else once it is written, and a
+        // sliver would run dry before the next piece is decoded on a busy machine. A few rounds
+        // at most; each is shorter than the one before.
         qint64 skipped = 0;
-        while (carries) {
+        for (int round = 0; carries && round < 4; ++round) {
             const qint64 wentOn = qint64(double(processedUSecs() - heardBefore) * carryOn);
             const qint64 due = wentOn <= 0 ? 0 : bytesOf(std::chrono::microseconds(wentOn)) / m_frameBytes * m_frameBytes;
-            if (due - skipped < first.size() || first.isEmpty()) {
-                const qint64 now = qMax<qint64>(0, due - skipped);
-                first.remove(0, now);
-                skipped += now;
+            const qint64 drop = qMin<qint64>(qMax<qint64>(0, due - skipped), first.size());
+            first.remove(0, drop);
+            skipped += drop;
+            if (first.size() >= bytesOf(decodedOnRestart))
                 break;
-            }
-            skipped += first.size();
-            first = readFeed(bytesOf(decodedOnRestart));
+            const QByteArray more = readFeed(bytesOf(decodedOnRestart) - first.size());
+            if (more.isEmpty())
+                break;
+            first.append(more);
         }
         bool ended = false;
         {
