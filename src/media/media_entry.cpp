@@ -69,10 +69,10 @@ public:
         return media::remux(inputPath, outputPath, stop);
     }
     std::unique_ptr<PcmDecoder> makeDecoder() const override { return media::makeDecoder(); }
-    std::unique_ptr<PcmOutput> startOutput(int sampleRate, int channels, std::unique_ptr<QIODevice> feed,
-                                           std::function<void()> changed, QString *error) const override
+    std::unique_ptr<PcmOutput> startOutput(PcmDecoder &source, double seconds, double rate, std::function<void()> changed,
+                                           QString *error) const override
     {
-        return media::startOutput(sampleRate, channels, std::move(feed), std::move(changed), error);
+        return media::startOutput(source, seconds, rate, std::move(changed), error);
     }
     std::unique_ptr<PcmCapture> makeCapture() const override { return media::makeCapture(); }
     bool hasInputDevice() const override { return media::hasInputDevice(); }

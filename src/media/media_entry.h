@@ -12,8 +12,8 @@ TranscodeOutcome toM4a(const QString &inputPath, const QString &outputPath, int 
                        int minimumInputRate, int maximumInputRate, const std::atomic<bool> *stop);
 TranscodeOutcome remux(const QString &inputPath, const QString &outputPath, const std::atomic<bool> *stop);
 std::unique_ptr<PcmDecoder> makeDecoder();
-std::unique_ptr<PcmOutput> startOutput(int sampleRate, int channels, std::unique_ptr<QIODevice> feed,
-                                       std::function<void()> changed, QString *error);
+std::unique_ptr<PcmOutput> startOutput(PcmDecoder &source, double seconds, double rate, std::function<void()> changed,
+                                       QString *error);
 std::unique_ptr<PcmCapture> makeCapture();
 bool hasInputDevice();
 

@@ -3,37 +3,11 @@
 #include "platform/media_module.h"
 #include "platform/shown_text.h"
 
-#include <QIODevice>
 #include <QPointer>
 
 #include <algorithm>
 
 namespace ombrin {
-
-namespace {
-
-// What one sink reads from. Each output gets its own, because a stopped sink closes its device
-// when it is destroyed, which must not reach the next output. Unbuffered: a read ahead kept in the
-// device would play the old place after a seek.
-class SinkFeed : public QIODevice
-{
-public:
-    explicit SinkFeed(media::PcmDecoder *source)
-        : m_source(source)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override { return m_source->fill(data, maxSize); }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    media::PcmDecoder *m_source;
-};
-
-} // namespace
 
 AudioPlayback::AudioPlayback(QObject *parent)
     : QObject(parent)
@@ -65,8 +39,7 @@ double AudioPlayback::position() const
 {
     if (!m_playing || !m_sink)
         return m_heldPosition;
-    const double played = double(m_sink->processedUSecs()) / 1e6;
-    return std::clamp(m_startPosition + played * m_rate, 0.0, duration());
+    return std::clamp(m_sink->position(), 0.0, duration());
 }
 
 void AudioPlayback::play()
@@ -108,24 +81,19 @@ void AudioPlayback::setPlaybackRate(double rate)
     if (!(rate > 0) || rate == m_rate)
         return;
     const double at = position();
-    const double carryOn = m_rate / rate;
     m_rate = rate;
     m_heldPosition = at;
     if (m_playing || m_sink)
-        restartAt(at, carryOn);
+        restartAt(at, m_playing);
 }
 
-void AudioPlayback::restartAt(double seconds, double carryOn)
+void AudioPlayback::restartAt(double seconds, bool carryOn)
 {
-    m_startPosition = seconds;
     m_heldPosition = seconds;
-    m_source->startAt(seconds, m_rate);
-    // One output serves the whole file: what it holds of the old place or speed is dropped, and it
-    // plays the source from its new start, or from as far on as the old went while the new was
-    // made ready.
+    // One output serves the whole file: it plays the new place or speed once the first of it is
+    // decoded, or goes on from as far as the old went meanwhile.
     if (m_sink) {
-        m_startPosition += double(m_sink->restart(carryOn)) / 1e6 * m_rate;
-        m_heldPosition = m_startPosition;
+        m_sink->restart(seconds, m_rate, carryOn);
         if (m_sink->state() != media::PcmOutput::State::Stopped)
             return;
         // It has stopped for good (its server went away): a new one takes its place.
@@ -137,9 +105,7 @@ void AudioPlayback::restartAt(double seconds, double carryOn)
 
     QString error;
     QPointer<AudioPlayback> self = this;
-    m_sink = media::api()->startOutput(media::PcmDecoder::outputRate, m_source->channels(),
-                                       std::make_unique<SinkFeed>(m_source.get()),
-                                       [self] { if (self) self->onSinkState(); }, &error);
+    m_sink = media::api()->startOutput(*m_source, seconds, m_rate, [self] { if (self) self->onSinkState(); }, &error);
     if (!m_sink)
         fail(error);
     else if (m_sink->error() != 0)
@@ -159,14 +125,15 @@ void AudioPlayback::onSinkState()
             dropSink();
         return;
     }
-    if (m_source->error() && (state == State::Idle || state == State::PlayedOut || m_source->drained())) {
-        fail(*m_source->error());
-        return;
-    }
     // The end is the server's word that it has played all it was given, not the clock's: a server
     // that stops answering for a while plays the rest once it goes on, and a server that never does
-    // leaves the note playing, to be paused, sought or left for another.
+    // leaves the note playing, to be paused, sought or left for another. A file that could not be
+    // read on fails there, once all before the failure has been heard.
     if (state == State::PlayedOut) {
+        if (const std::optional<QString> error = m_sink->sourceError()) {
+            fail(*error);
+            return;
+        }
         m_playing = false;
         m_heldPosition = 0;
         dropSink();

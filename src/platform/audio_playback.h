@@ -12,9 +12,10 @@ class PcmDecoder;
 class PcmOutput;
 } // namespace media
 
-// Plays one audio file: FFmpeg decodes it, a PulseAudio stream on the default output plays it, and other
-// speeds keep their pitch (TimeStretcher). Position, seek and speed are exact in the file's own
-// time, whatever order they come in. GUI thread only.
+// Plays one audio file: FFmpeg decodes it on a thread of the output's own, a PulseAudio stream on the
+// default output plays it, and other speeds keep their pitch (TimeStretcher). Position, seek and speed
+// are exact in the file's own time, whatever order they come in; none of the calls waits for the
+// decoding. GUI thread only.
 class AudioPlayback : public QObject
 {
     Q_OBJECT
@@ -43,10 +44,10 @@ Q_SIGNALS:
     void failed(const QString &message);
 
 private:
-    // Starts the output afresh from a file position (what was queued for the old one is dropped).
-    // With carryOn (the old speed over the new) the new speed goes on from where the old one is
-    // when it starts, as PcmOutput::restart() does.
-    void restartAt(double seconds, double carryOn = 0);
+    // Plays from a file position at the current speed: the output playing restarts there, or a new
+    // one starts. With carryOn (a new speed of the place playing) it goes on from where the old speed
+    // is once the new is ready, as PcmOutput::restart() does.
+    void restartAt(double seconds, bool carryOn = false);
     void onSinkState();
     // Stops the current output; what it had queued is dropped.
     void dropSink();
@@ -57,8 +58,7 @@ private:
     QString m_error;
     bool m_playing = false;
     double m_rate = 1.0;
-    // The file position at which the output last started, and the position when paused or idle.
-    double m_startPosition = 0;
+    // The position when paused or without an output.
     double m_heldPosition = 0;
 };
 

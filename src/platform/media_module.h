@@ -3,7 +3,6 @@
 #include "platform/audio_file_probe.h"
 
 #include <QByteArray>
-#include <QIODevice>
 #include <QString>
 
 #include <atomic>
@@ -19,7 +18,7 @@
 namespace ombrin::media {
 
 // Bumped whenever anything below changes: a module from another build is refused.
-inline constexpr int apiVersion = 9;
+inline constexpr int apiVersion = 10;
 
 // AAC-LC into a fragmented .m4a (see AacWriter). Made ready without the disk (Api::makeAacEncoder), then
 // given its file. Not thread-safe: the caller locks.
@@ -56,7 +55,8 @@ public:
     virtual QByteArray convert(const qint16 *samples, int frames) = 0;
 };
 
-// Decodes one file from any position into 16-bit PCM at decoderRate, keeping pitch at other speeds.
+// Decodes one file from any position into 16-bit PCM at outputRate, keeping pitch at other speeds.
+// Opened on one thread, it may then be used on another, by one thread at a time.
 class PcmDecoder
 {
 public:
@@ -74,17 +74,21 @@ public:
     virtual qint64 fill(char *data, qint64 maxSize) = 0;
 };
 
-// One output stream on the default device, pulling from a feed on the thread that started it.
-// Deleting it stops it; the change callback is not called after that. The callback comes from the
-// starting thread's event loop, never from inside a call into the output, so an owner may delete
-// the output there: a change its own call caused (an end reached by a seek, a failure found by a
-// resume) is told once that call has returned. What state() says when the callback comes is what
-// counts; several changes may be told at once.
+// Plays a decoder's audio through one output stream on the default device. A thread of the output's
+// own decodes ahead of what the sound server holds, so the thread that made the output only asks
+// (suspend, resume, restart) and reads the place: none of its calls decodes, seeks the file or waits
+// for the decoding beyond a short lock. The decoder is the output's alone while it lives (its
+// duration() and channels() may still be read), and outlives it.
+// Deleting the output stops it; the change callback is not called after that. The callback comes from
+// the making thread's event loop, never from inside a call into the output, so an owner may delete the
+// output there: a change its own call caused (an end reached by a seek, a failure found by a resume)
+// is told once that call has returned. What state() says when the callback comes is what counts;
+// several changes may be told at once.
 class PcmOutput
 {
 public:
-    // Idle: the feed has given all it had, and what the output holds plays out. PlayedOut: the sound
-    // server has played all of it.
+    // Idle: the decoder has given all it had for the place asked last, and what the output holds
+    // plays out. PlayedOut: the sound server has played all of it.
     enum class State { Active, Suspended, Stopped, Idle, PlayedOut };
 
     virtual ~PcmOutput() = default;
@@ -93,18 +97,20 @@ public:
     // restart(): state() says Stopped once the call returns, and the change callback is not called
     // for it. It never plays again.
     virtual void resume() = 0;
-    // Drops all the output holds and plays what the feed gives from now on (a new place or speed);
-    // a suspended output stays suspended. The old audio plays on while the first of the new is
-    // decoded; with `carryOn` above 0 the new goes on from where the old is then (a new speed of
-    // the same place): as much of the new is skipped as was heard of the old meanwhile, `carryOn`
-    // times as long (the old speed over the new). Returns the microseconds of the new skipped so.
-    virtual qint64 restart(double carryOn = 0) = 0;
+    // Plays the file from `seconds` at `rate` from now on; a suspended output stays suspended. The
+    // old audio plays on until the first of the new is decoded, which then follows it at once. With
+    // `carryOn` (a new speed of the place playing) the new goes on from where the old is then, what
+    // the device still holds of it included: nothing is heard twice.
+    virtual void restart(double seconds, double rate, bool carryOn = false) = 0;
     virtual State state() const = 0;
     // Non-zero when the output failed.
     virtual int error() const = 0;
-    // What has been heard since the start or the last restart; once the output failed, what had
-    // been heard then.
-    virtual qint64 processedUSecs() const = 0;
+    // Why the file could not be read on, once all that was read before it has been played
+    // (State::PlayedOut); nothing when the file was played to its end.
+    virtual std::optional<QString> sourceError() const = 0;
+    // The file time of what is heard now: the place asked for by a restart until its audio is heard,
+    // the place a suspended output holds, the place a failed one was heard to.
+    virtual double position() const = 0;
 };
 
 // The default input at 44.1 kHz mono 16-bit, on the thread that made it.
@@ -150,8 +156,9 @@ public:
                                    const std::atomic<bool> *stop = nullptr) const = 0;
 
     virtual std::unique_ptr<PcmDecoder> makeDecoder() const = 0;
-    // Nothing when there is no output device; else the running output, or one with error() set.
-    virtual std::unique_ptr<PcmOutput> startOutput(int sampleRate, int channels, std::unique_ptr<QIODevice> feed,
+    // Plays the opened decoder from `seconds` at `rate`. Nothing when there is no output device; else
+    // the running output, or one with error() set.
+    virtual std::unique_ptr<PcmOutput> startOutput(PcmDecoder &source, double seconds, double rate,
                                                    std::function<void()> changed, QString *error) const = 0;
     virtual std::unique_ptr<PcmCapture> makeCapture() const = 0;
     virtual bool hasInputDevice() const = 0;

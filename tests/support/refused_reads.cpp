@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -18,7 +20,11 @@ struct Refusal
     dev_t device = 0;
     ino_t inode = 0;
     off_t from = 0;
-    std::atomic<int> refused{0}; // reads failed since it was armed
+    // Reads wait for answer() instead of failing.
+    std::atomic<bool> stalls{false};
+    std::atomic<int> refused{0}; // reads failed or held since it was armed
+    std::mutex mutex;
+    std::condition_variable answered;
 };
 
 // Never destroyed: a read may come as the program ends.
@@ -38,6 +44,12 @@ extern "C" ssize_t read(int fd, void *buffer, size_t size)
     struct stat status {};
     if (reads.armed.load(std::memory_order_acquire) && ::fstat(fd, &status) == 0 && status.st_dev == reads.device
         && status.st_ino == reads.inode) {
+        if (reads.stalls) {
+            reads.refused.fetch_add(1);
+            std::unique_lock lock(reads.mutex);
+            reads.answered.wait(lock, [&] { return !reads.armed.load(std::memory_order_acquire); });
+            return next(fd, buffer, size);
+        }
         const off_t at = ::lseek(fd, 0, SEEK_CUR);
         if (at >= reads.from) {
             reads.refused.fetch_add(1);
@@ -52,7 +64,9 @@ extern "C" ssize_t read(int fd, void *buffer, size_t size)
 
 namespace ombrin::test {
 
-bool RefusedReads::refuse(const QString &path, qint64 from)
+namespace {
+
+bool arm(const QString &path, qint64 from, bool stalls)
 {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
@@ -62,15 +76,27 @@ bool RefusedReads::refuse(const QString &path, qint64 from)
     reads.device = status.st_dev;
     reads.inode = status.st_ino;
     reads.from = off_t(from);
+    reads.stalls = stalls;
     reads.refused = 0;
     reads.armed.store(true, std::memory_order_release);
     return true;
 }
 
+} // namespace
+
+bool RefusedReads::refuse(const QString &path, qint64 from) { return arm(path, from, false); }
+
+bool RefusedReads::stall(const QString &path) { return arm(path, 0, true); }
+
 int RefusedReads::answer()
 {
-    refusal().armed.store(false, std::memory_order_release);
-    return refusal().refused.load();
+    Refusal &reads = refusal();
+    {
+        std::lock_guard lock(reads.mutex);
+        reads.armed.store(false, std::memory_order_release);
+    }
+    reads.answered.notify_all();
+    return reads.refused.load();
 }
 
 } // namespace ombrin::test

@@ -12,6 +12,7 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
@@ -44,6 +45,21 @@ QList<qint16> markedTone(double seconds)
 void spin(std::chrono::milliseconds span)
 {
     test::waitUntil([] { return false; }, span);
+}
+
+// Waits until `done` holds as a window busy 30 ms of every 50 does (laying out a long transcript): the
+// event loop turns only in the 20 ms between.
+bool waitWhileBusy(const std::function<bool()> &done, std::chrono::milliseconds wait)
+{
+    const Clock::time_point until = Clock::now() + wait;
+    while (Clock::now() < until) {
+        const Clock::time_point busyUntil = Clock::now() + 30ms;
+        while (Clock::now() < busyUntil) {
+        }
+        if (test::waitUntil(done, 20ms))
+            return true;
+    }
+    return done();
 }
 
 // The player's place over time, taken as often as the event loop turns.
@@ -335,8 +351,8 @@ std::vector<double> toneRuns(const std::vector<qint16> &samples)
 
 // A speed change and a seek go on from the place the player showed: nothing of the old place is heard
 // again or left out, also where the device holds what the player asks of it, as speakers nobody
-// records do, and in every format played. Told by how long each tone is heard: the low one for six
-// seconds of the file, the high one after it.
+// records do, in every format played, and with the window's thread busy. Told by how long each tone is
+// heard: the low one for six seconds of the file, the high one after it.
 TEST_P(OwnServerFormatPlaybackTest, ASpeedChangeAndASeekGoOnFromThePlaceShown)
 {
     // Heard as the device's own pace has it.
@@ -347,17 +363,19 @@ TEST_P(OwnServerFormatPlaybackTest, ASpeedChangeAndASeekGoOnFromThePlaceShown)
     const std::unique_ptr<AudioPlayback> player = startPlaying(samples);
     ASSERT_TRUE(player);
     const auto secondsSince = [](Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); };
-    ASSERT_TRUE(test::waitUntil([&] { return player->position() >= 2.0 || ended(); }, 15s));
+    ASSERT_TRUE(waitWhileBusy([&] { return player->position() >= 2.0 || ended(); }, 15s));
     const double changedAt = player->position();
     const Clock::time_point changeAsked = Clock::now();
     player->setPlaybackRate(1.5);
-    const double changeTook = secondsSince(changeAsked);
-    ASSERT_TRUE(test::waitUntil([&] { return player->position() >= 8.0 || ended(); }, 15s));
+    ASSERT_TRUE(waitWhileBusy([&] { return player->position() >= 8.0 || ended(); }, 15s));
+    // The old speed plays on until the first of the new is ready: for how long, the place shown tells,
+    // having gone on at the old speed until then and at the new since.
+    const double changeTook = (secondsSince(changeAsked) * 1.5 + changedAt - player->position()) / 0.5;
     const double soughtFrom = player->position();
     const Clock::time_point seekAsked = Clock::now();
     player->setPosition(4.5);
-    const double seekTook = secondsSince(seekAsked);
-    ASSERT_TRUE(test::waitUntil([&] { return player->position() >= 5.0 || ended(); }, 15s));
+    ASSERT_TRUE(waitWhileBusy([&] { return player->position() >= 5.0 || ended(); }, 15s));
+    const double seekTook = secondsSince(seekAsked) - (player->position() - 4.5) / 1.5;
     player->pause();
     spin(500ms);
     ASSERT_TRUE(failed->isEmpty()) << failure();
@@ -372,17 +390,15 @@ TEST_P(OwnServerFormatPlaybackTest, ASpeedChangeAndASeekGoOnFromThePlaceShown)
     const double highUntilTheSeek = (soughtFrom - 6.0) / 1.5 + seekTook;
     std::printf("low tone heard %.3f s of %.3f, high %.3f s of %.3f (the change took %.3f s, the seek %.3f s)\n", runs[0],
                 lowBefore, runs[1], highUntilTheSeek, changeTook, seekTook);
-    // What is left is made of the device's hold (the old plays on through what the device had taken,
-    // 20 ms asked of it), the shown place's own error (a hundredth or two) and the 10 ms windows a run
-    // is heard in.
+    // What is left is made of the shown place's own error (a hundredth or two) and the 10 ms windows a
+    // run is heard in.
     EXPECT_NEAR(runs[0], lowBefore, 0.06) << "the speed change went on from another place than the one shown";
     EXPECT_NEAR(runs[1], highUntilTheSeek, 0.06) << "the seek left from another place than the one shown";
 }
 
-// Speed changes and seeks are heard without a gap: the new place or speed follows the old at once in
-// the sound, where the server once ran dry until the window's thread had decoded the new audio (for a
-// speed change through the stretcher, longer than the server's device holds). A tone changed while it
-// plays, heard on the monitor, has no silence inside.
+// Speed changes and seeks are heard without a gap, with the window's thread busy: the new place or
+// speed follows the old at once in the sound, and the audio decoded ahead carries it on. A tone changed
+// while it plays, heard on the monitor, has no silence inside.
 TEST_P(OwnServerFormatPlaybackTest, SpeedChangesAndSeeksAreHeardWithoutAGap)
 {
     struct Change
@@ -395,14 +411,14 @@ TEST_P(OwnServerFormatPlaybackTest, SpeedChangesAndSeeksAreHeardWithoutAGap)
     ASSERT_TRUE(player);
     for (const Change &change : changes) {
         const double from = player->position();
-        ASSERT_TRUE(test::waitUntil([&] { return player->position() >= from + 0.4 || ended(); }, 15s));
+        ASSERT_TRUE(waitWhileBusy([&] { return player->position() >= from + 0.4 || ended(); }, 15s));
         ASSERT_FALSE(ended()) << "the tone ended before its changes";
         if (change.rate)
             player->setPlaybackRate(*change.rate);
         else
             player->setPosition(*change.seekTo);
     }
-    ASSERT_TRUE(test::waitUntil([&] { return ended(); }, 20s));
+    ASSERT_TRUE(waitWhileBusy([&] { return ended(); }, 20s));
     ASSERT_TRUE(failed->isEmpty()) << failure();
     heard->stop();
 
@@ -583,6 +599,73 @@ TEST_F(OwnServerPlaybackTest, TheEndComesOnceTheServerHasPlayedIt)
     EXPECT_NEAR(listened.soundingSeconds() - silent, 3.0, 0.05) << "the tone was not heard whole, or some of it twice";
 }
 
+// A disk that stalls in the middle of a note: what was decoded ahead plays out, and the place shown
+// stops where the sound stops, where a server run dry goes on taking silence; once the disk reads
+// again the note plays on from there, all of it heard once.
+TEST_F(OwnServerPlaybackTest, ADiskThatStallsStopsThePlaceShownWhereTheSoundStops)
+{
+    const std::unique_ptr<AudioPlayback> player = startPlaying(tone(440, 6.0));
+    ASSERT_TRUE(player);
+    const auto answered = qScopeGuard([] { test::RefusedReads::answer(); });
+    ASSERT_TRUE(test::waitUntil([&] { return player->position() >= 0.5 || ended(); }, 15s));
+    ASSERT_TRUE(test::RefusedReads::stall(home() + QStringLiteral("/played.wav")));
+    const auto quietFor = [&](double seconds) {
+        const std::vector<qint16> got = heard->samples();
+        const Heard listened = listen(got);
+        return listened.lastSound >= 0 && double(qsizetype(got.size()) - listened.lastSound) / rate >= seconds;
+    };
+    ASSERT_TRUE(test::waitUntil([&] { return quietFor(0.5) || ended(); }, 15s)) << "the sound never stopped";
+    ASSERT_FALSE(ended()) << (failed->isEmpty() ? "the note ended while the disk stood still" : failure());
+    const double shown = player->position();
+    const Heard before = listen(heard->samples());
+    std::printf("the sound stopped after %.3f s of the tone; the place shown is %.3f s\n", before.soundingSeconds(), shown);
+    EXPECT_NEAR(shown, before.soundingSeconds(), 0.05) << "the place shown is not where the sound stopped";
+    EXPECT_TRUE(player->isPlaying());
+
+    EXPECT_GT(test::RefusedReads::answer(), 0) << "no read waited for the disk";
+    ASSERT_TRUE(test::waitUntil([&] { return ended(); }, 15s));
+    ASSERT_TRUE(failed->isEmpty()) << failure();
+    ASSERT_TRUE(test::waitUntil([&] { return quietFor(0.2); }, 15s)) << "the monitor was never quiet after the tone";
+    heard->stop();
+    const Heard listened = listen(heard->samples());
+    double silent = 0;
+    for (const Silence &silence : listened.silences)
+        silent += silence.length;
+    EXPECT_NEAR(listened.soundingSeconds() - silent, 6.0, 0.05) << "the tone was not heard whole, or some of it twice";
+}
+
+// A new speed that waits for a stalled disk goes on from where the old speed has played on to
+// meanwhile, and the place shown is the one heard: the new speed leaves out what the old played while
+// it waited. Told by the place shown as the high tone after the file's sixth second is heard.
+TEST_F(OwnServerPlaybackTest, ASpeedChangeThatWaitsForTheDiskShowsThePlaceHeard)
+{
+    QList<qint16> samples = tone(440, 6.0);
+    samples += tone(880, 3.0);
+    const std::unique_ptr<AudioPlayback> player = startPlaying(samples);
+    ASSERT_TRUE(player);
+    const auto answered = qScopeGuard([] { test::RefusedReads::answer(); });
+    Timeline timeline;
+    ASSERT_TRUE(timeline.follow(*player, [&] { return player->position() >= 3.0 || ended(); }));
+    ASSERT_TRUE(test::RefusedReads::stall(home() + QStringLiteral("/played.wav")));
+    timeline.act();
+    player->setPlaybackRate(1.5);
+    timeline.follow(*player, [] { return false; }, 400ms);
+    EXPECT_GT(test::RefusedReads::answer(), 0) << "no read waited for the disk";
+    ASSERT_TRUE(timeline.follow(*player, [&] { return player->position() >= 7.0 || ended(); }));
+    ASSERT_TRUE(failed->isEmpty()) << failure();
+    heard->stop();
+
+    const std::optional<ToneSwitch> heardSwitch = toneSwitch(heard->samples());
+    ASSERT_TRUE(heardSwitch) << "the tones were not heard in turn";
+    const std::optional<double> shown = timeline.positionAt(heard->timeOf(heardSwitch->highFrom));
+    ASSERT_TRUE(shown) << "no place was shown as the sixth second was heard";
+    std::printf("the low tone was heard %.3f s; the place shown as the high one began: %.3f s\n", heardSwitch->lowSeconds,
+                *shown);
+    EXPECT_NEAR(*shown, 6.0, 0.1) << "the place shown is not the one heard";
+    if (const auto back = timeline.firstStepBack())
+        ADD_FAILURE() << "the shown place went back: " << back->toStdString();
+}
+
 // While a note waits for a server that does not answer to play its end, it can still be paused and
 // sought, at once, and plays on from the place sought once the server answers.
 TEST_F(OwnServerPlaybackTest, ANoteWaitingForItsEndCanBePausedAndSoughtWhileTheServerStandsStill)
@@ -647,7 +730,13 @@ TEST_F(OwnServerPlaybackTest, ANoteMovedToItsEndEndsThereOnce)
         ASSERT_TRUE(test::waitUntil([&] { return player->position() >= 0.3 || ended(); }, 15s));
         if (row.paused)
             player->pause();
+        const auto listenAfresh = [&] {
+            heard = std::make_unique<test::SourceRecording>(server, QStringLiteral("speakers.monitor"));
+            return heard->waitUntilRecording(10s);
+        };
         if (row.unreadable) {
+            // What was read before the failure is heard before it is told: all of it is listened to.
+            ASSERT_TRUE(listenAfresh());
             ASSERT_TRUE(test::RefusedReads::refuse(home() + QStringLiteral("/played.wav"), unreadableFrom));
             player->setPosition(2.5);
         } else {
@@ -655,8 +744,9 @@ TEST_F(OwnServerPlaybackTest, ANoteMovedToItsEndEndsThereOnce)
         }
         if (row.back)
             player->setPosition(*row.back);
-        heard = std::make_unique<test::SourceRecording>(server, QStringLiteral("speakers.monitor"));
-        ASSERT_TRUE(heard->waitUntilRecording(10s));
+        if (!row.unreadable) {
+            ASSERT_TRUE(listenAfresh());
+        }
         if (row.paused)
             player->play();
         ASSERT_TRUE(test::waitUntil([&] { return ended(); }, 15s));
@@ -666,7 +756,19 @@ TEST_F(OwnServerPlaybackTest, ANoteMovedToItsEndEndsThereOnce)
             EXPECT_GT(refused, 0) << "no read was refused";
             ASSERT_EQ(finished->size(), 0) << "a note that failed was said to end";
             EXPECT_FALSE(player->isPlaying());
-            EXPECT_NEAR(player->position(), 2.5, 0.1) << "the failed note does not hold the place it failed at";
+            // The file's reader may hold some of what lies past the asked place, which plays before the
+            // failure: the note holds the place it was heard to.
+            const qsizetype heardAtTheEnd = qsizetype(heard->samples().size());
+            ASSERT_TRUE(test::waitUntil([&] { return qsizetype(heard->samples().size()) >= heardAtTheEnd + rate / 5; }, 15s));
+            heard->stop();
+            const std::vector<qint16> got = heard->samples();
+            double highHeard = 0;
+            for (qsizetype from = 0; from + 441 <= qsizetype(got.size()); from += 441) {
+                if (LevelMeter::rmsDbfs(got.data() + from, 441) >= -50 && crossingsPerWindow(got, from) >= 13)
+                    highHeard += 0.01;
+            }
+            std::printf("%s: failed at %.3f s, %.2f s heard past the place asked\n", row.name, player->position(), highHeard);
+            EXPECT_NEAR(player->position(), 2.5 + highHeard, 0.03) << "the failed note does not hold the place it failed at";
             // The disk reads again: Play plays the rest.
             player->play();
             ASSERT_TRUE(test::waitUntil([&] { return !finished->isEmpty(); }, 15s));
