@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <future>
+#include <thread>
 
 namespace ombrin {
 namespace {
@@ -634,23 +636,43 @@ TEST_F(OwnServerPlaybackTest, ADiskThatStallsStopsThePlaceShownWhereTheSoundStop
     EXPECT_NEAR(listened.soundingSeconds() - silent, 6.0, 0.05) << "the tone was not heard whole, or some of it twice";
 }
 
-// A new speed that waits for a stalled disk goes on from where the old speed has played on to
-// meanwhile, and the place shown is the one heard: the new speed leaves out what the old played while
-// it waited. Told by the place shown as the high tone after the file's sixth second is heard.
-TEST_F(OwnServerPlaybackTest, ASpeedChangeThatWaitsForTheDiskShowsThePlaceHeard)
+// A new speed that waits for a stalled disk holds neither the window nor the sound: the window's thread
+// goes on, the old speed plays on from what was decoded ahead, and once the disk answers the new speed
+// goes on from where the old had played to. The place shown is the one heard: the new speed leaves out
+// what the old played while it waited. Told by the place shown as the high tone after the file's sixth
+// second is heard.
+TEST_F(OwnServerPlaybackTest, ASpeedChangeThatWaitsForTheDiskHoldsNeitherTheWindowNorTheSound)
 {
     QList<qint16> samples = tone(440, 6.0);
     samples += tone(880, 3.0);
     const std::unique_ptr<AudioPlayback> player = startPlaying(samples);
     ASSERT_TRUE(player);
-    const auto answered = qScopeGuard([] { test::RefusedReads::answer(); });
     Timeline timeline;
     ASSERT_TRUE(timeline.follow(*player, [&] { return player->position() >= 3.0 || ended(); }));
     ASSERT_TRUE(test::RefusedReads::stall(home() + QStringLiteral("/played.wav")));
+    // The disk answers after a while whatever happens here, so that a window held by it goes on.
+    std::promise<void> stalledEnough;
+    std::thread disk([held = stalledEnough.get_future()] {
+        held.wait_for(3s);
+        test::RefusedReads::answer();
+    });
+    const auto answered = qScopeGuard([&] {
+        stalledEnough.set_value();
+        disk.join();
+    });
     timeline.act();
+    const double changedAt = player->position();
     player->setPlaybackRate(1.5);
+    const size_t pointsBefore = timeline.points.size();
     timeline.follow(*player, [] { return false; }, 400ms);
+    const std::vector<Timeline::Point> whileStalled(timeline.points.begin() + qsizetype(pointsBefore), timeline.points.end());
     EXPECT_GT(test::RefusedReads::answer(), 0) << "no read waited for the disk";
+    ASSERT_FALSE(whileStalled.empty()) << "the window's thread waited for the disk";
+    double longestHold = 0;
+    for (size_t i = 1; i < whileStalled.size(); ++i)
+        longestHold = std::max(longestHold, std::chrono::duration<double>(whileStalled[i].at - whileStalled[i - 1].at).count());
+    EXPECT_LT(longestHold, 0.1) << "the window's thread waited for the disk";
+    EXPECT_GT(whileStalled.back().position - changedAt, 0.3) << "the old speed did not play on while the disk stood still";
     ASSERT_TRUE(timeline.follow(*player, [&] { return player->position() >= 7.0 || ended(); }));
     ASSERT_TRUE(failed->isEmpty()) << failure();
     heard->stop();
@@ -659,8 +681,9 @@ TEST_F(OwnServerPlaybackTest, ASpeedChangeThatWaitsForTheDiskShowsThePlaceHeard)
     ASSERT_TRUE(heardSwitch) << "the tones were not heard in turn";
     const std::optional<double> shown = timeline.positionAt(heard->timeOf(heardSwitch->highFrom));
     ASSERT_TRUE(shown) << "no place was shown as the sixth second was heard";
-    std::printf("the low tone was heard %.3f s; the place shown as the high one began: %.3f s\n", heardSwitch->lowSeconds,
-                *shown);
+    std::printf("the window's thread was held at most %.3f s; the low tone was heard %.3f s; the place shown as the high "
+                "one began: %.3f s\n",
+                longestHold, heardSwitch->lowSeconds, *shown);
     EXPECT_NEAR(*shown, 6.0, 0.1) << "the place shown is not the one heard";
     if (const auto back = timeline.firstStepBack())
         ADD_FAILURE() << "the shown place went back: " << back->toStdString();
