@@ -58,6 +58,21 @@ using namespace std::chrono_literals;
 
 const QString heard = QStringLiteral("We agreed to ship on Friday.");
 
+// A new note of that many seconds, transcribed and with its summary, so its screen asks the backend for
+// nothing; its audio file is the caller's.
+LegacyNote playedNote(double seconds)
+{
+    LegacyNote note;
+    note.id = QUuid::createUuid();
+    note.title = QStringLiteral("Played");
+    note.transcript = heard;
+    note.summary = QStringLiteral("Ship Friday.");
+    note.transcriptionStatus = QStringLiteral("success");
+    note.createdAt = note.updatedAt = Clock::shared().now();
+    note.duration = seconds;
+    return note;
+}
+
 class RealPlaybackRoadTest : public test::RealWindowTest
 {
 protected:
@@ -243,16 +258,8 @@ TEST_F(RealQuietPlayerRoadTest, APlayingNotePausesWhenARecordingOrALiveMeetingTa
     ASSERT_NE(layout(), nullptr);
     ASSERT_TRUE(registerAsGuest());
 
-    // Half a minute of tone, which cannot end by itself while the test looks; with its summary, so the
-    // screen asks the backend for nothing.
-    LegacyNote note;
-    note.id = QUuid::createUuid();
-    note.title = QStringLiteral("Played");
-    note.transcript = heard;
-    note.summary = QStringLiteral("Ship Friday.");
-    note.transcriptionStatus = QStringLiteral("success");
-    note.createdAt = note.updatedAt = Clock::shared().now();
-    note.duration = 30;
+    // Half a minute of tone, which cannot end by itself while the test looks.
+    LegacyNote note = playedNote(30);
     ASSERT_TRUE(QDir().mkpath(Paths::recordingsDir()));
     note.audioFilePath = QDir(Paths::recordingsDir()).filePath(QStringLiteral("played.m4a"));
     ASSERT_TRUE(test::MediaFiles::sine(*note.audioFilePath, note.duration, 44100, 1));
@@ -356,13 +363,7 @@ protected:
         speakers.emplace(sound, QStringLiteral("speakers.monitor"));
         ASSERT_TRUE(speakers->waitUntilRecording(30s)) << "the speakers cannot be heard";
 
-        note.id = QUuid::createUuid();
-        note.title = QStringLiteral("Played");
-        note.transcript = heard;
-        note.summary = QStringLiteral("Ship Friday.");
-        note.transcriptionStatus = QStringLiteral("success");
-        note.createdAt = note.updatedAt = Clock::shared().now();
-        note.duration = length;
+        note = playedNote(length);
         // No sample note beside it in either list.
         Preferences::standard().setBool(QStringLiteral("hasCreatedWelcomeNote"), true);
         ASSERT_NO_FATAL_FAILURE(prepareProgramHome());
