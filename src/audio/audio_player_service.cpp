@@ -96,6 +96,7 @@ void AudioPlayerService::didFinishPlaying()
     setIsPlaying(false);
     setCurrentTime(0);
     stopTimer();
+    Q_EMIT finished();
 }
 
 void AudioPlayerService::didFail(const QString &message)

@@ -65,6 +65,8 @@ public:
 Q_SIGNALS:
     void isPlayingChanged(bool);
     void currentTimeChanged(double);
+    // The file was played to its end: published as not playing, at its start, which the player holds.
+    void finished();
     void durationChanged(double);
     void errorMessageChanged();
 

@@ -9,6 +9,7 @@
 #include "ui/symbol_image.h"
 #include "ui/system_colors.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -123,6 +124,10 @@ public:
     {
         setFixedHeight(14); // 4-point bar with room for the pointer
         setCursor(Qt::PointingHandCursor);
+        connect(&controller.player(), &AudioPlayerService::finished, this, [this] {
+            if (m_asked)
+                m_endedAt = *m_asked;
+        });
     }
 
 protected:
@@ -142,19 +147,31 @@ protected:
     void mousePressEvent(QMouseEvent *event) override
     {
         m_asked.reset();
+        m_endedAt.reset();
         scrubAt(event->position().x());
     }
     void mouseMoveEvent(QMouseEvent *event) override { scrubAt(event->position().x()); }
+    void mouseReleaseEvent(QMouseEvent *) override
+    {
+        m_asked.reset();
+        m_endedAt.reset();
+    }
 
 private:
-    // A press asks for its place; a drag asks again only when the place changes. The moves past either
-    // end all stand for that end: asked once, so a note that plays out after a drag to its end stays
-    // ended at its start instead of being moved back to its end by every further move.
+    // A press asks for its place; a drag asks again only when the place changes, and the moves past
+    // either end all stand for that end. A note that plays out during the drag holds its start, and the
+    // rest of the drag leaves it there: on from the place it asked for last, past the end, or back by a
+    // hand's tremble. Only a move back into the bar, beyond that, asks for a place again.
     void scrubAt(qreal x)
     {
         const double fraction = std::clamp(width() > 0 ? x / width() : 0.0, 0.0, 1.0);
         if (m_asked == fraction)
             return;
+        if (m_endedAt) {
+            if ((*m_endedAt - fraction) * width() <= QApplication::startDragDistance())
+                return;
+            m_endedAt.reset();
+        }
         m_asked = fraction;
         m_controller->scrub(fraction);
     }
@@ -163,6 +180,8 @@ private:
     QColor m_accent;
     // The place the current press or drag last asked for.
     std::optional<double> m_asked;
+    // The place the current drag had asked for when the note played out there.
+    std::optional<double> m_endedAt;
 };
 
 } // namespace

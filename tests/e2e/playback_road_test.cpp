@@ -58,6 +58,21 @@ using namespace std::chrono_literals;
 
 const QString heard = QStringLiteral("We agreed to ship on Friday.");
 
+// A new note of that many seconds, transcribed and with its summary, so its screen asks the backend for
+// nothing; its audio file is the caller's.
+LegacyNote playedNote(double seconds)
+{
+    LegacyNote note;
+    note.id = QUuid::createUuid();
+    note.title = QStringLiteral("Played");
+    note.transcript = heard;
+    note.summary = QStringLiteral("Ship Friday.");
+    note.transcriptionStatus = QStringLiteral("success");
+    note.createdAt = note.updatedAt = Clock::shared().now();
+    note.duration = seconds;
+    return note;
+}
+
 class RealPlaybackRoadTest : public test::RealWindowTest
 {
 protected:
@@ -243,16 +258,8 @@ TEST_F(RealQuietPlayerRoadTest, APlayingNotePausesWhenARecordingOrALiveMeetingTa
     ASSERT_NE(layout(), nullptr);
     ASSERT_TRUE(registerAsGuest());
 
-    // Half a minute of tone, which cannot end by itself while the test looks; with its summary, so the
-    // screen asks the backend for nothing.
-    LegacyNote note;
-    note.id = QUuid::createUuid();
-    note.title = QStringLiteral("Played");
-    note.transcript = heard;
-    note.summary = QStringLiteral("Ship Friday.");
-    note.transcriptionStatus = QStringLiteral("success");
-    note.createdAt = note.updatedAt = Clock::shared().now();
-    note.duration = 30;
+    // Half a minute of tone, which cannot end by itself while the test looks.
+    LegacyNote note = playedNote(30);
     ASSERT_TRUE(QDir().mkpath(Paths::recordingsDir()));
     note.audioFilePath = QDir(Paths::recordingsDir()).filePath(QStringLiteral("played.m4a"));
     ASSERT_TRUE(test::MediaFiles::sine(*note.audioFilePath, note.duration, 44100, 1));
@@ -356,13 +363,7 @@ protected:
         speakers.emplace(sound, QStringLiteral("speakers.monitor"));
         ASSERT_TRUE(speakers->waitUntilRecording(30s)) << "the speakers cannot be heard";
 
-        note.id = QUuid::createUuid();
-        note.title = QStringLiteral("Played");
-        note.transcript = heard;
-        note.summary = QStringLiteral("Ship Friday.");
-        note.transcriptionStatus = QStringLiteral("success");
-        note.createdAt = note.updatedAt = Clock::shared().now();
-        note.duration = length;
+        note = playedNote(length);
         // No sample note beside it in either list.
         Preferences::standard().setBool(QStringLiteral("hasCreatedWelcomeNote"), true);
         ASSERT_NO_FATAL_FAILURE(prepareProgramHome());
@@ -517,6 +518,26 @@ protected:
     // The point of the bar at that fraction of its width (past its end beyond 1).
     QPoint barAt(double fraction) const { return QPoint(bar.left() + qRound(fraction * bar.width()), bar.center().y()); }
 
+    // Play pressed, and while the note plays, the bar pressed in its middle and dragged to `rest`, held
+    // there until the note has ended, then on past its end and let go: the bar shows the note at rest.
+    void dragPastTheEndWhilePlaying(const QPoint &rest)
+    {
+        const qsizetype from = heardSoFar();
+        clickAt(playButton.center());
+        ASSERT_TRUE(test::waitUntil([&] { return programStreams() == QList<bool>{true} && toneSince(from) >= 0.2; }, 30s))
+            << "the note did not play" << said();
+
+        moveTo(barAt(0.5));
+        press();
+        moveTo(rest);
+        // The rest it plays from there is next to nothing: the note ends, and its stream goes.
+        ASSERT_TRUE(test::waitUntil([&] { return programStreams().isEmpty(); }, 30s)) << "the note did not end" << said();
+        for (const double fraction : {1.05, 1.1, 1.2})
+            moveTo(barAt(fraction));
+        release();
+        EXPECT_TRUE(test::waitUntil([&] { return showsAtRest(); }, 10s)) << "the bar or the button is not at rest" << said();
+    }
+
     // Play pressed: the whole note is heard, from its start, and the screen is at rest after it.
     void expectPlayedWhole(const char *when)
     {
@@ -553,20 +574,16 @@ protected:
 // the bar shows it at rest; the first Play plays the whole note from its start.
 TEST_F(RealBarDragRoadTest, PlayAfterTheBarWasDraggedPastItsEndWhilePlayingPlaysFromTheStart)
 {
-    const qsizetype from = heardSoFar();
-    clickAt(playButton.center());
-    ASSERT_TRUE(test::waitUntil([&] { return programStreams() == QList<bool>{true} && toneSince(from) >= 0.2; }, 30s))
-        << "the note did not play" << said();
+    ASSERT_NO_FATAL_FAILURE(dragPastTheEndWhilePlaying(barAt(1.0)));
+    expectPlayedWhole("the first Play");
+}
 
-    moveTo(barAt(0.5));
-    press();
-    moveTo(barAt(1.0));
-    // The rest it plays from there is nothing: the note ends, and its stream goes.
-    ASSERT_TRUE(test::waitUntil([&] { return programStreams().isEmpty(); }, 30s)) << "the note did not end" << said();
-    for (const double fraction : {1.05, 1.1, 1.2})
-        moveTo(barAt(fraction));
-    release();
-
+// While the note plays, the drag stops on the bar's last pixels, as a hand does, and rests there until the
+// note has played out its last milliseconds; then on past the end and let go: the bar shows the note at
+// rest, and the first Play plays the whole note from its start.
+TEST_F(RealBarDragRoadTest, PlayAfterTheDragRestedOnTheBarsLastPixelsUntilTheEndPlaysFromTheStart)
+{
+    ASSERT_NO_FATAL_FAILURE(dragPastTheEndWhilePlaying(QPoint(bar.right() - 1, bar.center().y())));
     expectPlayedWhole("the first Play");
 }
 

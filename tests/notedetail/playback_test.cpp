@@ -14,7 +14,9 @@
 #include "support/temp_home.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLocale>
+#include <QPixmap>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -219,7 +221,8 @@ TEST_F(RealPlaybackControllerTest, SeekBeforeLoadingStartsThereAtTheChosenSpeed)
 }
 
 // A note that plays on the test sound server, its bar on a screen, and the person's drag along the bar
-// to its end while it plays: the note ends there, and what happens after is up to where the drag goes.
+// to its end, or onto its last pixels, while it plays: the note ends there, and what happens after is up
+// to where the drag goes.
 class RealScrubberDragTest : public test::TempHomeTest
 {
 protected:
@@ -233,6 +236,7 @@ protected:
         bar = std::make_unique<PlaybackBar>(controller, file, length, QColor(Qt::darkBlue));
         bar->resize(400, bar->sizeHint().height());
         bar->show();
+        empty = bar->scrubber()->grab().toImage();
     }
 
     // The point of the bar at that fraction of its width (past its ends beyond 0 and 1).
@@ -245,6 +249,8 @@ protected:
     PlaybackController controller{player};
     QString file;
     std::unique_ptr<PlaybackBar> bar;
+    // The bar before anything played: its track alone.
+    QImage empty;
 };
 
 TEST_F(RealScrubberDragTest, AfterADragToTheEndPlayPlaysFromThePlaceTheBarShows)
@@ -253,14 +259,19 @@ TEST_F(RealScrubberDragTest, AfterADragToTheEndPlayPlaysFromThePlaceTheBarShows)
     struct Row
     {
         const char *name;
-        // Where the pointer goes once the note has ended at the end of the bar, the button still held.
+        // Where the drag rests until the note has ended there.
+        double rest;
+        // Where the pointer goes once the note has ended, the button still held.
         QList<double> then;
         // The place held when the button is let go, as a fraction of the note.
         double held;
     };
     const Row rows[] = {
-        {"on past the end", {1.05, 1.3, 2.0}, 0.0},
-        {"past the end and back into the bar", {1.3, 0.25}, 0.25},
+        {"on past the end", 1.0, {1.05, 1.3, 2.0}, 0.0},
+        {"past the end and back into the bar", 1.0, {1.3, 0.25}, 0.25},
+        // 398 and 397 of the bar's 400 pixels: the last 10 ms of the note, and a hand's tremble back.
+        {"from its last pixels on past the end", 0.995, {1.0, 1.05, 1.3}, 0.0},
+        {"from its last pixels back a pixel, then past the end", 0.995, {0.9925, 1.05}, 0.0},
     };
     QWidget *scrubber = bar->scrubber();
     for (const Row &row : rows) {
@@ -270,8 +281,8 @@ TEST_F(RealScrubberDragTest, AfterADragToTheEndPlayPlaysFromThePlaceTheBarShows)
         ASSERT_TRUE(test::waitUntil([&] { return player.isPlaying() && player.currentTime() > 0.1; }, 10s)) << "the note did not play";
 
         QTest::mousePress(scrubber, Qt::LeftButton, {}, at(0.5));
-        QTest::mouseMove(scrubber, at(1.0));
-        // The player plays what is left at the end, nothing, and says the note ended.
+        QTest::mouseMove(scrubber, at(row.rest));
+        // The player plays what is left there, next to nothing, and says the note ended.
         ASSERT_TRUE(test::waitUntil([&] { return !player.isPlaying(); }, 10s)) << "the note did not end";
         for (const double fraction : row.then)
             QTest::mouseMove(scrubber, at(fraction));
@@ -283,6 +294,9 @@ TEST_F(RealScrubberDragTest, AfterADragToTheEndPlayPlaysFromThePlaceTheBarShows)
         ASSERT_NE(player.audioPlayer(), nullptr);
         EXPECT_EQ(player.audioPlayer()->position(), held);
         EXPECT_EQ(bar->playButton()->accessibleName(), QStringLiteral("Play"));
+        if (row.held == 0) {
+            EXPECT_TRUE(bar->scrubber()->grab().toImage() == empty) << "the bar is not empty";
+        }
         QList<double> positions;
         const QMetaObject::Connection watched =
             QObject::connect(&player, &AudioPlayerService::currentTimeChanged, [&](double t) { positions << t; });
