@@ -19,7 +19,7 @@
 namespace ombrin::media {
 
 // Bumped whenever anything below changes: a module from another build is refused.
-inline constexpr int apiVersion = 9;
+inline constexpr int apiVersion = 10;
 
 // AAC-LC into a fragmented .m4a (see AacWriter). Made ready without the disk (Api::makeAacEncoder), then
 // given its file. Not thread-safe: the caller locks.
@@ -72,6 +72,10 @@ public:
     virtual void startAt(double seconds, double rate) = 0;
     // Up to maxSize bytes of the next PCM; 0 once everything was given.
     virtual qint64 fill(char *data, qint64 maxSize) = 0;
+    // The file time the output since the last startAt() begins at: the asked one, or the first good
+    // audio after it when the place asked for was damaged. Valid once fill() has given the first
+    // audio after startAt().
+    virtual double startTime() const = 0;
 };
 
 // One output stream on the default device, pulling from a feed on the thread that started it.
