@@ -16,6 +16,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -62,6 +63,7 @@ public:
         m_packet = av_packet_alloc();
         m_frame = av_frame_alloc();
         m_origin = firstSoundTime(codec);
+        m_decoderUsed = false;
         startAt(0, 1.0);
         return true;
     }
@@ -70,10 +72,14 @@ public:
     double duration() const override { return m_duration; }
     std::optional<QString> error() const override { return m_readError; }
     bool drained() const override { return m_drained; }
+    // The file time the output since the last startAt() begins at: the asked one, or the first good
+    // audio after it when the place asked for was damaged (see noteGap()).
+    double startTime() const override { return m_outputStart; }
     // Positions the decoder at the file time and starts a new output at the given speed.
     void startAt(double seconds, double rate) override
     {
         m_startTime = std::max(0.0, seconds);
+        m_outputStart = m_startTime;
         m_retries = 0;
         restartInput(m_startTime - preroll());
         m_endOfFile = false;
@@ -136,6 +142,7 @@ private:
 
     void endOfInput()
     {
+        flushResampler();
         m_endOfFile = true;
         if (m_stretcher)
             m_stretcher->finishInput();
@@ -169,8 +176,12 @@ private:
                 endOfInput();
                 return;
             }
-            if (m_packet->stream_index == m_stream)
+            if (m_packet->stream_index == m_stream) {
+                if (!m_landed)
+                    land(m_packet);
                 avcodec_send_packet(m_decoder, m_packet); // a damaged packet is skipped
+                m_decoderUsed = true;
+            }
             av_packet_unref(m_packet);
         }
     }
@@ -183,6 +194,14 @@ private:
     // are timed back from there.
     void place(AVFrame *frame)
     {
+        if (m_skipping && !m_timed && m_fromStart) {
+            // The first sound of the file, which file time 0 is; the frames after it follow it sample
+            // for sample (a container's rounded times would place the first before 0: Vorbis in WebM).
+            m_timed = true;
+            m_nextTime = 0.0;
+            convert(frame, false);
+            return;
+        }
         if (m_skipping && !m_timed) {
             if (!m_landing)
                 m_landing = frame->pkt_pos;
@@ -195,7 +214,7 @@ private:
                 return;
             }
             if (frame->best_effort_timestamp != AV_NOPTS_VALUE)
-                m_nextTime = fileSeconds(frame->best_effort_timestamp) - m_untimedSeconds;
+                m_nextTime = frameSeconds(frame->best_effort_timestamp) - m_untimedSeconds;
             if (!timeUntimed(m_nextTime.has_value()))
                 return;
         }
@@ -227,8 +246,9 @@ private:
     void convert(AVFrame *frame, bool ownTime)
     {
         std::optional<double> time = m_nextTime;
-        if (ownTime && frame->best_effort_timestamp != AV_NOPTS_VALUE)
-            time = fileSeconds(frame->best_effort_timestamp);
+        const bool timed = ownTime && frame->best_effort_timestamp != AV_NOPTS_VALUE;
+        if (timed)
+            time = frameSeconds(frame->best_effort_timestamp);
         if (time && frame->sample_rate > 0)
             m_nextTime = *time + double(frame->nb_samples) / frame->sample_rate;
         if (!fitResampler(frame))
@@ -259,6 +279,8 @@ private:
                     m_outputAt = std::llround(*time * outputRate);
                 }
             }
+        } else if (m_skipping && m_outputAt && timed) {
+            noteGap(*time);
         }
 
         const int inputFrames = frame->nb_samples - offset;
@@ -275,26 +297,106 @@ private:
         std::vector<float> converted(size_t(capacity * m_channels));
         auto *target = reinterpret_cast<uint8_t *>(converted.data());
         const int frames = swr_convert(m_swr, &target, capacity, input.data(), inputFrames);
-        if (frames <= 0)
-            return;
+        if (frames > 0)
+            output(converted.data(), frames);
+    }
 
-        qsizetype skip = 0;
-        if (m_outputAt) {
-            if (m_skipping) {
-                // After a seek the input starts before the asked time: the output up to it goes.
-                const int64_t wanted = std::llround(m_startTime * outputRate);
-                skip = qsizetype(std::clamp<int64_t>(wanted - *m_outputAt, 0, frames));
-                m_skipping = skip == frames;
-            }
-            *m_outputAt += frames;
+    // While the audio before the start time is dropped, by the resampler's count: a frame that lies
+    // further on than the count says follows a stretch the decoder could not make (a damaged part of
+    // the file, its frames not given or dropped). The count goes on from the frame's own time where
+    // the resampler gives its first sample, so that nothing after the damage is taken for lying
+    // before the start time; when the frame lies past it, the output starts there. The resampler goes
+    // on as it does when playing through, and so does what it gives.
+    void noteGap(double time)
+    {
+        const int64_t held = swr_get_delay(m_swr, outputRate);
+        const int64_t at = std::llround(time * outputRate);
+        if (double(at - countAt(held)) > maxGapSeconds * outputRate)
+            m_jumps.push_back({held, at});
+    }
+
+    // Where in the file, counted at the output rate, the resampler's output frame `ahead` of its next
+    // one lies.
+    int64_t countAt(int64_t ahead) const
+    {
+        int64_t at = *m_outputAt, from = 0;
+        for (const Jump &jump : m_jumps) {
+            if (jump.after > ahead)
+                break;
+            at = jump.to;
+            from = jump.after;
         }
-        emitFrames(converted.data() + skip * m_channels, frames - skip);
+        return at + (ahead - from);
+    }
+
+    // Passes on what the resampler gave. After a seek the input starts before the asked time: the
+    // output up to it goes, and where the output starts is kept for startTime().
+    void output(const float *converted, int frames)
+    {
+        qsizetype first = 0; // the first frame given on
+        if (m_outputAt) {
+            const int64_t wanted = std::llround(m_startTime * outputRate);
+            if (m_skipping)
+                first = frames;
+            qsizetype done = 0;
+            for (;;) {
+                while (!m_jumps.empty() && m_jumps.front().after <= 0) {
+                    m_outputAt = m_jumps.front().to;
+                    m_jumps.pop_front();
+                }
+                if (done == frames)
+                    break;
+                qsizetype piece = frames - done;
+                if (!m_jumps.empty())
+                    piece = std::min<qsizetype>(piece, m_jumps.front().after);
+                if (m_skipping) {
+                    const qsizetype skip = qsizetype(std::clamp<int64_t>(wanted - *m_outputAt, 0, piece));
+                    if (skip < piece) {
+                        m_skipping = false;
+                        first = done + skip;
+                        if (*m_outputAt + skip > wanted)
+                            m_outputStart = double(*m_outputAt + skip) / outputRate;
+                    }
+                }
+                *m_outputAt += piece;
+                done += piece;
+                for (Jump &jump : m_jumps)
+                    jump.after -= piece;
+            }
+        }
+        emitFrames(converted + first * m_channels, frames - first);
+    }
+
+    // What the resampler holds back (its filter reaches past each output frame into the input
+    // after it): at the end of the input, and before it makes way for one of another shape.
+    void flushResampler()
+    {
+        if (!m_swr)
+            return;
+        std::vector<float> converted(size_t(1024 * m_channels));
+        auto *target = reinterpret_cast<uint8_t *>(converted.data());
+        for (int frames; (frames = swr_convert(m_swr, &target, 1024, nullptr, 0)) > 0;)
+            output(converted.data(), frames);
     }
 
     // Seconds from the file's first sound of a time in the stream's time base.
     double fileSeconds(int64_t time) const
     {
         return double(time - m_origin) * av_q2d(m_format->streams[m_stream]->time_base);
+    }
+
+    // The file time of a decoded frame's time. A container that keeps times coarser than a sample
+    // rounds them, Matroska to whole milliseconds. Opus frames last whole multiples of 2.5 ms, so
+    // those of a stream start on a 2.5 ms grid from the end of its first: a rounded time (less than a
+    // millisecond off, counted from the first sound's also rounded one) is taken at the one place of
+    // that grid within the rounding.
+    double frameSeconds(int64_t time) const
+    {
+        const double seconds = fileSeconds(time);
+        if (!m_opusGrid || time == m_origin)
+            return seconds;
+        const double snapped = *m_opusGrid + std::round((seconds - *m_opusGrid) / opusStep) * opusStep;
+        return std::abs(snapped - seconds) <= av_q2d(m_format->streams[m_stream]->time_base) ? snapped : seconds;
     }
 
     // Seeks to the last place the input can start from at or before the file time, which may lie
@@ -307,13 +409,20 @@ private:
         const int64_t target = m_origin + int64_t(std::floor(seconds / av_q2d(stream->time_base)));
         // A read the disk refused before is tried again: the file's reader keeps the error it met
         // until told otherwise, and would fail every read after it.
-        if (m_format->pb)
+        // So is the end of the file that the failed read made it take the file to have reached: a seek
+        // a short way forward, which it makes by reading on, would find that end without reading.
+        if (m_format->pb) {
             m_format->pb->error = 0;
+            m_format->pb->eof_reached = 0;
+        }
         if (av_seek_frame(m_format, m_stream, target, AVSEEK_FLAG_BACKWARD) < 0 && target < m_origin)
             av_seek_frame(m_format, m_stream, m_origin, AVSEEK_FLAG_BACKWARD);
         avcodec_flush_buffers(m_decoder);
+        m_landed = false;
+        m_fromStart = false;
         swr_free(&m_swr);
         m_outputAt.reset();
+        m_jumps.clear();
         m_nextTime.reset();
         m_skipping = true;
         m_timed = false;
@@ -331,6 +440,24 @@ private:
         ++m_retries;
         restartInput(m_startTime - preroll() - double(1 << (m_retries - 1)));
         return true;
+    }
+
+    // Sees where the input landed, by its first packet after a seek. On the file's first, decoding
+    // starts with a decoder as new as the one that played the file when it was opened: a flushed one
+    // keeps some of what it decoded before (AAC the window shape of its last frame, which shapes the
+    // first frame's overlap), and the start would not sound as it did then.
+    void land(const AVPacket *packet)
+    {
+        m_landed = true;
+        m_fromStart = m_firstPacketPos >= 0 ? packet->pos == m_firstPacketPos
+                                            : packet->dts != AV_NOPTS_VALUE && packet->dts == m_firstPacketDts;
+        if (!m_fromStart || !m_decoderUsed)
+            return;
+        if (AVCodecContext *fresh = openDecoder(m_decoder->codec)) {
+            avcodec_free_context(&m_decoder);
+            m_decoder = fresh;
+            m_decoderUsed = false;
+        }
     }
 
     void dropUntimed()
@@ -363,6 +490,9 @@ private:
     {
         const AVStream *stream = m_format->streams[m_stream];
         int64_t time = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+        m_firstPacketPos = -1;
+        m_firstPacketDts = AV_NOPTS_VALUE;
+        m_opusGrid.reset();
         AVCodecContext *decoder = openDecoder(codec);
         // What finding the streams read is read again from the start.
         for (int packets = 0; decoder && packets < 64;) {
@@ -370,12 +500,21 @@ private:
             if (received == 0) {
                 if (m_frame->best_effort_timestamp != AV_NOPTS_VALUE)
                     time = m_frame->best_effort_timestamp;
+                // Where the first frame ends, a packet's end, is on the grid that Opus frames start on.
+                const double timeBase = av_q2d(stream->time_base);
+                if (codec->id == AV_CODEC_ID_OPUS && m_frame->sample_rate > 0 && timeBase * m_frame->sample_rate > 1
+                    && timeBase < opusStep / 2)
+                    m_opusGrid = double(m_frame->nb_samples) / m_frame->sample_rate;
                 av_frame_unref(m_frame);
                 break;
             }
             if (received != AVERROR(EAGAIN) || av_read_frame(m_format, m_packet) < 0)
                 break;
             if (m_packet->stream_index == m_stream) {
+                if (packets == 0) {
+                    m_firstPacketPos = m_packet->pos;
+                    m_firstPacketDts = m_packet->dts;
+                }
                 avcodec_send_packet(decoder, m_packet);
                 ++packets;
             }
@@ -455,8 +594,10 @@ private:
             av_channel_layout_uninit(&layout);
             return true;
         }
+        flushResampler();
         swr_free(&m_swr);
         m_outputAt.reset();
+        m_jumps.clear();
         av_channel_layout_uninit(&m_swrLayout);
         m_swrLayout = layout;
         m_swrFormat = frame->format;
@@ -501,10 +642,20 @@ private:
     // The file time the output starts at, and whether the audio before it is still being dropped.
     double m_startTime = 0;
     bool m_skipping = false;
+    // Where the output really starts: m_startTime, or the first good audio after it in a damaged part.
+    double m_outputStart = 0;
     // Where the input was last sought to, how often for this start, and in all.
     double m_seekedTo = 0;
     int m_retries = 0;
     int m_restarts = 0;
+    // Where the file's first packet lies, and its time (for a demuxer that does not say where).
+    int64_t m_firstPacketPos = -1;
+    int64_t m_firstPacketDts = AV_NOPTS_VALUE;
+    // Whether the decoder has been given a packet since it was made.
+    bool m_decoderUsed = false;
+    // Since that seek: whether a packet was read, and whether it was the file's first.
+    bool m_landed = false;
+    bool m_fromStart = false;
     // Since that seek: where the first packet decoded lay, whether frame times are known, and the
     // frames held back until they are.
     std::optional<int64_t> m_landing;
@@ -516,6 +667,20 @@ private:
     std::optional<double> m_nextTime;
     // The resampler's next output frame, counted from the file's start at the output rate.
     std::optional<int64_t> m_outputAt;
+    // Where the count goes on from further on (noteGap()): after `after` more output frames, at `to`.
+    struct Jump
+    {
+        int64_t after;
+        int64_t to;
+    };
+    std::deque<Jump> m_jumps;
+    // A frame that lies further on than the resampler's count by more than this follows a gap: more
+    // than a container's rounding of times (half a millisecond either way) can explain.
+    static constexpr double maxGapSeconds = 0.003;
+    // For Opus in a container with coarser times than a sample: where the first frame ends, from the
+    // first sound; every frame starts a whole number of opusStep from there.
+    std::optional<double> m_opusGrid;
+    static constexpr double opusStep = 0.0025;
     bool m_endOfFile = false;
     bool m_drained = false;
     std::optional<QString> m_readError;

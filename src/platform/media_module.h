@@ -72,6 +72,10 @@ public:
     virtual void startAt(double seconds, double rate) = 0;
     // Up to maxSize bytes of the next PCM; 0 once everything was given.
     virtual qint64 fill(char *data, qint64 maxSize) = 0;
+    // The file time the output since the last startAt() begins at: the asked one, or the first good
+    // audio after it when the place asked for was damaged. Valid once fill() has given the first
+    // audio after startAt().
+    virtual double startTime() const = 0;
 };
 
 // Plays a decoder's audio through one output stream on the default device. A thread of the output's

@@ -98,13 +98,18 @@ QList<MediaFiles::Packet> MediaFiles::audioPackets(const QString &path)
 {
     const ToolRun run = runTool(QStringLiteral("ffprobe"),
                                 {"-v", "error", "-select_streams", "a:0", "-print_format", "json", "-show_entries",
-                                 "packet=pos,size", "-show_packets", path},
+                                 "packet=pos,size,pts_time", "-show_packets", path},
                                 60000);
     if (!run.succeeded)
         return {};
     QList<Packet> packets;
-    for (const QJsonValue &packet : QJsonDocument::fromJson(run.output).object().value("packets").toArray())
-        packets.append({packet.toObject().value("pos").toString().toLongLong(), packet.toObject().value("size").toString().toLongLong()});
+    for (const QJsonValue &value : QJsonDocument::fromJson(run.output).object().value("packets").toArray()) {
+        const QJsonObject packet = value.toObject();
+        Packet p{packet.value("pos").toString(QStringLiteral("-1")).toLongLong(), packet.value("size").toString().toLongLong()};
+        if (packet.contains("pts_time"))
+            p.time = packet.value("pts_time").toString().toDouble();
+        packets.append(p);
+    }
     return packets;
 }
 

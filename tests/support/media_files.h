@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
 namespace ombrin::test {
 
 // Small media files made with the ffmpeg program, and ffprobe's view of a file.
@@ -24,11 +26,13 @@ struct MediaFiles
     // A number as the four little-endian bytes of a RIFF chunk's size.
     static QByteArray le32(quint32 value);
 
-    // Where an audio packet lies in a file: [position, position + size).
+    // Where an audio packet lies in a file: [position, position + size) (a position of -1 when the demuxer
+    // does not know it), and its time in seconds as the demuxer gives it (NaN when it gives none).
     struct Packet
     {
         qint64 position = -1;
         qint64 size = 0;
+        double time = std::numeric_limits<double>::quiet_NaN();
     };
     // The packets of the file's first audio stream as ffprobe reads them; empty when it failed.
     static QList<Packet> audioPackets(const QString &path);

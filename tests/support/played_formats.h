@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <ostream>
 #include <vector>
 
 namespace ombrin::test {
@@ -15,9 +16,13 @@ struct PlayedFormat
     int sampleRate;
     int channels;
     QStringList encoding;
-    // Matroska (WebM) keeps times in whole milliseconds: a place there is known to half of one.
+    // Matroska (WebM) keeps times in whole milliseconds: a place there is known to half of one (the
+    // decoder places Opus frames exactly all the same: they start on a grid of 2.5 ms).
     bool millisecondTimes = false;
 };
+
+// What GoogleTest prints for a row.
+inline void PrintTo(const PlayedFormat &format, std::ostream *out) { *out << format.name; }
 
 inline const std::vector<PlayedFormat> &playedFormats()
 {
@@ -33,7 +38,7 @@ inline const std::vector<PlayedFormat> &playedFormats()
         {"VorbisInOgg", "ogg", 44100, 2, {"-c:a", "libvorbis", "-q:a", "3"}},
         {"OpusInOgg", "ogg", 48000, 1, {"-c:a", "libopus", "-b:a", "32k"}},
         {"AlacInCaf", "caf", 44100, 2, {"-c:a", "alac"}},
-        {"OpusInWebm", "webm", 48000, 2, {"-c:a", "libopus", "-b:a", "64k"}, true},
+        {"OpusInWebm", "webm", 48000, 2, {"-c:a", "libopus", "-b:a", "64k"}},
         {"VorbisInWebm", "webm", 44100, 1, {"-c:a", "libvorbis"}, true},
     };
     return formats;
