@@ -26,9 +26,9 @@ namespace ombrin::media {
 namespace {
 
 // Decodes the file from any position into 16-bit PCM at the output rate, through the stretcher
-// when the speed is not 1. The output pulls from it on the GUI thread; decoding a few
-// milliseconds of compressed audio per pull is far below a frame's time, and so is the part of a
-// second a start decodes before its place (see preroll()).
+// when the speed is not 1. The output pulls from it on a decoding thread of its own (output.cpp),
+// which keeps ahead of the sound; a start decodes part of a second before its place there too (see
+// preroll()).
 class FfmpegDecoder final : public PcmDecoder
 {
 public:

@@ -422,6 +422,9 @@ private:
         m_source.startAt(restart.seconds, restart.rate);
         const qint64 firstBytes = bytesOf(decodedOnRestart);
         QByteArray first = readSource(firstBytes);
+        // Where the new audio starts: the place asked for, or the first good audio after it when the
+        // file was damaged there.
+        const double startsAt = first.isEmpty() ? restart.seconds : m_source.startTime();
         // A new speed of the place playing goes on from where the old will have been heard to once
         // the device has played what it holds when the new takes its place: that much of the new is
         // not heard, or the same moment would be heard twice. The old was heard on while the new was
@@ -435,7 +438,7 @@ private:
                 PulseConnection::Lock lock(*m_connection);
                 oldPlace = m_start + double(heardThroughDevice(nowUSecs())) / 1e6 * m_rate;
             }
-            const double due = (oldPlace - restart.seconds) / restart.rate;
+            const double due = (oldPlace - startsAt) / restart.rate;
             const qint64 dueBytes = due <= 0 ? 0 : bytesOf(std::chrono::microseconds(qint64(due * 1e6)));
             const qint64 drop = qMin<qint64>(qMax<qint64>(0, dueBytes - skipped), first.size());
             first.remove(0, drop);
@@ -457,7 +460,7 @@ private:
             m_sourceError = sourceError;
             // The server's word that it played the old place out no longer counts.
             cancelDrain();
-            m_start = restart.seconds + double(usecsOf(skipped)) / 1e6 * restart.rate;
+            m_start = startsAt + double(usecsOf(skipped)) / 1e6 * restart.rate;
             m_rate = restart.rate;
             m_written = 0;
             m_origin.reset();

@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -316,23 +315,6 @@ std::pair<double, int> tailDifference(const Pcm &got, const Pcm &longer)
     return {10 * std::log10(std::max(d, 1e-9) / std::max(e, 1e-9)), most};
 }
 
-// The first packet of the file at or after the time (from the first packet's) that starts a new place in
-// the file (packets can share one: an Ogg page's, a PES packet's, and only the first of these may say
-// where it is): its position and time; a position of -1 when there is none.
-std::pair<qint64, double> packetFrom(const QString &path, double seconds)
-{
-    const QList<test::MediaFiles::Packet> packets = test::MediaFiles::audioPackets(path);
-    const auto first = std::find_if(packets.begin(), packets.end(), [](const auto &p) { return std::isfinite(p.time); });
-    qint64 last = -1;
-    for (auto p = first; p != packets.end(); ++p) {
-        if (p->time - first->time >= seconds && p->position >= 0 && p->position != last)
-            return {p->position, p->time - first->time};
-        if (p->position >= 0)
-            last = p->position;
-    }
-    return {-1, 0.0};
-}
-
 // The row of test::playedFormats() of that name, or null.
 const PlayedFormat *playedFormat(const std::string &name)
 {
@@ -461,7 +443,7 @@ TEST_P(DecoderRefusedReadTest, AReadTheDiskRefusesIsToldAndNeverTakenForTheEnd)
     constexpr double seconds = 30, refusedFrom = 9, playedFrom = 5;
     const QString path = makeSweepFile(dir, *format, seconds);
     ASSERT_FALSE(path.isEmpty()) << "ffmpeg could not make the file";
-    qint64 refusedAt = packetFrom(path, refusedFrom).first;
+    qint64 refusedAt = test::MediaFiles::packetFrom(path, refusedFrom).first;
     if (std::string(format->extension) == "wav")
         refusedAt = test::MediaFiles::wavHeader(0).size() + qint64(refusedFrom * format->sampleRate) * 2 * format->channels;
     ASSERT_GT(refusedAt, 0) << "no packet after " << refusedFrom << " s";
@@ -547,21 +529,10 @@ TEST_P(DecoderDamageTest, ASeekIntoADamagedPartPlaysAllTheGoodAudioAfterIt)
         whole = decodeToEnd(*decoder, 0);
     }
     // The damage: from the first packet at damagedFrom to the first at damagedTo that start a new place in
-    // the file (an Ogg page, a PES packet), by a fixed generator.
-    const auto [from, firstDamaged] = packetFrom(path, damagedFrom);
-    const auto [to, firstWhole] = packetFrom(path, damagedTo);
-    ASSERT_GT(from, 0);
-    ASSERT_GT(to, from);
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        std::minstd_rand random(20240611);
-        QByteArray noise(to - from, Qt::Uninitialized);
-        for (char &byte : noise)
-            byte = char(random() >> 8);
-        ASSERT_TRUE(file.seek(from));
-        ASSERT_EQ(file.write(noise), noise.size());
-    }
+    // the file (an Ogg page, a PES packet).
+    const std::optional<std::pair<double, double>> damaged = test::MediaFiles::damage(path, damagedFrom, damagedTo);
+    ASSERT_TRUE(damaged) << "the file was not damaged";
+    const auto [firstDamaged, firstWhole] = *damaged;
     std::printf("%s: damaged from %.3f s to %.3f s\n", format.name, firstDamaged, firstWhole);
 
     const std::unique_ptr<media::PcmDecoder> decoder = openDecoder(path);

@@ -5,6 +5,10 @@
 #include <QJsonDocument>
 #include <QProcess>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 namespace ombrin::test {
 
 namespace {
@@ -127,6 +131,38 @@ QJsonObject MediaFiles::firstAudioStream(const QJsonObject &probe)
         if (s.toObject().value("codec_type").toString() == "audio")
             return s.toObject();
     return {};
+}
+
+std::pair<qint64, double> MediaFiles::packetFrom(const QString &path, double seconds)
+{
+    const QList<Packet> packets = audioPackets(path);
+    const auto first = std::find_if(packets.begin(), packets.end(), [](const Packet &p) { return std::isfinite(p.time); });
+    qint64 last = -1;
+    for (auto p = first; p != packets.end(); ++p) {
+        if (p->time - first->time >= seconds && p->position >= 0 && p->position != last)
+            return {p->position, p->time - first->time};
+        if (p->position >= 0)
+            last = p->position;
+    }
+    return {-1, 0.0};
+}
+
+std::optional<std::pair<double, double>> MediaFiles::damage(const QString &path, double from, double to)
+{
+    const auto [start, firstDamaged] = packetFrom(path, from);
+    const auto [end, firstWhole] = packetFrom(path, to);
+    if (start <= 0 || end <= start)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(start))
+        return std::nullopt;
+    std::minstd_rand random(20240611);
+    QByteArray noise(end - start, Qt::Uninitialized);
+    for (char &byte : noise)
+        byte = char(random() >> 8);
+    if (file.write(noise) != noise.size())
+        return std::nullopt;
+    return std::pair{firstDamaged, firstWhole};
 }
 
 } // namespace ombrin::test

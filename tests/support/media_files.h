@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace ombrin::test {
 
@@ -36,6 +38,13 @@ struct MediaFiles
     };
     // The packets of the file's first audio stream as ffprobe reads them; empty when it failed.
     static QList<Packet> audioPackets(const QString &path);
+    // The first audio packet `seconds` or more after the first timed one that starts a new place in the
+    // file (an Ogg page, a PES packet): its position and its time from that first one; -1 when none.
+    static std::pair<qint64, double> packetFrom(const QString &path, double seconds);
+    // Writes bytes that follow no pattern of any format (from a fixed generator) over the file, from the
+    // first packet `from` seconds in to the first `to` seconds in (as packetFrom()); the times of those
+    // two packets, or nothing when the file has no such packets or could not be written.
+    static std::optional<std::pair<double, double>> damage(const QString &path, double from, double to);
     // What the ffmpeg program says, at its error level, while it decodes the whole file: empty when
     // every frame decodes (and a line saying so when ffmpeg did not run to its end).
     static QString decodeErrors(const QString &path);

@@ -136,8 +136,10 @@ protected:
 
     // Plays a file written from the samples, as WAV or encoded by the ffmpeg program with the
     // arguments into a file of the extension; the player has begun once the call returns.
+    // `alter`, when given, changes the file before it is opened; false fails the case.
     std::unique_ptr<AudioPlayback> startPlaying(const QList<qint16> &samples, const QString &extension = QStringLiteral("wav"),
-                                                const QStringList &encoding = {})
+                                                const QStringList &encoding = {},
+                                                const std::function<bool(const QString &)> &alter = {})
     {
         const QString wav = home() + QStringLiteral("/played.wav");
         if (!writeWav(wav, samples)) {
@@ -147,6 +149,10 @@ protected:
         const QString file = home() + QStringLiteral("/played.") + extension;
         if (file != wav && !test::MediaFiles::ffmpeg(QStringList{"-i", wav} + encoding + QStringList{file})) {
             ADD_FAILURE() << "the file was not encoded as " << extension.toStdString();
+            return nullptr;
+        }
+        if (alter && !alter(file)) {
+            ADD_FAILURE() << "the file was not changed as the case needs";
             return nullptr;
         }
         auto player = std::make_unique<AudioPlayback>();
@@ -599,6 +605,61 @@ TEST_F(OwnServerPlaybackTest, TheEndComesOnceTheServerHasPlayedIt)
         silent += silence.length;
     std::printf("heard %.3f s of the 3 s tone, with %.3f s of silence inside\n", listened.soundingSeconds() - silent, silent);
     EXPECT_NEAR(listened.soundingSeconds() - silent, 3.0, 0.05) << "the tone was not heard whole, or some of it twice";
+}
+
+// A seek into a damaged part of a file is heard from the first good audio after it, and the place shown
+// is that audio's, not the place asked for. Told by a tone whose every second has its own pitch: where
+// the pitch heard steps to the next second, the place shown is that second.
+TEST_F(OwnServerPlaybackTest, ASeekIntoADamagedPartShowsThePlaceOfTheGoodAudioHeardAfterIt)
+{
+    QList<qint16> staircase;
+    for (int second = 0; second < 8; ++second)
+        staircase += tone(300 + 100 * second, 1.0);
+    std::optional<std::pair<double, double>> damaged;
+    const std::unique_ptr<AudioPlayback> player = startPlaying(staircase, QStringLiteral("webm"), {"-c:a", "libopus", "-b:a", "64k"},
+                                                               [&](const QString &file) {
+                                                                   damaged = test::MediaFiles::damage(file, 2.6, 3.4);
+                                                                   return damaged.has_value();
+                                                               });
+    ASSERT_TRUE(player);
+    Timeline timeline;
+    ASSERT_TRUE(timeline.follow(*player, [&] { return player->position() >= 1.0 || ended(); }));
+    timeline.act();
+    player->setPosition(3.0);
+    ASSERT_TRUE(timeline.follow(*player, [&] { return player->position() >= 6.6 || ended(); }));
+    ASSERT_TRUE(failed->isEmpty()) << failure();
+    heard->stop();
+
+    // The second each 20 ms window of what was heard after the seek belongs to, by its pitch (12 zero
+    // crossings for the first, 4 more for each after it), and the places shown where it steps on.
+    const std::vector<qint16> got = heard->samples();
+    constexpr qsizetype window = 882;
+    const auto secondAt = [&](qsizetype from) -> std::optional<int> {
+        if (LevelMeter::rmsDbfs(got.data() + from, window) < -50)
+            return std::nullopt;
+        int crossings = 0;
+        for (qsizetype i = from + 1; i < from + window; ++i)
+            crossings += (got[size_t(i - 1)] < 0) != (got[size_t(i)] < 0) ? 1 : 0;
+        return int(std::lround((crossings - 12) / 4.0));
+    };
+    int steps = 0;
+    std::optional<int> before;
+    for (qsizetype from = 0; from + window <= qsizetype(got.size()); from += window) {
+        if (heard->timeOf(from) < timeline.acts.back() + 300ms)
+            continue;
+        const std::optional<int> second = secondAt(from);
+        if (before && second && *second == *before + 1) {
+            const std::optional<double> shown = timeline.positionAt(heard->timeOf(from));
+            ASSERT_TRUE(shown) << "no place was shown as second " << *second << " was heard";
+            std::printf("damaged from %.3f s to %.3f s, sought to 3 s: second %d heard as %.3f s was shown\n", damaged->first,
+                        damaged->second, *second, *shown);
+            EXPECT_NEAR(*shown, double(*second), 0.05) << "the place shown is not the one heard";
+            ++steps;
+        }
+        if (second)
+            before = second;
+    }
+    EXPECT_GE(steps, 2) << "too few seconds were heard after the damage";
 }
 
 // A disk that stalls in the middle of a note: what was decoded ahead plays out, and the place shown
