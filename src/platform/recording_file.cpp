@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <QCoro/QCoroSignal>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <list>
 #include <thread>
 
 #include <fcntl.h>
@@ -47,6 +49,22 @@ struct Files
     // refused, the removal itself has not returned. The exit waits for these as for a recording
     // kept: a start must never bring back what was discarded.
     QStringList undecided;
+    // The threads of the files and of their removals, until one that has ended is joined (list nodes stay
+    // where they are: each thread marks its own). Qt gives a thread's bookkeeping back only as the thread
+    // itself ends, and no longer once its exit-time destructors have run: the exit joins every thread that
+    // ended, so none is still ending when the program's end goes on.
+    struct Thread
+    {
+        std::thread thread;
+        // Its work is done and it is ending: a join returns at once.
+        bool ended = false;
+    };
+    std::list<Thread> threads;
+    // Those of them not ended.
+    int running = 0;
+    // The exit has joined what ended: a thread that ends after it would still be ending as the program's end
+    // goes on, so it never ends and goes with the process instead.
+    bool exitJoined = false;
     std::atomic<RecordingFileEvents *> events{nullptr};
 };
 
@@ -54,6 +72,58 @@ Files &files()
 {
     static Files *all = new Files;
     return *all;
+}
+
+// Told on each thread of a file or a removal once its work is done, just before it ends.
+std::atomic<RecordingFile::ThreadEnding> threadEnding{nullptr};
+
+// Under the list's lock: every file is finished, every removal done and every thread of theirs ended.
+bool allEnded(const Files &all)
+{
+    return all.paths.isEmpty() && all.removals == 0 && all.running == 0;
+}
+
+// Joins the threads that have ended; at exit, for good: one that ends later never ends (see exitJoined).
+void joinEnded(bool atExit)
+{
+    Files &all = files();
+    std::list<Files::Thread> ended;
+    {
+        std::lock_guard lock(all.mutex);
+        all.exitJoined = all.exitJoined || atExit;
+        for (auto it = all.threads.begin(); it != all.threads.end();) {
+            const auto next = std::next(it);
+            if (it->ended)
+                ended.splice(ended.end(), all.threads, it);
+            it = next;
+        }
+    }
+    for (Files::Thread &thread : ended)
+        thread.thread.join();
+}
+
+// Runs `work` on a thread of its own, which the exit can wait for to its very end. What the work holds
+// goes with it, before the thread says it has ended.
+template<typename Work>
+void startThread(Work work)
+{
+    joinEnded(false);
+    Files &all = files();
+    std::lock_guard lock(all.mutex);
+    Files::Thread &entry = all.threads.emplace_back();
+    ++all.running;
+    // Under the lock: the thread marks its entry only once the entry holds it.
+    entry.thread = std::thread([&entry, work = std::move(work)]() mutable {
+        Work(std::move(work))();
+        if (const RecordingFile::ThreadEnding ending = threadEnding.load())
+            ending();
+        Files &all = files();
+        std::unique_lock lock(all.mutex);
+        all.changed.wait(lock, [&all] { return !all.exitJoined; });
+        entry.ended = true;
+        --all.running;
+        all.changed.notify_all();
+    });
 }
 
 QString fileName(const QString &path) { return QFileInfo(path).fileName(); }
@@ -227,8 +297,8 @@ std::shared_ptr<RecordingFile> RecordingFile::open(const QString &path, const Aa
         files().paths.append(path);
         files().writing.append(file.get());
     }
-    // Detached: a thread stuck on the disk must not hold up whoever lets go of the file.
-    std::thread([file, writer = std::move(writer), prepared] { file->run(*writer, prepared); }).detach();
+    // Nobody waits for it but the exit: a thread stuck on the disk must not hold up whoever lets go of the file.
+    startThread([file, writer = std::move(writer), prepared] { file->run(*writer, prepared); });
     return file;
 }
 
@@ -481,7 +551,7 @@ void RecordingFile::removeWhenFinished(const QString &path)
     // On a thread of its own, which needs no event loop: the removal is done at an exit too, while
     // the exit waits for the files. The marker first, so the decision outlives a kill or an exit
     // before the file's end; the marker last, so it never outlives the file.
-    std::thread([path, beingWritten, removed, decided] {
+    startThread([path, beingWritten, removed, decided] {
         Files &all = files();
         bool marked = false;
         if (beingWritten) {
@@ -505,7 +575,7 @@ void RecordingFile::removeWhenFinished(const QString &path)
         --all.removals;
         *removed = true;
         all.changed.notify_all();
-    }).detach();
+    });
     if (beingWritten)
         return;
     std::unique_lock lock(all.mutex);
@@ -553,8 +623,10 @@ bool RecordingFile::waitForAll(QDeadlineTimer deadline)
 {
     Files &all = files();
     std::unique_lock lock(all.mutex);
-    return all.changed.wait_until(lock, deadline.deadline<std::chrono::steady_clock>(),
-                                  [&] { return all.paths.isEmpty() && all.removals == 0; });
+    const bool ended = all.changed.wait_until(lock, deadline.deadline<std::chrono::steady_clock>(), [&] { return allEnded(all); });
+    lock.unlock();
+    joinEnded(false);
+    return ended;
 }
 
 QStringList RecordingFile::stillWritten()
@@ -589,6 +661,11 @@ void RecordingFile::setKeptWaitTold(KeptWaitTold told)
     keptWaitTold = told;
 }
 
+void RecordingFile::setThreadEnding(ThreadEnding ending)
+{
+    threadEnding = ending;
+}
+
 void RecordingFile::finishAllAtExit()
 {
     // The program's end may come here by more than one road (main's return and the atexit hook after
@@ -600,9 +677,11 @@ void RecordingFile::finishAllAtExit()
 void RecordingFile::waitAtExit()
 {
     using namespace std::chrono_literals;
+    // However the wait ends, with nothing held by then: the threads that ended are joined, and none ends later.
+    const auto joined = qScopeGuard([] { joinEnded(true); });
     Files &all = files();
     std::unique_lock lock(all.mutex);
-    if (all.paths.isEmpty() && all.removals == 0)
+    if (allEnded(all))
         return;
     // From here on a polite request to end cannot cut a file short.
     const HeldSignals held;
@@ -660,8 +739,9 @@ void RecordingFile::waitAtExit()
             tellKeptWait(false);
         lock.lock();
     }
-    // What is left of a discarded file, its marker holds for the next start.
-    if (waitLogging(std::chrono::steady_clock::now() + exitWait, [&] { return all.paths.isEmpty() && all.removals == 0; }, noChange))
+    // What is left of a discarded file, its marker holds for the next start. A thread done with the disk
+    // ends in a moment.
+    if (waitLogging(std::chrono::steady_clock::now() + exitWait, [&] { return allEnded(all); }, noChange))
         return;
     lock.unlock();
     qWarning("RecordingFile: the disk has not finished removing the discarded recordings; the next start removes what is left");

@@ -127,9 +127,10 @@ public:
     static QStringList unfinishedFiles(const QString &folder);
     // Forgets that the file at path was never finished, once the start has measured it.
     static void forgetUnfinished(const QString &path);
-    // At exit: waits until every file is finished and every removal decided for one is done, or
-    // until the deadline. False when a disk still holds one: what it has not taken by then is lost,
-    // the next start measures what the file holds, and a file whose removal was decided is removed.
+    // At exit: waits until every file is finished and every removal decided for one is done, and
+    // their threads have ended, or until the deadline. False when a disk still holds one: what it has
+    // not taken by then is lost, the next start measures what the file holds, and a file whose removal
+    // was decided is removed.
     static bool waitForAll(QDeadlineTimer deadline);
     // The files a disk still holds up at exit, one line each: the file, and how much of what was
     // recorded into it the disk holds for certain.
@@ -144,13 +145,20 @@ public:
     // the disk holds it up, the log says once which files it waits for and how much of each the disk
     // holds; SIGTERM, SIGINT and SIGHUP that come meanwhile are logged and end nothing. The files of
     // discarded recordings and their removals get at most exitWait more: what is left of them the
-    // next start removes. Any thread; the wait is done once: a later call returns once it is over.
+    // next start removes. The threads of the files and removals done by then are waited for to their very
+    // end, so that Qt gives back what it keeps for each before its own exit-time destructors run; one the
+    // disk still holds never ends, and goes with the process. Any thread; the wait is done once: a later
+    // call returns once it is over.
     static void finishAllAtExit();
     // Told by finishAllAtExit, on its thread and under no lock of its own, when it begins to wait past
     // finishWait for the disk to finish a recording kept (true), and once that wait is over (false): the
     // single-instance lock says so to a later start. A plain function, so it outlives every static.
     using KeptWaitTold = void (*)(bool waiting);
     static void setKeptWaitTold(KeptWaitTold told);
+    // Told on each thread of a file or a removal once its work is done, just before the thread ends: a
+    // test holds the end there, as a busy machine may.
+    using ThreadEnding = void (*)();
+    static void setThreadEnding(ThreadEnding ending);
 
 private:
     RecordingFile(const QString &path, const AacWriter::Settings &settings);

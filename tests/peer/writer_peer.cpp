@@ -15,7 +15,11 @@
 //                                           the program has too runs after main returns. It logs every line to
 //                                           its standard error, as the program does, and writes it to its
 //                                           standard output too, with "kept wait begins" and "kept wait over"
-//                                           as the exit tells them; it exits with code 0
+//                                           as the exit tells them; it exits with code 0. Each thread of a
+//                                           file or a removal is held at its end, after its work is done, until
+//                                           Qt lets go of a key the thread keeps its bookkeeping under (at most
+//                                           2 s), as a busy machine may hold it: a key let go of meanwhile prints
+//                                           "a thread of the disk was still ending as its bookkeeping's key went"
 //   writer_peer exit-in-loop <file> <seconds> [<discarded file>]
 //                                           the same, but the termination signal calls exit() from inside the
 //                                           event loop (as the display's lost connection does the program's):
@@ -38,12 +42,18 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include <dlfcn.h>
+#include <pthread.h>
 #include <unistd.h>
 
 using namespace ombrin;
@@ -77,7 +87,48 @@ bool someAudioOnTheDisk(const QString &path)
     return QFileInfo(path).size() >= 4096;
 }
 
+constexpr pthread_key_t keysLooked = 128;
+// How many threads of the disk, held at their end, keep something under each key; and how often each key was let
+// go of. Plain arrays: they outlast every exit-time destructor.
+std::atomic<int> heldUnder[keysLooked];
+std::atomic<int> lettingsGo[keysLooked];
+
+// Holds a thread of the disk at its end until a key it keeps something under is let go of, or for 2 s.
+void holdEnd()
+{
+    std::vector<std::pair<pthread_key_t, int>> keys;
+    for (pthread_key_t key = 0; key < keysLooked; ++key) {
+        if (pthread_getspecific(key)) {
+            ++heldUnder[key];
+            keys.emplace_back(key, lettingsGo[key].load());
+        }
+    }
+    const QDeadlineTimer deadline(std::chrono::seconds(2));
+    while (!deadline.hasExpired()
+           && std::none_of(keys.begin(), keys.end(), [](const auto &key) { return lettingsGo[key.first] != key.second; }))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (const auto &key : keys)
+        --heldUnder[key.first];
+}
+
 } // namespace
+
+// Qt Core's exit-time destructor lets go of the key it keeps each thread's bookkeeping under through here. Said
+// on the exit's own thread, before the exit goes on: a thread still held at its end never gives back what it
+// keeps under the key.
+extern "C" int pthread_key_delete(pthread_key_t key)
+{
+    using Delete = int (*)(pthread_key_t);
+    static const auto next = reinterpret_cast<Delete>(::dlsym(RTLD_NEXT, "pthread_key_delete"));
+    if (key < keysLooked) {
+        if (heldUnder[key] > 0) {
+            std::printf("a thread of the disk was still ending as its bookkeeping's key went\n");
+            std::fflush(stdout);
+        }
+        ++lettingsGo[key];
+    }
+    return next(key);
+}
 
 int main(int argc, char **argv)
 {
@@ -121,6 +172,7 @@ int main(int argc, char **argv)
             std::printf("%s\n", message.toLocal8Bit().constData());
             std::fflush(stdout);
         });
+        RecordingFile::setThreadEnding(&holdEnd);
         RecordingFile::setKeptWaitTold([](bool waiting) {
             std::printf(waiting ? "kept wait begins\n" : "kept wait over\n");
             std::fflush(stdout);

@@ -235,7 +235,10 @@ private:
 // of it; the discarded file itself, which the disk never takes, holds the exit up only a few seconds
 // more, once. The same whichever road the program ends by: a return from main (then the atexit hook
 // finds the wait done), or exit() from inside the event loop (the hook alone); and a log line written
-// to a pipe whose reader has gone (`| tee`, which the same Ctrl+C ended) ends nothing. In a program of
+// to a pipe whose reader has gone (`| tee`, which the same Ctrl+C ended) ends nothing. Every thread of a
+// file or a removal that the disk let go of has ended before Qt lets go of what it keeps for each, however
+// late the thread's end comes after its work (the program holds each at its end, as a busy machine may): a
+// thread still ending then keeps it for good, which the sanitizer builds report as a leak. In a program of
 // its own, which ends as the real one does.
 TEST(RecordingFileExitTest, TheExitWaitsForEveryRecordingKeptAndEveryDiscardOnEveryRoadAndGivesUpOnlyADiscardedFile)
 {
@@ -373,6 +376,8 @@ TEST(RecordingFileExitTest, TheExitWaitsForEveryRecordingKeptAndEveryDiscardOnEv
             EXPECT_FALSE(log.with(QStringLiteral("the next start removes what is left")).startsWith(u'('));
         }
         EXPECT_TRUE(program.endsCleanly());
+        EXPECT_EQ(log.countOnceEnded(QStringLiteral("was still ending as its bookkeeping's key went")), 0)
+            << "the exit went on while a thread of the disk was still ending";
         EXPECT_EQ(log.countOnceEnded(QStringLiteral("waits for:")), 1) << "the exit's wait was logged more than once";
         EXPECT_EQ(log.countOnceEnded(QStringLiteral("kept wait over")), 1);
         EXPECT_EQ(log.countOnceEnded(QStringLiteral("the next start removes what is left")), row.discarded ? 1 : 0)
