@@ -626,7 +626,7 @@ TEST_F(OwnServerPlaybackTest, ASeekIntoADamagedPartShowsThePlaceOfTheGoodAudioHe
     ASSERT_TRUE(timeline.follow(*player, [&] { return player->position() >= 1.0 || ended(); }));
     timeline.act();
     player->setPosition(3.0);
-    ASSERT_TRUE(timeline.follow(*player, [&] { return player->position() >= 6.6 || ended(); }));
+    ASSERT_TRUE(timeline.follow(*player, [&] { return player->position() >= 7.6 || ended(); }));
     ASSERT_TRUE(failed->isEmpty()) << failure();
     heard->stop();
 
