@@ -16,6 +16,8 @@
 #include <QObject>
 
 #include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -397,6 +399,11 @@ private:
     void decodeAsAsked()
     {
         pthread_setname_np(pthread_self(), "ombrin-decode");
+        // Decoding goes before the machine's other work where the system allows a program to raise a
+        // thread's priority, as sound servers do theirs: right after a seek or a speed change the server
+        // holds only the first piece, and a busy machine that left this thread waiting let it run dry.
+        // Elsewhere it runs as the program's other threads do.
+        setpriority(PRIO_PROCESS, id_t(gettid()), -10);
         for (;;) {
             std::optional<Restart> restart;
             {
@@ -433,16 +440,10 @@ private:
         // machine) and looked at again: a few rounds at most, each shorter than the one before.
         qint64 skipped = 0;
         for (int round = 0; restart.carryOn && round < 4; ++round) {
-            double oldPlace = 0;
             {
                 PulseConnection::Lock lock(*m_connection);
-                oldPlace = m_start + double(heardThroughDevice(nowUSecs())) / 1e6 * m_rate;
+                skipped += skipHeard(first, skipped, startsAt, restart.rate, false);
             }
-            const double due = (oldPlace - startsAt) / restart.rate;
-            const qint64 dueBytes = due <= 0 ? 0 : bytesOf(std::chrono::microseconds(qint64(due * 1e6)));
-            const qint64 drop = qMin<qint64>(qMax<qint64>(0, dueBytes - skipped), first.size());
-            first.remove(0, drop);
-            skipped += drop;
             if (first.size() >= firstBytes)
                 break;
             const QByteArray more = readSource(firstBytes - first.size());
@@ -453,6 +454,10 @@ private:
         const std::optional<QString> sourceError = first.isEmpty() ? m_source.error() : std::nullopt;
         {
             PulseConnection::Lock lock(*m_connection);
+            // The old has played on since the last look: the new takes its place from where it is now, so
+            // that the place shown never goes back.
+            if (restart.carryOn)
+                skipped += skipHeard(first, skipped, startsAt, restart.rate, true);
             m_ahead = first;
             m_aheadFrom = 0;
             m_piece = firstBytes;
@@ -484,6 +489,21 @@ private:
             handOver();
         }
         postReview();
+    }
+
+    // Lock held, on the decoding thread. Drops from the start of `audio` (the new speed's, from file time
+    // `startsAt` at `rate`, of which `skipped` bytes were dropped before) what the old speed will have
+    // been heard to once the device has played what it holds; keeps a frame when `keepOne`. Returns the
+    // bytes dropped.
+    qint64 skipHeard(QByteArray &audio, qint64 skipped, double startsAt, double rate, bool keepOne) const
+    {
+        const double oldPlace = m_start + double(heardThroughDevice(nowUSecs())) / 1e6 * m_rate;
+        const double due = (oldPlace - startsAt) / rate;
+        const qint64 dueBytes = due <= 0 ? 0 : bytesOf(std::chrono::microseconds(qint64(due * 1e6)));
+        const qint64 most = keepOne && !audio.isEmpty() ? audio.size() - m_frameBytes : audio.size();
+        const qint64 drop = qBound<qint64>(0, dueBytes - skipped, most);
+        audio.remove(0, drop);
+        return drop;
     }
 
     // On the decoding thread: decodes a piece of what comes next, and asks for the next piece while
